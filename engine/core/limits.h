@@ -1,0 +1,23 @@
+// Every limit of the engine. Each is tested before anything is allocated for it.
+#pragma once
+
+#include <cstddef>
+
+namespace vizire::limits {
+
+inline constexpr int pixelsPerSide = 32'000;
+inline constexpr long long pixels = 64'000'000;
+inline constexpr std::size_t seriesLength = 20'000'000;
+inline constexpr std::size_t textLength = 1'000'000;  // of a text that is laid out, in bytes
+inline constexpr std::size_t fileSize = 256 << 20;
+inline constexpr int ticks = 10'000;  // on one axis
+inline constexpr int contourLevels = 1'000;
+inline constexpr int nestingDepth = 32;
+inline constexpr int nestedCharts = 10'000;  // drawn into one picture
+inline constexpr int paletteEntries = 0xFFFF;
+inline constexpr int tableCells = 100'000;
+inline constexpr double fontSize = 2'000;  // points
+inline constexpr double lineWidth = 2'000;
+inline constexpr double filterBlur = 16;
+
+}  // namespace vizire::limits

@@ -1,0 +1,107 @@
+// The two roads into a member: by name and by slot.
+#include "support/library_support.h"
+
+using Calls = WithRecordingEngine;
+
+namespace {
+
+// The slot of a member, as a compiler would take it from the type library.
+int slotOf(const Variant& object, const char* name, INVOKEKIND kind = INVOKE_FUNC) {
+  ComPtr<ITypeInfo> dispatch, dual;
+  HREFTYPE reference;
+  check(object.pdispVal->GetTypeInfo(0, 0, dispatch.put()));
+  check(dispatch->GetRefTypeOfImplType(-1, &reference));
+  check(dispatch->GetRefTypeInfo(reference, dual.put()));
+  const DISPID id = memberId(*object.pdispVal, name);
+  for (UINT i = 0;; ++i) {
+    FUNCDESC* function;
+    check(dual->GetFuncDesc(i, &function));
+    const int slot = function->memid == id && function->invkind == kind ? function->oVft / sizeof(void*) : 0;
+    dual->ReleaseFuncDesc(function);
+    if (slot) return slot;
+  }
+}
+
+HRESULT invokeWith(const Variant& object, std::vector<const wchar_t*> names, std::vector<Variant> reversed) {
+  std::vector<DISPID> ids(names.size());
+  const HRESULT found =
+      object.pdispVal->GetIDsOfNames(IID_NULL, const_cast<wchar_t**>(names.data()), names.size(), 0, ids.data());
+  if (FAILED(found)) return found;
+  DISPPARAMS parameters{reversed.data(), ids.data() + 1, static_cast<UINT>(reversed.size()),
+                        static_cast<UINT>(ids.size() - 1)};
+  return object.pdispVal->Invoke(ids[0], IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+TEST_F(Calls, NamedArgumentsAndWrongCalls) {
+  EXPECT_EQ(invokeWith(api, {L"CHARTTIME", L"S", L"m"}, {30_i2, 3_i2, 2024_i2}), S_OK);
+  EXPECT_EQ(sent(), "chartTime(2024, 3, 1, 0, 0, 30)?");
+
+  EXPECT_EQ(invokeWith(api, {L"chartTime9"}, {}), DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(invokeWith(api, {L"chartTime", L"q"}, {1}), DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(invokeWith(api, {L"xySize"}, {1}), DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(invokeWith(api, {L"xySize"}, {1, 2, 3}), DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(invokeWith(api, {L"xySize"}, {1, omitted}), DISP_E_PARAMNOTOPTIONAL);
+  EXPECT_EQ(invokeWith(api, {L"xySize", L"w"}, {1, 2}), DISP_E_PARAMNOTFOUND);
+  EXPECT_EQ(errorOf([&] { api.assign("xySize", {1}); }), 438);
+  EXPECT_EQ(sent(), "");
+}
+
+TEST_F(Calls, SlotsGiveWhatNamesGive) {
+  Variant result, five = 5_i2, color = 0xFF112233, missing = omitted;
+  EXPECT_EQ(callSlot(api, 7, result.put()), S_OK);  // BottomLeft
+  EXPECT_EQ(shown(result), "1");
+  EXPECT_EQ(callSlot(api, slotOf(api, "NoValue", INVOKE_PROPERTYPUT), &five), S_OK);
+  EXPECT_EQ(shown(api.call("NoValue")), "5");
+  EXPECT_EQ(callSlot(api, slotOf(api, "NoValue", INVOKE_PROPERTYPUTREF), &api), S_OK);
+  EXPECT_TRUE(api.call("NoValue").isSameObject(api));
+  api.assign("NoValue", {0});
+
+  EXPECT_EQ(callSlot(api, slotOf(api, "StarShape"), &five, result.put()), S_OK);
+  EXPECT_EQ(shown(result), "20493L");
+  EXPECT_EQ(callSlot(api, slotOf(api, "NColor"), &color, result.put()), S_OK);
+  EXPECT_EQ(shown(result) + shown(color), "0x3322110x112233");
+  // Defaults are the compiler's business on this road.
+  EXPECT_EQ(callSlot(api, slotOf(api, "softLighting"), &five, &missing, result.put()), S_OK);
+  EXPECT_EQ(sent(), "softLighting(5, missing)?");
+  EXPECT_EQ(callSlot(api, slotOf(api, "StarShape"), nullptr, result.put()), E_POINTER);
+}
+
+TEST_F(Calls, AnEngineErrorArrivesUnchangedOnBothRoads) {
+  constexpr HRESULT status = 0x80041234;
+  answers["getVersion"] = [](const Arguments&) -> Variant { throw Error(status, L"there", L"why"); };
+  try {
+    api.call("getVersion");
+    FAIL();
+  } catch (const Error& error) {
+    EXPECT_EQ(error.status, status);
+    EXPECT_EQ(error.source + L" " + error.description, L"there why");
+  }
+
+  Variant result;
+  EXPECT_EQ(callSlot(api, slotOf(api, "getVersion"), &result), status);
+  ComPtr<IErrorInfo> info;
+  ASSERT_EQ(GetErrorInfo(0, info.put()), S_OK);
+  Bstr source, description;
+  info->GetSource(source.put()), info->GetDescription(description.put());
+  EXPECT_EQ(source.view(), L"there");
+  EXPECT_EQ(description.view(), L"why");
+  EXPECT_EQ(api.object().as<ISupportErrorInfo>()->InterfaceSupportsErrorInfo(
+                parseGuid("565E7BCA-3A84-46E7-93BB-CA4BF8628A56")),
+            S_OK);
+}
+
+TEST_F(Calls, AnArrayReachesTheEngineWithoutBeingCopied) {
+  const Variant data = arrayOf({1, 2});
+  const SAFEARRAY* received = nullptr;
+  answers["flatBorder"] = [&](const Arguments& values) { return received = values.asPassed(1).parray, Variant(); };
+  api.call("flatBorder", {byReference(data)});
+  EXPECT_EQ(received, data.parray);
+}
+
+TEST_F(Calls, DispatchIdentifiersAreFixed) {
+  EXPECT_EQ(memberId(*api.pdispVal, "BottomLeft"), 0x40030001);
+  EXPECT_EQ(memberId(*api.pdispVal, "TopLeft2"), 0x40030058);
+  EXPECT_EQ(memberId(*api.pdispVal, "getVersion"), 0x60030001);
+}
