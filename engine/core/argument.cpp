@@ -123,6 +123,21 @@ Session::Located Argument::locate() const {
   return found;
 }
 
+Alignment FromArgument<Alignment>::from(const Argument& argument) {
+  constexpr Alignment corners[] = {Alignment::TopLeft, Alignment::TopRight, Alignment::BottomLeft,
+                                   Alignment::BottomRight};
+  const int code = argument.integer();
+  if (code < 1 || code > 13) argument.reject("is not an alignment");
+  return code <= 9 ? static_cast<Alignment>(code) : corners[code - 10];
+}
+
+Length FromArgument<Length>::from(const Argument& argument) {
+  const double pixels = argument.number();
+  if (pixels < 0) argument.reject("is negative");
+  if (pixels > limits::pixelsPerSide) argument.reject("is too large");
+  return {pixels};
+}
+
 std::size_t checkedIndex(int index, std::size_t count, const char* name) {
   if (index < 0 || static_cast<std::size_t>(index) >= count) fail(std::string(name) + " is out of range");
   return static_cast<std::size_t>(index);

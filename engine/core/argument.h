@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/error.h"
+#include "core/geometry.h"
 #include "core/session.h"
 #include "core/strings.h"
 
@@ -137,6 +138,23 @@ struct Enumerated {
       argument.reject("is not one of " + std::to_string(low) + " to " + std::to_string(high));
     return static_cast<decltype(first)>(code);
   }
+};
+
+// The four codes beyond the keypad's count as the corners that they are named after.
+template <>
+struct FromArgument<Alignment> {
+  static Alignment from(const Argument& argument);
+};
+
+// A width or a distance: not negative, and no longer than a picture can be.
+struct Length {
+  operator double() const { return pixels; }
+  double pixels;
+};
+
+template <>
+struct FromArgument<Length> {
+  static Length from(const Argument& argument);
 };
 
 // Element number `index` of `count`, or an error that names the parameter.

@@ -17,7 +17,8 @@ inline constexpr int nestedCharts = 10'000;  // drawn into one picture
 inline constexpr int paletteEntries = 0xFFFF;
 inline constexpr int tableCells = 100'000;
 inline constexpr double fontSize = 2'000;  // points
-inline constexpr double lineWidth = 2'000;
 inline constexpr double filterBlur = 16;
+inline constexpr double filterTaps = 4e9;         // in one transform
+inline constexpr std::size_t shapes = 1'000'000;  // that a surface keeps as shapes rather than pixels
 
 }  // namespace vizire::limits

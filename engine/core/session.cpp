@@ -83,6 +83,7 @@ Session::Located Session::find(const Value& handle) const {
 }
 
 void Session::destroy(Root& root) {
+  require(roots_.contains(&root), "the object belongs to another");
   objects_.erase(std::exchange(root.id_, 0));
   root.heldByClient_ = false;
   collect({&root});

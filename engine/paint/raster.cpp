@@ -1,0 +1,212 @@
+#include "paint/raster.h"
+
+#include "image/resample.h"
+#include "paint/glyph_cache.h"
+
+namespace vizire {
+namespace {
+
+class Rasterizer {
+ public:
+  Rasterizer(Bitmap& target, Point offset) : target_(target), offset_(offset), clip_(Rect::at({}, target.size())) {}
+
+  void draw(std::span<const Scene::Item> items) {
+    if (clip_.isEmpty()) return;
+    for (const Scene::Item& item : items) std::visit(*this, item);
+  }
+
+  void operator()(const item::Fill& fill) {
+    const std::optional<Rect> rectangle = fill.path.asRectangle();
+    if (!rectangle || !isWhole(*rectangle))
+      return sweep(Coverage::of(fill.path), fill.paint, fill.rule, fill.antiAlias);
+    const Rect rect = rectangle->moved(offset_).intersection(clip_);
+    if (rect.isEmpty()) return;
+    constexpr std::uint8_t full = 255;
+    for (int y = roundToInt(rect.top); y < rect.bottom; ++y)
+      paintRun({roundToInt(rect.left), y, roundToInt(rect.width()), &full, true}, fill.paint);
+  }
+
+  void operator()(const item::Stroke& stroke) {
+    const auto outline = [&](const Coverage::AddPolygon& add) {
+      strokeOutline(stroke.path, stroke.pen, clip_.moved(-offset_), add);
+    };
+    // A slanted hairline covers less than half of some pixels that it cannot do without.
+    sweep(outline, stroke.paint, FillRule::NonZero, stroke.antiAlias, stroke.pen.width <= 1 ? 112 : 128);
+  }
+
+  void operator()(const item::Text& text) {
+    if (text.color.alpha == 0) return;
+    TextSmoothing smoothing = text.smoothing;
+    if (smoothing.mode == TextSmoothing::LargeOnly) {
+      smoothing.mode = text.em.height >= (text.font->isBold ? 12 : 16) ? TextSmoothing::Fitted : TextSmoothing::None;
+    }
+    if (smoothing.mode == TextSmoothing::Striped && text.angle != 0) smoothing.mode = TextSmoothing::Grey;
+    if (!GlyphCache::suits(text))
+      return sweep(Coverage::of(text.outline()), text.color, FillRule::NonZero, smoothing.mode != TextSmoothing::None);
+
+    const Point along = rounded(turned({1, 0}, text.angle)), down = rounded(turned({0, 1}, text.angle));
+    const Point origin = rounded(text.origin + offset_);
+    const double start = dot(text.origin + offset_ - origin, along);
+    const Rect reach = clip_.grown(4 * std::max(text.em.width, text.em.height));
+    for (const item::Text::Glyph& glyph : text.glyphs) {
+      if (!reach.contains(origin + along * glyph.offset)) continue;
+      const GlyphCache::Phases& phases = glyphs_.find(text, smoothing, glyph.index);
+      const int step = sharpestStep(phases, (start + glyph.offset) * GlyphCache::phases, smoothing);
+      const Point pen = origin + along * std::floor(static_cast<double>(step) / GlyphCache::phases);
+      const Mask& mask = phases[step & (GlyphCache::phases - 1)].mask;
+      smoothing.mode == TextSmoothing::Striped ? paintStripes(mask, pen, text.color)
+                                               : paintGlyph(mask, pen, along, down, text.color);
+    }
+  }
+
+  void operator()(const item::Image& image) {
+    const Rect place = image.place.moved(offset_);
+    if (!place.overlaps(clip_)) return;
+    const int width = roundToInt(place.width()), height = roundToInt(place.height());
+    if (width == image.bitmap->width() && height == image.bitmap->height())
+      return paintBitmap(*image.bitmap, place.topLeft());
+    if (width > 0 && height > 0) paintBitmap(resized(*image.bitmap, width, height), place.topLeft());
+  }
+
+  void operator()(const item::Group& group) {
+    Rasterizer inner = *this;
+    inner.offset_ = offset_ + group.offset;
+    Mask mask;
+    if (group.clip) {
+      inner.clip_ = clip_.intersection(wholePixels(group.clip->bounds().moved(offset_)));
+      if (inner.clip_.isEmpty()) return;
+      if (const std::optional<Rect> rectangle = group.clip->asRectangle(); !rectangle || !isWhole(*rectangle)) {
+        mask = Mask(*group.clip, offset_, inner.clip_, FillRule::EvenOdd);
+        for (int y = mask.top; mask_ && y < mask.top + mask.height; ++y) {
+          for (int x = mask.left; x < mask.left + mask.width; ++x)
+            *mask.at(x, y) = scaledBy(*mask.at(x, y), *mask_->at(x, y));
+        }
+        inner.mask_ = &mask;
+      }
+    }
+    if (group.opacity >= 1) return inner.draw(group.scene->items());
+    Bitmap layer(roundToInt(inner.clip_.width()), roundToInt(inner.clip_.height()));
+    rasterize(group.scene->items(), layer, inner.offset_ - inner.clip_.topLeft());
+    inner.paintBitmap(layer, inner.clip_.topLeft(), toChannel(255 * group.opacity));
+  }
+
+  void operator()(const item::Stamps& stamps) {
+    const Size size = stamps.picture.size;
+    if (stamps.corners.size() < 2 || size.width * size.height > 256 * 256 || size.width < 1 || size.height < 1) {
+      for (const Point corner : stamps.corners) (*this)(item::Group{stamps.picture.scene, corner});
+      return;
+    }
+    const Bitmap sprite = rasterize(stamps.picture);
+    for (const Point corner : stamps.corners) paintBitmap(sprite, corner + offset_);
+  }
+
+ private:
+  static bool isWhole(const Rect& rect) {
+    const Rect whole = wholePixels(rect);
+    return whole.width() == rect.width() && whole.height() == rect.height();
+  }
+
+  // A glyph may move a little from its true place, to where its stems fall on whole pixels.
+  static int sharpestStep(const GlyphCache::Phases& phases, double ideal, TextSmoothing smoothing) {
+    const int nearest = roundToInt(ideal);
+    if (smoothing.mode == TextSmoothing::Unfitted || smoothing.mode == TextSmoothing::Striped) return nearest;
+    const auto merit = [&](int step) {
+      return phases[step & (GlyphCache::phases - 1)].sharpness - 0.04 * std::pow(step - ideal, 2);
+    };
+    return std::max({nearest, nearest - 1, nearest + 1}, [&](int a, int b) { return merit(a) < merit(b); });
+  }
+
+  void sweep(const Coverage::Polygons& polygons, const Paint& paint, FillRule rule, bool antiAlias,
+             int threshold = 128) {
+    coverage_.sweep(polygons, offset_, clip_, rule, [&](Coverage::Run run) {
+      if (antiAlias) return paintRun(run, paint);
+      Bytes whole(run.values, run.values + (run.isUniform ? 1 : run.length));
+      for (std::uint8_t& value : whole) value = value >= threshold ? 255 : 0;
+      run.values = whole.data();
+      paintRun(run, paint);
+    });
+  }
+
+  void paintRun(const Coverage::Run& run, const Paint& paint) {
+    Rgba* const pixels = target_.row(run.y) + run.x;
+    if (run.isUniform && *run.values == 255 && paint.color.alpha == 255 && !paint.shader && !mask_) {
+      std::fill_n(pixels, run.length, paint.color);
+      return;
+    }
+    for (int i = 0; i < run.length; ++i) {
+      const Rgba color = paint.shader ? paint.shader->at(pixelCenter(run.x + i, run.y) - offset_) : paint.color;
+      blend(pixels[i], color, masked(scaledBy(color.alpha, run.values[run.isUniform ? 0 : i]), run.x + i, run.y));
+    }
+  }
+
+  unsigned masked(unsigned opacity, int x, int y) const {
+    return mask_ ? scaledBy(opacity, *mask_->at(x, y)) : opacity;
+  }
+
+  void paintBitmap(const Bitmap& bitmap, Point corner, unsigned opacity = 255) {
+    const int left = roundToInt(corner.x), top = roundToInt(corner.y);
+    const int first = std::max(left, static_cast<int>(clip_.left)),
+              end = std::min(left + bitmap.width(), static_cast<int>(clip_.right));
+    const int endRow = std::min(top + bitmap.height(), static_cast<int>(clip_.bottom));
+    for (int y = std::max(top, static_cast<int>(clip_.top)); y < endRow; ++y) {
+      const Rgba* const source = bitmap.row(y - top);
+      Rgba* const pixels = target_.row(y);
+      for (int x = first; x < end; ++x) {
+        const Rgba color = source[x - left];
+        if (color.alpha) blend(pixels[x], color, masked(scaledBy(color.alpha, opacity), x, y));
+      }
+    }
+  }
+
+  void paintGlyph(const Mask& mask, Point pen, Point along, Point down, Rgba color) {
+    for (int row = mask.top; row < mask.top + mask.height; ++row) {
+      for (int column = mask.left; column < mask.left + mask.width; ++column) {
+        const unsigned value = *mask.at(column, row);
+        if (!value) continue;
+        const Point center = pen + along * (column + 0.5) + down * (row + 0.5);
+        if (!clip_.contains(center)) continue;
+        const int x = static_cast<int>(center.x), y = static_cast<int>(center.y);
+        blend(target_.row(y)[x], color, masked(scaledBy(color.alpha, value), x, y));
+      }
+    }
+  }
+
+  void paintStripes(const Mask& mask, Point pen, Rgba color) {
+    for (int row = mask.top; row < mask.top + mask.height; ++row) {
+      for (int column = mask.left; column < mask.left + mask.width; column += 3) {
+        const Point center = pen + pixelCenter(column / 3, row);
+        if (!clip_.contains(center)) continue;
+        const int x = static_cast<int>(center.x), y = static_cast<int>(center.y);
+        Rgba& pixel = target_.row(y)[x];
+        const auto blended = [&](int stripe) {
+          Rgba result = pixel;
+          blend(result, color, masked(scaledBy(color.alpha, mask.at(column, row)[stripe]), x, y));
+          return result;
+        };
+        // Stripes need a known background.
+        pixel = pixel.alpha < 255 ? blended(1) : Rgba{blended(2).blue, blended(1).green, blended(0).red, 255};
+      }
+    }
+  }
+
+  Bitmap& target_;
+  Point offset_;
+  Rect clip_;                   // whole pixels of the target
+  const Mask* mask_ = nullptr;  // covers at least the clip
+  Coverage& coverage_ = Session::current().shared<Coverage>();
+  GlyphCache& glyphs_ = Session::current().shared<GlyphCache>();
+};
+
+}  // namespace
+
+Bitmap rasterize(const Picture& picture) {
+  Bitmap bitmap(ceilToInt(picture.size.width), ceilToInt(picture.size.height));
+  rasterize(picture.scene->items(), bitmap);
+  return bitmap;
+}
+
+void rasterize(std::span<const Scene::Item> items, Bitmap& target, Point offset) {
+  Rasterizer(target, offset).draw(items);
+}
+
+}  // namespace vizire
