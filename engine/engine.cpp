@@ -4,11 +4,13 @@ namespace vizire {
 
 // Each folder binds its own requests.
 void addUtilityRequests(RequestTable&);
+void addChartRequests(RequestTable&);
 
 const RequestTable& requestTable() {
   static const RequestTable table = [] {
     RequestTable requests;
     addUtilityRequests(requests);
+    addChartRequests(requests);
     return requests;
   }();
   return table;

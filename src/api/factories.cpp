@@ -1,4 +1,5 @@
 #include "api/root.h"
+#include "chart/chart.h"
 
 namespace zintaro {
 namespace {
@@ -9,14 +10,26 @@ Variant makeDbTable(Call& call) {
   return table->dispatch();
 }
 
+// A chart of its own size and background, from its class's create request.
+Member chartFactory(ClassRef chartClass, const char* name, const char* meaning) {
+  Member member =
+      maker(chartClass, name,
+            {"width", "height", {"bgColor", backgroundColor}, {"edgeColor", transparent}, {"raisedEffect", 0}}, meaning)
+          .returning(Result::ObjectInVariant);
+  member.requests = {std::string(name) + ".create"};
+  return member;
+}
+
 }  // namespace
 
 const Family& factoryMembers() {
-  static const Family family(nullptr, {
-                                          function("DBTable", {"rs", {"indexCol", -1}, {"noOfRecords", 0}},
-                                                   "Reads a record set into a table of columns; see DBTable.Init.")
-                                              .computedBy(makeDbTable),
-                                      });
+  static const Family family(nullptr,
+                             {
+                                 chartFactory(multiChartClass, "MultiChart", "A new chart that holds other charts."),
+                                 function("DBTable", {"rs", {"indexCol", -1}, {"noOfRecords", 0}},
+                                          "Reads a record set into a table of columns; see DBTable.Init.")
+                                     .computedBy(makeDbTable),
+                             });
   return family;
 }
 

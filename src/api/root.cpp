@@ -33,6 +33,7 @@ std::vector<Run> slotOrder() {
       informationMembers().all(),
       encoders.one("testFont"),
       time.run("chartTime", "chartTime2"),
+      factories.one("MultiChart"),
       factories.one("DBTable"),
       encoders.one("libgTTFTest"),
       arrays.one("RecordSetToArray"),

@@ -1,13 +1,13 @@
 #include "server/catalog.h"
 
 #include "api/root.h"
+#include "chart/chart.h"
 
 namespace zintaro {
 
 std::span<const ClassRef> allClasses() {
   static constexpr ClassRef classes[] = {
-      rootClass,
-      dbTableClass,
+      rootClass, dbTableClass, baseChartClass, boxClass, lineClass, multiChartClass, textBoxClass,
   };
   return classes;
 }

@@ -28,6 +28,16 @@ struct Handle {
   Value value;
 };
 
+// The picture of a chart or a surface, through its BMP output, as it would look on white.
+struct Pixels {
+  std::uint32_t at(int x, int y) const { return colors[static_cast<std::size_t>(y) * width + x]; }
+  int red(int x, int y) const { return at(x, y) >> 16 & 0xFF; }
+
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> colors;  // 0xRRGGBB, row by row from the top
+};
+Pixels pixelsOfBmp(const Bytes& file);
+
 inline Handle create(const std::string& className, const List& values = {}) {
   return {ask(className + ".create", values)};
 }

@@ -1,0 +1,309 @@
+#include "chart/chart.h"
+
+#include "core/files.h"
+#include "core/limits.h"
+#include "paint/raster.h"
+#include "text/format.h"
+
+namespace vizire {
+namespace {
+
+constexpr double titleMargin = 3;
+
+// The side of the chart at which a title stands.
+Alignment sideOf(Alignment alignment) {
+  switch (alignment) {
+    case Alignment::BottomLeft:
+    case Alignment::Bottom:
+    case Alignment::BottomRight: return Alignment::Bottom;
+    case Alignment::Left: return Alignment::Left;
+    case Alignment::Right: return Alignment::Right;
+    default: return Alignment::Top;
+  }
+}
+
+// Layers of a soft edge, each a little further out and together as opaque as the colour.
+void paintSoftly(Painter painter, const Rect& rect, const Corners& corners, Rgba color, double blur) {
+  const int layers = std::clamp(ceilToInt(blur), 1, 16);
+  const double opacity = 1 - std::pow(1 - color.alpha / 255.0, 1.0 / layers);
+  for (int i = 0; i < layers; ++i) {
+    const double grow = blur * (0.5 - (i + 0.5) / layers);
+    painter.fill(Path::rectangle(rect.grown(grow), corners.grown(grow)),
+                 Paint(color.withAlpha(toChannel(opacity * 255))));
+  }
+}
+
+}  // namespace
+
+Chart::Chart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect) {
+  setSize({size.width}, {size.height});
+  background_ = {bgColor, edgeColor, raisedEffect};
+}
+
+void Chart::setSize(Length width, Length height) {
+  checkPictureSize(width, height);
+  size_ = {std::round(width), std::round(height)};
+}
+
+void Chart::setBackground(Color bgColor, std::optional<Color> edgeColor, Effect raisedEffect) {
+  background_.fill = bgColor;
+  update(background_.edge, edgeColor);
+  background_.effect = raisedEffect;
+}
+
+void Chart::setWallpaper(std::string image) { wallpaper_ = theme_.loadPicture(image); }
+
+void Chart::setBgImage(std::string image, Alignment align) {
+  backgroundImage_ = theme_.loadPicture(image);
+  backgroundImageAlignment_ = align;
+}
+
+void Chart::setTransparentColor(Color color) {
+  output_.vector.leftOut = color.isPlain() ? std::optional(Rgba::of(color)) : std::nullopt;
+}
+
+void Chart::setAntiAlias(bool shapes, TextSmoothing text) {
+  theme_.antiAlias = shapes;
+  theme_.smoothing = text;
+}
+
+void Chart::setRoundedFrame(Color outside, double r1, OrAuto<double> r2, OrAuto<double> r3, OrAuto<double> r4) {
+  require(r1 >= 0 && r2.value_or(0) >= 0 && r3.value_or(0) >= 0 && r4.value_or(0) >= 0, "a radius is negative");
+  frame_.outside = outside;
+  frame_.corners = Corners::of(r1, r2, r3, r4);
+}
+
+void Chart::setThickFrame(Length thickness, std::optional<Color> frameColor, std::optional<Color> outerEdgeColor,
+                          std::optional<Color> innerEdgeColor) {
+  frame_.thickness = std::round(thickness);
+  frame_.color = frameColor, frame_.outerEdge = outerEdgeColor, frame_.innerEdge = innerEdgeColor;
+}
+
+void Chart::setDropShadow(Color color, double offsetX, double offsetY, Length blurRadius) {
+  if (offsetY == 0x7FFFFFFF) offsetY = offsetX;
+  require(std::abs(offsetX) < size_.width && std::abs(offsetY) < size_.height, "the shadow is larger than the chart");
+  shadow_ = Shadow{color, {std::round(offsetX), std::round(offsetY)}, blurRadius};
+}
+
+TextBox& Chart::addTitle2(Alignment alignment, std::string text, std::string font, FontSize fontSize, Color fontColor,
+                          Color bgColor, Color edgeColor) {
+  TextBox& title = titles_.emplace_back(*this, theme_);
+  title.text = std::move(text);
+  title.style.font = std::move(font);
+  title.style.size = fontSize;
+  title.style.color = fontColor;
+  title.alignment = alignment;
+  title.margins = {titleMargin, titleMargin, titleMargin, titleMargin};
+  title.setBackground(bgColor, edgeColor, {});
+  title.z = depth::elements;
+  const Alignment side = sideOf(alignment);
+  if (side == Alignment::Left || side == Alignment::Right) title.style.angle = side == Alignment::Left ? 90 : 270;
+  return title;
+}
+
+TextBox& Chart::addTitle(std::string text, std::string font, FontSize fontSize, Color fontColor, Color bgColor,
+                         Color edgeColor) {
+  return addTitle2(Alignment::Top, std::move(text), std::move(font), fontSize, fontColor, bgColor, edgeColor);
+}
+
+TextBox& Chart::addText(double x, double y, std::string text, std::string font, FontSize fontSize, Color fontColor,
+                        Alignment alignment, double angle, bool vertical) {
+  TextBox& box = texts_.emplace_back(*this, theme_);
+  box.text = std::move(text);
+  box.style = {.font = std::move(font), .size = fontSize, .color = fontColor, .angle = angle, .isVertical = vertical};
+  box.alignment = alignment;
+  box.position = Point{x, y};
+  box.z = depth::elements;
+  return box;
+}
+
+Line& Chart::addLine(double x1, double y1, double x2, double y2, Color color, Length lineWidth) {
+  Line& line = lines_.emplace_back();
+  line.setPos(x1, y1, x2, y2);
+  line.color = color;
+  line.width = lineWidth;
+  line.z = depth::elements;
+  return line;
+}
+
+void Chart::setColor(int paletteEntry, Color color) {
+  require(paletteEntry >= 0, "paletteEntry is negative");
+  theme_.palette.set(paletteEntry, {color});
+}
+
+void Chart::setColors2(int paletteEntry, Colors colors) {
+  require(paletteEntry >= 0, "paletteEntry is negative");
+  theme_.palette.set(paletteEntry, colors);
+}
+
+Color Chart::getColor(int paletteEntry) const {
+  require(paletteEntry >= 0 && paletteEntry < limits::paletteEntries, "paletteEntry is out of range");
+  return theme_.palette.entry(paletteEntry);
+}
+
+Color Chart::halfColor(std::optional<Color> color) const {
+  return theme_.palette.brightened(color.value_or(colors::background), 0.5);
+}
+
+Color Chart::autoColor() {
+  const Color color = Color::paletteEntry(colors::firstDataEntry + nextAutoColor_);
+  nextAutoColor_ = (nextAutoColor_ + 1) % (limits::paletteEntries - colors::firstDataEntry);
+  return color;
+}
+
+Color Chart::adjustBrightness(Color color, double brightness) const {
+  require(brightness >= 0, "brightness is negative");
+  return theme_.palette.brightened(color, brightness);
+}
+
+void Chart::setDefaultFonts(std::string normal, std::optional<std::string> bold, std::optional<std::string> italic,
+                            std::optional<std::string> boldItalic) {
+  theme_.fontTable[0] = std::move(normal);
+  const std::optional<std::string>* styles[] = {&bold, &italic, &boldItalic};
+  for (int i = 0; i < 3; ++i) {
+    if (*styles[i]) theme_.fontTable[i + 1] = **styles[i];
+  }
+}
+
+void Chart::setFontTable(int index, std::string font) {
+  require(index >= 0 && index < 100, "index is out of range");
+  theme_.fontTable[index] = std::move(font);
+}
+
+void Chart::setNumberFormat(std::string thousandSeparator, std::string decimalPointChar, std::string signChar) {
+  const auto orNone = [](std::string mark) { return mark == "~" ? std::string() : mark; };
+  theme_.notation.thousands = orNone(thousandSeparator);
+  theme_.notation.decimalPoint = orNone(decimalPointChar);
+  theme_.notation.minus = orNone(signChar);
+}
+
+void Chart::setMonthNames(Texts names) {
+  require(names.size() >= 12, "names has fewer than twelve months");
+  names.resize(12);
+  theme_.notation.months = std::move(names);
+}
+
+void Chart::setWeekDayNames(Texts names) {
+  require(names.size() >= 7, "names has fewer than seven days");
+  names.resize(7);
+  theme_.notation.weekDays = std::move(names);
+}
+
+void Chart::setAMPM(std::string am, std::string pm) {
+  theme_.notation.am = std::move(am);
+  theme_.notation.pm = std::move(pm);
+}
+
+std::string Chart::formatValue(Datum value, std::string format) const {
+  return vizire::formatValue(Field(value.value), format, theme_.notation);
+}
+
+Rect Chart::chartBox() const {
+  const Rect whole = Rect::at({}, size_);
+  if (!shadow_) return whole;
+  const Point offset = shadow_->offset;
+  return whole.shrunk(
+      {std::max(-offset.x, 0.0), std::max(offset.x, 0.0), std::max(-offset.y, 0.0), std::max(offset.y, 0.0)});
+}
+
+void Chart::layOut() const {
+  laidOut_.get([this] {
+    Rect area = chartBox().grown(-frame_.thickness);
+    if (!theme_.palette.isInvisible(background_.edge)) area = area.grown(-1);
+    for (const TextBox& title : titles_) {
+      const Alignment side = sideOf(title.alignment);
+      const bool isAcross = side == Alignment::Top || side == Alignment::Bottom;
+      const Size own = title.size();
+      const Size band = isAcross ? Size{title.width.value_or(area.width()), own.height}
+                                 : Size{own.width, title.height.value_or(area.height())};
+      Rect place = Rect::at(area.point(side), title.fixedSize.value_or(band), side);
+      if (title.position) place = Rect::at(*title.position, place.size());
+      title.setPlace(place);
+      if (title.position || title.text.empty()) continue;
+      if (side == Alignment::Top) area.top = place.bottom;
+      if (side == Alignment::Bottom) area.bottom = place.top;
+      if (side == Alignment::Left) area.left = place.right;
+      if (side == Alignment::Right) area.right = place.left;
+    }
+    for (const TextBox& text : texts_) text.setPlace(text.placeAt(text.position.value_or(Point{})));
+    contentArea_ = area;
+    layOutContent();
+    return true;
+  });
+}
+
+Point Chart::absoluteOffset() const {
+  Point offset;
+  int depth = 0;
+  for (std::shared_ptr<const Chart> chart = lifeline_; chart && chart->placement && depth < limits::nestedCharts;
+       ++depth) {
+    offset = offset + chart->placement->offset;
+    chart = chart->placement->holder.lock();
+  }
+  return offset;
+}
+
+void Chart::paintBackground(Painter painter) const {
+  const Rect box = chartBox();
+  const Corners corners = frame_.corners;
+  if (shadow_) {
+    paintSoftly(painter, box.moved(shadow_->offset), corners, theme_.palette.flat(shadow_->color), shadow_->blur);
+  }
+  BoxStyle style = background_;
+  style.corners = corners;
+  const Color edge = style.edge;
+  style.edge = colors::transparent;
+  paintBox(painter, box, style);
+  if (wallpaper_) {
+    const auto tile = std::make_shared<Bitmap>(rasterize(wallpaper_));
+    painter.fill(Path::rectangle(box, corners), Pattern::of(tile, box.topLeft()));
+  }
+  if (backgroundImage_) {
+    const Rect place = Rect::at(box.point(backgroundImageAlignment_), backgroundImage_.size, backgroundImageAlignment_);
+    painter.clipped(Path::rectangle(box, corners),
+                    [&](Painter inside) { inside.picture(backgroundImage_, place.topLeft()); });
+  }
+  if (!theme_.palette.isInvisible(edge)) painter.stroke(Path::rectangle(box.grown(-0.5), corners.grown(-0.5)), edge);
+}
+
+void Chart::paintFrame(Painter painter) const {
+  const Rect box = chartBox();
+  if (frame_.thickness > 0) {
+    const Color color = frame_.color.value_or(background_.fill);
+    const Rect inner = box.grown(-frame_.thickness);
+    painter.fill(
+        Path::rectangle(box, frame_.corners).append(Path::rectangle(inner, frame_.corners.grown(-frame_.thickness))),
+        color, FillRule::EvenOdd);
+    const Color shade = theme_.palette.brightened(color, 0.75);
+    painter.stroke(Path::rectangle(box.grown(-0.5), frame_.corners.grown(-0.5)), frame_.outerEdge.value_or(shade));
+    painter.stroke(Path::rectangle(inner.grown(0.5), frame_.corners.grown(0.5 - frame_.thickness)),
+                   frame_.innerEdge.value_or(shade));
+  }
+  if (!frame_.corners.areSquare()) {
+    painter.fill(Path::rectangle(box).append(Path::rectangle(box, frame_.corners)), frame_.outside, FillRule::EvenOdd);
+  }
+}
+
+Picture Chart::picture() const {
+  layOut();
+  DepthStack stack;
+  paintBackground(Painter(stack, depth::background, theme_));
+  paintContent(stack);
+  for (const TextBox& title : titles_) title.paint(Painter(stack, title.z, theme_), title.place());
+  for (const TextBox& text : texts_) text.paint(Painter(stack, text.z, theme_), text.place());
+  for (const Line& line : lines_) line.paint(Painter(stack, line.z, theme_));
+  paintFrame(Painter(stack, depth::frame, theme_));
+
+  auto scene = std::make_shared<Scene>();
+  for (auto& [z, layer] : stack) scene->append(std::move(layer));
+  return {size_, std::move(scene)};
+}
+
+Bytes Chart::makeChart2(ImageFormat format) const { return encode(picture(), format, output_); }
+
+int Chart::makeChart(std::string filename) const {
+  const ImageFormat format = formatOfFile(filename).value_or(ImageFormat::Png);
+  return writeFile(filename, makeChart2(format)) ? 1 : 0;
+}
+
+}  // namespace vizire

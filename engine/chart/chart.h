@@ -1,0 +1,126 @@
+// What every chart has: a size, a background and a frame, titles, texts and lines, a palette, fonts and a notation,
+// and its output.
+#pragma once
+
+#include <deque>
+
+#include "chart/depth.h"
+#include "chart/elements.h"
+#include "output/output.h"
+
+namespace vizire {
+
+class Chart : public Root, public LaidOut {
+ public:
+  Chart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect);
+
+  void setSize(Length width, Length height);
+  void setBorder(Color color) { background_.edge = color; }
+  void setBackground(Color bgColor, std::optional<Color> edgeColor, Effect raisedEffect);
+  void setWallpaper(std::string image);
+  void setBgImage(std::string image, Alignment align);
+  void setTransparentColor(Color color);
+  void setAntiAlias(bool shapes, TextSmoothing text);
+  void setSearchPath(std::string path) { theme_.searchPath = std::move(path); }
+  void setRoundedFrame(Color outside, double r1, OrAuto<double> r2, OrAuto<double> r3, OrAuto<double> r4);
+  void setThickFrame(Length thickness, std::optional<Color> frameColor, std::optional<Color> outerEdgeColor,
+                     std::optional<Color> innerEdgeColor);
+  void setDropShadow(Color color, double offsetX, double offsetY, Length blurRadius);
+
+  TextBox& addTitle2(Alignment alignment, std::string text, std::string font, FontSize fontSize, Color fontColor,
+                     Color bgColor, Color edgeColor);
+  TextBox& addTitle(std::string text, std::string font, FontSize fontSize, Color fontColor, Color bgColor,
+                    Color edgeColor);
+  TextBox& addText(double x, double y, std::string text, std::string font, FontSize fontSize, Color fontColor,
+                   Alignment alignment, double angle, bool vertical);
+  Line& addLine(double x1, double y1, double x2, double y2, Color color, Length lineWidth);
+
+  void setColor(int paletteEntry, Color color);
+  void setColors(Colors colors) { theme_.palette.set(0, colors); }
+  void setColors2(int paletteEntry, Colors colors);
+  Color getColor(int paletteEntry) const;
+  Color halfColor(std::optional<Color> color) const;
+  Color autoColor();
+  Color adjustBrightness(Color color, double brightness) const;
+
+  void setDefaultFonts(std::string normal, std::optional<std::string> bold, std::optional<std::string> italic,
+                       std::optional<std::string> boldItalic);
+  void setFontTable(int index, std::string font);
+  void setNumberFormat(std::string thousandSeparator, std::string decimalPointChar, std::string signChar);
+  void setMonthNames(Texts names);
+  void setWeekDayNames(Texts names);
+  void setAMPM(std::string am, std::string pm);
+  std::string formatValue(Datum value, std::string format) const;
+
+  void layout() const { layOut(); }
+  void layOut() const override;
+  int getWidth() const { return roundToInt(size_.width); }
+  int getHeight() const { return roundToInt(size_.height); }
+  // The chart's place within the charts that hold it.
+  int getAbsOffsetX() const { return roundToInt(absoluteOffset().x); }
+  int getAbsOffsetY() const { return roundToInt(absoluteOffset().y); }
+
+  void setOutputOptions(std::string options) { output_.setOptions(options); }
+  void enableVectorOutput() { theme_.keepsAllShapes = true; }
+  Bytes makeChart2(ImageFormat format) const;
+  int makeChart(std::string filename) const;
+
+  const Theme& theme() const { return theme_; }
+  Size size() const { return size_; }
+  // The whole chart, laid out.
+  Picture picture() const;
+
+  // Set by the chart that holds this one.
+  struct Placement {
+    std::weak_ptr<const Chart> holder;  // which may go before this one
+    Point offset;
+  };
+  std::optional<Placement> placement;
+  Point absoluteOffset() const;
+
+ protected:
+  // Within the frame, and beyond the titles that stand at its sides.
+  const Rect& contentArea() const { return contentArea_; }
+  // A kind of chart places its own parts here; it is called whenever anything has changed since the last time.
+  virtual void layOutContent() const {}
+  virtual void paintContent(DepthStack& stack) const { (void)stack; }
+
+  // Lets charts that this one holds find it while it lives.
+  std::weak_ptr<const Chart> lifeline() const { return lifeline_; }
+
+  Theme theme_;
+
+ private:
+  struct Frame {
+    Color outside = colors::transparent;
+    Corners corners;
+    double thickness = 0;
+    std::optional<Color> color, outerEdge, innerEdge;
+  };
+  struct Shadow {
+    Color color;
+    Point offset;
+    double blur;
+  };
+
+  Rect chartBox() const;  // the background, beside the drop shadow
+  void paintBackground(Painter painter) const;
+  void paintFrame(Painter painter) const;
+
+  Size size_;
+  BoxStyle background_;
+  Picture wallpaper_, backgroundImage_;
+  Alignment backgroundImageAlignment_ = Alignment::Center;
+  Frame frame_;
+  std::optional<Shadow> shadow_;
+  OutputSettings output_;
+  std::deque<TextBox> titles_, texts_;
+  std::deque<Line> lines_;
+  int nextAutoColor_ = 0;
+
+  std::shared_ptr<const Chart> lifeline_{this, [](const Chart*) {}};
+  mutable UntilChanged<bool> laidOut_;
+  mutable Rect contentArea_;
+};
+
+}  // namespace vizire

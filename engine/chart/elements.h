@@ -1,0 +1,103 @@
+// Boxes, text boxes and lines: what stands on a chart, or labels one of its parts.
+#pragma once
+
+#include "paint/box_style.h"
+#include "text/text_block.h"
+
+namespace vizire {
+
+// Whoever lays a box out; a question about its geometry asks it to do so first.
+class LaidOut {
+ public:
+  virtual void layOut() const = 0;
+
+ protected:
+  ~LaidOut() = default;
+};
+
+// A rectangle with a background. Its owner places it where the client did not.
+class Box : public Object {
+ public:
+  explicit Box(const LaidOut& owner) : owner_(&owner) {}
+
+  void setPos(double x, double y) { position = Point{x, y}; }
+  void setSize(Length width, Length height) { fixedSize = Size{width, height}; }
+  void setBackground(Color color, std::optional<Color> edgeColor, Effect raisedEffect);
+  void setZOrder(int z) { this->z = z; }
+  void setRoundedCorners(double r1, OrAuto<double> r2, OrAuto<double> r3, OrAuto<double> r4);
+
+  int getWidth() const;
+  int getHeight() const;
+  int getLeftX() const;
+  int getTopY() const;
+  // The area of an HTML image map, moved by the offsets.
+  std::string getImageCoor(std::optional<double> offsetX, std::optional<double> offsetY) const;
+
+  // Where it was drawn when its owner last laid it out; empty if it was not.
+  const Rect& place() const { return place_; }
+  void setPlace(const Rect& place) const { place_ = place; }
+  void paintBackground(Painter painter, const Rect& rect) const { paintBox(painter, rect, style); }
+
+  std::optional<Point> position;
+  std::optional<Size> fixedSize;
+  BoxStyle style;
+  int z = 0;
+
+ private:
+  const LaidOut* owner_;
+  mutable Rect place_;
+};
+
+// A box with text in it. Its alignment says where the text lies in the box, and which point of the box is at its
+// position.
+class TextBox : public Box {
+ public:
+  TextBox(const LaidOut& owner, const Theme& theme) : Box(owner), theme_(&theme) {}
+
+  void setText(std::string text) { this->text = std::move(text); }
+  void setAlignment(Alignment alignment) { this->alignment = alignment; }
+  void setFontStyle(std::string font, std::optional<int> fontIndex);
+  void setFontSize(FontSize height, std::optional<FontSize> width);
+  void setFontAngle(double angle, std::optional<bool> vertical);
+  void setFontColor(Color color) { style.color = color; }
+  void setMargin2(Length left, Length right, Length top, Length bottom) { margins = {left, right, top, bottom}; }
+  void setMargin(Length margin) { margins = {margin, margin, margin, margin}; }
+  void setWidth(Length width) { this->width = width; }
+  void setHeight(Length height) { this->height = height; }
+  void setMaxWidth(Length maxWidth) { style.maxWidth = maxWidth; }
+  void setTruncate(Length maxWidth, int maxLines);
+
+  TextBlock block() const;
+  // Of the whole box: the text and the margins, unless the client fixed it.
+  Size size(const TextBlock& block) const;
+  Size size() const { return size(block()); }
+  // Where the box lies with its aligned point at the anchor.
+  Rect placeAt(Point anchor) const { return Rect::at(anchor, size(), alignment); }
+  void paint(Painter painter, const Rect& rect) const;
+
+  std::string text;
+  TextStyle style;
+  Alignment alignment = Alignment::TopLeft;
+  Margins margins;
+  std::optional<double> width, height;
+
+ private:
+  const Theme* theme_;
+};
+
+// A straight line, drawn from the pixel of one end to that of the other.
+class Line : public Object {
+ public:
+  void setPos(double x1, double y1, double x2, double y2) { from = {x1, y1}, to = {x2, y2}; }
+  void setColor(Color color) { this->color = color; }
+  void setWidth(Length width) { this->width = width; }
+  void setZOrder(int z) { this->z = z; }
+  void paint(Painter painter) const { painter.line(from, to, color, width); }
+
+  Point from, to;
+  Color color = colors::line;
+  double width = 1;
+  int z = 0;
+};
+
+}  // namespace vizire

@@ -1,0 +1,177 @@
+// The chart base members, and BaseChart, the class that declares them.
+#include "bridge/picture.h"
+#include "chart/chart.h"
+
+namespace zintaro {
+namespace {
+
+// Two forms of one operation: two colours, or an array of colours with an angle.
+Variant gradientColor(Call& call) {
+  if (!call[5].isMissing()) return forward(call);
+  return call.own("gradientColor2", {call[0], call[1], call[2], call[3], call[4]});
+}
+
+// Two forms of one operation: an array of colours with its height, or an image file.
+Variant patternColor(Call& call) {
+  const Variant &colors = call[0], &height = call[1], &startX = call[2], &startY = call[3];
+  const bool isPattern = colors.isObject() || !startY.isMissing() || colors.vt != VT_BSTR;
+  if (!height.isMissing() && isPattern) return forward(call);
+  return call.own("patternColor2", {colors, height, startX});
+}
+
+Variant makePicture(Call& call) {
+  const Variant bytes = call.own("makeChart2", {4_i2}).convertedTo(VT_ARRAY | VT_UI1);
+  return Variant::unknown(PictureFromBytes(bytes).get());
+}
+
+Variant makeSession(Call& call) {
+  const Variant &session = call[0], &id = call[1], &imageType = call[2];
+  session.assign(nullptr, {id, call.own("makeChart2", {imageType})});
+  session.assign(nullptr, {"ztImgNo", session.item("ztImgNo") + 1_i2});
+  const bool isSvg = imageType == 5_i2 || imageType == 6_i2;
+  return concatenate(
+      {"img=", id, "&id=", session.call("SessionId"), "_", session.item("ztImgNo"), isSvg ? "&stype=.svg" : ""});
+}
+
+}  // namespace
+
+const Family& chartBaseMembers() {
+  static const Family family(
+      "BaseChart",
+      {
+          procedure("setSize", {"width", "height"}, "Sets the size of the chart in pixels."),
+          procedure("setBorder", {"color"}, "Sets the colour of the line around the chart."),
+          procedure("setBackground", {"bgColor", {"edgeColor", -1}, {"raisedEffect", 0}},
+                    "Sets the background colour, the edge colour and a raised or sunken effect of the chart."),
+          procedure("setWallpaper", {"img"}, "Fills the background with an image file, repeated."),
+          procedure("setBgImage", {"img", {"align", 5}}, "Puts an image file on the background, at an alignment."),
+          procedure("setTransparentColor", {"c"}, "Leaves out areas of exactly this colour from the output."),
+          procedure("setAntiAlias", {{"antiAliasShape", true}, {"antiAliasText", 2}},
+                    "Whether shapes are smoothed, and how text is."),
+          procedure("setSearchPath", {"path"}, "Folders, separated by semicolons, in which image files are found."),
+          maker(textBoxClass, "addTitle2",
+                {"alignment",
+                 "text",
+                 {"font", ""},
+                 {"fontSize", 12},
+                 {"fontcolor", textColor},
+                 {"bgColor", transparent},
+                 {"edgeColor", transparent}},
+                "Adds a title at a side of the chart, given by an alignment."),
+          maker(textBoxClass, "addTitle",
+                {"text",
+                 {"font", ""},
+                 {"fontSize", 12},
+                 {"fontcolor", textColor},
+                 {"bgColor", transparent},
+                 {"edgeColor", transparent}},
+                "Adds a title at the top of the chart."),
+          maker(textBoxClass, "addText",
+                {"x",
+                 "y",
+                 "text",
+                 {"font", ""},
+                 {"fontSize", 8},
+                 {"fontcolor", textColor},
+                 {"alignment", 7},
+                 {"angle", 0},
+                 {"vertical", false}},
+                "Adds a text whose point of the given alignment lies at (x, y)."),
+          maker(lineClass, "addLine", {"x1", "y1", "x2", "y2", {"color", lineColor}, {"lineWidth", 1}},
+                "Adds a straight line from (x1, y1) to (x2, y2)."),
+          procedure("setColor", {"paletteEntry", "color"}, "Sets one entry of the chart's palette."),
+          procedure("setColors", {"colors"}, "Sets the palette from its first entry on; -1 keeps an entry."),
+          procedure("setColors2", {"paletteEntry", "colors"}, "Sets the palette from the given entry on."),
+          function("getColor", {"paletteEntry"}, "The colour of a palette entry."),
+          function("halfColor", {}, "The chart's background colour at half its brightness."),
+          function("autoColor", {}, "The next data colour of the palette, a different one each time."),
+          function("dashLineColor", {"color", {"patternCode", 1285L}},
+                   "A colour that draws lines dashed: the pattern's bytes are lengths of dash and gap."),
+          function("gradientColor",
+                   {"startX", {"startY", 90}, {"endX", 1}, {"endY", 0}, {"startColor", 0}, optional("endColor")},
+                   "A gradient from one colour at (startX, startY) to another at (endX, endY); with an array of "
+                   "positions and colours in place of startX, the same as gradientColor2.")
+              .handledBy(gradientColor),
+          function("gradientColor2", {"c", {"angle", 90}, {"scale1", 1}, {"startX", 0}, {"startY", 0}},
+                   "A gradient along an array of positions from 0 to 256 and colours, running at an angle "
+                   "clockwise from twelve o'clock over scale1 times 256 pixels from (startX, startY)."),
+          function("patternColor", {"c", optional("h"), optional("startX"), optional("startY")},
+                   "A pattern of an array of colours, h rows high, repeated from (startX, startY); with a file "
+                   "name in place of the array, the same as patternColor2.")
+              .handledBy(patternColor),
+          function("patternColor2", {"filename", {"startX", 0}, {"startY", 0}},
+                   "A pattern of an image file, repeated from (startX, startY)."),
+          procedure("setDefaultFonts", {"normal", optional("bold"), optional("italic"), optional("boldItalic")},
+                    "Sets the fonts that the names \"normal\", \"bold\", \"italic\" and \"boldItalic\" stand for."),
+          procedure("setFontTable", {"index", "font"}, "Sets the font that the name \"fontN\" stands for."),
+          procedure("setNumberFormat", {{"thousandSeparator", "~"}, {"decimalPointChar", "."}, {"signChar", "-"}},
+                    "Sets the marks that numbers are written with; \"~\" is none."),
+          procedure("setMonthNames", {"names"}, "Sets the twelve names that dates use for the months."),
+          procedure("setWeekDayNames", {"names"}, "Sets the seven names that dates use for the days, from Sunday."),
+          procedure("setAMPM", {"AM", "PM"}, "Sets the marks of the morning and the afternoon."),
+          procedure("layout", {}, "Lays the chart out now; questions about its geometry do so anyway."),
+          function("makeChart", {"filename"},
+                   "Writes the chart into a file in the format of its extension; 1 on success, 0 if it cannot."),
+          function("makeChart2", {"format"}, "The chart as image bytes, in the format of a format code."),
+          function("makePicture", {}, "The chart as an OLE picture.")
+              .returning(Result::Picture)
+              .computedBy(makePicture),
+          function("makeSession", {"sess", "id", {"imageType", 0}},
+                   "Stores the image in a web session under id, and returns the query string that fetches it.")
+              .computedBy(makeSession),
+          function("formatValue", {"value", "formatString"}, "A value written as a format string says."),
+          procedure("setRoundedFrame", {{"extColor", 0xFFFFFF}, {"r1", 10}, {"r2", -1}, {"r3", -1}, {"r4", -1}},
+                    "Rounds the chart's corners, clockwise from the top left, painting extColor beyond them."),
+          function("linearGradientColor",
+                   {"startX", "startY", "endX", "endY", "startColor", "endColor", {"periodic", false}},
+                   "A gradient from one colour at (startX, startY) to another at (endX, endY), repeated if "
+                   "periodic."),
+          function("linearGradientColor2", {"startX", "startY", "endX", "endY", "c", {"periodic", false}},
+                   "A gradient along an array of positions from 0 to 256 and colours."),
+          function("radialGradientColor", {"cx", "cy", "rx", "ry", "startColor", "endColor", {"periodic", false}},
+                   "A gradient from one colour at the centre to another at the radii."),
+          function("radialGradientColor2", {"cx", "cy", "rx", "ry", "c", {"periodic", false}},
+                   "A gradient from the centre outwards along an array of positions and colours."),
+          procedure("enableVectorOutput", {},
+                    "Keeps every shape as a shape in SVG and PDF, even where pixels would be smaller."),
+          function("getWidth", {}, "The chart's width in pixels."),
+          function("getHeight", {}, "The chart's height in pixels."),
+          procedure("setDropShadow", {{"color", 0xAAAAAA}, {"offsetX", 5}, {"offsetY", 0x7FFFFFFF}, {"blurRadius", 5}},
+                    "Gives the chart a soft shadow; an offsetY of 2147483647 is the same as offsetX."),
+          function("adjustBrightness", {"c", "brightness"}, "A colour made darker below 1 and lighter above."),
+          function("getAbsOffsetX", {},
+                   "How far right of the picture's edge the chart lies in the charts that hold it."),
+          function("getAbsOffsetY", {}, "How far below the picture's top the chart lies in the charts that hold it."),
+          procedure("setThickFrame", {"thickness", {"frameColor", -1}, {"outerEdgeColor", -1}, {"innerEdgeColor", -1}},
+                    "Gives the chart a frame of the thickness, with lines at its edges."),
+          procedure("setOutputOptions", {"options"},
+                    "Sets output options, such as \"width=600;height=400\" for vector formats or \"quality=90\"."),
+      });
+  return family;
+}
+
+const Family& baseChartOwnMembers() {
+  static const Family family(
+      "BaseChart", {function("halfColor", {"c"}, "A colour at half its brightness. No BaseChart is ever made.")});
+  return family;
+}
+
+const ClassInfo& baseChartClass() {
+  const Family& base = chartBaseMembers();
+  static const ClassInfo info({
+      .identity = {"BaseChart",
+                   "0C11BF13-6C3F-41FE-980E-59ED1899D0D0",
+                   "2924102C-1F9B-475C-9051-2955D1346ED5",
+                   {"5A7A4F34-F775-413F-9356-B7C3CCD5EB91", "3BFB7D22-8E90-484E-900C-221EE0847811",
+                    "9315EBC2-98F3-4838-A945-EB45F5EA3EE4", "A6878246-D1DF-4A43-AFB6-0F640BA8A2E0",
+                    "DF3F8419-215C-4B4E-B5E7-6D01CB03FEBA", "A538DD62-73D1-425B-9E97-32D18FC1BEA0"}},
+      .meaning = "What every chart has: its size, background, titles, texts, palette, fonts and output. No member "
+                 "hands one out; every chart class repeats its members.",
+      .construct = instanceOf<Wrapper>,
+      .runs = {binding(), base.run("setSize", "getColor"), baseChartOwnMembers().all(),
+               base.run("autoColor", "setOutputOptions")},
+  });
+  return info;
+}
+
+}  // namespace zintaro
