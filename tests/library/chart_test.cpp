@@ -1,0 +1,115 @@
+// What the chart base members, the multi-chart and the elements send, and what the library does itself.
+#include <ocidl.h>
+
+#include "bridge/picture.h"
+#include "support/library_support.h"
+
+using ChartRequests = WithRecordingEngine;
+using Chart = WithRealEngine;
+
+TEST_F(ChartRequests, MembersSendTheirDefaultsAndTheirOtherForms) {
+  const Variant chart = api.call("MultiChart", {500, 300});
+  EXPECT_EQ(sent(), "MultiChart.create(500L, 300L, 0xFFFF0000, 0xFF000000, 0)?");
+  const Variant colors = arrayOf({1, 2});
+  expectRequests(chart,
+                 {
+                     {"setNumberFormat", {}, R"(BaseChart.setNumberFormat(h, "~", ".", "-"))"},
+                     {"setDropShadow", {}, "BaseChart.setDropShadow(h, 0xAAAAAA, 5, 0x7FFFFFFF, 5)"},
+                     {"setRoundedFrame", {}, "BaseChart.setRoundedFrame(h, 0xFFFFFF, 10, -1, -1, -1)"},
+                     {"setAntiAlias", {}, "BaseChart.setAntiAlias(h, True, 2)"},
+                     {"halfColor", {}, "BaseChart.halfColor(h)?"},
+                     {"gradientColor", {colors}, "BaseChart.gradientColor2(h, [1L, 2L], 90, 1, 0, 0)?"},
+                     {"gradientColor", {0, 0, 1, 1, 2, 3}, "BaseChart.gradientColor(h, 0L, 0L, 1L, 1L, 2L, 3L)?"},
+                     {"patternColor", {"a.png"}, R"(BaseChart.patternColor2(h, "a.png", missing, missing)?)"},
+                     {"patternColor", {"a.png", 10, 20}, R"(BaseChart.patternColor2(h, "a.png", 10L, 20L)?)"},
+                     {"patternColor", {"a.png", 10, 20, 30}, R"(BaseChart.patternColor(h, "a.png", 10L, 20L, 30L)?)"},
+                     {"patternColor", {colors, 1}, "BaseChart.patternColor(h, [1L, 2L], 1L, missing, missing)?"},
+                     {"patternColor", {colors}, "BaseChart.patternColor2(h, [1L, 2L], missing, missing)?"},
+                     {"addTitle", {"T"}, R"(BaseChart.addTitle(h, "T", "", 12, 0xFFFF0002, 0xFF000000, 0xFF000000)?)"},
+                 });
+}
+
+TEST_F(ChartRequests, TextBoxesAndLinesForwardUnderTheirDeclaringClass) {
+  const Variant chart = api.call("MultiChart", {500, 300});
+  const Variant title = chart.call("addTitle", {"T"}), line = chart.call("addLine", {1, 2, 3, 4});
+  sent();
+  expectRequests(title, {
+                            {"setPos", {10, 20}, "Box.setPos(h, 10L, 20L)"},
+                            {"setBackground", {5}, "Box.setBackground(h, 5L, -1, 0)"},
+                            {"setRoundedCorners", {}, "Box.setRoundedCorners(h, 10, -1, -1, -1)"},
+                            {"setFontStyle", {"bold"}, R"(TextBox.setFontStyle(h, "bold", missing))"},
+                            {"setTruncate", {100}, "TextBox.setTruncate(h, 100L, 1)"},
+                            {"getImageCoor", {}, "Box.getImageCoor(h, missing, missing)?"},
+                        });
+  expectRequests(line, {{"setWidth", {3}, "Line.setWidth(h, 3L)"}});
+  EXPECT_FALSE(title.isSameObject(chart.call("addTitle", {"T"}))) << "a new wrapper each time";
+}
+
+TEST_F(ChartRequests, AMultiChartKeepsItsChartsAndIsDestroyedBeforeThem) {
+  Variant outer = api.call("MultiChart", {500, 300}), inner = api.call("MultiChart", {100, 100});
+  EXPECT_EQ(shown(outer.call("getChartCount")), "0L");
+  EXPECT_TRUE(outer.call("getChart").isNothing());
+  sent();
+  outer.run("addChart", {10, 20, inner});
+  outer.run("addChart", {0, 0, Variant::nothing()});
+  outer.run("addChart", {0, 0, inner});
+  EXPECT_EQ(sent(), R"(MultiChart.addChart(&"h1", 10L, 20L, "h2"); MultiChart.addChart(&"h1", 0L, 0L, "h2"))");
+  EXPECT_EQ(shown(outer.call("getChartCount")), "2L");
+  EXPECT_TRUE(outer.call("getChart", {1}).isSameObject(inner));
+  EXPECT_TRUE(outer.call("getChart", {2}).isNothing());
+  EXPECT_EQ(errorOf([&] { outer.run("addChart", {0, 0, 5}); }), 424);
+
+  inner = Variant();
+  EXPECT_EQ(sent(), "") << "the outer chart keeps the inner one";
+  outer = Variant();
+  EXPECT_EQ(sent(), "BaseChart.destroy(&\"h1\"); BaseChart.destroy(&\"h2\")");
+}
+
+TEST_F(ChartRequests, SessionImagesAreCountedPerSession) {
+  const Variant chart = api.call("MultiChart", {500, 300});
+  sent();
+  answers["BaseChart.makeChart2"] = [](const Arguments&) { return Variant::bytes(std::vector<std::uint8_t>{1, 2}); };
+  const auto session = make<LateBoundObject>();
+  auto values = std::make_shared<std::map<std::wstring, Variant>>();
+  session->addConstant("SessionId", "S9");
+  session->setDefaultMember([=](const Arguments& arguments) -> Variant {
+    const std::wstring key = arguments[0].toText();
+    if (arguments.size() > 1) return (*values)[key] = arguments[1], Variant();
+    return (*values)[key];
+  });
+  EXPECT_EQ(shown(chart.call("makeSession", {Variant(session), "chart1"})), R"("img=chart1&id=S9_1")");
+  EXPECT_EQ(shown(chart.call("makeSession", {Variant(session), "chart2", 6})), R"("img=chart2&id=S9_2&stype=.svg")");
+  const Variant& image = (*values)[L"chart1"];
+  EXPECT_EQ(image.vt, VT_ARRAY | VT_UI1);
+  EXPECT_EQ(image.upperBound(), 1) << "the bytes as the engine gave them";
+  EXPECT_EQ(sent(), R"(BaseChart.makeChart2(&"h1", 0)?; BaseChart.makeChart2(&"h1", 6L)?)");
+}
+
+TEST_F(Chart, PicturesComeFromTheEnginesBitmap) {
+  const Variant chart = api.call("MultiChart", {40, 30, 0x00FF00});
+  const Variant picture = chart.call("makePicture");
+  const ComPtr<IPicture> loaded = picture.object().as<IPicture>();
+  ASSERT_TRUE(loaded);
+  OLE_XSIZE_HIMETRIC width = 0;
+  loaded->get_Width(&width);
+  EXPECT_NEAR(width, 40 * 2540 / 96, 30) << "in hundredths of a millimetre";
+
+  EXPECT_EQ(errorOf([&] { chart.call("setSize", {0, 5000000}); }), 5) << "an engine error";
+}
+
+TEST_F(Chart, PictureFromBytesSaysWhatWentWrong) {
+  const auto failure = [](const Variant& bytes) -> std::wstring {
+    try {
+      zintaro::PictureFromBytes(bytes);
+      return L"none";
+    } catch (const Error& error) {
+      return std::to_wstring(error.status & 0xFFFF) + L" " + error.source + L": " + error.description;
+    }
+  };
+  EXPECT_EQ(failure(Variant::bytes(std::vector<std::uint8_t>{1, 2, 3})), L"51 PictureFromBytes: Cannot create Picture");
+  EXPECT_EQ(failure(Variant::bytes(std::vector<std::uint8_t>{})), L"51 PictureFromBytes: Unable to lock memory");
+
+  Variant fromOne = api.call("MultiChart", {3, 2}).call("makeChart2", {4}).convertedTo(VT_ARRAY | VT_UI1);
+  fromOne.parray->rgsabound[0].lLbound = 1;
+  EXPECT_EQ(failure(fromOne), L"none") << "the whole array, whatever its lower bound";
+}
