@@ -12,6 +12,11 @@ std::string getDescription() { return "Zintaro rendering engine 7.0"; }
 std::string getCopyright() { return "Copyright (c) the Zintaro authors"; }
 std::string getBootLog() { return getDescription() + ", " + std::to_string(sizeof(void*) * 8) + "-bit\n"; }
 
+double chartTimeOf(int year, std::optional<int> month, std::optional<double> day, std::optional<double> hour,
+                   std::optional<double> minute, std::optional<double> second) {
+  return chartTime(year, month.value_or(1), day.value_or(1), hour.value_or(0), minute.value_or(0), second.value_or(0));
+}
+
 // A date has become chart time already.
 double chartTimeOfUnixTime(const Argument& time) {
   return time.value().kind() == Value::Kind::Time ? time.number() : unixEpoch + time.datum();
@@ -28,38 +33,62 @@ int xySize(double width, double height) {
   return SymbolSize{width, height}.encode();
 }
 
-Color metalColor(Color base, double angle) {
+Color metalColor(Color base, std::optional<double> angle) {
   require(base.isPlain(), "c is not a plain colour");
-  return Metal{base, angle}.encode();
+  return Metal{base, angle.value_or(90)}.encode();
 }
 
 template <TextSmoothing::Mode mode>
-int textSmoothing(double gamma) {
-  return TextSmoothing{mode, gamma}.encode();
+int textSmoothing(std::optional<double> gamma) {
+  return TextSmoothing{mode, gamma.value_or(0)}.encode();
 }
 
-int glassEffect(int glare, int direction, int thickness) {
-  return Effect{.kind = Effect::Kind::Glass, .thickness = thickness, .direction = direction, .glare = glare}.encode();
+// Omitted values are those that the root object's members give by default.
+int glassEffect(std::optional<int> glare, std::optional<int> direction, std::optional<int> thickness) {
+  return Effect{.kind = Effect::Kind::Glass,
+                .thickness = thickness.value_or(5),
+                .direction = direction.value_or(8),
+                .glare = glare.value_or(3)}
+      .encode();
 }
 
-int softLighting(int direction, int thickness) {
-  return Effect{.kind = Effect::Kind::SoftLight, .thickness = thickness, .direction = direction}.encode();
+int softLighting(std::optional<int> direction, std::optional<int> thickness) {
+  return Effect{.kind = Effect::Kind::SoftLight, .thickness = thickness.value_or(4), .direction = direction.value_or(8)}
+      .encode();
 }
 
-int barLighting(double start, double end) {
-  return Effect{.kind = Effect::Kind::BarLight, .startBrightness = start, .endBrightness = end}.encode();
-}
-
-int cylinderEffect(int orientation, double ambient, double diffuse, double specular, double shininess) {
+int barLighting(std::optional<double> start, std::optional<double> end) {
   return Effect{
-      .kind = Effect::Kind::Cylinder, .direction = orientation, .lighting = {ambient, diffuse, specular, shininess}}
+      .kind = Effect::Kind::BarLight, .startBrightness = start.value_or(0.75), .endBrightness = end.value_or(1.5)}
+      .encode();
+}
+
+Lighting lightingOf(std::optional<double> ambient, std::optional<double> diffuse, std::optional<double> specular,
+                    std::optional<double> shininess) {
+  const Lighting usual;
+  return {ambient.value_or(usual.ambient), diffuse.value_or(usual.diffuse), specular.value_or(usual.specular),
+          shininess.value_or(usual.shininess)};
+}
+
+int cylinderEffect(std::optional<int> orientation, std::optional<double> ambient, std::optional<double> diffuse,
+                   std::optional<double> specular, std::optional<double> shininess) {
+  return Effect{.kind = Effect::Kind::Cylinder,
+                .direction = orientation.value_or(5),
+                .lighting = lightingOf(ambient, diffuse, specular, shininess)}
       .encode();
 }
 
 int flatBorder(int thickness) { return Effect{.kind = Effect::Kind::FlatBorder, .thickness = thickness}.encode(); }
 
-int phongLighting(double ambient, double diffuse, double specular, double shininess) {
-  return Effect{.kind = Effect::Kind::Phong, .lighting = {ambient, diffuse, specular, shininess}}.encode();
+int phongLighting(std::optional<double> ambient, std::optional<double> diffuse, std::optional<double> specular,
+                  std::optional<double> shininess) {
+  return Effect{.kind = Effect::Kind::Phong, .lighting = lightingOf(ambient, diffuse, specular, shininess)}.encode();
+}
+
+int arrowShape(std::optional<double> angle, std::optional<double> widthRatio, std::optional<double> stemWidthRatio,
+               std::optional<double> stemLengthRatio) {
+  return ShapeCode::encodeArrow(angle.value_or(0), widthRatio.value_or(1), stemWidthRatio.value_or(0.5),
+                                stemLengthRatio.value_or(0.5));
 }
 
 double encodeFilter(LabelFilter::Kind kind, int step, double margin) {
@@ -75,10 +104,10 @@ void addUtilityRequests(RequestTable& table) {
   requests.action<getDescription>("getDescription()");
   requests.action<getCopyright>("getCopyright()");
   requests.action<getBootLog>("getBootLog()");
-  requests.action<chartTime>("chartTime(y, m, d, h, N, s)");
+  requests.action<chartTimeOf>("chartTime(y, m, d, h, N, s)");
   requests.action<chartTimeOfUnixTime>("chartTime2(t)");
   requests.action<getChartYMD>("getChartYMD(t)");
-  requests.action<ShapeCode::encodeArrow>("arrowShape(angle, widthRatio, stemWidthRatio, stemLengthRatio)");
+  requests.action<arrowShape>("arrowShape(angle, widthRatio, stemWidthRatio, stemLengthRatio)");
   requests.action<xySize>("xySize(w, h)");
   requests.action<metalColor>("metalColor(c, angle)");
   requests.action<textSmoothing<TextSmoothing::Grey>>("ClearTypeMono(gamma)");

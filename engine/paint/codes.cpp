@@ -28,9 +28,12 @@ constexpr Bits blue{0, 6, perLevel}, green{6, 6, perLevel}, red{12, 6, perLevel}
 constexpr Bits angle{20, 4, 1.0 / 15, -15};
 }  // namespace metal
 
+// Beyond every code that the root object's shape members make, which keep the kind in the low 12 bits and a
+// parameter of at most 100 x 4096 above.
 namespace arrow {
-constexpr Bits angle{0, 9}, width{12, 7, 50}, stemWidth{19, 6, 60}, stemLength{25, 6, 60};
-}
+constexpr int mark = 0x20000000, markBits = 0x30000000;
+constexpr Bits angle{0, 9}, width{9, 7, 50}, stemWidth{16, 6, 60}, stemLength{22, 6, 60};
+}  // namespace arrow
 
 namespace size {
 constexpr int mark = 0x40000000;
@@ -96,25 +99,33 @@ Metal Metal::decode(Color color) {
 }
 
 int ShapeCode::encodeArrow(double angle, double widthRatio, double stemWidthRatio, double stemLengthRatio) {
-  return Arrow | arrow::angle.pack(withinCircle(angle, 360)) | arrow::width.pack(widthRatio) |
+  return arrow::mark | arrow::angle.pack(withinCircle(angle, 360)) | arrow::width.pack(widthRatio) |
          arrow::stemWidth.pack(std::min(stemWidthRatio, 1.0)) | arrow::stemLength.pack(std::min(stemLengthRatio, 1.0));
 }
 
 std::optional<ShapeCode> ShapeCode::decode(int code) {
   if (code < 0) return std::nullopt;
-  if (code & Arrow) {
+  if ((code & arrow::markBits) == arrow::mark) {
     return ShapeCode{.kind = Arrow,
                      .angle = arrow::angle.unpack(code),
                      .widthRatio = arrow::width.unpack(code),
                      .stemWidthRatio = arrow::stemWidth.unpack(code),
                      .stemLengthRatio = arrow::stemLength.unpack(code)};
   }
-  // A fractional number of sides spills into the kind's upper bits.
-  const int kind = code & 0x1F, parameter = code >> 12;
-  if (kind > SolidSphere || kind == Star + 1) return std::nullopt;
-  return ShapeCode{.kind = static_cast<Kind>(kind),
-                   .sides = std::clamp(parameter, 3, 100),
-                   .armWidth = std::min(parameter / 4095.0, 1.0)};
+  const int low = code & 0xFFF, parameter = code >> 12;
+  const auto isKind = [low](Kind kind) { return low == kind; };
+  std::optional<Kind> kind;
+  if (parameter == 0 && low <= SolidSphere && low != Star + 1) kind = static_cast<Kind>(low);
+  for (const Kind withParameter : {Cross, Cross2, Polygon, Polygon2, Star}) {
+    if (parameter > 0 && isKind(withParameter)) kind = withParameter;
+  }
+  // A fractional number of corners spills into the low bits, where the kind was added to it.
+  for (const Kind counted : {Polygon, Star}) {
+    if (parameter > 0 && !kind && (low & counted) == counted) kind = counted;
+  }
+  if (!kind) return std::nullopt;
+  return ShapeCode{
+      .kind = *kind, .sides = std::clamp(parameter, 3, 100), .armWidth = std::min(parameter / 4095.0, 1.0)};
 }
 
 ShapeCode FromArgument<ShapeCode>::from(const Argument& argument) {

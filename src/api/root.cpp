@@ -14,6 +14,9 @@ const Family& informationMembers() {
   return family;
 }
 
+// The places of factories whose classes are still to come, so that the members after them keep their numbers.
+Run notYet(int factories) { return {{}, factories, 0}; }
+
 // Each version of the interface added its constants, then its methods, behind those of the one before.
 std::vector<Run> slotOrder() {
   const Family &constants = constantMembers(), &factories = factoryMembers(), &time = timeMembers(),
@@ -33,7 +36,9 @@ std::vector<Run> slotOrder() {
       informationMembers().all(),
       encoders.one("testFont"),
       time.run("chartTime", "chartTime2"),
+      notYet(3),  // PieChart, XYChart, PolarChart
       factories.one("MultiChart"),
+      notYet(3),  // DrawArea, ArrayMath, RanTable
       factories.one("DBTable"),
       encoders.one("libgTTFTest"),
       arrays.one("RecordSetToArray"),
@@ -46,10 +51,12 @@ std::vector<Run> slotOrder() {
       constants.run("NoShape", "CircleShapeNoShading"),
       encoders.run("CrossShape", "SelectItemFilter"),
       time.run("getChartWeekDay", "NTime2"),
+      notYet(3),  // FinanceChart, LinearMeter, AngularMeter
 
       constants.run("NormalGlare", "NoGlare"),
       constants.run("AggregateSum", "DirectionHorizontalVertical"),
       encoders.run("CColor", "softLighting"),
+      notYet(3),  // FinanceSimulator, WebChartViewer, ImageMapHandler
 
       constants.run("LinearTick", "tickInc"),
       constants.run("SVG", "SVGZ"),
@@ -57,19 +64,23 @@ std::vector<Run> slotOrder() {
       constants.one("EndPoints"),
       constants.run("DefaultShading", "RectangularFrame"),
       encoders.run("brushedMetalColor", "cylinderEffect"),
+      notYet(2),  // SurfaceChart, PyramidChart
 
       constants.run("ClearType", "CompatAntiAlias"),
       constants.one("DataBound"),
       encoders.run("ClearTypeMono", "phongLighting"),
       arrays.run("bSearch", "arraySlice"),
+      notYet(2),  // ThreeDScatterChart, RanSeries
 
       constants.run("TriangularPointer2", "LinePointer2"),
       constants.one("PDF"),
       encoders.run("ArrowShape", "flatBorder"),
+      notYet(1),  // WebViewPortControl
 
       constants.one("NewShape"),
       constants.run("TreeMapSquarify", "TreeMapSliceAndDice"),
       encoders.one("xySize"),
+      notYet(2),  // MultiPagePDF, TreeMapChart
   };
 }
 

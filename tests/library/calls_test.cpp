@@ -104,4 +104,44 @@ TEST_F(Calls, DispatchIdentifiersAreFixed) {
   EXPECT_EQ(memberId(*api.pdispVal, "BottomLeft"), 0x40030001);
   EXPECT_EQ(memberId(*api.pdispVal, "TopLeft2"), 0x40030058);
   EXPECT_EQ(memberId(*api.pdispVal, "getVersion"), 0x60030001);
+  // After the factories of PieChart, XYChart and PolarChart, and of DrawArea, ArrayMath and RanTable.
+  EXPECT_EQ(memberId(*api.pdispVal, "MultiChart"), 0x6003000B);
+  EXPECT_EQ(memberId(*api.pdispVal, "DBTable"), 0x6003000F);
+}
+
+using Slots = WithRealEngine;
+
+// A compiled client reads every constant, and converts dates, through the slots, with what a script gets by name.
+TEST_F(Slots, ConstantsAndDatesAreTheSameThroughTheSlots) {
+  ComPtr<ITypeInfo> dispatch, dual;
+  HREFTYPE reference;
+  check(api.pdispVal->GetTypeInfo(0, 0, dispatch.put()));
+  check(dispatch->GetRefTypeOfImplType(-1, &reference));
+  check(dispatch->GetRefTypeInfo(reference, dual.put()));
+  int constants = 0;
+  for (UINT i = 0;; ++i) {
+    FUNCDESC* function;
+    if (FAILED(dual->GetFuncDesc(i, &function))) break;
+    if (function->invkind == INVOKE_PROPERTYGET) {
+      Bstr name;
+      UINT count;
+      check(dual->GetNames(function->memid, name.put(), 1, &count));
+      Variant viaSlot;
+      EXPECT_EQ(callSlot(api, function->oVft / sizeof(void*), viaSlot.put()), S_OK);
+      EXPECT_EQ(shown(viaSlot), shown(api.call(narrow(name.view()).c_str()))) << narrow(name.view());
+      ++constants;
+    }
+    dual->ReleaseFuncDesc(function);
+  }
+  EXPECT_EQ(constants, 187);
+
+  Variant year = 2024_i2, month = 3_i2, day = 5_i2, hour = 10_i2, minute = omitted, second = omitted, time, date;
+  EXPECT_EQ(callSlot(api, slotOf(api, "chartTime"), &year, &month, &day, &hour, &minute, &second, time.put()), S_OK);
+  EXPECT_EQ(shown(time), shown(api.call("chartTime", {2024_i2, 3_i2, 5_i2, 10_i2})));
+  EXPECT_EQ(callSlot(api, slotOf(api, "NTime"), &time, date.put()), S_OK);
+  EXPECT_EQ(date.vt, VT_DATE);
+  EXPECT_EQ(static_cast<VARIANT&>(date).date, 45356 + 10 / 24.0);
+  Variant back;
+  EXPECT_EQ(callSlot(api, slotOf(api, "CTime"), &date, back.put()), S_OK);
+  EXPECT_EQ(shown(back), shown(time));
 }
