@@ -3,6 +3,8 @@
 #include "data/calendar.h"
 #include "paint/codes.h"
 #include "scale/label_filter.h"
+#include "text/fonts.h"
+#include "text/text_block.h"
 
 namespace vizire {
 namespace {
@@ -10,7 +12,31 @@ namespace {
 int getVersion() { return 0x07000000; }
 std::string getDescription() { return "Zintaro rendering engine 7.0"; }
 std::string getCopyright() { return "Copyright (c) the Zintaro authors"; }
-std::string getBootLog() { return getDescription() + ", " + std::to_string(sizeof(void*) * 8) + "-bit\n"; }
+std::string styleOf(const Font& font) {
+  return font.isBold ? (font.isItalic ? "bold italic" : "bold") : (font.isItalic ? "italic" : "regular");
+}
+
+std::string getBootLog() {
+  const auto font = findFont(Theme(), "", 0, NamedBy::Author);
+  return getDescription() + ", " + std::to_string(sizeof(void*) * 8) + "-bit\ndefault font: " + font->family + " " +
+         styleOf(*font) + "\n";
+}
+
+// Which font a name leads to, and how large a sample text in it is.
+std::string testFont(std::string font, std::optional<int> fontIndex, std::optional<FontSize> fontHeight,
+                     std::optional<FontSize> fontWidth, std::optional<double> angle) {
+  const Theme theme;
+  const auto found = findFont(theme, font, std::max(fontIndex.value_or(0), 0), NamedBy::Author);
+  constexpr char sample[] = "The quick brown fox jumps over the lazy dog";
+  const TextStyle style{.font = font,
+                        .faceIndex = std::max(fontIndex.value_or(0), 0),
+                        .size = fontHeight.value_or(FontSize{8}),
+                        .width = fontWidth.value_or(FontSize{0}),
+                        .angle = angle.value_or(0)};
+  const Size size = TextBlock(theme, sample, style).size();
+  return "font: " + found->family + " " + styleOf(*found) + "\nsample: \"" + sample +
+         "\"\nsize: " + numberText(size.width) + " x " + numberText(size.height) + " pixels\n";
+}
 
 double chartTimeOf(int year, std::optional<int> month, std::optional<double> day, std::optional<double> hour,
                    std::optional<double> minute, std::optional<double> second) {
@@ -104,6 +130,7 @@ void addUtilityRequests(RequestTable& table) {
   requests.action<getDescription>("getDescription()");
   requests.action<getCopyright>("getCopyright()");
   requests.action<getBootLog>("getBootLog()");
+  requests.action<testFont>("testFont(font, fontIndex, fontHeight, fontWidth, angle)");
   requests.action<chartTimeOf>("chartTime(y, m, d, h, N, s)");
   requests.action<chartTimeOfUnixTime>("chartTime2(t)");
   requests.action<getChartYMD>("getChartYMD(t)");

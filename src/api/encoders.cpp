@@ -94,7 +94,9 @@ const Family& encoderMembers() {
           tagged(star, function("StarShape", {"noOfSide"}, "A star with that many points.").computedBy(sidedShape)),
           function(
               "metalColor", {"c", {"angle", 90}},
-              "A colour with a metallic sheen across whatever it fills; at 90 degrees it changes from left to right."),
+              "A colour with a metallic sheen across whatever it fills; at 90 degrees it changes from left to right. "
+              "The angle is kept in steps of 15 degrees and the same after half a turn, and each channel of c in 64 "
+              "levels."),
           tagged(gold, function("goldColor", {{"angle", 90}}, "The metalColor of gold.").computedBy(namedMetal)),
           tagged(silver, function("silverColor", {{"angle", 90}}, "The metalColor of silver.").computedBy(namedMetal)),
           startOfFilter(

@@ -58,3 +58,17 @@ TEST(Codes, EffectsAndMetalsKeepWhatTheyWereMadeWith) {
   EXPECT_NEAR(gold.base.bits >> 16, 0xFF, 4);
   EXPECT_NEAR(gold.base.bits & 0xFF, 0x44, 4);
 }
+
+using Fonts = EngineTest;
+
+TEST_F(Fonts, TheReportNamesTheFontThatANameLeadsTo) {
+  const std::string report = ask("testFont", {"Liberation Serif Bold", 0, 10, omitted, omitted}).text();
+  EXPECT_NE(report.find("font: Liberation Serif bold"), std::string::npos) << report;
+  EXPECT_NE(ask("testFont", {"no such font", omitted, omitted, omitted, omitted}).text().find("Liberation Sans"),
+            std::string::npos)
+      << "what is not found gives the default";
+  const std::string turned = ask("testFont", {"", 0, 8, 8, 90}).text();
+  const std::size_t at = turned.find("size: ");
+  EXPECT_LT(std::stod(turned.substr(at + 6)), 30) << "a text turned upright is narrow: " << turned;
+  EXPECT_NE(ask("getBootLog").text().find("default font: Liberation Sans regular"), std::string::npos);
+}

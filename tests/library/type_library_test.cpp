@@ -99,7 +99,6 @@ TEST(Requests, TheEngineAnswersExactlyThoseThatTheLibrarySends) {
     for (const Slot& slot : info().slots()) sent.insert(slot.member->requests.begin(), slot.member->requests.end());
     if (info().destroyRequest()) sent.insert(info().destroyRequest());
   }
-  sent.erase("testFont");  // comes with the fonts
   const auto& answered = vizire::requestTable().requests();
   for (const std::string& name : sent) EXPECT_TRUE(answered.contains(name)) << "the engine does not answer " << name;
   for (const auto& [name, request] : answered) EXPECT_TRUE(sent.contains(name)) << "the library never sends " << name;
