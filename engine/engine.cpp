@@ -5,12 +5,14 @@ namespace vizire {
 // Each folder binds its own requests.
 void addUtilityRequests(RequestTable&);
 void addChartRequests(RequestTable&);
+void addSurfaceRequests(RequestTable&);
 
 const RequestTable& requestTable() {
   static const RequestTable table = [] {
     RequestTable requests;
     addUtilityRequests(requests);
     addChartRequests(requests);
+    addSurfaceRequests(requests);
     return requests;
   }();
   return table;

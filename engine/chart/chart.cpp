@@ -284,14 +284,43 @@ void Chart::paintFrame(Painter painter) const {
   }
 }
 
+DrawArea& Chart::getDrawArea() {
+  if (!canvas_) canvas_ = &Session::current().adoptFor(*this, std::make_unique<DrawArea>(size_, colors::transparent));
+  return *canvas_;
+}
+
+DrawArea& Chart::makeChart3() {
+  if (!snapshot_) snapshot_ = &Session::current().adoptFor(*this, std::make_unique<DrawArea>());
+  snapshot_->show(picture());
+  return *snapshot_;
+}
+
+DrawArea& Chart::initDynamicLayer() {
+  if (!dynamicLayer_) dynamicLayer_ = &Session::current().adoptFor(*this, std::make_unique<DrawArea>());
+  dynamicLayer_->setSize({size_.width}, {size_.height}, colors::transparent);
+  showsDynamicLayer_ = true;
+  return *dynamicLayer_;
+}
+
+void Chart::removeDynamicLayer() {
+  showsDynamicLayer_ = false;
+  if (dynamicLayer_) dynamicLayer_->setSize({1}, {1}, colors::transparent);
+}
+
 Picture Chart::picture() const {
   layOut();
   DepthStack stack;
   paintBackground(Painter(stack, depth::background, theme_));
   paintContent(stack);
-  for (const TextBox& title : titles_) title.paint(Painter(stack, title.z, theme_), title.place());
+  // A title in a corner keeps clear of the rounding there.
+  const Corners& round = frame_.corners;
+  const Margins clearOfCorners{std::max(round.topLeft, round.bottomLeft), std::max(round.topRight, round.bottomRight)};
+  for (const TextBox& title : titles_) title.paint(Painter(stack, title.z, theme_), title.place(), clearOfCorners);
   for (const TextBox& text : texts_) text.paint(Painter(stack, text.z, theme_), text.place());
   for (const Line& line : lines_) line.paint(Painter(stack, line.z, theme_));
+  const Painter front(stack, depth::chartFront, theme_);
+  if (canvas_) front.picture(canvas_->picture(), {});
+  if (showsDynamicLayer_) front.picture(dynamicLayer_->picture(), {});
   paintFrame(Painter(stack, depth::frame, theme_));
 
   auto scene = std::make_shared<Scene>();

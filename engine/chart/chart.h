@@ -7,6 +7,7 @@
 #include "chart/depth.h"
 #include "chart/elements.h"
 #include "output/output.h"
+#include "surface/draw_area.h"
 
 namespace vizire {
 
@@ -59,6 +60,13 @@ class Chart : public Root, public LaidOut {
   // The chart's place within the charts that hold it.
   int getAbsOffsetX() const { return roundToInt(absoluteOffset().x); }
   int getAbsOffsetY() const { return roundToInt(absoluteOffset().y); }
+
+  // Surfaces of the chart's own: one drawn over it, a picture of it, and a layer over both that comes and goes.
+  DrawArea& getDrawArea();
+  DrawArea& makeChart3();
+  DrawArea& initDynamicLayer();
+  void removeDynamicLayer();
+  void setResource(std::string id, const DrawArea& drawareaObj) { theme_.resources[id] = drawareaObj.picture(); }
 
   void setOutputOptions(std::string options) { output_.setOptions(options); }
   void enableVectorOutput() { theme_.keepsAllShapes = true; }
@@ -117,6 +125,8 @@ class Chart : public Root, public LaidOut {
   std::deque<TextBox> titles_, texts_;
   std::deque<Line> lines_;
   int nextAutoColor_ = 0;
+  DrawArea *canvas_ = nullptr, *snapshot_ = nullptr, *dynamicLayer_ = nullptr;
+  bool showsDynamicLayer_ = false;
 
   std::shared_ptr<const Chart> lifeline_{this, [](const Chart*) {}};
   mutable UntilChanged<bool> laidOut_;

@@ -62,11 +62,12 @@ Size TextBox::size(const TextBlock& block) const {
           height.value_or(block.isEmpty() ? 0 : own.height + margins.top + margins.bottom)};
 }
 
-void TextBox::paint(Painter painter, const Rect& rect) const {
+void TextBox::paint(Painter painter, const Rect& rect, Margins inset) const {
   const TextBlock text = block();
   paintBackground(painter, rect);
   if (text.isEmpty()) return;
-  const Rect inner = rect.shrunk(margins);
+  const Rect inner = rect.shrunk({std::max(margins.left, inset.left), std::max(margins.right, inset.right),
+                                  std::max(margins.top, inset.top), std::max(margins.bottom, inset.bottom)});
   text.draw(painter, Rect::at(inner.point(alignment), text.size(), alignment).topLeft());
 }
 

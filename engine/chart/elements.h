@@ -73,7 +73,8 @@ class TextBox : public Box {
   Size size() const { return size(block()); }
   // Where the box lies with its aligned point at the anchor.
   Rect placeAt(Point anchor) const { return Rect::at(anchor, size(), alignment); }
-  void paint(Painter painter, const Rect& rect) const;
+  // `inset` keeps the text further from the edges than the margins do.
+  void paint(Painter painter, const Rect& rect, Margins inset = {}) const;
 
   std::string text;
   TextStyle style;

@@ -1,59 +1,18 @@
 // The requests of the chart base, its elements and the multi-chart.
 #include "chart/multi_chart.h"
 #include "core/request_table.h"
-#include "paint/color_makers.h"
+#include "paint/color_requests.h"
 
 namespace vizire {
 namespace {
 
-// Colour makers for any owner with a theme: a chart, or a drawing surface.
-template <class Owner>
-struct ColorRequests {
-  static Color dashLineColor(Owner& owner, Color color, int patternCode) {
-    return dashedColor(owner, color, static_cast<std::uint32_t>(patternCode));
-  }
-  static Color gradientColor(Owner& owner, double startX, double startY, double endX, double endY, Color startColor,
-                             Color endColor) {
-    return linearGradientColor(owner, owner.theme(), {startX, startY}, {endX, endY}, startColor, endColor, false);
-  }
-  static Color gradientColor2(Owner& owner, Series c, double angle, double scale1, double startX, double startY) {
-    return angledGradientColor(owner, owner.theme(), c, angle, scale1, {startX, startY});
-  }
-  static Color patternColor(Owner& owner, Colors c, int h, std::optional<double> startX, std::optional<double> startY) {
-    return vizire::patternColor(owner, owner.theme(), c, h, {startX.value_or(0), startY.value_or(0)});
-  }
-  static Color patternColor2(Owner& owner, std::string filename, std::optional<double> startX,
-                             std::optional<double> startY) {
-    return vizire::patternColor(owner, owner.theme(), filename, {startX.value_or(0), startY.value_or(0)});
-  }
-  static Color linearGradient(Owner& owner, double startX, double startY, double endX, double endY, Color startColor,
-                              Color endColor, bool periodic) {
-    return linearGradientColor(owner, owner.theme(), {startX, startY}, {endX, endY}, startColor, endColor, periodic);
-  }
-  static Color linearGradient2(Owner& owner, double startX, double startY, double endX, double endY, Series c,
-                               bool periodic) {
-    return linearGradientColor(owner, owner.theme(), {startX, startY}, {endX, endY}, c, periodic);
-  }
-  static Color radialGradient(Owner& owner, double cx, double cy, Length rx, Length ry, Color startColor,
-                              Color endColor, bool periodic) {
-    return radialGradientColor(owner, owner.theme(), {cx, cy}, {rx, ry}, startColor, endColor, periodic);
-  }
-  static Color radialGradient2(Owner& owner, double cx, double cy, Length rx, Length ry, Series c, bool periodic) {
-    return radialGradientColor(owner, owner.theme(), {cx, cy}, {rx, ry}, c, periodic);
-  }
-
-  static void add(RequestTable::Class& requests) {
-    requests.action<dashLineColor>("dashLineColor(color, patternCode)");
-    requests.action<gradientColor>("gradientColor(startX, startY, endX, endY, startColor, endColor)");
-    requests.action<gradientColor2>("gradientColor2(c, angle, scale1, startX, startY)");
-    requests.action<patternColor>("patternColor(c, h, startX, startY)");
-    requests.action<patternColor2>("patternColor2(filename, startX, startY)");
-    requests.action<linearGradient>("linearGradientColor(startX, startY, endX, endY, startColor, endColor, periodic)");
-    requests.action<linearGradient2>("linearGradientColor2(startX, startY, endX, endY, c, periodic)");
-    requests.action<radialGradient>("radialGradientColor(cx, cy, rx, ry, startColor, endColor, periodic)");
-    requests.action<radialGradient2>("radialGradientColor2(cx, cy, rx, ry, c, periodic)");
-  }
-};
+// Puts a part of a chart in front of the others. The request names no chart: the part's own is meant.
+void addDrawObj(Argument obj) {
+  Object* const part = obj.locate().object;
+  if (auto* box = dynamic_cast<Box*>(part)) return void(box->z = depth::chartFront);
+  if (auto* line = dynamic_cast<Line*>(part)) return void(line->z = depth::chartFront);
+  obj.reject("is not a text, a line or a table of a chart");
+}
 
 void addChartBaseRequests(RequestTable& table) {
   auto chart = table.of("BaseChart");
@@ -97,6 +56,12 @@ void addChartBaseRequests(RequestTable& table) {
   chart.action<&Chart::getAbsOffsetY>("getAbsOffsetY()");
   chart.setter<&Chart::setThickFrame>("setThickFrame(thickness, frameColor, outerEdgeColor, innerEdgeColor)");
   chart.setter<&Chart::setOutputOptions>("setOutputOptions(options)");
+  chart.setter<addDrawObj>("addDrawObj(obj)");
+  chart.setter<&Chart::getDrawArea>("getDrawArea()");
+  chart.action<&Chart::makeChart3>("makeChart3()");
+  chart.setter<&Chart::initDynamicLayer>("initDynamicLayer()");
+  chart.setter<&Chart::removeDynamicLayer>("removeDynamicLayer()");
+  chart.setter<&Chart::setResource>("setResource(id, drawareaObj)");
 }
 
 void addElementRequests(RequestTable& table) {

@@ -64,6 +64,12 @@ Value Session::adopt(std::unique_ptr<Root> root) {
   return handle;
 }
 
+void Session::adoptUnheld(std::unique_ptr<Root> root) {
+  root->heldByClient_ = false;
+  Root* const key = root.get();
+  roots_.emplace(key, std::move(root));
+}
+
 Value Session::handleOf(Object& object, Root& root) {
   if (!object.id_) {
     const std::uint64_t id = lastId.fetch_add(1, std::memory_order_relaxed) + 1;

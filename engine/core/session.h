@@ -23,6 +23,14 @@ class Session {
     Root* root = nullptr;
   };
   Value adopt(std::unique_ptr<Root> root);
+  // A root that lives for as long as `user` does, unless something else keeps it longer.
+  template <class T>
+  T& adoptFor(Root& user, std::unique_ptr<T> root) {
+    T& adopted = *root;
+    adoptUnheld(std::move(root));
+    user.use(adopted);
+    return adopted;
+  }
   Value handleOf(Object& object, Root& root);
   Located find(const Value& handle) const;  // nulls for a dead or forged handle
   void destroy(Root& root);
@@ -54,6 +62,7 @@ class Session {
   };
 
   Session() = default;
+  void adoptUnheld(std::unique_ptr<Root> root);
   void collect(std::vector<Root*> candidates);
 
   std::weak_ptr<Session> self_;

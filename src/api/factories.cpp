@@ -4,6 +4,12 @@
 namespace zintaro {
 namespace {
 
+// An empty handle makes the surface ask the engine for one of its own.
+Variant makeDrawArea(Call& call) {
+  const ComPtr<Object> surface = drawAreaClass().create();
+  return startup::InitWrapper(call.self<EngineClient>().engine.instance(), *surface, "");
+}
+
 Variant makeDbTable(Call& call) {
   const ComPtr<Object> table = dbTableClass().create();
   table->callOwn("Init", {call.asPassed(0), call.asPassed(1), call.asPassed(2)});
@@ -23,13 +29,14 @@ Member chartFactory(ClassRef chartClass, const char* name, const char* meaning) 
 }  // namespace
 
 const Family& factoryMembers() {
-  static const Family family(nullptr,
-                             {
-                                 chartFactory(multiChartClass, "MultiChart", "A new chart that holds other charts."),
-                                 function("DBTable", {"rs", {"indexCol", -1}, {"noOfRecords", 0}},
-                                          "Reads a record set into a table of columns; see DBTable.Init.")
-                                     .computedBy(makeDbTable),
-                             });
+  static const Family family(
+      nullptr, {
+                   chartFactory(multiChartClass, "MultiChart", "A new chart that holds other charts."),
+                   function("DrawArea", {}, "A new drawing surface, 100 by 100 and white.").computedBy(makeDrawArea),
+                   function("DBTable", {"rs", {"indexCol", -1}, {"noOfRecords", 0}},
+                            "Reads a record set into a table of columns; see DBTable.Init.")
+                       .computedBy(makeDbTable),
+               });
   return family;
 }
 

@@ -38,7 +38,8 @@ std::vector<Run> slotOrder() {
       time.run("chartTime", "chartTime2"),
       notYet(3),  // PieChart, XYChart, PolarChart
       factories.one("MultiChart"),
-      notYet(3),  // DrawArea, ArrayMath, RanTable
+      factories.one("DrawArea"),
+      notYet(2),  // ArrayMath, RanTable
       factories.one("DBTable"),
       encoders.one("libgTTFTest"),
       arrays.one("RecordSetToArray"),

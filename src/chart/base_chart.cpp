@@ -3,7 +3,6 @@
 #include "chart/chart.h"
 
 namespace zintaro {
-namespace {
 
 // Two forms of one operation: two colours, or an array of colours with an angle.
 Variant gradientColor(Call& call) {
@@ -17,6 +16,17 @@ Variant patternColor(Call& call) {
   const bool isPattern = colors.isObject() || !startY.isMissing() || colors.vt != VT_BSTR;
   if (!height.isMissing() && isPattern) return forward(call);
   return call.own("patternColor2", {colors, height, startX});
+}
+
+namespace {
+
+// The one chart request without the chart's handle: the object's own says which chart it is on.
+Variant addDrawObj(Call& call) {
+  const Variant& object = call[0];
+  const Variant handle = object.call("ptr");
+  call.self<EngineClient>().engine.request(call.slot().requests[0], nullptr, {static_cast<const VARIANT*>(&handle), 1},
+                                           nullptr);
+  return object;
 }
 
 Variant makePicture(Call& call) {
@@ -66,6 +76,9 @@ const Family& chartBaseMembers() {
                  {"bgColor", transparent},
                  {"edgeColor", transparent}},
                 "Adds a title at the top of the chart."),
+          maker(drawAreaClass, "getDrawArea", {}, "The chart's own drawing surface, drawn over the chart."),
+          function("addDrawObj", {"obj"}, "Puts a text, line or table of the chart in front of its other parts.")
+              .handledBy(addDrawObj),
           maker(textBoxClass, "addText",
                 {"x",
                  "y",
@@ -113,6 +126,8 @@ const Family& chartBaseMembers() {
           function("makeChart", {"filename"},
                    "Writes the chart into a file in the format of its extension; 1 on success, 0 if it cannot."),
           function("makeChart2", {"format"}, "The chart as image bytes, in the format of a format code."),
+          maker(drawAreaClass, "makeChart3", {}, "A drawing surface that shows the chart as it is now.")
+              .returning(Result::ObjectInVariant),
           function("makePicture", {}, "The chart as an OLE picture.")
               .returning(Result::Picture)
               .computedBy(makePicture),
@@ -142,10 +157,15 @@ const Family& chartBaseMembers() {
           function("getAbsOffsetX", {},
                    "How far right of the picture's edge the chart lies in the charts that hold it."),
           function("getAbsOffsetY", {}, "How far below the picture's top the chart lies in the charts that hold it."),
+          maker(drawAreaClass, "initDynamicLayer", {},
+                "A drawing surface over the chart, for marks that change while the chart stays."),
+          procedure("removeDynamicLayer", {}, "Takes the surface of initDynamicLayer away."),
           procedure("setThickFrame", {"thickness", {"frameColor", -1}, {"outerEdgeColor", -1}, {"innerEdgeColor", -1}},
                     "Gives the chart a frame of the thickness, with lines at its edges."),
           procedure("setOutputOptions", {"options"},
                     "Sets output options, such as \"width=600;height=400\" for vector formats or \"quality=90\"."),
+          procedure("setResource", {"id", handleOf("drawareaObj")},
+                    "Names the picture of a drawing surface, for mark-up such as <*img=id*>."),
       });
   return family;
 }
@@ -169,7 +189,7 @@ const ClassInfo& baseChartClass() {
                  "hands one out; every chart class repeats its members.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), base.run("setSize", "getColor"), baseChartOwnMembers().all(),
-               base.run("autoColor", "setOutputOptions")},
+               base.run("autoColor", "setResource")},
   });
   return info;
 }

@@ -6,6 +6,10 @@
 namespace zintaro {
 
 const Family& chartBaseMembers();
+
+// The two forms of gradientColor and of patternColor, which charts and drawing surfaces share.
+Variant gradientColor(Call& call);
+Variant patternColor(Call& call);
 // In BaseChart itself, halfColor takes a colour; in every chart that clients get, it takes none.
 const Family& baseChartOwnMembers();
 const Family& chartHalfColorMember();
@@ -15,6 +19,8 @@ const ClassInfo& multiChartClass();
 const ClassInfo& boxClass();
 const ClassInfo& textBoxClass();
 const ClassInfo& lineClass();
+const ClassInfo& drawAreaClass();
+const ClassInfo& ttfTextClass();
 
 const Family& boxMembers();
 const Family& textBoxMembers();

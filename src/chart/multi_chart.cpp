@@ -54,7 +54,7 @@ const ClassInfo& multiChartClass() {
       .construct = instanceOf<MultiChart>,
       .runs = {binding(), own.one("addChart"), base.run("setSize", "formatValue"),
                base.run("setRoundedFrame", "adjustBrightness"), own.run("getChart", "getChartCount"),
-               base.run("getAbsOffsetX", "setOutputOptions")},
+               base.run("getAbsOffsetX", "setResource")},
       .destroyRequest = "BaseChart.destroy",
   });
   return info;

@@ -7,7 +7,8 @@ namespace zintaro {
 
 std::span<const ClassRef> allClasses() {
   static constexpr ClassRef classes[] = {
-      rootClass, dbTableClass, baseChartClass, boxClass, lineClass, multiChartClass, textBoxClass,
+      rootClass, dbTableClass,    baseChartClass, boxClass,     drawAreaClass,
+      lineClass, multiChartClass, textBoxClass,   ttfTextClass,
   };
   return classes;
 }
