@@ -4,6 +4,7 @@
 #include "core/limits.h"
 #include "paint/raster.h"
 #include "text/format.h"
+#include "text/markup.h"
 
 namespace vizire {
 namespace {
@@ -126,6 +127,41 @@ Line& Chart::addLine(double x1, double y1, double x2, double y2, Color color, Le
   return line;
 }
 
+LegendBox& Chart::addLegend(double x, double y, bool vertical, std::string font, FontSize fontSize) {
+  LegendBox& legend = addLegend2(x, y, vertical ? 1 : 0, std::move(font), fontSize);
+  return legend;
+}
+
+LegendBox& Chart::addLegend2(double x, double y, int noOfCols, std::string font, FontSize fontHeight) {
+  if (!legend_) {
+    legend_ = std::make_unique<LegendBox>(*this, theme_, [this] { return legendEntries(); });
+    legend_->z = depth::legend;
+  }
+  legend_->position = Point{x, y};
+  legend_->columns = std::max(noOfCols, 0);
+  legend_->style.font = std::move(font);
+  legend_->style.size = fontHeight;
+  return *legend_;
+}
+
+LegendBox& Chart::getLegend() {
+  if (legend_) return *legend_;
+  layOut();
+  return addLegend(contentArea_.left + 5, contentArea_.top + 5, true, "", {10});
+}
+
+LegendBox& Chart::layoutLegend() {
+  LegendBox& legend = getLegend();
+  layOut();
+  return legend;
+}
+
+ZtmlTable& Chart::addTable(double x, double y, Alignment alignment, int col, int row) {
+  ZtmlTable& table = tables_.emplace_back(*this, theme_, Point{x, y}, alignment, col, row);
+  table.z = depth::elements;
+  return table;
+}
+
 void Chart::setColor(int paletteEntry, Color color) {
   require(paletteEntry >= 0, "paletteEntry is negative");
   theme_.palette.set(paletteEntry, {color});
@@ -226,6 +262,8 @@ void Chart::layOut() const {
       if (side == Alignment::Right) area.right = place.left;
     }
     for (const TextBox& text : texts_) text.setPlace(text.placeAt(text.position.value_or(Point{})));
+    if (legend_) legend_->setPlace(legend_->placeAt(legend_->position.value_or(Point{})));
+    for (const ZtmlTable& table : tables_) table.layOut();
     contentArea_ = area;
     layOutContent();
     return true;
@@ -318,6 +356,8 @@ Picture Chart::picture() const {
   for (const TextBox& title : titles_) title.paint(Painter(stack, title.z, theme_), title.place(), clearOfCorners);
   for (const TextBox& text : texts_) text.paint(Painter(stack, text.z, theme_), text.place());
   for (const Line& line : lines_) line.paint(Painter(stack, line.z, theme_));
+  if (legend_) legend_->paint(Painter(stack, legend_->z, theme_), legend_->place());
+  for (const ZtmlTable& table : tables_) table.paint(Painter(stack, table.z, theme_));
   const Painter front(stack, depth::chartFront, theme_);
   if (canvas_) front.picture(canvas_->picture(), {});
   if (showsDynamicLayer_) front.picture(dynamicLayer_->picture(), {});
@@ -326,6 +366,65 @@ Picture Chart::picture() const {
   auto scene = std::make_shared<Scene>();
   for (auto& [z, layer] : stack) scene->append(std::move(layer));
   return {size_, std::move(scene)};
+}
+
+std::vector<HotSpot> Chart::hotSpots() const {
+  layOut();
+  return legend_ ? legend_->hotSpots() : std::vector<HotSpot>();
+}
+
+std::string Chart::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
+                                   std::optional<std::string> extraAttr, std::optional<double> offsetX,
+                                   std::optional<double> offsetY) const {
+  const ImageMapFormat format{
+      std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
+  return imageMap(hotSpots(), format, theme_.notation);
+}
+
+Json Chart::metrics() const {
+  layOut();
+  const Rect& area = contentArea_;
+  return Json::object()
+      .set("width", getWidth())
+      .set("height", getHeight())
+      .set("offsetX", getAbsOffsetX())
+      .set("offsetY", getAbsOffsetY())
+      .set("contentArea", Json::array().append(area.left).append(area.top).append(area.width()).append(area.height()));
+}
+
+Json Chart::model(bool withHotSpots) const {
+  layOut();
+  Json titles = Json::array(), legend = Json::array();
+  for (const TextBox& title : titles_) titles.append(plainText(title.text));
+  if (legend_) {
+    for (const HotSpot& spot : legend_->hotSpots()) {
+      const std::optional<Field> name = spot.fields("dataSetName");
+      legend.append(name && name->text ? *name->text : "");
+    }
+  }
+  Json model = Json::object().set("width", getWidth()).set("height", getHeight()).set("titles", titles);
+  model.set("legend", legend);
+  if (withHotSpots) {
+    Json spots = Json::array();
+    for (const HotSpot& spot : hotSpots()) {
+      spots.append(Json::object()
+                       .set("area", spot.area({}))
+                       .set("query", expand(spot.query, spot.fields, theme_.notation, escapedForUrl)));
+    }
+    model.set("hotSpots", spots);
+  }
+  return model;
+}
+
+std::string Chart::getChartMetrics() const { return metrics().text(); }
+
+std::string Chart::getJsChartModel(std::string options) const {
+  bool withHotSpots = false;
+  for (const std::string_view option : split(options, ';')) {
+    if (lowerCase(option) != "hotspots") fail("\"" + std::string(option) + "\" is not an option; there is hotSpots");
+    withHotSpots = true;
+  }
+  return model(withHotSpots).text();
 }
 
 Bytes Chart::makeChart2(ImageFormat format) const { return encode(picture(), format, output_); }

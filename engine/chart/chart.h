@@ -5,7 +5,9 @@
 #include <deque>
 
 #include "chart/depth.h"
-#include "chart/elements.h"
+#include "chart/legend.h"
+#include "chart/table.h"
+#include "core/json.h"
 #include "output/output.h"
 #include "surface/draw_area.h"
 
@@ -35,6 +37,13 @@ class Chart : public Root, public LaidOut {
   TextBox& addText(double x, double y, std::string text, std::string font, FontSize fontSize, Color fontColor,
                    Alignment alignment, double angle, bool vertical);
   Line& addLine(double x1, double y1, double x2, double y2, Color color, Length lineWidth);
+
+  // A chart has one legend: adding it again moves it and gives it new settings.
+  LegendBox& addLegend(double x, double y, bool vertical, std::string font, FontSize fontSize);
+  LegendBox& addLegend2(double x, double y, int noOfCols, std::string font, FontSize fontHeight);
+  LegendBox& getLegend();
+  LegendBox& layoutLegend();
+  ZtmlTable& addTable(double x, double y, Alignment alignment, int col, int row);
 
   void setColor(int paletteEntry, Color color);
   void setColors(Colors colors) { theme_.palette.set(0, colors); }
@@ -73,6 +82,18 @@ class Chart : public Root, public LaidOut {
   Bytes makeChart2(ImageFormat format) const;
   int makeChart(std::string filename) const;
 
+  // Hot spots of what is drawn, in the chart's pixels.
+  std::string getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
+                              std::optional<std::string> extraAttr, std::optional<double> offsetX,
+                              std::optional<double> offsetY) const;
+  // The chart's geometry, and what it shows, for a viewer in the browser; both are JSON.
+  std::string getChartMetrics() const;
+  std::string getJsChartModel(std::string options) const;
+
+  virtual std::vector<HotSpot> hotSpots() const;
+  virtual Json metrics() const;
+  virtual Json model(bool withHotSpots) const;
+
   const Theme& theme() const { return theme_; }
   Size size() const { return size_; }
   // The whole chart, laid out.
@@ -92,6 +113,8 @@ class Chart : public Root, public LaidOut {
   // A kind of chart places its own parts here; it is called whenever anything has changed since the last time.
   virtual void layOutContent() const {}
   virtual void paintContent(DepthStack& stack) const { (void)stack; }
+  // The legend's entries for the chart's own parts.
+  virtual std::vector<LegendEntry> legendEntries() const { return {}; }
 
   // Lets charts that this one holds find it while it lives.
   std::weak_ptr<const Chart> lifeline() const { return lifeline_; }
@@ -124,6 +147,8 @@ class Chart : public Root, public LaidOut {
   OutputSettings output_;
   std::deque<TextBox> titles_, texts_;
   std::deque<Line> lines_;
+  std::unique_ptr<LegendBox> legend_;
+  std::deque<ZtmlTable> tables_;
   int nextAutoColor_ = 0;
   DrawArea *canvas_ = nullptr, *snapshot_ = nullptr, *dynamicLayer_ = nullptr;
   bool showsDynamicLayer_ = false;

@@ -5,14 +5,16 @@
 namespace vizire {
 
 void Box::setBackground(Color color, std::optional<Color> edgeColor, Effect raisedEffect) {
-  style.fill = color;
-  style.edge = edgeColor.value_or(colors::transparent);
-  style.effect = raisedEffect;
+  background.fill = color;
+  background.edge = edgeColor.value_or(colors::transparent);
+  background.effect = raisedEffect;
+  settings |= Setting::backgroundSetting;
 }
 
 void Box::setRoundedCorners(double r1, OrAuto<double> r2, OrAuto<double> r3, OrAuto<double> r4) {
   require(r1 >= 0 && r2.value_or(0) >= 0 && r3.value_or(0) >= 0 && r4.value_or(0) >= 0, "a radius is negative");
-  style.corners = Corners::of(r1, r2, r3, r4);
+  background.corners = Corners::of(r1, r2, r3, r4);
+  settings |= Setting::corners;
 }
 
 int Box::getWidth() const { return owner_->layOut(), roundToInt(place_.width()); }
@@ -31,22 +33,52 @@ std::string Box::getImageCoor(std::optional<double> offsetX, std::optional<doubl
 void TextBox::setFontStyle(std::string font, std::optional<int> fontIndex) {
   style.font = std::move(font);
   style.faceIndex = std::max(fontIndex.value_or(0), 0);
+  settings |= Setting::font;
 }
 
 void TextBox::setFontSize(FontSize height, std::optional<FontSize> width) {
   style.size = height;
   style.width = width.value_or(FontSize{0});
+  settings |= Setting::fontSize;
 }
 
 void TextBox::setFontAngle(double angle, std::optional<bool> vertical) {
   style.angle = angle;
   update(style.isVertical, vertical);
+  settings |= Setting::fontAngle;
 }
 
 void TextBox::setTruncate(Length maxWidth, int maxLines) {
   require(maxLines >= 0, "maxLines is negative");
   style.maxWidth = maxWidth;
   style.maxLines = maxLines;
+  settings |= Setting::wrapping;
+}
+
+void TextBox::inheritFrom(const TextBox& base) {
+  const auto take = [&](Setting setting, auto member) {
+    if (!(settings & setting) && (base.settings & setting)) member(*this, base);
+  };
+  take(Setting::font, [](TextBox& to, const TextBox& from) {
+    to.style.font = from.style.font, to.style.faceIndex = from.style.faceIndex;
+  });
+  take(Setting::fontSize,
+       [](TextBox& to, const TextBox& from) { to.style.size = from.style.size, to.style.width = from.style.width; });
+  take(Setting::fontAngle, [](TextBox& to, const TextBox& from) {
+    to.style.angle = from.style.angle, to.style.isVertical = from.style.isVertical;
+  });
+  take(Setting::fontColor, [](TextBox& to, const TextBox& from) { to.style.color = from.style.color; });
+  take(Setting::alignment, [](TextBox& to, const TextBox& from) { to.alignment = from.alignment; });
+  take(Setting::margins, [](TextBox& to, const TextBox& from) { to.margins = from.margins; });
+  take(Setting::wrapping, [](TextBox& to, const TextBox& from) {
+    to.style.maxWidth = from.style.maxWidth, to.style.maxLines = from.style.maxLines;
+  });
+  take(Setting::backgroundSetting, [](TextBox& to, const TextBox& from) {
+    const Corners corners = to.background.corners;
+    to.background = from.background, to.background.corners = corners;
+  });
+  take(Setting::corners, [](TextBox& to, const TextBox& from) { to.background.corners = from.background.corners; });
+  settings |= base.settings;
 }
 
 TextBlock TextBox::block() const {

@@ -20,6 +20,19 @@ class Box : public Object {
  public:
   explicit Box(const LaidOut& owner) : owner_(&owner) {}
 
+  // What a client set, of what a box can take from the style of its row, its column or its table.
+  enum Setting : unsigned {
+    font = 1 << 0,
+    fontSize = 1 << 1,
+    fontAngle = 1 << 2,
+    fontColor = 1 << 3,
+    alignment = 1 << 4,
+    margins = 1 << 5,
+    wrapping = 1 << 6,
+    backgroundSetting = 1 << 7,
+    corners = 1 << 8,
+  };
+
   void setPos(double x, double y) { position = Point{x, y}; }
   void setSize(Length width, Length height) { fixedSize = Size{width, height}; }
   void setBackground(Color color, std::optional<Color> edgeColor, Effect raisedEffect);
@@ -36,12 +49,14 @@ class Box : public Object {
   // Where it was drawn when its owner last laid it out; empty if it was not.
   const Rect& place() const { return place_; }
   void setPlace(const Rect& place) const { place_ = place; }
-  void paintBackground(Painter painter, const Rect& rect) const { paintBox(painter, rect, style); }
+  void paintBackground(Painter painter, const Rect& rect) const { paintBox(painter, rect, background); }
+  const LaidOut& owner() const { return *owner_; }
 
   std::optional<Point> position;
   std::optional<Size> fixedSize;
-  BoxStyle style;
+  BoxStyle background;
   int z = 0;
+  unsigned settings = 0;
 
  private:
   const LaidOut* owner_;
@@ -55,26 +70,33 @@ class TextBox : public Box {
   TextBox(const LaidOut& owner, const Theme& theme) : Box(owner), theme_(&theme) {}
 
   void setText(std::string text) { this->text = std::move(text); }
-  void setAlignment(Alignment alignment) { this->alignment = alignment; }
+  void setAlignment(Alignment alignment) { this->alignment = alignment, settings |= Setting::alignment; }
   void setFontStyle(std::string font, std::optional<int> fontIndex);
   void setFontSize(FontSize height, std::optional<FontSize> width);
   void setFontAngle(double angle, std::optional<bool> vertical);
-  void setFontColor(Color color) { style.color = color; }
-  void setMargin2(Length left, Length right, Length top, Length bottom) { margins = {left, right, top, bottom}; }
-  void setMargin(Length margin) { margins = {margin, margin, margin, margin}; }
+  void setFontColor(Color color) { style.color = color, settings |= Setting::fontColor; }
+  void setMargin2(Length left, Length right, Length top, Length bottom) {
+    margins = {left, right, top, bottom}, settings |= Setting::margins;
+  }
+  void setMargin(Length margin) { setMargin2(margin, margin, margin, margin); }
   void setWidth(Length width) { this->width = width; }
   void setHeight(Length height) { this->height = height; }
-  void setMaxWidth(Length maxWidth) { style.maxWidth = maxWidth; }
+  void setMaxWidth(Length maxWidth) { style.maxWidth = maxWidth, settings |= Setting::wrapping; }
   void setTruncate(Length maxWidth, int maxLines);
+
+  // This box, with what it did not set taken from a style.
+  void inheritFrom(const TextBox& style);
 
   TextBlock block() const;
   // Of the whole box: the text and the margins, unless the client fixed it.
   Size size(const TextBlock& block) const;
-  Size size() const { return size(block()); }
+  virtual Size size() const { return size(block()); }
   // Where the box lies with its aligned point at the anchor.
   Rect placeAt(Point anchor) const { return Rect::at(anchor, size(), alignment); }
   // `inset` keeps the text further from the edges than the margins do.
   void paint(Painter painter, const Rect& rect, Margins inset = {}) const;
+
+  const Theme& theme() const { return *theme_; }
 
   std::string text;
   TextStyle style;

@@ -37,3 +37,41 @@ void MultiChart::paintContent(DepthStack& stack) const {
 }
 
 }  // namespace vizire
+
+namespace vizire {
+
+void MultiChart::setMainChart(Chart& chart) {
+  const bool isHeld =
+      std::any_of(charts_.begin(), charts_.end(), [&](const Placed& placed) { return placed.chart == main_; });
+  if (main_ && main_ != this && !isHeld) stopUsing(*main_);
+  if (&chart != this) use(chart);
+  main_ = &chart;
+}
+
+std::vector<HotSpot> MultiChart::hotSpots() const {
+  std::vector<HotSpot> spots = Chart::hotSpots();
+  for (const Placed& placed : charts_) {
+    for (const HotSpot& spot : placed.chart->hotSpots()) spots.push_back(spot.moved(placed.offset));
+  }
+  return spots;
+}
+
+Json MultiChart::metrics() const {
+  Json metrics = Chart::metrics(), charts = Json::array();
+  int main = -1;
+  for (std::size_t i = 0; i < charts_.size(); ++i) {
+    charts.append(charts_[i].chart->metrics());
+    if (charts_[i].chart == main_) main = static_cast<int>(i);
+  }
+  return metrics.set("charts", charts).set("main", main_ == this ? -2 : main);
+}
+
+Json MultiChart::model(bool withHotSpots) const {
+  Json model = Chart::model(withHotSpots), charts = Json::array();
+  for (const Placed& placed : charts_) charts.append(placed.chart->model(false));
+  model.set("charts", charts);
+  if (main_ && main_ != this) model.set("main", main_->model(false));
+  return model;
+}
+
+}  // namespace vizire

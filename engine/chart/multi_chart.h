@@ -14,7 +14,13 @@ class MultiChart : public Chart {
   // Refuses a chart that holds this one, directly or through others.
   void addChart(double x, double y, Chart& chart);
 
+  // The chart that a viewer in the browser follows: its metrics and model come first.
+  void setMainChart(Chart& chart);
+
   bool holds(const Chart& chart) const;
+  std::vector<HotSpot> hotSpots() const override;
+  Json metrics() const override;
+  Json model(bool withHotSpots) const override;
 
  protected:
   void layOutContent() const override;
@@ -26,6 +32,7 @@ class MultiChart : public Chart {
     Point offset;
   };
   std::vector<Placed> charts_;
+  Chart* main_ = nullptr;
 };
 
 }  // namespace vizire

@@ -11,6 +11,7 @@ void addDrawObj(Argument obj) {
   Object* const part = obj.locate().object;
   if (auto* box = dynamic_cast<Box*>(part)) return void(box->z = depth::chartFront);
   if (auto* line = dynamic_cast<Line*>(part)) return void(line->z = depth::chartFront);
+  if (auto* table = dynamic_cast<ZtmlTable*>(part)) return void(table->z = depth::chartFront);
   obj.reject("is not a text, a line or a table of a chart");
 }
 
@@ -29,6 +30,11 @@ void addChartBaseRequests(RequestTable& table) {
   chart.setter<&Chart::addTitle>("addTitle(text, font, fontSize, fontcolor, bgColor, edgeColor)");
   chart.setter<&Chart::addText>("addText(x, y, text, font, fontSize, fontcolor, alignment, angle, vertical)");
   chart.setter<&Chart::addLine>("addLine(x1, y1, x2, y2, color, lineWidth)");
+  chart.setter<&Chart::addLegend>("addLegend(x, y, vertical, font, fontSize)");
+  chart.setter<&Chart::addLegend2>("addLegend2(x, y, noOfCols, font, fontHeight)");
+  chart.setter<&Chart::getLegend>("getLegend()");
+  chart.setter<&Chart::layoutLegend>("layoutLegend()");
+  chart.setter<&Chart::addTable>("addTable(x, y, alignment, col, row)");
   chart.setter<&Chart::setColor>("setColor(paletteEntry, color)");
   chart.setter<&Chart::setColors>("setColors(colors)");
   chart.setter<&Chart::setColors2>("setColors2(paletteEntry, colors)");
@@ -46,6 +52,9 @@ void addChartBaseRequests(RequestTable& table) {
   chart.action<&Chart::makeChart>("makeChart(filename)");
   chart.action<&Chart::makeChart2>("makeChart2(format)");
   chart.action<&Chart::formatValue>("formatValue(value, formatString)");
+  chart.action<&Chart::getHTMLImageMap>("getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY)");
+  chart.action<&Chart::getChartMetrics>("getChartMetrics()");
+  chart.action<&Chart::getJsChartModel>("getJsChartModel(options)");
   chart.setter<&Chart::setRoundedFrame>("setRoundedFrame(extColor, r1, r2, r3, r4)");
   chart.setter<&Chart::enableVectorOutput>("enableVectorOutput()");
   chart.action<&Chart::getWidth>("getWidth()");
@@ -91,6 +100,39 @@ void addElementRequests(RequestTable& table) {
   text.setter<&TextBox::setMaxWidth>("setMaxWidth(maxWidth)");
   text.setter<&TextBox::setTruncate>("setTruncate(maxWidth, maxLines)");
 
+  auto legend = table.of("LegendBox");
+  legend.setter<&LegendBox::addKey>("addKey(text, color, lineWidth, symbol)");
+  legend.setter<&LegendBox::addKey2>("addKey2(pos, text, color, lineWidth, symbol)");
+  legend.setter<&LegendBox::setKeySize>("setKeySize(width, height, gap)");
+  legend.setter<&LegendBox::setKeySpacing>("setKeySpacing(keySpacing, lineSpacing)");
+  legend.action<&LegendBox::getEntryImageCoor>("getImageCoor(dataItem, offsetX, offsetY)");
+  legend.action<&LegendBox::getHTMLImageMap>("getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY)");
+  legend.setter<&LegendBox::setKeyBorder>("setKeyBorder(edgeColor, raisedEffect)");
+  legend.setter<&LegendBox::setCols>("setCols(noOfCols)");
+  legend.setter<&LegendBox::setReverse>("setReverse(b)");
+  legend.setter<&LegendBox::setLineStyleKey>("setLineStyleKey(b)");
+
+  auto cells = table.of("ZTMLTable");
+  cells.setter<&ZtmlTable::setPos>("setPos(x, y, alignment)");
+  cells.setter<&ZtmlTable::insertCol>("insertCol(col)");
+  cells.setter<&ZtmlTable::appendCol>("appendCol()");
+  cells.action<&ZtmlTable::getColCount>("getColCount()");
+  cells.setter<&ZtmlTable::insertRow>("insertRow(row)");
+  cells.setter<&ZtmlTable::appendRow>("appendRow()");
+  cells.action<&ZtmlTable::getRowCount>("getRowCount()");
+  cells.setter<&ZtmlTable::setText>("setText(col, row, text)");
+  cells.setter<&ZtmlTable::setCell>("setCell(col, row, width, height, text)");
+  cells.setter<&ZtmlTable::getCell>("getCell(col, row)");
+  cells.setter<&ZtmlTable::getColStyle>("getColStyle(col)");
+  cells.setter<&ZtmlTable::getRowStyle>("getRowStyle(row)");
+  cells.setter<&ZtmlTable::getStyle>("getStyle()");
+  cells.action<&ZtmlTable::layout>("layout()");
+  cells.action<&ZtmlTable::getColWidth>("getColWidth(col)");
+  cells.action<&ZtmlTable::getRowHeight>("getRowHeight(row)");
+  cells.action<&ZtmlTable::getWidth>("getWidth()");
+  cells.action<&ZtmlTable::getHeight>("getHeight()");
+  cells.setter<&ZtmlTable::setZOrder>("setZOrder(z)");
+
   auto line = table.of("Line");
   line.setter<&Line::setPos>("setPos(x1, y1, x2, y2)");
   line.setter<&Line::setColor>("setColor(c)");
@@ -102,6 +144,7 @@ void addMultiChartRequests(RequestTable& table) {
   auto multi = table.of("MultiChart");
   multi.action<MultiChart::create>("create(width, height, bgColor, edgeColor, raisedEffect)");
   multi.setter<&MultiChart::addChart>("addChart(x, y, c)");
+  multi.setter<&MultiChart::setMainChart>("setMainChart(c)");
 }
 
 }  // namespace

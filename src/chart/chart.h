@@ -20,6 +20,8 @@ const ClassInfo& boxClass();
 const ClassInfo& textBoxClass();
 const ClassInfo& lineClass();
 const ClassInfo& drawAreaClass();
+const ClassInfo& legendBoxClass();
+const ClassInfo& tableClass();
 const ClassInfo& ttfTextClass();
 
 const Family& boxMembers();

@@ -2,6 +2,15 @@
 #include "chart/chart.h"
 
 namespace zintaro {
+namespace {
+
+// A text without a key.
+Variant addText(Call& call) { return call.own("addKey", {call[0], transparent, short{-999}, Variant::missing()}); }
+Variant addText2(Call& call) {
+  return call.own("addKey2", {call[0], call[1], transparent, short{-999}, Variant::missing()});
+}
+
+}  // namespace
 
 const Family& boxMembers() {
   static const Family family(
@@ -97,6 +106,56 @@ const ClassInfo& lineClass() {
       .meaning = "A straight line on a chart.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), members.all()},
+  });
+  return info;
+}
+
+}  // namespace zintaro
+
+namespace zintaro {
+
+const ClassInfo& legendBoxClass() {
+  static const Family own(
+      "LegendBox",
+      {
+          procedure("addKey", {"text", "color", {"lineWidth", 0}, optionalHandleOf("symbol")},
+                    "Adds a key: a box of the colour, or a line if lineWidth is above 0, with a drawing surface's "
+                    "picture over it if one is given."),
+          procedure("setKeySize", {"width", {"height", -1}, {"gap", -1}},
+                    "Sets the size of the keys, and the gap between a key and its text."),
+          procedure("setKeySpacing", {"keySpacing", {"lineSpacing", -1}},
+                    "Sets the room between the entries of a row, and between the rows."),
+          function("getImageCoor2", {"dataItem", optional("offsetX"), optional("offsetY")},
+                   "The area of entry dataItem, counted from 0, for an HTML image map.")
+              .sends("getImageCoor"),
+          function("getHTMLImageMap",
+                   {"url", optional("queryFormat"), optional("extraAttr"), optional("offsetX"), optional("offsetY")},
+                   "An HTML image map with an area for each entry; the query has the fields dataSet and dataSetName."),
+          procedure("addKey2", {"pos", "text", "color", {"lineWidth", 0}, optionalHandleOf("symbol")},
+                    "Adds a key at a place among the entries."),
+          procedure("setKeyBorder", {"edgeColor", {"raisedEffect", 0}}, "Sets the edge and the effect of box keys."),
+          procedure("setCols", {"noOfCols"},
+                    "Lays the entries out in so many columns; 0 puts them in rows, as wide as they are."),
+          procedure("setReverse", {{"b", true}}, "Lists the entries in the opposite order."),
+          procedure("setLineStyleKey", {{"b", 1}}, "Draws every key as a line."),
+          procedure("addText", {"text"}, "Adds an entry of text alone.").computedBy(addText),
+          procedure("addText2", {"pos", "text"}, "Adds an entry of text alone at a place among the entries.")
+              .computedBy(addText2),
+      });
+  const Family &box = boxMembers(), &text = textBoxMembers();
+  static const ClassInfo info({
+      .identity = {"LegendBox",
+                   "ECD9E67B-B92D-4372-A918-57F5EC46BC24",
+                   "A41AF7B7-F1AE-480E-89D9-AD97D71F70C4",
+                   {"4339FDCC-008F-4486-B73F-FE6EF93AB7BC", "86A72A4A-044A-4993-979F-0A9B851FC4B5",
+                    "7077CFED-C944-4B5C-AE1B-01A4FBB66FB2", "E2AD0754-1BA5-4875-BBE7-832C4911658B",
+                    "3F0DEFB7-A27D-492C-BB57-C6997ECEB1D8", "C246C026-2E9B-4FD3-A565-532A94541080"}},
+      .meaning = "The legend of a chart: a text box with a key for each data set, and keys of its own.",
+      .construct = instanceOf<Wrapper>,
+      .runs = {binding(), own.run("addKey", "getHTMLImageMap"), text.run("setText", "setMargin"),
+               box.run("setPos", "getImageCoor"), own.run("addKey2", "setReverse"), text.run("setWidth", "setMaxWidth"),
+               box.one("setZOrder"), text.one("setTruncate"), box.one("setRoundedCorners"), own.one("setLineStyleKey"),
+               box.run("getLeftX", "getTopY"), own.run("addText", "addText2")},
   });
   return info;
 }

@@ -11,6 +11,8 @@ class MultiChart : public Wrapper {
   ~MultiChart() override { destroyEngineObject(); }
 
   std::vector<Variant> childCharts;
+  Variant mainChart = Variant::nothing();
+  bool isMainChartSelf = false;  // which holds no reference, so that the chart can go
 };
 
 Variant addChart(Call& call) {
@@ -21,9 +23,20 @@ Variant addChart(Call& call) {
   return {};
 }
 
+Variant setMainChart(Call& call) {
+  MultiChart& self = call.self<MultiChart>();
+  const Variant& chart = call[0];
+  forward(call);
+  self.isMainChartSelf = chart.isSameObject(Variant(self.dispatch()));
+  self.mainChart = self.isMainChartSelf ? Variant::nothing() : chart;
+  return {};
+}
+
 Variant getChart(Call& call) {
-  const std::vector<Variant>& charts = call.self<MultiChart>().childCharts;
+  MultiChart& self = call.self<MultiChart>();
+  const std::vector<Variant>& charts = self.childCharts;
   const Variant& index = call[0];
+  if (index == -1_i2) return self.isMainChartSelf ? Variant(self.dispatch()) : self.mainChart;
   if (index >= 0_i2 && index < static_cast<long>(charts.size())) return charts[index.toLong()];
   return Variant::nothing();
 }
@@ -38,6 +51,8 @@ const ClassInfo& multiChartClass() {
       {
           procedure("addChart", {"x", "y", handleOf("c")}, "Draws another chart into this one, its top left at (x, y).")
               .handledBy(addChart),
+          procedure("setMainChart", {handleOf("c")}, "Names the chart that a viewer in the browser follows.")
+              .handledBy(setMainChart),
           function("getChart", {{"i", 0}}, "The chart added i-th, counted from 0; Nothing where there is none.")
               .computedBy(getChart),
           function("getChartCount", {}, "How many charts have been added.").computedBy(getChartCount),
@@ -52,7 +67,7 @@ const ClassInfo& multiChartClass() {
                     "3191E933-81CF-4D38-A858-A2ADA6A13879", "83504F97-194B-4993-9FB9-640655B493FC"}},
       .meaning = "A chart that draws other charts into one picture, each at its place.",
       .construct = instanceOf<MultiChart>,
-      .runs = {binding(), own.one("addChart"), base.run("setSize", "formatValue"),
+      .runs = {binding(), own.one("addChart"), base.run("setSize", "layoutLegend"), own.one("setMainChart"),
                base.run("setRoundedFrame", "adjustBrightness"), own.run("getChart", "getChartCount"),
                base.run("getAbsOffsetX", "setResource")},
       .destroyRequest = "BaseChart.destroy",

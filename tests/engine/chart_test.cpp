@@ -134,3 +134,65 @@ TEST_F(ChartBase, ChartsInAMultiChartAndTheirOutput) {
   const Bytes svg = chart("BaseChart.makeChart2", {5}).bytes();
   EXPECT_EQ(std::string(svg.begin(), svg.begin() + 5), "<?xml");
 }
+
+TEST_F(ChartBase, LegendsListTheirKeysInRowsOrColumns) {
+  const Handle legend = chart.part("BaseChart.addLegend", {10, 10, true, "", 10});
+  for (const char* name : {"Apples", "Pears"}) legend("LegendBox.addKey", {name, 0xFF0000, 0, omitted});
+  legend("LegendBox.addKey2", {0, "First", 0x0000FF, 0, omitted});
+  legend("LegendBox.addKey", {"Only text", static_cast<int>(0xFF000000), -999, omitted});
+  const double tall = legend.number("Box.getHeight"), narrow = legend.number("Box.getWidth");
+  const Handle again = chart.part("BaseChart.getLegend");
+  EXPECT_EQ(again.value.text(), legend.value.text()) << "one legend a chart";
+  legend("LegendBox.setCols", {0});
+  EXPECT_LT(legend.number("Box.getHeight"), tall / 2) << "in one row";
+  EXPECT_GT(legend.number("Box.getWidth"), narrow * 2);
+
+  legend("LegendBox.setCols", {1});
+  const std::string first = legend.text("LegendBox.getImageCoor", {0, omitted, omitted});
+  const std::string map =
+      legend.text("LegendBox.getHTMLImageMap", {"page.asp", omitted, "title='{dataSetName}'", 0, 0});
+  EXPECT_NE(map.find(first), std::string::npos);
+  EXPECT_NE(map.find(R"(href="page.asp?dataSet=0&amp;dataSetName=First" title='First')"), std::string::npos) << map;
+  EXPECT_EQ(std::count(map.begin(), map.end(), '\n'), 4);
+  EXPECT_EQ(chart.text("BaseChart.getHTMLImageMap", {"", "x={dataSet}", omitted, 5, 0}).substr(0, 31),
+            R"(<area shape="rect" coords="20,1)")
+      << "the chart's map holds the legend's, moved by the offset";
+
+  // The first key's sample, a box of the colour, at the legend's margin.
+  const Pixels picture = pixels(chart);
+  EXPECT_EQ(picture.at(20, 22), 0x0000FFu);
+}
+
+TEST_F(ChartBase, FieldsInImageMapsAreEscapedForWhereTheyGo) {
+  const Handle legend = chart.part("BaseChart.addLegend", {10, 10, true, "", 10});
+  legend("LegendBox.addKey", {"<b>\"A&B\" {x}</b>", 0xFF0000, 0, omitted});
+  const std::string map =
+      legend.text("LegendBox.getHTMLImageMap", {"p.asp?s={dataSetName}", "", "alt={dataSetName}", 0, 0});
+  EXPECT_NE(map.find(R"(href="p.asp?s=%3Cb%3E%22A%26B%22%20%7Bx%7D%3C%2Fb%3E")"), std::string::npos) << map;
+  EXPECT_NE(map.find("alt=&lt;b&gt;&quot;A&amp;B&quot; {x}&lt;/b&gt;"), std::string::npos) << map;
+}
+
+TEST_F(ChartBase, TablesSizeTheirCellsAndTakeStylesFromRowsColumnsAndTheTable) {
+  const Handle table = chart.part("BaseChart.addTable", {10, 10, 7, 3, 2});
+  table("ZTMLTable.setText", {0, 0, "A wide first cell"});
+  table("ZTMLTable.setText", {1, 1, "b"});
+  const double wide = table.number("ZTMLTable.getColWidth", {0}), narrow = table.number("ZTMLTable.getColWidth", {1});
+  EXPECT_GT(wide, narrow * 3);
+  EXPECT_EQ(table.number("ZTMLTable.getWidth"), wide + narrow + table.number("ZTMLTable.getColWidth", {2}) + 1);
+  table("ZTMLTable.setCell", {1, 0, 2, 1, "spanning two columns and wider than both together"});
+  EXPECT_GT(table.number("ZTMLTable.getColWidth", {1}) + table.number("ZTMLTable.getColWidth", {2}), 200);
+
+  table.part("ZTMLTable.getStyle")("Box.setBackground", {0x00FF00, -1, 0});
+  table.part("ZTMLTable.getRowStyle", {1})("Box.setBackground", {0xFF0000, -1, 0});
+  table.part("ZTMLTable.getCell", {1, 1})("Box.setBackground", {0x0000FF, -1, 0});
+  table("ZTMLTable.layout");
+  const double rowTop = 10 + table.number("ZTMLTable.getRowHeight", {0});
+  const Pixels picture = pixels(chart);
+  EXPECT_EQ(picture.at(12, 12), 0x00FF00u) << "the table's style";
+  EXPECT_EQ(picture.at(12, static_cast<int>(rowTop) + 3), 0xFF0000u) << "the row's, over the table's";
+  EXPECT_EQ(picture.at(static_cast<int>(10 + wide) + 3, static_cast<int>(rowTop) + 3), 0x0000FFu) << "the cell's own";
+  EXPECT_EQ(table.number("ZTMLTable.getRowCount"), 2);
+  table("ZTMLTable.insertRow", {0});
+  EXPECT_EQ(table.number("ZTMLTable.getRowCount"), 3);
+  EXPECT_NE(errorOf([&] { table("ZTMLTable.getCell", {5, 0}); }), "");
+}

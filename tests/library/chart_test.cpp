@@ -113,3 +113,46 @@ TEST_F(Chart, PictureFromBytesSaysWhatWentWrong) {
   fromOne.parray->rgsabound[0].lLbound = 1;
   EXPECT_EQ(failure(fromOne), L"none") << "the whole array, whatever its lower bound";
 }
+
+TEST_F(ChartRequests, LegendsAndTablesSendWhatTheirMembersSay) {
+  const Variant chart = api.call("MultiChart", {500, 300});
+  const Variant legend = chart.call("addLegend", {10, 20}), table = chart.call("addTable", {1, 2, 3, 4, 5});
+  sent();
+  const Variant symbol = api.call("DrawArea");
+  sent();
+  expectRequests(legend,
+                 {
+                     {"addText", {"t"}, R"(LegendBox.addKey(h, "t", 0xFF000000, -999, &"$$pointer$$null"))"},
+                     {"addText2", {0, "t"}, R"(LegendBox.addKey2(h, 0L, "t", 0xFF000000, -999, &"$$pointer$$null"))"},
+                     {"addKey", {"k", 5}, R"(LegendBox.addKey(h, "k", 5L, 0, &"$$pointer$$null"))"},
+                     {"addKey", {"k", 5, 1, symbol}, R"(LegendBox.addKey(h, "k", 5L, 1L, &"h4"))"},
+                     {"addKey", {"k", 5, 1, Variant::nothing()}, "error 91"},
+                     {"getImageCoor2", {2}, "LegendBox.getImageCoor(h, 2L, missing, missing)?"},
+                     {"getImageCoor", {}, "Box.getImageCoor(h, missing, missing)?"},
+                     {"setReverse", {}, "LegendBox.setReverse(h, True)"},
+                     {"setLineStyleKey", {}, "LegendBox.setLineStyleKey(h, 1)"},
+                     {"setText", {"s"}, R"(TextBox.setText(h, "s"))"},
+                 });
+  expectRequests(table, {
+                            {"setPos", {1, 2}, "ZTMLTable.setPos(h, 1L, 2L, 7)"},
+                            {"layout", {}, "ZTMLTable.layout(h)"},
+                            {"setCell", {1, 2, 3, 4, "t"}, R"(ZTMLTable.setCell(h, 1L, 2L, 3L, 4L, "t")?)"},
+                        });
+  EXPECT_FALSE(table.call("getStyle").isSameObject(table.call("getStyle")));
+}
+
+TEST_F(ChartRequests, TheMainChartIsKeptWithoutAReferenceToItself) {
+  Variant chart = api.call("MultiChart", {500, 300});
+  const Variant other = api.call("MultiChart", {10, 10});
+  EXPECT_TRUE(chart.call("getChart", {-1}).isNothing());
+  chart.run("setMainChart", {chart});
+  EXPECT_TRUE(chart.call("getChart", {-1}).isSameObject(chart));
+  chart.run("setMainChart", {other});
+  EXPECT_TRUE(chart.call("getChart", {-1}).isSameObject(other));
+  EXPECT_EQ(errorOf([&] { chart.run("setMainChart", {Variant::nothing()}); }), 91);
+  EXPECT_TRUE(chart.call("getChart", {-1}).isSameObject(other)) << "a failed call changes nothing";
+  chart.run("setMainChart", {chart});
+  sent();
+  chart = Variant();
+  EXPECT_EQ(sent(), R"(BaseChart.destroy(&"h1"))") << "no reference to itself keeps the chart alive";
+}

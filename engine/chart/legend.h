@@ -1,0 +1,66 @@
+// The legend: a text box that lists keys, each a sample of a colour, a line or a symbol, with its text.
+#pragma once
+
+#include "chart/elements.h"
+#include "chart/hot_spots.h"
+#include "surface/draw_area.h"
+
+namespace vizire {
+
+struct LegendEntry {
+  static constexpr double textOnly = -999;  // as a line width
+
+  std::string text;
+  Color color = colors::transparent;
+  double lineWidth = 0;  // 0: a box of the colour; above 0: a line this wide
+  Picture symbol;        // over the middle of the key
+  Fields fields;         // for the text and for hot spots
+};
+
+class LegendBox : public TextBox {
+ public:
+  using Entries = std::function<std::vector<LegendEntry>()>;
+
+  // `automatic` gives the entries of the chart's own parts, which come before the keys that the client adds.
+  LegendBox(const LaidOut& owner, const Theme& theme, Entries automatic);
+
+  void addKey(std::string text, Color color, double lineWidth, DrawArea* symbol);
+  void addKey2(int pos, std::string text, Color color, double lineWidth, DrawArea* symbol);
+  void setKeySize(Length width, OrAuto<Length> height, OrAuto<Length> gap);
+  void setKeySpacing(Length keySpacing, OrAuto<Length> lineSpacing);
+  std::string getEntryImageCoor(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const;
+  std::string getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
+                              std::optional<std::string> extraAttr, std::optional<double> offsetX,
+                              std::optional<double> offsetY) const;
+  void setKeyBorder(Color edgeColor, Effect raisedEffect);
+  void setCols(int noOfCols) { columns = noOfCols; }
+  void setReverse(bool b) { isReversed = b; }
+  void setLineStyleKey(bool b) { hasLineKeys = b; }
+
+  // Lays the entries out: how large the legend is, and where each entry lies from its top left corner.
+  struct Layout {
+    Size size;
+    std::vector<Rect> entries;
+    std::vector<TextBlock> texts;
+  };
+  Layout layOutEntries() const;
+  Size size() const;
+  void paint(Painter painter, const Rect& rect) const;
+  std::vector<HotSpot> hotSpots() const;
+
+  int columns = 1;  // 0: as many as one row takes
+  bool isReversed = false, hasLineKeys = false;
+
+ private:
+  std::vector<LegendEntry> entries() const;
+  void paintKey(Painter painter, const Rect& key, const LegendEntry& entry) const;
+
+  Entries automatic_;
+  std::vector<std::pair<int, LegendEntry>> keys_;  // with the place that the client asked for
+  Size keySize_{10, 10};
+  std::optional<double> keyGap_, keySpacing_, lineSpacing_;
+  BoxStyle keyBorder_{.edge = colors::automatic};
+  mutable Layout laidOut_;
+};
+
+}  // namespace vizire
