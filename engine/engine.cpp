@@ -6,6 +6,7 @@ namespace vizire {
 void addUtilityRequests(RequestTable&);
 void addChartRequests(RequestTable&);
 void addSurfaceRequests(RequestTable&);
+void addDocumentRequests(RequestTable&);
 
 const RequestTable& requestTable() {
   static const RequestTable table = [] {
@@ -13,6 +14,7 @@ const RequestTable& requestTable() {
     addUtilityRequests(requests);
     addChartRequests(requests);
     addSurfaceRequests(requests);
+    addDocumentRequests(requests);
     return requests;
   }();
   return table;

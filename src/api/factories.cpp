@@ -33,6 +33,12 @@ const Family& factoryMembers() {
       nullptr, {
                    chartFactory(multiChartClass, "MultiChart", "A new chart that holds other charts."),
                    function("DrawArea", {}, "A new drawing surface, 100 by 100 and white.").computedBy(makeDrawArea),
+                   maker(imageMapHandlerClass, "ImageMapHandler", {"map"}, "A reader of an HTML image map.")
+                       .returning(Result::ObjectInVariant)
+                       .sends("ImageMapHandler.create"),
+                   maker(multiPagePdfClass, "MultiPagePDF", {}, "A new PDF document of many pages.")
+                       .returning(Result::ObjectInVariant)
+                       .sends("MultiPagePDF.create"),
                    function("DBTable", {"rs", {"indexCol", -1}, {"noOfRecords", 0}},
                             "Reads a record set into a table of columns; see DBTable.Init.")
                        .computedBy(makeDbTable),

@@ -57,7 +57,8 @@ std::vector<Run> slotOrder() {
       constants.run("NormalGlare", "NoGlare"),
       constants.run("AggregateSum", "DirectionHorizontalVertical"),
       encoders.run("CColor", "softLighting"),
-      notYet(3),  // FinanceSimulator, WebChartViewer, ImageMapHandler
+      notYet(2),  // FinanceSimulator, WebChartViewer
+      factories.one("ImageMapHandler"),
 
       constants.run("LinearTick", "tickInc"),
       constants.run("SVG", "SVGZ"),
@@ -81,7 +82,8 @@ std::vector<Run> slotOrder() {
       constants.one("NewShape"),
       constants.run("TreeMapSquarify", "TreeMapSliceAndDice"),
       encoders.one("xySize"),
-      notYet(2),  // MultiPagePDF, TreeMapChart
+      factories.one("MultiPagePDF"),
+      notYet(1),  // TreeMapChart
   };
 }
 

@@ -22,6 +22,8 @@ const ClassInfo& lineClass();
 const ClassInfo& drawAreaClass();
 const ClassInfo& legendBoxClass();
 const ClassInfo& tableClass();
+const ClassInfo& multiPagePdfClass();
+const ClassInfo& imageMapHandlerClass();
 const ClassInfo& ttfTextClass();
 
 const Family& boxMembers();

@@ -7,8 +7,8 @@ namespace zintaro {
 
 std::span<const ClassRef> allClasses() {
   static constexpr ClassRef classes[] = {
-      rootClass, dbTableClass,    baseChartClass, boxClass,     drawAreaClass, legendBoxClass,
-      lineClass, multiChartClass, textBoxClass,   ttfTextClass, tableClass,
+      rootClass,       dbTableClass, baseChartClass, boxClass,   drawAreaClass,     legendBoxClass,       lineClass,
+      multiChartClass, textBoxClass, ttfTextClass,   tableClass, multiPagePdfClass, imageMapHandlerClass,
   };
   return classes;
 }

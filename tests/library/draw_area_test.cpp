@@ -86,3 +86,19 @@ TEST_F(DrawAreaRequests, ATextBlockKeepsItsSurfaceAndGoesFirst) {
   text = Variant();
   EXPECT_EQ(sent(), R"(TTFText.destroy(&"h2"); DrawArea.destroy(&"h1"))");
 }
+
+TEST_F(DrawAreaRequests, DocumentPagesComeFromChartsAndSurfaces) {
+  const Variant document = api.call("MultiPagePDF"), chart = api.call("MultiChart", {10, 10});
+  Variant surface = api.call("DrawArea");
+  EXPECT_EQ(sent(),
+            "MultiPagePDF.create()?; MultiChart.create(10L, 10L, 0xFFFF0000, 0xFF000000, 0)?; DrawArea.create()?");
+  document.run("addPage", {Variant::nothing()});
+  document.run("addPage2", {Variant::nothing()});
+  EXPECT_EQ(sent(), "");
+  document.run("addPage", {chart});
+  EXPECT_EQ(sent(), R"(BaseChart.makeChart3(&"h2")?; MultiPagePDF.addPage(&"h1", "h4"))");
+  document.run("addPage2", {surface});
+  EXPECT_EQ(sent(), R"(MultiPagePDF.addPage(&"h1", "h3"))");
+  EXPECT_EQ(errorOf([&] { document.run("addPage", {surface}); }), 438) << "a surface has no makeChart3";
+  EXPECT_EQ(errorOf([&] { document.run("addPage", {5}); }), 424);
+}
