@@ -136,6 +136,7 @@ LegendBox& Chart::addLegend2(double x, double y, int noOfCols, std::string font,
   if (!legend_) {
     legend_ = std::make_unique<LegendBox>(*this, theme_, [this] { return legendEntries(); });
     legend_->z = depth::legend;
+    legend_->extraFields = &extraFields_;
   }
   legend_->position = Point{x, y};
   legend_->columns = std::max(noOfCols, 0);

@@ -61,6 +61,11 @@ class Chart : public Root, public LaidOut {
   void setWeekDayNames(Texts names);
   void setAMPM(std::string am, std::string pm);
   std::string formatValue(Datum value, std::string format) const;
+  // Lists of values for format strings and hot spots, known as field0, field1 and so on: item i goes with the i-th
+  // entry of the legend, and with the i-th point of a data set.
+  void addExtraField(Texts texts) { extraFields_.add(std::move(texts)); }
+  void addExtraField2(Series numbers) { extraFields_.add(std::move(numbers)); }
+  const ExtraFields& extraFields() const { return extraFields_; }
 
   void layout() const { layOut(); }
   void layOut() const override;
@@ -148,6 +153,7 @@ class Chart : public Root, public LaidOut {
   std::deque<TextBox> titles_, texts_;
   std::deque<Line> lines_;
   std::unique_ptr<LegendBox> legend_;
+  ExtraFields extraFields_;
   std::deque<ZtmlTable> tables_;
   int nextAutoColor_ = 0;
   DrawArea *canvas_ = nullptr, *snapshot_ = nullptr, *dynamicLayer_ = nullptr;

@@ -55,7 +55,13 @@ std::vector<LegendEntry> LegendBox::entries() const {
     all.insert(at, key);
   }
   if (isReversed) std::reverse(all.begin(), all.end());
-  for (std::size_t i = 0; i < all.size(); ++i) all[i].fields = fieldsOf({{"dataSet", Field(i)}}, all[i].fields);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Fields extra = [fields = all[i].fields, list = extraFields, i](std::string_view name) -> std::optional<Field> {
+      if (std::optional<Field> field = fields ? fields(name) : std::nullopt) return field;
+      return list ? list->find(name, i) : std::nullopt;
+    };
+    all[i].fields = fieldsOf({{"dataSet", Field(i)}}, std::move(extra));
+  }
   return all;
 }
 

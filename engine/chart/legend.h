@@ -48,7 +48,8 @@ class LegendBox : public TextBox {
   void paint(Painter painter, const Rect& rect) const;
   std::vector<HotSpot> hotSpots() const;
 
-  int columns = 1;  // 0: as many as one row takes
+  int columns = 1;                           // 0: as many as one row takes
+  const ExtraFields* extraFields = nullptr;  // entry i has item i of each, as field0, field1 and so on
   bool isReversed = false, hasLineKeys = false;
 
  private:

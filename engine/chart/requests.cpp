@@ -52,6 +52,8 @@ void addChartBaseRequests(RequestTable& table) {
   chart.action<&Chart::makeChart>("makeChart(filename)");
   chart.action<&Chart::makeChart2>("makeChart2(format)");
   chart.action<&Chart::formatValue>("formatValue(value, formatString)");
+  chart.setter<&Chart::addExtraField>("addExtraField(texts)");
+  chart.setter<&Chart::addExtraField2>("addExtraField2(numbers)");
   chart.action<&Chart::getHTMLImageMap>("getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY)");
   chart.action<&Chart::getChartMetrics>("getChartMetrics()");
   chart.action<&Chart::getJsChartModel>("getJsChartModel(options)");

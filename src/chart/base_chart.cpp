@@ -1,6 +1,7 @@
 // The chart base members, and BaseChart, the class that declares them.
 #include "bridge/picture.h"
 #include "chart/chart.h"
+#include "chart/temporary_files.h"
 
 namespace zintaro {
 
@@ -31,7 +32,8 @@ Variant addDrawObj(Call& call) {
 
 Variant makePicture(Call& call) {
   const Variant bytes = call.own("makeChart2", {4_i2}).convertedTo(VT_ARRAY | VT_UI1);
-  return Variant::unknown(PictureFromBytes(bytes).get());
+  // As its dispatch interface, which scripts take for an object.
+  return PictureFromBytes(bytes).as<IDispatch>();
 }
 
 Variant makeSession(Call& call) {
@@ -41,6 +43,37 @@ Variant makeSession(Call& call) {
   const bool isSvg = imageType == 5_i2 || imageType == 6_i2;
   return concatenate(
       {"img=", id, "&id=", session.call("SessionId"), "_", session.item("ztImgNo"), isSvg ? "&stype=.svg" : ""});
+}
+
+const wchar_t* extensionOf(const Variant& imageType) {
+  constexpr const wchar_t* extensions[] = {L".png", L".gif", L".jpg", L".wmp", L".bmp", L".svg", L".svgz"};
+  const bool isKnown = imageType.isNumeric() && imageType >= 1_i2 && imageType <= 6_i2;
+  return extensions[isKnown ? Int(imageType).toLong() : 0];
+}
+
+// Old files go first, but only those whose names have the form given here, and a new file never takes the name of
+// one that is there already.
+Variant makeTmpFile(Call& call) {
+  const Variant &folder = call[0], &imageType = call[1], &timeout = call[2];
+  const std::wstring directory = folder.toText();
+  if (timeout >= 0_i2) temporary::removeOld(directory, timeout.convertedTo(VT_R8).dblVal);
+  const bool needsSeparator = !directory.empty() && directory.back() != L'\\' && directory.back() != L'/';
+  const std::wstring prefix = needsSeparator ? directory + L"\\" : directory;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::wstring name = L"chart" + temporary::newName() + extensionOf(imageType);
+    if (!temporary::reserve(prefix + name)) {
+      if (GetFileAttributesW((prefix + name).c_str()) == INVALID_FILE_ATTRIBUTES) break;
+      continue;
+    }
+    if (call.own("makeChart", {prefix + name}) == 0_i2) {
+      temporary::remove(prefix + name);
+      return L"";
+    }
+    return name;
+  }
+  // A folder that cannot be written: the chart says so.
+  const std::wstring name = L"chart" + temporary::newName() + extensionOf(imageType);
+  return call.own("makeChart", {prefix + name}) == 0_i2 ? Variant(L"") : Variant(name);
 }
 
 }  // namespace
@@ -137,9 +170,18 @@ const Family& chartBaseMembers() {
           function("makeSession", {"sess", "id", {"imageType", 0}},
                    "Stores the image in a web session under id, and returns the query string that fetches it.")
               .computedBy(makeSession),
+          function("makeTmpFile", {"dirname", {"imageType", 0}, {"timeout", 600}},
+                   "Writes the chart into a new file in the folder, named \"chart\", a temporary name and the "
+                   "extension of imageType, after removing such files older than timeout seconds; the file's name, "
+                   "or \"\" if it cannot be written.")
+              .computedBy(makeTmpFile),
           function("getHTMLImageMap",
                    {"url", optional("queryFormat"), optional("extraAttr"), optional("offsetX"), optional("offsetY")},
                    "An HTML image map of the chart's hot spots, linking to url with the query of each."),
+          procedure("addExtraField", {"texts"},
+                    "Adds a list of texts that format strings and hot spots know as field0, field1 and so on: item i "
+                    "goes with the i-th legend entry, and with the i-th point of a data set."),
+          procedure("addExtraField2", {"numbers"}, "Adds a list of numbers, as addExtraField does texts."),
           maker(legendBoxClass, "addLegend2", {"x", "y", "noOfCols", {"font", ""}, {"fontHeight", 10}},
                 "Gives the chart its legend, with its entries in noOfCols columns."),
           function("formatValue", {"value", "formatString"}, "A value written as a format string says."),

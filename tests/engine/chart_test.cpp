@@ -140,6 +140,7 @@ TEST_F(ChartBase, LegendsListTheirKeysInRowsOrColumns) {
   for (const char* name : {"Apples", "Pears"}) legend("LegendBox.addKey", {name, 0xFF0000, 0, omitted});
   legend("LegendBox.addKey2", {0, "First", 0x0000FF, 0, omitted});
   legend("LegendBox.addKey", {"Only text", static_cast<int>(0xFF000000), -999, omitted});
+  chart("BaseChart.addExtraField", {List{"f0", "f1"}});
   const double tall = legend.number("Box.getHeight"), narrow = legend.number("Box.getWidth");
   const Handle again = chart.part("BaseChart.getLegend");
   EXPECT_EQ(again.value.text(), legend.value.text()) << "one legend a chart";
@@ -150,9 +151,9 @@ TEST_F(ChartBase, LegendsListTheirKeysInRowsOrColumns) {
   legend("LegendBox.setCols", {1});
   const std::string first = legend.text("LegendBox.getImageCoor", {0, omitted, omitted});
   const std::string map =
-      legend.text("LegendBox.getHTMLImageMap", {"page.asp", omitted, "title='{dataSetName}'", 0, 0});
+      legend.text("LegendBox.getHTMLImageMap", {"page.asp", omitted, "title='{dataSetName} {field0}'", 0, 0});
   EXPECT_NE(map.find(first), std::string::npos);
-  EXPECT_NE(map.find(R"(href="page.asp?dataSet=0&amp;dataSetName=First" title='First')"), std::string::npos) << map;
+  EXPECT_NE(map.find(R"(href="page.asp?dataSet=0&amp;dataSetName=First" title='First f0')"), std::string::npos) << map;
   EXPECT_EQ(std::count(map.begin(), map.end(), '\n'), 4);
   EXPECT_EQ(chart.text("BaseChart.getHTMLImageMap", {"", "x={dataSet}", omitted, 5, 0}).substr(0, 31),
             R"(<area shape="rect" coords="20,1)")

@@ -156,3 +156,57 @@ TEST_F(ChartRequests, TheMainChartIsKeptWithoutAReferenceToItself) {
   chart = Variant();
   EXPECT_EQ(sent(), R"(BaseChart.destroy(&"h1"))") << "no reference to itself keeps the chart alive";
 }
+
+namespace {
+
+// A folder of files, each created the given number of seconds ago.
+std::wstring folderWith(std::vector<std::pair<std::wstring, int>> files) {
+  wchar_t base[MAX_PATH];
+  GetTempPathW(MAX_PATH, base);
+  const std::wstring folder = std::wstring(base) + L"charts" + std::to_wstring(GetTickCount64());
+  CreateDirectoryW(folder.c_str(), nullptr);
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  for (const auto& [name, age] : files) {
+    const HANDLE file =
+        CreateFileW((folder + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ULARGE_INTEGER created{{now.dwLowDateTime, now.dwHighDateTime}};
+    created.QuadPart -= static_cast<ULONGLONG>(age) * 10'000'000;
+    const FILETIME time{created.LowPart, created.HighPart};
+    SetFileTime(file, &time, nullptr, &time);
+    CloseHandle(file);
+  }
+  return folder;
+}
+
+bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+}  // namespace
+
+TEST_F(ChartRequests, TemporaryFilesReplaceOnlyOldFilesOfTheirOwnForm) {
+  const Variant chart = api.call("MultiChart", {10, 10});
+  answers["BaseChart.makeChart"] = [](const Arguments&) { return 1; };
+  const std::wstring folder = folderWith({{L"chartradA1B2C.tmp.png", 700},
+                                          {L"chartrad00000.tmp.gif", 300},
+                                          {L"chart.asp", 700},
+                                          {L"charts.mdb", 700},
+                                          {L"Chartrad12345.tmp.png", 700}});
+  sent();
+  const std::wstring name = chart.call("makeTmpFile", {folder + L"/", 7}).toText();
+  EXPECT_FALSE(exists(folder + L"\\chartradA1B2C.tmp.png")) << "an old chart file";
+  for (const wchar_t* kept : {L"chartrad00000.tmp.gif", L"chart.asp", L"charts.mdb", L"Chartrad12345.tmp.png"})
+    EXPECT_TRUE(exists(folder + L"\\" + kept)) << narrow(kept);
+  EXPECT_TRUE(name.starts_with(L"chartrad") && name.ends_with(L".tmp.png")) << narrow(name) << ": a PDF gets .png";
+  EXPECT_EQ(sent(), "BaseChart.makeChart(&\"h1\", \"" + narrow(folder) + "/" + narrow(name) + "\")?")
+      << "no separator after one";
+
+  sent();
+  EXPECT_TRUE(chart.call("makeTmpFile", {folder, 6, -1}).toText().ends_with(L".tmp.svgz"));
+  EXPECT_TRUE(exists(folder + L"\\chartrad00000.tmp.gif")) << "a timeout below 0 removes nothing";
+  EXPECT_NE(sent().find(narrow(folder) + "\\chartrad"), std::string::npos) << "a separator where there is none";
+  chart.call("makeTmpFile", {folder, 1, 100});
+  EXPECT_FALSE(exists(folder + L"\\chartrad00000.tmp.gif"));
+
+  answers["BaseChart.makeChart"] = [](const Arguments&) { return 0; };
+  EXPECT_EQ(shown(chart.call("makeTmpFile", {folder + L"\\no such folder"})), R"("")");
+}
