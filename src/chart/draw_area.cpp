@@ -155,7 +155,7 @@ const ClassInfo& drawAreaClass() {
           procedure("setClipRect", {"Left", "Top", "Right", "Bottom"}, "Draws only within this rectangle from now on."),
           procedure("setBgColor", {"c"}, "Makes the whole surface this colour."),
           transform("move", {"xOffset", "yOffset"}, "Moves the picture by the offsets."),
-          transform("rotate", {"angle", {"cx", -1}, {"cy", -1}},
+          procedure("rotate", {"angle", {"bgColor", 0xFFFFFF}, {"cx", -1}, {"cy", -1}, {"ft", 1}, {"blur", 1}},
                     "Turns the picture counterclockwise about (cx, cy), by default its centre."),
           procedure("hFlip", {}, "Mirrors the picture left to right."),
           procedure("vFlip", {}, "Mirrors the picture top to bottom."),

@@ -136,3 +136,10 @@ TEST_F(Surface, FilesAreWrittenWholeAndBadOnesLoadAsFalse) {
   EXPECT_NE(errorOf([&] { area("DrawArea.setSize", {40000, 10, white}); }), "");
   EXPECT_EQ(area.number("DrawArea.getWidth"), 20) << "a refused size changes nothing";
 }
+
+TEST_F(Surface, RotationTurnsAboutTheCentre) {
+  area("DrawArea.setSize", {21, 21, white});
+  area("DrawArea.pixel", {15, 10, red});  // right of the centre
+  area("DrawArea.rotate", {90, white, -1, -1, linear, noBlur});
+  EXPECT_EQ(at(10, 5), red) << "a quarter turn counterclockwise takes it above the centre";
+}
