@@ -1,7 +1,10 @@
 // What the chart base members, the multi-chart and the elements send, and what the library does itself.
 #include <ocidl.h>
 
+#include <set>
+
 #include "bridge/picture.h"
+#include "chart/chart.h"
 #include "support/library_support.h"
 
 using ChartRequests = WithRecordingEngine;
@@ -209,4 +212,17 @@ TEST_F(ChartRequests, TemporaryFilesReplaceOnlyOldFilesOfTheirOwnForm) {
 
   answers["BaseChart.makeChart"] = [](const Arguments&) { return 0; };
   EXPECT_EQ(shown(chart.call("makeTmpFile", {folder + L"\\no such folder"})), R"("")");
+}
+
+TEST(ChartClasses, EveryChartHasTheSixtySixMembersOfTheBase) {
+  const auto methods = [](const zintaro::ClassInfo& info) {
+    std::set<std::string> names;
+    for (const zintaro::Slot& slot : info.slots()) names.insert(slot.member->name);
+    names.erase("ptr"), names.erase("Init");
+    return names;
+  };
+  const std::set<std::string> base = methods(zintaro::baseChartClass()), multi = methods(zintaro::multiChartClass());
+  EXPECT_EQ(base.size(), 66u);
+  EXPECT_TRUE(std::includes(multi.begin(), multi.end(), base.begin(), base.end()));
+  EXPECT_EQ(multi.size(), 66u + 4);
 }
