@@ -1,5 +1,6 @@
 #include "api/root.h"
 #include "chart/chart.h"
+#include "xy/xy.h"
 
 namespace zintaro {
 namespace {
@@ -31,6 +32,7 @@ Member chartFactory(ClassRef chartClass, const char* name, const char* meaning) 
 const Family& factoryMembers() {
   static const Family family(
       nullptr, {
+                   chartFactory(xyChartClass, "XYChart", "A new chart of layers against x and y axes."),
                    chartFactory(multiChartClass, "MultiChart", "A new chart that holds other charts."),
                    function("DrawArea", {}, "A new drawing surface, 100 by 100 and white.").computedBy(makeDrawArea),
                    maker(imageMapHandlerClass, "ImageMapHandler", {"map"}, "A reader of an HTML image map.")

@@ -36,7 +36,9 @@ std::vector<Run> slotOrder() {
       informationMembers().all(),
       encoders.one("testFont"),
       time.run("chartTime", "chartTime2"),
-      notYet(3),  // PieChart, XYChart, PolarChart
+      notYet(1),  // PieChart
+      factories.one("XYChart"),
+      notYet(1),  // PolarChart
       factories.one("MultiChart"),
       factories.one("DrawArea"),
       notYet(2),  // ArrayMath, RanTable

@@ -2,13 +2,17 @@
 
 #include "api/root.h"
 #include "chart/chart.h"
+#include "xy/xy.h"
 
 namespace zintaro {
 
 std::span<const ClassRef> allClasses() {
   static constexpr ClassRef classes[] = {
-      rootClass,       dbTableClass, baseChartClass, boxClass,   drawAreaClass,     legendBoxClass,       lineClass,
-      multiChartClass, textBoxClass, ttfTextClass,   tableClass, multiPagePdfClass, imageMapHandlerClass,
+      rootClass,      dbTableClass,      baseChartClass,       boxClass,      drawAreaClass,
+      legendBoxClass, lineClass,         multiChartClass,      textBoxClass,  ttfTextClass,
+      tableClass,     multiPagePdfClass, imageMapHandlerClass, xyChartClass,  axisClass,
+      plotAreaClass,  layerClass,        dataSetClass,         barLayerClass, lineLayerClass,
+      areaLayerClass, scatterLayerClass, stepLineLayerClass,
   };
   return classes;
 }
