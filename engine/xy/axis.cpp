@@ -101,7 +101,7 @@ TextBox& Axis::setLabels2(Series labels, std::optional<std::string> formatString
   return setLabels(std::move(texts));
 }
 
-void Axis::setLinearScale(std::optional<double> lowerLimit, double upperLimit, double majorTickInc,
+void Axis::setLinearScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
                           double minorTickInc) {
   require(majorTickInc >= 0 && minorTickInc >= 0, "a tick step is negative");
   kind_ = Kind::Linear;
@@ -116,9 +116,11 @@ void Axis::setLinearScale3(std::optional<std::string> formatString) {
   if (formatString && !formatString->empty()) labelFormat_ = *formatString;
 }
 
-void Axis::setLogScale(std::optional<double> lowerLimit, double upperLimit, double majorTickInc, double minorTickInc) {
+void Axis::setLogScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                       double minorTickInc) {
   require(majorTickInc >= 0 && minorTickInc >= 0, "a tick step is negative");
-  require(!lowerLimit || *lowerLimit > 0 || upperLimit > 0, "a logarithmic scale needs a limit above 0");
+  require((!lowerLimit || *lowerLimit > 0) && (!upperLimit || *upperLimit > 0),
+          "the limits of a logarithmic scale must be above 0");
   kind_ = Kind::Logarithmic;
   spreadLabels_.clear();
   lowerLimit_ = lowerLimit, upperLimit_ = upperLimit;

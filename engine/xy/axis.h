@@ -32,9 +32,11 @@ class Axis : public Object {
   void setReverse(bool b) { isReversed_ = b; }
   TextBox& setLabels(Texts labels);
   TextBox& setLabels2(Series labels, std::optional<std::string> formatString);
-  void setLinearScale(std::optional<double> lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
+  void setLinearScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                      double minorTickInc);
   void setLinearScale3(std::optional<std::string> formatString);
-  void setLogScale(std::optional<double> lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
+  void setLogScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                   double minorTickInc);
   void setLogScale3(std::string formatString);
   // Labels spread evenly from one limit to the other.
   void setLinearScale2(double lowerLimit, double upperLimit, Texts labels);

@@ -304,9 +304,15 @@ std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
   return spots;
 }
 
-double Layer::getMinX() const { return chart_->layOut(), xRange().low; }
-double Layer::getMaxX() const { return chart_->layOut(), xRange().high; }
-double Layer::getMaxY() const { return chart_->layOut(), yRange().high; }
-double Layer::getMinY() const { return chart_->layOut(), yRange().low; }
+double Layer::getMinX() const { return xRange().low; }
+double Layer::getMaxX() const { return xRange().high; }
+Range Layer::valueRange() const {
+  Range range;
+  for (const DataSet& set : dataSets_) range.include(set.data);
+  return range;
+}
+
+double Layer::getMaxY(bool yAxis) const { return (yAxis ? yRange() : valueRange()).high; }
+double Layer::getMinY(bool yAxis) const { return (yAxis ? yRange() : valueRange()).low; }
 
 }  // namespace vizire

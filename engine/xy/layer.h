@@ -83,8 +83,9 @@ class Layer : public Object {
   void setLegend(int m) { legendOrder_ = m; }
   double getMinX() const;
   double getMaxX() const;
-  double getMaxY() const;
-  double getMinY() const;
+  // On the y axis, stacking included; with False, of the values as they were given.
+  double getMaxY(bool yAxis) const;
+  double getMinY(bool yAxis) const;
 
   Kind kind() const { return kind_; }
   const std::deque<DataSet>& dataSets() const { return dataSets_; }
@@ -95,6 +96,7 @@ class Layer : public Object {
   // The x and y ranges that the layer needs, stacking included.
   Range xRange() const;
   Range yRange() const;
+  Range valueRange() const;
   bool startsAtZero() const { return kind_ == Kind::Bar || kind_ == Kind::Area; }
   Color colorOf(std::size_t dataSet) const;
 
