@@ -1,6 +1,7 @@
 #include "xy/axis.h"
 
 #include "core/limits.h"
+#include "scale/date_ticks.h"
 #include "scale/ticks.h"
 #include "text/format.h"
 
@@ -134,6 +135,49 @@ void Axis::setLogScale3(std::string formatString) {
   if (!formatString.empty()) labelFormat_ = formatString;
 }
 
+void Axis::setDateScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                        double minorTickInc) {
+  require(majorTickInc >= 0 && minorTickInc >= 0, "a tick step is negative");
+  kind_ = Kind::Date;
+  spreadLabels_.clear();
+  lowerLimit_ = lowerLimit, upperLimit_ = upperLimit;
+  majorStep_ = majorTickInc, minorStep_ = minorTickInc;
+}
+
+void Axis::setDateScale2(double lowerLimit, double upperLimit, Texts labels) {
+  setDateScale(lowerLimit, upperLimit, 0, 0);
+  spreadLabels_ = std::move(labels);
+}
+
+void Axis::setDateScale3(std::optional<std::string> formatString) {
+  setDateScale({}, {}, 0, 0);
+  if (formatString && !formatString->empty()) labelFormat_ = *formatString;
+}
+
+void Axis::scaleDates(Range values, double intervals, bool isGiven) {
+  if (values.high == values.low) values = {values.low - secondsPerDay / 2, values.high + secondsPerDay / 2};
+  range_ = values;
+  const DateStep step = majorStep_ > 0 ? dateStepOf(majorStep_) : roundDateStep(values.high - values.low, intervals);
+  // Dates fill the axis; rounding out to a whole week or month would leave it empty at the ends.
+  if (!isGiven && (values.high - values.low) < 2 * step.seconds()) {
+    const Range rounded = roundedOutDates(values.low, values.high, step);
+    if (!lowerLimit_) range_.low = rounded.low;
+    if (!upperLimit_) range_.high = rounded.high;
+  }
+  ticks_.clear();
+  const std::string format = labelFormat_.value_or(dateFormatFor(step));
+  for (const double time : dateTicks(range_.low, range_.high, step, limits::ticks))
+    ticks_.push_back({time, true, formatNumber(time, format, theme_->notation)});
+  if (minorStep_ > 0) {
+    const DateStep minor = dateStepOf(minorStep_);
+    for (const double time : dateTicks(range_.low, range_.high, minor, limits::ticks)) {
+      if (std::none_of(ticks_.begin(), ticks_.end(),
+                       [&](const Tick& tick) { return std::abs(tick.value - time) < 1e-6; }))
+        ticks_.push_back({time, false, ""});
+    }
+  }
+}
+
 void Axis::setLinearScale2(double lowerLimit, double upperLimit, Texts labels) {
   setLinearScale(lowerLimit, upperLimit, 0, 0);
   spreadLabels_ = std::move(labels);
@@ -230,7 +274,9 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
   if (upperLimit_) values.high = isLog_ ? std::log10(std::max(*upperLimit_, 1e-300)) : *upperLimit_;
   if (values.isEmpty()) values = {0, isLog_ ? 1 : 1};
   const bool isGiven = lowerLimit_ && upperLimit_;
-  if (!isLog_ && !isGiven) {
+  if ((kind_ == Kind::Date || (kind_ == Kind::Automatic && prefersDates_)) && spreadLabels_.empty())
+    return scaleDates(data.isEmpty() && !isGiven ? Range{0, secondsPerDay} : values, intervals, isGiven);
+  if (!isLog_ && !isGiven && !prefersDates_ && kind_ != Kind::Date) {
     if (includesZero || (values.low > 0 && values.low <= values.high * zeroAffinity_))
       values.low = std::min(values.low, 0.0);
     if (includesZero || (values.high < 0 && values.high >= values.low * zeroAffinity_))

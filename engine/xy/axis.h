@@ -38,6 +38,10 @@ class Axis : public Object {
   void setLogScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
                    double minorTickInc);
   void setLogScale3(std::string formatString);
+  void setDateScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                    double minorTickInc);
+  void setDateScale2(double lowerLimit, double upperLimit, Texts labels);
+  void setDateScale3(std::optional<std::string> formatString);
   // Labels spread evenly from one limit to the other.
   void setLinearScale2(double lowerLimit, double upperLimit, Texts labels);
   void setLogScale2(double lowerLimit, double upperLimit, Texts labels);
@@ -69,6 +73,8 @@ class Axis : public Object {
   // positions 0, 1, 2 and so on without values of their own.
   void scale(Range data, double pixels, bool isCategory, bool includesZero);
   void place(double start, double end, double position);
+  // An automatic scale of dates, for data that came as dates.
+  void preferDates() { prefersDates_ = true; }
   const std::vector<Tick>& ticks() const { return ticks_; }
   Range range() const { return range_; }
   double pixelOf(double value) const;
@@ -82,6 +88,7 @@ class Axis : public Object {
  private:
   std::vector<Tick> linearTicks(double step, double minorStep) const;
   std::vector<Tick> logTicks() const;
+  void scaleDates(Range values, double intervals, bool isGiven);
   std::string formatted(double value, int decimals) const;
   Size labelSize() const;
 
@@ -111,7 +118,7 @@ class Axis : public Object {
   Range range_{0, 1};
   std::vector<Tick> ticks_;
   double start_ = 0, end_ = 1, position_ = 0;
-  bool isLog_ = false, isIndented_ = false;
+  bool isLog_ = false, isIndented_ = false, prefersDates_ = false;
 };
 
 }  // namespace vizire

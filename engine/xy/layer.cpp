@@ -54,6 +54,12 @@ DataSet& Layer::addDataSet(Series data, OrAuto<Color> color, std::string name) {
                                 std::move(name));
 }
 
+void Layer::setXData(Argument xData) {
+  xData_ = xData.series();
+  xSpread_.reset();
+  xIsTime_ = xData.size() > 0 && xData[0].value().kind() == Value::Kind::Time;
+}
+
 double Layer::xOf(std::size_t item) const {
   if (xSpread_) {
     const std::size_t count = pointCount();

@@ -71,7 +71,8 @@ class Layer : public Object {
   DataSet& addDataSet(Series data, OrAuto<Color> color, std::string name);
   DataSet& getDataSet(int dataSetNo);
   int getDataSetCount() const { return static_cast<int>(dataSets_.size()); }
-  void setXData(Series xData) { xData_ = std::move(xData), xSpread_.reset(); }
+  // Dates given as dates make an automatic x axis a scale of dates.
+  void setXData(Argument xData);
   // x values spread evenly from one to the other.
   void setXData2(double minValue, double maxValue) { xSpread_ = Range{minValue, maxValue}, xData_.clear(); }
   void setLineWidth(Length w) { lineWidth_ = w; }
@@ -91,6 +92,7 @@ class Layer : public Object {
   const std::deque<DataSet>& dataSets() const { return dataSets_; }
   bool usesYAxis2() const { return usesYAxis2_; }
   bool hasXData() const { return !xData_.empty() || xSpread_; }
+  bool hasTimes() const { return xIsTime_; }
   std::size_t pointCount() const;
   double xOf(std::size_t item) const;
   // The x and y ranges that the layer needs, stacking included.
@@ -119,6 +121,7 @@ class Layer : public Object {
   std::deque<DataSet> dataSets_;
   Series xData_;
   std::optional<Range> xSpread_;
+  bool xIsTime_ = false;
   std::optional<double> lineWidth_;
   std::optional<Color> borderColor_;
   Effect effect_;

@@ -59,6 +59,9 @@ void addXyRequests(RequestTable& table) {
   axis.setter<&Axis::setLogScale>("setLogScale(lowerLimit, upperLimit, majorTickInc, minorTickInc)");
   axis.setter<&Axis::setLogScale2>("setLogScale2(lowerLimit, upperLimit, labels)");
   axis.setter<&Axis::setLogScale3>("setLogScale3(formatString)");
+  axis.setter<&Axis::setDateScale>("setDateScale(lowerLimit, upperLimit, majorTickInc, minorTickInc)");
+  axis.setter<&Axis::setDateScale2>("setDateScale2(lowerLimit, upperLimit, labels)");
+  axis.setter<&Axis::setDateScale3>("setDateScale3(formatString)");
   axis.setter<&Axis::addLabel>("addLabel(pos, label)");
   axis.setter<&Axis::addZone>("addZone(startValue, endValue, color)");
   axis.action<&Axis::getCoor>("getCoor(v)");

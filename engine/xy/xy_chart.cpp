@@ -84,7 +84,7 @@ Layer& XYChart::addAreaLayer2(DataCombine dataCombineMethod, double depth) {
 Layer& XYChart::addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
                                 OrAuto<Color> fillColor, OrAuto<Color> edgeColor) {
   Layer& layer = addLayer(Layer::Kind::Scatter);
-  layer.setXData(std::move(xData));
+  layer.xData_ = std::move(xData);
   DataSet& set = layer.addDataSet(std::move(yData), fillColor, std::move(name));
   set.setDataSymbol(symbol, symbolSize, set.color, edgeColor, {1});
   return layer;
@@ -109,13 +109,15 @@ bool XYChart::shows(const Axis& axis) const {
 
 void XYChart::scaleAxes(const Rect& area) const {
   Range xData, yData, y2Data;
-  bool hasXData = false, startsAtZero = false;
+  bool hasXData = false, startsAtZero = false, hasTimes = false;
   for (const Layer& layer : layers_) {
     xData.include(layer.xRange());
     hasXData |= layer.hasXData();
+    hasTimes |= layer.hasTimes();
     (layer.usesYAxis2() ? y2Data : yData).include(layer.yRange());
     startsAtZero |= layer.startsAtZero();
   }
+  if (hasTimes) x_.preferDates();
   x_.scale(xData, area.width(), !hasXData, false);
   y_.scale(yData, area.height(), false, startsAtZero);
   x2_.scale(xData, area.width(), !hasXData, false);

@@ -27,6 +27,7 @@ Variant scaleForms(Call& call, const char* three, const char* two) {
 
 Variant setLinearScale(Call& call) { return scaleForms(call, "setLinearScale3", "setLinearScale2"); }
 Variant setLogScale(Call& call) { return scaleForms(call, "setLogScale3", "setLogScale2"); }
+Variant setDateScale(Call& call) { return scaleForms(call, "setDateScale3", "setDateScale2"); }
 
 Variant setLogScale2(Call& call) {
   if (startup::IsArrayLike(call[2])) return forward(call);
@@ -99,6 +100,15 @@ const Family& axisMembers() {
           procedure("setLogScale3", {{"formatString", ""}},
                     "An automatic logarithmic scale with labels in the format; False gives a linear one.")
               .handledBy(setLogScale3),
+          procedure("setDateScale",
+                    {optional("lowerLimit"), optional("upperLimit"), {"majorTickInc", 0}, {"minorTickInc", 0}},
+                    "A scale of chart times between the limits, with ticks at steps of so many seconds; with labels, "
+                    "or a format alone, as the other forms.")
+              .handledBy(setDateScale),
+          procedure("setDateScale2", {"lowerLimit", "upperLimit", "labels"},
+                    "A scale of chart times, with the labels spread evenly across it."),
+          procedure("setDateScale3", {optional("formatString")},
+                    "An automatic scale of chart times, at round dates, with labels in the format."),
           procedure("addLabel", {"pos", "label"}, "Adds a label at a value."),
           procedure("addZone", {"startValue", "endValue", "color"}, "Colours the plot area between two values."),
           function("getCoor", {"v"}, "The pixel of a value."),
