@@ -21,6 +21,36 @@ void DataSet::setDataSymbol(ShapeCode shape, SymbolSize size, std::optional<Colo
   symbolEdgeWidth = width;
 }
 
+TextBox& DataSet::setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
+  labelStyle.setFontStyle(std::move(font), {});
+  labelStyle.setFontSize(fontSize, {});
+  labelStyle.setFontColor(fontcolor);
+  labelStyle.setFontAngle(fontAngle, {});
+  if (!labelFormat) labelFormat = "{value}";
+  return labelStyle;
+}
+
+Layer::Layer(XYChart& chart, Kind kind)
+    : chart_(&chart), kind_(kind), labelStyle_(chart, chart.theme()), aggregateStyle_(chart, chart.theme()) {}
+
+TextBox& Layer::setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
+  labelStyle_.setFontStyle(std::move(font), {});
+  labelStyle_.setFontSize(fontSize, {});
+  labelStyle_.setFontColor(fontcolor);
+  labelStyle_.setFontAngle(fontAngle, {});
+  if (!labelFormat_) labelFormat_ = "{value}";
+  return labelStyle_;
+}
+
+TextBox& Layer::setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
+  aggregateStyle_.setFontStyle(std::move(font), {});
+  aggregateStyle_.setFontSize(fontSize, {});
+  aggregateStyle_.setFontColor(fontcolor);
+  aggregateStyle_.setFontAngle(fontAngle, {});
+  if (!aggregateFormat_) aggregateFormat_ = "{value}";
+  return aggregateStyle_;
+}
+
 void DataSet::setDataSymbol2(std::string image) {
   symbolImage = theme_->loadPicture(image);
   symbol = ShapeCode{ShapeCode::None};
@@ -50,7 +80,7 @@ void DataSet::setDataSymbol4(Series polygon, SymbolSize size, std::optional<Colo
 
 DataSet& Layer::addDataSet(Series data, OrAuto<Color> color, std::string name) {
   require(dataSets_.size() < limits::tableCells, "the layer has too many data sets");
-  return dataSets_.emplace_back(chart_->theme(), std::move(data), color ? *color : chart_->nextDataColor(),
+  return dataSets_.emplace_back(*chart_, chart_->theme(), std::move(data), color ? *color : chart_->nextDataColor(),
                                 std::move(name));
 }
 
@@ -218,7 +248,10 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
           outline.push_back({(*point)->at.x, y.pixelOf((*point)->base)});
         painter.fill(Path::polygon(outline), set.color);
       }
-      if (width > 0 && line.size() > 1) painter.strokeRound(Path::polyline(line), set.color, width);
+      if (width > 0 && line.size() > 1) {
+        painter.strokeRound(kind_ == Kind::Spline ? splinePath(line, tension_, monotonicity_) : Path::polyline(line),
+                            set.color, width);
+      }
     }
   }
 }
@@ -253,6 +286,7 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
     if (kind_ != Kind::Bar && kind_ != Kind::Scatter) paintLines(inside, points, y);
   });
   paintSymbols(painter, points);
+  paintLabels(painter, x, points);
 }
 
 std::vector<LegendEntry> Layer::legendEntries(const Palette& palette) const {
@@ -270,11 +304,52 @@ std::vector<LegendEntry> Layer::legendEntries(const Palette& palette) const {
                         fill, set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme());
       if (kind_ == Kind::Scatter) entry.color = colors::transparent;
     }
-    entry.fields = fieldsOf({{"dataSetName", Field(set.name)}, {"label", Field(set.name)}});
+    entry.fields = vizire::fieldsOf({{"dataSetName", Field(set.name)}, {"label", Field(set.name)}});
     entries.push_back(std::move(entry));
   }
   if (legendOrder_ == 1) std::reverse(entries.begin(), entries.end());
   return entries;
+}
+
+Fields Layer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
+  const std::string label = x.hasLabels() && point.item < x.labelCount() ? x.labelAt(point.item) : "";
+  return vizire::fieldsOf(
+      {{"x", label.empty() ? Field(point.x) : Field(point.x, label)},
+       {"xLabel", Field(label)},
+       {"value", Field(point.value)},
+       {"dataSet", Field(point.dataSet)},
+       {"dataSetName", Field(dataSets_[point.dataSet].name)},
+       {"dataItem", Field(point.item)}},
+      [extra = &chart_->extraFields(), item = point.item](std::string_view name) { return extra->find(name, item); });
+}
+
+// Above a point or the end of a bar, or below where the value is negative.
+void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const {
+  const Notation& notation = chart_->theme().notation;
+  std::map<std::size_t, std::pair<double, PlacedPoint>> totals;
+  for (const auto& placed : points) {
+    for (const PlacedPoint& point : placed) {
+      const DataSet& set = dataSets_[point.dataSet];
+      auto& [total, top] = totals.try_emplace(point.item, 0.0, point).first->second;
+      total += point.value;
+      if (point.top >= top.top) top = point;
+      const std::optional<std::string>& format = set.labelFormat ? set.labelFormat : labelFormat_;
+      if (!format) continue;
+      const TextBox& style = set.labelFormat ? set.labelStyle : labelStyle_;
+      const TextBlock text(chart_->theme(), expand(*format, fieldsOf(x, point), notation), style.style);
+      const bool below = point.value < 0;
+      const Point anchor = point.at + Point{0, below ? 3.0 : -3.0};
+      text.draw(painter, Rect::at(anchor, text.size(), below ? Alignment::Top : Alignment::Bottom).topLeft());
+    }
+  }
+  if (!aggregateFormat_) return;
+  for (const auto& [item, entry] : totals) {
+    const auto& [total, top] = entry;
+    PlacedPoint sum = top;
+    sum.value = total;
+    const TextBlock text(chart_->theme(), expand(*aggregateFormat_, fieldsOf(x, sum), notation), aggregateStyle_.style);
+    text.draw(painter, Rect::at(top.at + Point{0, -3}, text.size(), Alignment::Bottom).topLeft());
+  }
 }
 
 std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
@@ -285,16 +360,7 @@ std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
   const double count = static_cast<double>(dataSets_.size()), subWidth = isSide ? width / count : width;
   for (std::size_t s = 0; s < points.size(); ++s) {
     for (const PlacedPoint& point : points[s]) {
-      const std::string label = x.hasLabels() && point.item < x.labelCount() ? x.labelAt(point.item) : "";
-      Fields fields = fieldsOf({{"x", label.empty() ? Field(point.x) : Field(point.x, label)},
-                                {"xLabel", Field(label)},
-                                {"value", Field(point.value)},
-                                {"dataSet", Field(s)},
-                                {"dataSetName", Field(dataSets_[s].name)},
-                                {"dataItem", Field(point.item)}},
-                               [extra = &chart_->extraFields(), item = point.item](std::string_view name) {
-                                 return extra->find(name, item);
-                               });
+      Fields fields = fieldsOf(x, point);
       const std::string query = "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}";
       if (kind_ == Kind::Bar) {
         const double center = point.at.x + (isSide ? (s - (count - 1) / 2) * subWidth : 0);

@@ -6,6 +6,7 @@
 #include "chart/hot_spots.h"
 #include "chart/legend.h"
 #include "paint/codes.h"
+#include "paint/spline.h"
 #include "surface/draw_area.h"
 
 namespace vizire {
@@ -15,14 +16,16 @@ class XYChart;
 
 class DataSet : public Object {
  public:
-  DataSet(const Theme& theme, Series data, Color color, std::string name)
-      : data(std::move(data)), color(color), name(std::move(name)), theme_(&theme) {}
+  DataSet(const LaidOut& owner, const Theme& theme, Series data, Color color, std::string name)
+      : data(std::move(data)), color(color), name(std::move(name)), labelStyle(owner, theme), theme_(&theme) {}
 
   void setData(Series values) { data = std::move(values); }
   void setDataName(std::string text) { name = std::move(text); }
   void setDataColor(Color dataColor, std::optional<Color> edge, std::optional<Color> shadow,
                     std::optional<Color> shadowEdge);
   void setLineWidth(Length w) { lineWidth = w; }
+  void setDataLabelFormat(std::string formatString) { labelFormat = std::move(formatString); }
+  TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
   void setDataSymbol(ShapeCode symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
                      Length width);
   // An image file, a drawing surface's picture, or a polygon, as the symbol.
@@ -44,12 +47,17 @@ class DataSet : public Object {
   SymbolSize symbolSize{5, 5};
   std::optional<Color> symbolFill, symbolEdge;
   double symbolEdgeWidth = 1;
+  std::optional<std::string> labelFormat;
+  TextBox labelStyle;
 
  private:
   const Theme* theme_;
 };
 
 enum class DataCombine { Overlay, Stack, Depth, Side, Percentage };
+
+template <>
+struct FromArgument<Monotonicity> : Enumerated<Monotonicity::None, Monotonicity::Auto> {};
 
 template <>
 struct FromArgument<DataCombine> : Enumerated<DataCombine::Overlay, DataCombine::Percentage> {};
@@ -66,7 +74,7 @@ class Layer : public Object {
  public:
   enum class Kind { Bar, Line, Area, Scatter, Spline, StepLine };
 
-  Layer(XYChart& chart, Kind kind) : chart_(&chart), kind_(kind) {}
+  Layer(XYChart& chart, Kind kind);
 
   DataSet& addDataSet(Series data, OrAuto<Color> color, std::string name);
   DataSet& getDataSet(int dataSetNo);
@@ -82,6 +90,14 @@ class Layer : public Object {
   void setBaseLine(double baseLine) { baseLine_ = baseLine; }
   void setUseYAxis2(bool b) { usesYAxis2_ = b; }
   void setLegend(int m) { legendOrder_ = m; }
+  void setDataLabelFormat(std::string formatString) { labelFormat_ = std::move(formatString); }
+  TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
+  void setAggregateLabelFormat(std::string formatString) { aggregateFormat_ = std::move(formatString); }
+  TextBox& setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
+  // The object that stands for a data set's line, for an inter-line layer.
+  DataSet& getLine(int dataSet) { return getDataSet(dataSet); }
+  void setTension(double tension) { tension_ = tension; }
+  void setMonotonicity(Monotonicity m) { monotonicity_ = m; }
   double getMinX() const;
   double getMaxX() const;
   // On the y axis, stacking included; with False, of the values as they were given.
@@ -114,6 +130,8 @@ class Layer : public Object {
                  const std::vector<std::vector<PlacedPoint>>& points) const;
   void paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis& y) const;
   void paintSymbols(Painter painter, const std::vector<std::vector<PlacedPoint>>& points) const;
+  void paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const;
+  Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
   double barWidth(const Axis& x) const;
 
   XYChart* chart_;
@@ -130,6 +148,10 @@ class Layer : public Object {
   bool usesYAxis2_ = false;
   int legendOrder_ = 0;
   double barGap_ = 0.2, subBarGap_ = 0.2;
+  std::optional<std::string> labelFormat_, aggregateFormat_;
+  TextBox labelStyle_, aggregateStyle_;
+  double tension_ = 0;
+  Monotonicity monotonicity_ = Monotonicity::Auto;
   friend class XYChart;
 };
 

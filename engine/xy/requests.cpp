@@ -23,6 +23,7 @@ void addXyRequests(RequestTable& table) {
   chart.setter<&XYChart::addAreaLayer2>("addAreaLayer2(dataCombineMethod, depth)");
   chart.setter<&XYChart::addScatterLayer>(
       "addScatterLayer(xData, yData, name, symbol, symbolSize, fillColor, edgeColor)");
+  chart.setter<&XYChart::addSplineLayer>("addSplineLayer(data, color, name)");
   chart.setter<&XYChart::addStepLineLayer>("addStepLineLayer(data, color, name)");
   chart.action<&XYChart::getXCoor>("getXCoor(v)");
   chart.action<&XYChart::getYCoor>("getYCoor(v, yAxis)");
@@ -101,12 +102,23 @@ void addXyRequests(RequestTable& table) {
   layer.action<&Layer::getMinY>("getMinY(yAxis)");
   layer.setter<&Layer::setBaseLine>("setBaseLine(baseLine)");
   layer.action<&Layer::getDataSetCount>("getDataSetCount()");
+  layer.setter<&Layer::setDataLabelFormat>("setDataLabelFormat(formatString)");
+  layer.setter<&Layer::setDataLabelStyle>("setDataLabelStyle(font, fontSize, fontcolor, fontAngle)");
+  layer.setter<&Layer::setAggregateLabelFormat>("setAggregateLabelFormat(formatString)");
+  layer.setter<&Layer::setAggregateLabelStyle>("setAggregateLabelStyle(font, fontSize, fontcolor, fontAngle)");
+
+  table.of("LineLayer").action<&Layer::getLine>("getLine(DataSet)");
+  auto spline = table.of("SplineLayer");
+  spline.setter<&Layer::setTension>("setTension(tension)");
+  spline.setter<&Layer::setMonotonicity>("setMonotonicity(m)");
 
   auto set = table.of("DataSet");
   set.setter<&DataSet::setData>("setData(data)");
   set.setter<&DataSet::setDataName>("setDataName(name)");
   set.setter<&DataSet::setDataColor>("setDataColor(DataColor, edgeColor, shadowColor, shadowEdgeColor)");
   set.setter<&DataSet::setLineWidth>("setLineWidth(w)");
+  set.setter<&DataSet::setDataLabelFormat>("setDataLabelFormat(formatString)");
+  set.setter<&DataSet::setDataLabelStyle>("setDataLabelStyle(font, fontSize, fontcolor, fontAngle)");
   set.setter<&DataSet::setDataSymbol>("setDataSymbol(symbol, size, fillColor, edgeColor, lineWidth)");
   set.setter<&DataSet::setDataSymbol2>("setDataSymbol2(image)");
   set.setter<&DataSet::setDataSymbol3>("setDataSymbol3(image)");

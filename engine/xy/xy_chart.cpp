@@ -96,6 +96,12 @@ Layer& XYChart::addStepLineLayer(Series data, OrAuto<Color> color, std::string n
   return layer;
 }
 
+Layer& XYChart::addSplineLayer(Series data, OrAuto<Color> color, std::string name) {
+  Layer& layer = addLayer(Layer::Kind::Spline);
+  layer.addDataSet(std::move(data), color, std::move(name));
+  return layer;
+}
+
 Layer& XYChart::getLayer(int i) { return layers_[checkedIndex(i, layers_.size(), "i")]; }
 
 // The second axes appear when something uses them.

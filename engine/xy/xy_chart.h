@@ -33,6 +33,7 @@ class XYChart : public Chart {
   Layer& addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
                          OrAuto<Color> fillColor, OrAuto<Color> edgeColor);
   Layer& addStepLineLayer(Series data, OrAuto<Color> color, std::string name);
+  Layer& addSplineLayer(Series data, OrAuto<Color> color, std::string name);
 
   int getXCoor(double v) const { return layOut(), roundToInt(x_.pixelOf(v)); }
   int getYCoor(double v, const Axis* yAxis) const { return layOut(), roundToInt((yAxis ? *yAxis : y_).pixelOf(v)); }

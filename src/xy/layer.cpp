@@ -50,6 +50,16 @@ const Family& layerMembers() {
           function("getMaxX", {}, "The greatest x value of the layer."),
           function("getMaxY", {{"yAxis", true}}, "The greatest y value of the layer, stacking included."),
           function("getMinY", {{"yAxis", true}}, "The least y value of the layer, stacking included."),
+          procedure("setDataLabelFormat", {"formatString"},
+                    "Labels each point with the format, such as \"{value|1}\"; fields: value, x, xLabel, dataSet, "
+                    "dataSetName, dataItem, field0 and on."),
+          maker(textBoxClass, "setDataLabelStyle",
+                {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
+                "Labels each point with its value in this font; the style of the labels."),
+          procedure("setAggregateLabelFormat", {"formatString"}, "Labels each stack with its total, in the format."),
+          maker(textBoxClass, "setAggregateLabelStyle",
+                {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
+                "Labels each stack with its total in this font; the style of the labels."),
           procedure("setBaseLine", {"baseLine"}, "Sets the value from which bars and areas rise."),
           function("getDataSetCount", {}, "The number of data sets."),
       });
@@ -87,6 +97,10 @@ const ClassInfo& dataSetClass() {
           procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
               .handledBy(setDataSymbol2),
           procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
+          procedure("setDataLabelFormat", {"formatString"}, "Labels each point of the data set with the format."),
+          maker(textBoxClass, "setDataLabelStyle",
+                {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
+                "Labels each point with its value in this font; the style of the labels."),
           procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
                     "Marks the points with a polygon of x and y pairs, fitted to the size."),
           function("getValue", {"i"}, "Value number i."),
@@ -101,8 +115,7 @@ const ClassInfo& dataSetClass() {
                     "49A33EDF-7509-4BE1-A374-ACC228B55037", "7969BA56-CB98-4D2B-8F70-314601626653"}},
       .meaning = "A series of values in a layer, with its name, colour and symbol.",
       .construct = instanceOf<Wrapper>,
-      .runs = {binding(), members.run("setData", "setDataSymbol2"), members.one("setDataSymbol3"),
-               members.one("setDataSymbol4"), members.run("getValue", "getDataColor")},
+      .runs = {binding(), members.all()},
   });
   return info;
 }

@@ -15,6 +15,7 @@ const ClassInfo& lineLayerClass();
 const ClassInfo& areaLayerClass();
 const ClassInfo& scatterLayerClass();
 const ClassInfo& stepLineLayerClass();
+const ClassInfo& splineLayerClass();
 
 // The members that every axis class repeats, and every layer class.
 const Family& axisMembers();

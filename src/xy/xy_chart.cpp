@@ -57,6 +57,8 @@ const ClassInfo& xyChartClass() {
               scatterLayerClass, "addScatterLayer",
               {"xData", "yData", {"name", ""}, {"symbol", 1}, {"symbolSize", 5}, {"fillColor", -1}, {"edgeColor", -1}},
               "Adds a layer of symbols at x and y positions."),
+          maker(splineLayerClass, "addSplineLayer", {optional("data"), {"color", -1}, {"name", ""}},
+                "Adds a layer of smooth curves through the points."),
           maker(stepLineLayerClass, "addStepLineLayer", {optional("data"), {"color", -1}, {"name", ""}},
                 "Adds a layer of lines that go in steps."),
           function("getXCoor", {"v"}, "The pixel of an x value."),
