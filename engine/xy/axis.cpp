@@ -195,6 +195,19 @@ void Axis::addZone(double startValue, double endValue, Color color) {
   zones_.emplace_back(std::min(startValue, endValue), std::max(startValue, endValue), color);
 }
 
+Mark& Axis::addMark(double value, Color lineColor, std::string text, std::string font, FontSize fontSize) {
+  require(marks_.size() < limits::tableCells, "there are too many marks");
+  Mark& mark = marks_.emplace_back(*owner_, *theme_, value, lineColor);
+  mark.text = std::move(text);
+  mark.style.font = std::move(font);
+  mark.style.size = fontSize;
+  return mark;
+}
+
+void Axis::paintMarks(Painter under, Painter over, const Rect& plotArea) const {
+  for (const Mark& mark : marks_) mark.paint(mark.isOnTop ? over : under, *this, plotArea);
+}
+
 std::string Axis::formatted(double value, int decimals) const {
   if (labelFormat_) return formatValue(Field(value), *labelFormat_, theme_->notation);
   return formatNumber(value, decimals >= 0 ? std::to_string(decimals) : "", theme_->notation);

@@ -2,8 +2,11 @@
 // title, and where it stands.
 #pragma once
 
+#include <deque>
+
 #include "chart/elements.h"
 #include "core/geometry.h"
+#include "xy/mark.h"
 
 namespace vizire {
 
@@ -47,6 +50,8 @@ class Axis : public Object {
   void setLogScale2(double lowerLimit, double upperLimit, Texts labels);
   void addLabel(double pos, std::string label);
   void addZone(double startValue, double endValue, Color color);
+  Mark& addMark(double value, Color lineColor, std::string text, std::string font, FontSize fontSize);
+  void paintMarks(Painter under, Painter over, const Rect& plotArea) const;
 
   int getCoor(double v) const;
   int getLength() const;
@@ -102,6 +107,7 @@ class Axis : public Object {
   Texts labels_, spreadLabels_;
   std::vector<std::pair<double, std::string>> extraLabels_;
   std::vector<std::tuple<double, double, Color>> zones_;
+  std::deque<Mark> marks_;
   TextBox labelStyle_, title_;
   Alignment titleAlignment_;
   double titleGap_ = 3, labelGap_ = 3, width_ = 1;

@@ -3,6 +3,12 @@
 #include "xy/xy_chart.h"
 
 namespace vizire {
+namespace {
+
+// The mark as a line, for an inter-line layer.
+Mark& getMarkLine(Mark& mark) { return mark; }
+
+}  // namespace
 
 void addXyRequests(RequestTable& table) {
   auto chart = table.of("XYChart");
@@ -64,6 +70,7 @@ void addXyRequests(RequestTable& table) {
   axis.setter<&Axis::setDateScale2>("setDateScale2(lowerLimit, upperLimit, labels)");
   axis.setter<&Axis::setDateScale3>("setDateScale3(formatString)");
   axis.setter<&Axis::addLabel>("addLabel(pos, label)");
+  axis.setter<&Axis::addMark>("addMark(value, LineColor, text, font, fontSize)");
   axis.setter<&Axis::addZone>("addZone(startValue, endValue, color)");
   axis.action<&Axis::getCoor>("getCoor(v)");
   axis.action<&Axis::getLength>("getLength()");
@@ -71,6 +78,13 @@ void addXyRequests(RequestTable& table) {
   axis.action<&Axis::getMaxValue>("getMaxValue()");
   axis.action<&Axis::getTicks>("getTicks()");
   axis.action<&Axis::getLabel>("getLabel(i)");
+
+  auto mark = table.of("Mark");
+  mark.setter<&Mark::setValue>("setValue(value)");
+  mark.setter<&Mark::setMarkColor>("setMarkColor(LineColor, textColor, tickColor)");
+  mark.setter<&Mark::setLineWidth>("setLineWidth(w)");
+  mark.setter<&Mark::setDrawOnTop>("setDrawOnTop(b)");
+  mark.action<getMarkLine>("getLine()");
 
   auto plot = table.of("PlotArea");
   plot.setter<&PlotArea::setBackground>("setBackground(color, altBgColor, edgeColor)");

@@ -182,6 +182,8 @@ void XYChart::paintContent(DepthStack& stack) const {
   plotArea_.paintGrid(Painter(stack, depth::gridLines, theme_), x_, y_);
   for (const Layer& layer : layers_) layer.paint(stack, layer.z, x_, layer.usesYAxis2() ? y2_ : y_, area, theme_);
   const Painter front(stack, depth::gridLines + 0x1000, theme_);
+  for (const Axis* axis : {&x_, &y_, &x2_, &y2_})
+    axis->paintMarks(Painter(stack, depth::gridLines, theme_), front, area);
   plotArea_.paintEdge(front);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) {
     if (shows(*axis)) axis->paint(front, area);

@@ -8,11 +8,13 @@ namespace zintaro {
 
 std::span<const ClassRef> allClasses() {
   static constexpr ClassRef classes[] = {
-      rootClass,      dbTableClass,      baseChartClass,       boxClass,         drawAreaClass,
-      legendBoxClass, lineClass,         multiChartClass,      textBoxClass,     ttfTextClass,
-      tableClass,     multiPagePdfClass, imageMapHandlerClass, xyChartClass,     axisClass,
-      plotAreaClass,  layerClass,        dataSetClass,         barLayerClass,    lineLayerClass,
-      areaLayerClass, scatterLayerClass, stepLineLayerClass,   splineLayerClass,
+      rootClass,         dbTableClass,         baseChartClass,    boxClass,
+      drawAreaClass,     legendBoxClass,       markClass,         lineClass,
+      multiChartClass,   textBoxClass,         ttfTextClass,      tableClass,
+      multiPagePdfClass, imageMapHandlerClass, xyChartClass,      axisClass,
+      plotAreaClass,     layerClass,           dataSetClass,      barLayerClass,
+      lineLayerClass,    areaLayerClass,       scatterLayerClass, stepLineLayerClass,
+      splineLayerClass,
   };
   return classes;
 }

@@ -110,6 +110,8 @@ const Family& axisMembers() {
           procedure("setDateScale3", {optional("formatString")},
                     "An automatic scale of chart times, at round dates, with labels in the format."),
           procedure("addLabel", {"pos", "label"}, "Adds a label at a value."),
+          maker(markClass, "addMark", {"value", "LineColor", {"text", ""}, {"font", ""}, {"fontSize", 8}},
+                "Adds a line across the plot area at a value, with a label."),
           procedure("addZone", {"startValue", "endValue", "color"}, "Colours the plot area between two values."),
           function("getCoor", {"v"}, "The pixel of a value."),
           function("getLength", {}, "The length of the axis in pixels."),

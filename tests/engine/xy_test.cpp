@@ -86,3 +86,13 @@ TEST_F(Xy, AwkwardDataGiveAnAxisAndNoError) {
     EXPECT_FALSE(other("BaseChart.makeChart2", {4}).bytes().empty());
   }
 }
+
+TEST_F(Xy, MarksCrossThePlotAreaAtTheirValue) {
+  chart("XYChart.addLineLayer", {List{0, 100}, automatic, "", 0});
+  yAxis("Axis.setLinearScale", {0, 100, 20, 0});
+  const Handle mark = yAxis.part("Axis.addMark", {50, 0xFF0000, "Target", "", 8});
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(picture.at(60, 120), 0xFF0000u) << "halfway up the 200 pixels";
+  EXPECT_EQ(picture.at(60, 121), 0xFFFFFFu);
+  EXPECT_EQ(mark.number("Box.getLeftX") + mark.number("Box.getWidth"), 451) << "the label at the right end";
+}
