@@ -345,14 +345,14 @@ double Axis::pixelOf(double value) const {
   const double v = isLog_ ? (value > 0 ? std::log10(value) : gap) : value;
   double share = (v - low) / (high - low);
   if (isReversed_) share = 1 - share;
-  const double from = start_ + (isHorizontal() ? bottomMargin_ : -bottomMargin_);
-  const double to = end_ - (isHorizontal() ? topMargin_ : -topMargin_);
+  const double direction = end_ >= start_ ? 1 : -1;
+  const double from = start_ + bottomMargin_ * direction, to = end_ - topMargin_ * direction;
   return from + share * (to - from);
 }
 
 double Axis::valueAt(double pixel) const {
-  const double from = start_ + (isHorizontal() ? bottomMargin_ : -bottomMargin_);
-  const double to = end_ - (isHorizontal() ? topMargin_ : -topMargin_);
+  const double direction = end_ >= start_ ? 1 : -1;
+  const double from = start_ + bottomMargin_ * direction, to = end_ - topMargin_ * direction;
   double share = to == from ? 0 : (pixel - from) / (to - from);
   if (isReversed_) share = 1 - share;
   double low = range_.low, high = range_.high;

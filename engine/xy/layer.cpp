@@ -159,16 +159,28 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& y)
       if (combine_ == DataCombine::Percentage) value = total > 0 ? value / total * 100 : 0;
       double base = baseLine_;
       if (stacks) base = value >= 0 ? above : below, (value >= 0 ? above : below) += value;
-      points[s].push_back({s,
-                           i,
-                           xValue,
-                           valueAt(dataSets_[s].data, i),
-                           base,
-                           base + value,
-                           {x.pixelOf(xValue), y.pixelOf(base + value)}});
+      const double category = x.pixelOf(xValue), valuePixel = y.pixelOf(base + value);
+      const Point at = chart_->swapsXY() ? Point{valuePixel, category} : Point{category, valuePixel};
+      points[s].push_back(
+          {s, i, xValue, valueAt(dataSets_[s].data, i), base, base + value, at, category, valuePixel, y.pixelOf(base)});
     }
   }
   return points;
+}
+
+// A bar from its base to its value, about the middle of its category, in whole pixels.
+Rect Layer::barRect(double center, double width, double base, double value) const {
+  const double low = std::round(center - width / 2), high = std::max(std::round(center + width / 2), low + 1);
+  const double a = std::round(base), b = std::round(value);
+  return chart_->swapsXY() ? Rect{std::min(a, b), low, std::max(a, b), high}
+                           : Rect{low, std::min(a, b), high, std::max(a, b)};
+}
+
+// Where the bar of a data set stands in its category, beside the others.
+double Layer::sideOffset(const Axis& x, std::size_t dataSet) const {
+  if (kind_ != Kind::Bar || combine_ != DataCombine::Side || dataSets_.size() < 2) return 0;
+  const double count = static_cast<double>(dataSets_.size());
+  return (static_cast<double>(dataSet) - (count - 1) / 2) * barWidth(x) / count;
 }
 
 double Layer::barWidth(const Axis& x) const {
@@ -187,7 +199,7 @@ double Layer::barWidth(const Axis& x) const {
   return std::max(1.0, slot * (1 - barGap_));
 }
 
-void Layer::paintBars(Painter painter, const Axis& x, const Axis& y,
+void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
                       const std::vector<std::vector<PlacedPoint>>& points) const {
   const double width = barWidth(x);
   const bool isSide = combine_ == DataCombine::Side && dataSets_.size() > 1;
@@ -197,12 +209,10 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis& y,
     const DataSet& set = dataSets_[s];
     const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
     for (const PlacedPoint& point : points[s]) {
-      const double center = point.at.x + (isSide ? (s - (count - 1) / 2) * subWidth : 0);
-      const double inset = isSide && subWidth > 3 ? std::min(subWidth * subBarGap_ / 2, 1.0) * 0 : 0;
-      const double left = std::round(center - subWidth / 2 + inset), right = std::round(center + subWidth / 2 - inset);
-      const double a = std::round(y.pixelOf(point.base)), b = std::round(y.pixelOf(point.top));
-      Rect bar{left, std::min(a, b), std::max(right, left + 1), std::max(a, b)};
+      const double center = point.category + sideOffset(x, s);
+      Rect bar = barRect(center, subWidth, point.basePixel, point.valuePixel);
       if (bar.height() < 1 && point.value != 0) bar.top = bar.bottom - 1;
+      if (bar.width() < 1 && point.value != 0) bar.right = bar.left + 1;
       if (depth_ > 0) {
         const Point shift{depth_, -depth_};
         const Color side = painter.palette().brightened(set.color, 0.75),
@@ -218,12 +228,15 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis& y,
                                      Point{bar.left, bar.top} + shift}),
                       top, edge);
       }
-      paintBox(painter, bar, {set.color, edge, effect_}, point.value >= 0 ? Alignment::Top : Alignment::Bottom);
+      const bool rises = point.value >= 0;
+      paintBox(painter, bar, {set.color, edge, effect_},
+               chart_->swapsXY() ? (rises ? Alignment::Right : Alignment::Left)
+                                 : (rises ? Alignment::Top : Alignment::Bottom));
     }
   }
 }
 
-void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis& y) const {
+void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis&) const {
   for (std::size_t s = 0; s < points.size(); ++s) {
     const DataSet& set = dataSets_[s];
     const double width = set.lineWidth.value_or(lineWidth_.value_or(kind_ == Kind::Area ? 0 : 1));
@@ -245,7 +258,8 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
       if (kind_ == Kind::Area && run.size() > 1) {
         std::vector<Point> outline = line;
         for (auto point = run.rbegin(); point != run.rend(); ++point)
-          outline.push_back({(*point)->at.x, y.pixelOf((*point)->base)});
+          outline.push_back(chart_->swapsXY() ? Point{(*point)->basePixel, (*point)->at.y}
+                                              : Point{(*point)->at.x, (*point)->basePixel});
         painter.fill(Path::polygon(outline), set.color);
       }
       if (width > 0 && line.size() > 1) {
@@ -337,9 +351,12 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       if (!format) continue;
       const TextBox& style = set.labelFormat ? set.labelStyle : labelStyle_;
       const TextBlock text(chart_->theme(), expand(*format, fieldsOf(x, point), notation), style.style);
-      const bool below = point.value < 0;
-      const Point anchor = point.at + Point{0, below ? 3.0 : -3.0};
-      text.draw(painter, Rect::at(anchor, text.size(), below ? Alignment::Top : Alignment::Bottom).topLeft());
+      const bool below = point.value < 0, swapped = chart_->swapsXY();
+      const double beside = sideOffset(x, point.dataSet);
+      const Point anchor = point.at + (swapped ? Point{below ? -3.0 : 3.0, beside} : Point{beside, below ? 3.0 : -3.0});
+      const Alignment side =
+          swapped ? (below ? Alignment::Right : Alignment::Left) : (below ? Alignment::Top : Alignment::Bottom);
+      text.draw(painter, Rect::at(anchor, text.size(), side).topLeft());
     }
   }
   if (!aggregateFormat_) return;
@@ -348,7 +365,10 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
     PlacedPoint sum = top;
     sum.value = total;
     const TextBlock text(chart_->theme(), expand(*aggregateFormat_, fieldsOf(x, sum), notation), aggregateStyle_.style);
-    text.draw(painter, Rect::at(top.at + Point{0, -3}, text.size(), Alignment::Bottom).topLeft());
+    const bool swapped = chart_->swapsXY();
+    text.draw(painter, Rect::at(top.at + (swapped ? Point{3, 0} : Point{0, -3}), text.size(),
+                                swapped ? Alignment::Left : Alignment::Bottom)
+                           .topLeft());
   }
 }
 

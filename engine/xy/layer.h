@@ -65,9 +65,10 @@ struct FromArgument<DataCombine> : Enumerated<DataCombine::Overlay, DataCombine:
 // A point of a layer, laid out.
 struct PlacedPoint {
   std::size_t dataSet, item;
-  double x, value;   // the data
-  double base, top;  // the value range that it covers, after stacking
-  Point at;          // the pixel of its value
+  double x, value;                         // the data
+  double base, top;                        // the value range that it covers, after stacking
+  Point at;                                // the pixel of its value
+  double category, valuePixel, basePixel;  // along the x axis, and along the y axis to its value and its base
 };
 
 class Layer : public Object {
@@ -133,6 +134,8 @@ class Layer : public Object {
   void paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const;
   Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
   double barWidth(const Axis& x) const;
+  Rect barRect(double center, double width, double base, double value) const;
+  double sideOffset(const Axis& x, std::size_t dataSet) const;
 
   XYChart* chart_;
   Kind kind_;

@@ -60,9 +60,10 @@ void PlotArea::paintBackground(Painter painter, const Axis& x, const Axis& y) co
   }
 }
 
+// The horizontal grid follows the y axis and the vertical one the x axis, whichever way the chart stands.
 void PlotArea::paintGrid(Painter painter, const Axis& x, const Axis& y) const {
-  const auto lines = [&](const Axis& axis, bool isHorizontal, Color major, std::optional<Color> minor, double width,
-                         double minorWidth) {
+  const auto lines = [&](const Axis& axis, Color major, std::optional<Color> minor, double width, double minorWidth) {
+    const bool isHorizontal = !axis.isHorizontal();
     for (const Axis::Tick& tick : axis.ticks()) {
       const Color color = tick.isMajor ? major : minor.value_or(colors::transparent);
       const double at = std::floor(axis.pixelOf(tick.value));
@@ -73,8 +74,8 @@ void PlotArea::paintGrid(Painter painter, const Axis& x, const Axis& y) const {
       }
     }
   };
-  lines(y, true, hGrid, minorHGrid, hGridWidth, minorHGridWidth);
-  lines(x, false, vGrid, minorVGrid, vGridWidth, minorVGridWidth);
+  lines(y, hGrid, minorHGrid, hGridWidth, minorHGridWidth);
+  lines(x, vGrid, minorVGrid, vGridWidth, minorVGridWidth);
 }
 
 void PlotArea::paintEdge(Painter painter) const {

@@ -19,6 +19,7 @@ void addXyRequests(RequestTable& table) {
   chart.setter<&XYChart::xAxis>("xAxis()");
   chart.setter<&XYChart::xAxis2>("xAxis2()");
   chart.setter<&XYChart::setXAxisOnTop>("setXAxisOnTop(b)");
+  chart.setter<&XYChart::swapXY>("swapXY(b)");
   chart.setter<&XYChart::setPlotArea>(
       "setPlotArea(x, y, width, height, bgColor, altBgColor, edgeColor, hGridcolor, vGridColor)");
   chart.setter<&XYChart::addBarLayer>("addBarLayer(data, color, name, depth)");

@@ -124,17 +124,21 @@ void XYChart::scaleAxes(const Rect& area) const {
     startsAtZero |= layer.startsAtZero();
   }
   if (hasTimes) x_.preferDates();
-  x_.scale(xData, area.width(), !hasXData, false);
-  y_.scale(yData, area.height(), false, startsAtZero);
-  x2_.scale(xData, area.width(), !hasXData, false);
-  y2_.scale(y2Data.isEmpty() ? yData : y2Data, area.height(), false, startsAtZero);
+  const double across = swapped_ ? area.height() : area.width(), upright = swapped_ ? area.width() : area.height();
+  x_.scale(xData, across, !hasXData, false);
+  y_.scale(yData, upright, false, startsAtZero);
+  x2_.scale(xData, across, !hasXData, false);
+  y2_.scale(y2Data.isEmpty() ? yData : y2Data, upright, false, startsAtZero);
 }
 
 void XYChart::layOutContent() const {
-  x_.setSide(xOnTop_ ? Alignment::Top : Alignment::Bottom);
-  y_.setSide(yOnRight_ ? Alignment::Right : Alignment::Left);
-  x2_.setSide(xOnTop_ ? Alignment::Bottom : Alignment::Top);
-  y2_.setSide(yOnRight_ ? Alignment::Left : Alignment::Right);
+  // Swapped, the x axis stands where the y axis would, and the other way round.
+  const Alignment xSide = xOnTop_ ? Alignment::Top : Alignment::Bottom,
+                  ySide = yOnRight_ ? Alignment::Right : Alignment::Left;
+  x_.setSide(swapped_ ? ySide : xSide);
+  y_.setSide(swapped_ ? xSide : ySide);
+  x2_.setSide(opposite(x_.side()));
+  y2_.setSide(opposite(y_.side()));
   Rect area = plotArea_.given.value_or(contentArea());
   if (!plotArea_.given) {
     // Fit the plot area, leaving room for what the axes need, twice: ticks depend on the length.
@@ -167,17 +171,24 @@ void XYChart::layOutContent() const {
   area = wholePixels(area);
   plotArea_.place = area;
   scaleAxes(area);
-  for (Axis* axis : {&x_, &x2_}) {
-    axis->place(area.left + 1, area.right, axis->side() == Alignment::Bottom ? area.bottom - 1 : area.top);
-  }
-  for (Axis* axis : {&y_, &y2_}) {
-    axis->place(area.bottom - 1, area.top, axis->side() == Alignment::Left ? area.left : area.right - 1);
+  for (Axis* axis : {&x_, &x2_, &y_, &y2_}) {
+    const bool isX = axis == &x_ || axis == &x2_;
+    switch (axis->side()) {
+      case Alignment::Bottom: axis->place(area.left + 1, area.right, area.bottom - 1); break;
+      case Alignment::Top: axis->place(area.left + 1, area.right, area.top); break;
+      // A swapped x axis lists its categories from the top down.
+      case Alignment::Left:
+        axis->place(isX ? area.top : area.bottom - 1, isX ? area.bottom - 1 : area.top, area.left);
+        break;
+      default: axis->place(isX ? area.top : area.bottom - 1, isX ? area.bottom - 1 : area.top, area.right - 1);
+    }
   }
 }
 
 void XYChart::paintContent(DepthStack& stack) const {
   const Rect& area = plotArea_.place;
-  plotArea_.paintBackground(Painter(stack, depth::plotArea, theme_), x_, y_);
+  const Axis &across = swapped_ ? y_ : x_, &upright = swapped_ ? x_ : y_;
+  plotArea_.paintBackground(Painter(stack, depth::plotArea, theme_), across, upright);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->paintZones(Painter(stack, depth::plotArea, theme_), area);
   plotArea_.paintGrid(Painter(stack, depth::gridLines, theme_), x_, y_);
   for (const Layer& layer : layers_) layer.paint(stack, layer.z, x_, layer.usesYAxis2() ? y2_ : y_, area, theme_);

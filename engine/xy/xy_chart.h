@@ -19,6 +19,9 @@ class XYChart : public Chart {
   Axis& yAxis2() { return y2_; }
   void setYAxisOnRight(bool b) { yOnRight_ = b; }
   void setXAxisOnTop(bool b) { xOnTop_ = b; }
+  // The x axis upright at the side, and the y axis across: bars go sideways.
+  void swapXY(bool b) { swapped_ = b; }
+  bool swapsXY() const { return swapped_; }
   PlotArea& setPlotArea(double x, double y, Length width, Length height, Color bgColor, std::optional<Color> altBgColor,
                         std::optional<Color> edgeColor, Color hGridColor, Color vGridColor);
   PlotArea& getPlotArea() { return plotArea_; }
@@ -59,7 +62,7 @@ class XYChart : public Chart {
   mutable Axis x_, y_, x2_, y2_;
   mutable PlotArea plotArea_;
   std::deque<Layer> layers_;
-  bool yOnRight_ = false, xOnTop_ = false;
+  bool yOnRight_ = false, xOnTop_ = false, swapped_ = false;
   int dataColors_ = 0;
   std::optional<std::array<double, 6>> pack_;
 };

@@ -31,6 +31,7 @@ const ClassInfo& xyChartClass() {
           maker(axisClass, "xAxis", {}, "The chart's x axis."),
           maker(axisClass, "xAxis2", {}, "The chart's second x axis, at the other side."),
           procedure("setXAxisOnTop", {{"b", true}}, "Puts the x axis at the top and the second at the bottom."),
+          procedure("swapXY", {{"b", true}}, "Stands the x axis upright and lays the y axis across: bars go sideways."),
           maker(plotAreaClass, "setPlotArea",
                 {"x",
                  "y",
