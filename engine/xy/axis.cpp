@@ -337,6 +337,14 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
   for (const auto& [pos, label] : extraLabels_) ticks_.push_back({pos, true, label});
 }
 
+void Axis::scaleExactly(Range range, double pixels) {
+  isLog_ = false, isIndented_ = false;
+  range_ = range.isEmpty() || range.high == range.low ? Range{range.low, range.low + 1} : range;
+  const double spacing = majorSpacing_ > 0 ? majorSpacing_ : defaultSpacing[isHorizontal() ? 0 : 1];
+  const double step = roundStep(range_.high - range_.low, std::max(1.0, std::floor(pixels / spacing)));
+  ticks_ = linearTicks(step, 0);
+}
+
 void Axis::place(double start, double end, double position) { start_ = start, end_ = end, position_ = position; }
 
 double Axis::pixelOf(double value) const {

@@ -78,6 +78,10 @@ class Axis : public Object {
   // positions 0, 1, 2 and so on without values of their own.
   void scale(Range data, double pixels, bool isCategory, bool includesZero);
   void place(double start, double end, double position);
+  double start() const { return start_; }
+  double end() const { return end_; }
+  // A range taken as it is, with round ticks within it: for an axis that follows another.
+  void scaleExactly(Range range, double pixels);
   // An automatic scale of dates, for data that came as dates.
   void preferDates() { prefersDates_ = true; }
   const std::vector<Tick>& ticks() const { return ticks_; }

@@ -396,6 +396,32 @@ std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
   return spots;
 }
 
+int Layer::getXCoor(double v) const { return chart_->getXCoor(v); }
+
+// True for the layer's own y axis, False for the other one.
+int Layer::getYCoor(double v, bool yAxis) const {
+  const bool second = usesYAxis2_ == yAxis;
+  return chart_->getYCoor(v, yAxis_ && yAxis ? yAxis_ : second ? &chart_->yAxis2() : &chart_->yAxis());
+}
+
+int Layer::getYCoor2(double v, const Axis& yAxis) const { return chart_->getYCoor(v, &yAxis); }
+
+Color Layer::xZoneColor(double threshold, Color belowColor, Color aboveColor) {
+  return chart_->xZoneColor(threshold, belowColor, aboveColor);
+}
+
+Color Layer::yZoneColor(double threshold, Color belowColor, Color aboveColor, bool yAxis) {
+  const bool second = usesYAxis2_ == yAxis;
+  return chart_->yZoneColor(threshold, belowColor, aboveColor,
+                            yAxis_ && yAxis ? yAxis_
+                            : second        ? &chart_->yAxis2()
+                                            : &chart_->yAxis());
+}
+
+Color Layer::yZoneColor2(double threshold, Color belowColor, Color aboveColor, const Axis& yAxis) {
+  return chart_->yZoneColor(threshold, belowColor, aboveColor, &yAxis);
+}
+
 double Layer::getMinX() const { return xRange().low; }
 double Layer::getMaxX() const { return xRange().high; }
 Range Layer::valueRange() const {

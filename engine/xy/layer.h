@@ -89,7 +89,15 @@ class Layer : public Object {
   void setDataCombineMethod(DataCombine m) { combine_ = m; }
   void set3D(OrAuto<double> d, double zGap);
   void setBaseLine(double baseLine) { baseLine_ = baseLine; }
-  void setUseYAxis2(bool b) { usesYAxis2_ = b; }
+  void setUseYAxis2(bool b) { usesYAxis2_ = b, yAxis_ = nullptr; }
+  void setUseYAxis(const Axis& axis) { yAxis_ = &axis; }
+  const Axis* yAxis() const { return yAxis_; }
+  int getXCoor(double v) const;
+  int getYCoor(double v, bool yAxis) const;
+  int getYCoor2(double v, const Axis& yAxis) const;
+  Color xZoneColor(double threshold, Color belowColor, Color aboveColor);
+  Color yZoneColor(double threshold, Color belowColor, Color aboveColor, bool yAxis);
+  Color yZoneColor2(double threshold, Color belowColor, Color aboveColor, const Axis& yAxis);
   void setLegend(int m) { legendOrder_ = m; }
   void setDataLabelFormat(std::string formatString) { labelFormat_ = std::move(formatString); }
   TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
@@ -149,6 +157,7 @@ class Layer : public Object {
   DataCombine combine_ = DataCombine::Overlay;
   double depth_ = 0, baseLine_ = 0;
   bool usesYAxis2_ = false;
+  const Axis* yAxis_ = nullptr;
   int legendOrder_ = 0;
   double barGap_ = 0.2, subBarGap_ = 0.2;
   std::optional<std::string> labelFormat_, aggregateFormat_;

@@ -15,6 +15,7 @@ void addXyRequests(RequestTable& table) {
   chart.action<XYChart::create>("create(width, height, bgColor, edgeColor, raisedEffect)");
   chart.setter<&XYChart::yAxis>("yAxis()");
   chart.setter<&XYChart::yAxis2>("yAxis2()");
+  chart.setter<&XYChart::syncYAxis>("syncYAxis(slope, intercept)");
   chart.setter<&XYChart::setYAxisOnRight>("setYAxisOnRight(b)");
   chart.setter<&XYChart::xAxis>("xAxis()");
   chart.setter<&XYChart::xAxis2>("xAxis2()");
@@ -22,6 +23,7 @@ void addXyRequests(RequestTable& table) {
   chart.setter<&XYChart::swapXY>("swapXY(b)");
   chart.setter<&XYChart::setPlotArea>(
       "setPlotArea(x, y, width, height, bgColor, altBgColor, edgeColor, hGridcolor, vGridColor)");
+  chart.setter<&XYChart::setClipping>("setClipping(margin)");
   chart.setter<&XYChart::addBarLayer>("addBarLayer(data, color, name, depth)");
   chart.setter<&XYChart::addBarLayer2>("addBarLayer2(dataCombineMethod, depth)");
   chart.setter<&XYChart::addLineLayer>("addLineLayer(data, color, name, depth)");
@@ -32,9 +34,14 @@ void addXyRequests(RequestTable& table) {
       "addScatterLayer(xData, yData, name, symbol, symbolSize, fillColor, edgeColor)");
   chart.setter<&XYChart::addSplineLayer>("addSplineLayer(data, color, name)");
   chart.setter<&XYChart::addStepLineLayer>("addStepLineLayer(data, color, name)");
+  chart.setter<&XYChart::addAxis>("addAxis(align, offset)");
+  chart.setter<&XYChart::setAxisAtOrigin>("setAxisAtOrigin(originMode, symmetryMode)");
   chart.action<&XYChart::getXCoor>("getXCoor(v)");
   chart.action<&XYChart::getYCoor>("getYCoor(v, yAxis)");
+  chart.action<&XYChart::xZoneColor>("xZoneColor(threshold, belowColor, aboveColor)");
+  chart.action<&XYChart::yZoneColor>("yZoneColor(threshold, belowColor, aboveColor, yAxis)");
   chart.setter<&XYChart::getPlotArea>("getPlotArea()");
+  chart.action<&XYChart::layoutAxes>("layoutAxes()");
   chart.setter<&XYChart::packPlotArea>("packPlotArea(leftX, topY, rightX, bottomY, minWidth, minHeight)");
   chart.action<&XYChart::getXValue>("getXValue(xCoor)");
   chart.action<&XYChart::getYValue>("getYValue(yCoor, yAxis)");
@@ -111,6 +118,13 @@ void addXyRequests(RequestTable& table) {
   layer.setter<&Layer::setUseYAxis2>("setUseYAxis2(b)");
   layer.setter<&Layer::setXData>("setXData(xData)");
   layer.setter<&Layer::setXData2>("setXData2(minValue, maxValue)");
+  layer.setter<&Layer::setUseYAxis>("setUseYAxis(a)");
+  layer.action<&Layer::getXCoor>("getXCoor(v)");
+  layer.action<&Layer::getYCoor>("getYCoor(v, yAxis)");
+  layer.action<&Layer::getYCoor2>("getYCoor2(v, yAxis)");
+  layer.action<&Layer::xZoneColor>("xZoneColor(threshold, belowColor, aboveColor)");
+  layer.action<&Layer::yZoneColor>("yZoneColor(threshold, belowColor, aboveColor, yAxis)");
+  layer.action<&Layer::yZoneColor2>("yZoneColor2(threshold, belowColor, aboveColor, yAxis)");
   layer.action<&Layer::getMinX>("getMinX()");
   layer.action<&Layer::getMaxX>("getMaxX()");
   layer.action<&Layer::getMaxY>("getMaxY(yAxis)");

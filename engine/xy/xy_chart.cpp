@@ -1,6 +1,7 @@
 #include "xy/xy_chart.h"
 
 #include "core/limits.h"
+#include "paint/palette.h"
 
 namespace vizire {
 
@@ -102,6 +103,57 @@ Layer& XYChart::addSplineLayer(Series data, OrAuto<Color> color, std::string nam
   return layer;
 }
 
+// A number that tells the chart's y axes apart.
+double XYChart::axisNumber(const Axis& axis) const {
+  if (&axis == &y_) return 0;
+  if (&axis == &y2_) return 1;
+  for (std::size_t i = 0; i < addedAxes_.size(); ++i) {
+    if (&addedAxes_[i].first == &axis) return 2.0 + static_cast<double>(i);
+  }
+  return -1;
+}
+
+Color XYChart::xZoneColor(double threshold, Color belowColor, Color aboveColor) {
+  return Brush::add(*this, {Brush::zoned, 0, threshold, double(belowColor.bits), double(aboveColor.bits)},
+                    Brush::Zoned{belowColor, aboveColor, [this, threshold] {
+                                   layOut();
+                                   const Rect& area = plotArea_.place;
+                                   const double at = x_.pixelOf(threshold);
+                                   return swapped_ ? std::pair(Rect{area.left, area.top, area.right, at},
+                                                               Rect{area.left, at, area.right, area.bottom})
+                                                   : std::pair(
+                                                         Rect{area.left - 1e4, area.top - 1e4, at, area.bottom + 1e4},
+                                                         Rect{at, area.top - 1e4, area.right + 1e4, area.bottom + 1e4});
+                                 }});
+}
+
+Color XYChart::yZoneColor(double threshold, Color belowColor, Color aboveColor, const Axis* yAxis) {
+  const Axis* axis = yAxis ? yAxis : &y_;
+  return Brush::add(*this,
+                    {Brush::zoned, 1, threshold, double(belowColor.bits), double(aboveColor.bits), axisNumber(*axis)},
+                    Brush::Zoned{belowColor, aboveColor, [this, axis, threshold] {
+                                   layOut();
+                                   const Rect& area = plotArea_.place;
+                                   const double at = axis->pixelOf(threshold);
+                                   const Rect far = area.grown(1e4);
+                                   return swapped_ ? std::pair(Rect{far.left, far.top, at, far.bottom},
+                                                               Rect{at, far.top, far.right, far.bottom})
+                                                   : std::pair(Rect{far.left, at, far.right, far.bottom},
+                                                               Rect{far.left, far.top, far.right, at});
+                                 }});
+}
+
+Axis& XYChart::addAxis(Alignment align, double offset) {
+  require(addedAxes_.size() < 100, "there are too many axes");
+  require(
+      align == Alignment::Left || align == Alignment::Right || align == Alignment::Top || align == Alignment::Bottom,
+      "align is not a side");
+  return addedAxes_
+      .emplace_back(std::piecewise_construct, std::forward_as_tuple(*this, theme_, align),
+                    std::forward_as_tuple(offset))
+      .first;
+}
+
 Layer& XYChart::getLayer(int i) { return layers_[checkedIndex(i, layers_.size(), "i")]; }
 
 // The second axes appear when something uses them.
@@ -113,22 +165,53 @@ bool XYChart::shows(const Axis& axis) const {
   return axis.hasLabels() || axis.isConfigured();
 }
 
+const Axis& XYChart::yAxisOf(const Layer& layer) const {
+  if (layer.yAxis()) return *layer.yAxis();
+  return layer.usesYAxis2() ? y2_ : y_;
+}
+
 void XYChart::scaleAxes(const Rect& area) const {
   Range xData, yData, y2Data;
+  std::map<const Axis*, Range> addedData;
   bool hasXData = false, startsAtZero = false, hasTimes = false;
   for (const Layer& layer : layers_) {
     xData.include(layer.xRange());
     hasXData |= layer.hasXData();
     hasTimes |= layer.hasTimes();
-    (layer.usesYAxis2() ? y2Data : yData).include(layer.yRange());
+    const Axis& axis = yAxisOf(layer);
+    if (&axis == &y_)
+      yData.include(layer.yRange());
+    else if (&axis == &y2_)
+      y2Data.include(layer.yRange());
+    else
+      addedData[&axis].include(layer.yRange());
     startsAtZero |= layer.startsAtZero();
   }
   if (hasTimes) x_.preferDates();
   const double across = swapped_ ? area.height() : area.width(), upright = swapped_ ? area.width() : area.height();
   x_.scale(xData, across, !hasXData, false);
+  // Symmetric about zero, where the client asks for it: bits 1 and 2 for x, 4 and 8 for y, 16 and 32 for both.
+  const auto symmetric = [](Range range, bool always) {
+    const double reach = std::max(std::abs(range.low), std::abs(range.high));
+    return range.isEmpty() || !(always || (range.low < 0 && range.high > 0)) ? range : Range{-reach, reach};
+  };
+  if (symmetryMode_ & (1 | 2 | 16 | 32)) xData = symmetric(xData, symmetryMode_ & (1 | 16));
+  if (symmetryMode_ & (4 | 8 | 16 | 32)) yData = symmetric(yData, symmetryMode_ & (4 | 16));
   y_.scale(yData, upright, false, startsAtZero);
   x2_.scale(xData, across, !hasXData, false);
-  y2_.scale(y2Data.isEmpty() ? yData : y2Data, upright, false, startsAtZero);
+  if (y2Sync_) {
+    const auto [slope, intercept] = *y2Sync_;
+    Range synced;
+    synced.include(y_.range().low * slope + intercept), synced.include(y_.range().high * slope + intercept);
+    y2_.scaleExactly(synced, upright);
+  } else {
+    y2_.scale(y2Data.isEmpty() ? yData : y2Data, upright, false, startsAtZero);
+  }
+  for (auto& [axis, offset] : addedAxes_) {
+    const auto found = addedData.find(&axis);
+    axis.scale(found == addedData.end() ? yData : found->second, axis.isHorizontal() ? across : upright, false,
+               startsAtZero);
+  }
 }
 
 void XYChart::layOutContent() const {
@@ -157,6 +240,13 @@ void XYChart::layOutContent() const {
         if (axis->side() == Alignment::Left) room.left = std::max(room.left, thickness);
         if (axis->side() == Alignment::Right) room.right = std::max(room.right, thickness);
       }
+      for (const auto& [axis, offset] : addedAxes_) {
+        const double thickness = reach(axis) + offset;
+        if (axis.side() == Alignment::Bottom) room.bottom = std::max(room.bottom, thickness);
+        if (axis.side() == Alignment::Top) room.top = std::max(room.top, thickness);
+        if (axis.side() == Alignment::Left) room.left = std::max(room.left, thickness);
+        if (axis.side() == Alignment::Right) room.right = std::max(room.right, thickness);
+      }
       // Half a label beyond each end of an axis.
       room.right = std::max(room.right, 8.0), room.top = std::max(room.top, 6.0);
       area = outer.shrunk(room);
@@ -171,18 +261,28 @@ void XYChart::layOutContent() const {
   area = wholePixels(area);
   plotArea_.place = area;
   scaleAxes(area);
-  for (Axis* axis : {&x_, &x2_, &y_, &y2_}) {
+  std::vector<std::pair<Axis*, double>> placed = {{&x_, 0}, {&x2_, 0}, {&y_, 0}, {&y2_, 0}};
+  for (auto& [axis, offset] : addedAxes_) placed.emplace_back(&axis, offset);
+  for (auto [axis, offset] : placed) {
     const bool isX = axis == &x_ || axis == &x2_;
+    const double out = axis->side() == Alignment::Left || axis->side() == Alignment::Top ? -offset : offset;
     switch (axis->side()) {
-      case Alignment::Bottom: axis->place(area.left + 1, area.right, area.bottom - 1); break;
-      case Alignment::Top: axis->place(area.left + 1, area.right, area.top); break;
+      case Alignment::Bottom: axis->place(area.left + 1, area.right, area.bottom - 1 + out); break;
+      case Alignment::Top: axis->place(area.left + 1, area.right, area.top + out); break;
       // A swapped x axis lists its categories from the top down.
       case Alignment::Left:
-        axis->place(isX ? area.top : area.bottom - 1, isX ? area.bottom - 1 : area.top, area.left);
+        axis->place(isX ? area.top : area.bottom - 1, isX ? area.bottom - 1 : area.top, area.left + out);
         break;
-      default: axis->place(isX ? area.top : area.bottom - 1, isX ? area.bottom - 1 : area.top, area.right - 1);
+      default: axis->place(isX ? area.top : area.bottom - 1, isX ? area.bottom - 1 : area.top, area.right - 1 + out);
     }
   }
+  // An axis at the origin passes through zero of the other one, within the plot area.
+  const auto atZero = [&](Axis& axis, const Axis& other, Range within) {
+    axis.place(axis.start(), axis.end(), std::clamp(std::floor(other.pixelOf(0)), within.low, within.high));
+  };
+  const Range rows{area.top, area.bottom - 1}, columns{area.left, area.right - 1};
+  if (originMode_ & 1) atZero(x_, y_, swapped_ ? columns : rows);
+  if (originMode_ & 2) atZero(y_, x_, swapped_ ? rows : columns);
 }
 
 void XYChart::paintContent(DepthStack& stack) const {
@@ -191,10 +291,15 @@ void XYChart::paintContent(DepthStack& stack) const {
   plotArea_.paintBackground(Painter(stack, depth::plotArea, theme_), across, upright);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->paintZones(Painter(stack, depth::plotArea, theme_), area);
   plotArea_.paintGrid(Painter(stack, depth::gridLines, theme_), x_, y_);
-  for (const Layer& layer : layers_) layer.paint(stack, layer.z, x_, layer.usesYAxis2() ? y2_ : y_, area, theme_);
+  const Rect clip = area.grown(clipMargin_.value_or(0));
+  for (const Layer& layer : layers_) layer.paint(stack, layer.z, x_, yAxisOf(layer), clip, theme_);
   const Painter front(stack, depth::gridLines + 0x1000, theme_);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_})
     axis->paintMarks(Painter(stack, depth::gridLines, theme_), front, area);
+  for (const auto& [axis, offset] : addedAxes_) {
+    axis.paintMarks(Painter(stack, depth::gridLines, theme_), front, area);
+    axis.paint(front, area);
+  }
   plotArea_.paintEdge(front);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) {
     if (shows(*axis)) axis->paint(front, area);
@@ -212,7 +317,7 @@ std::vector<LegendEntry> XYChart::legendEntries() const {
 std::vector<HotSpot> XYChart::hotSpots() const {
   std::vector<HotSpot> spots = Chart::hotSpots();
   for (const Layer& layer : layers_) {
-    for (HotSpot& spot : layer.hotSpots(x_, layer.usesYAxis2() ? y2_ : y_)) spots.push_back(std::move(spot));
+    for (HotSpot& spot : layer.hotSpots(x_, yAxisOf(layer))) spots.push_back(std::move(spot));
   }
   return spots;
 }

@@ -45,6 +45,15 @@ class XYChart : public Chart {
   Layer& getLayer(int i);
   int getLayerCount() const { return static_cast<int>(layers_.size()); }
 
+  // Colours that change at a value of an axis: below or left of it, and above or right of it.
+  Color xZoneColor(double threshold, Color belowColor, Color aboveColor);
+  Color yZoneColor(double threshold, Color belowColor, Color aboveColor, const Axis* yAxis);
+  void setAxisAtOrigin(int originMode, int symmetryMode) { originMode_ = originMode, symmetryMode_ = symmetryMode; }
+  Axis& addAxis(Alignment align, double offset);
+  void syncYAxis(double slope, double intercept) { y2Sync_ = std::pair(slope, intercept); }
+  void setClipping(double margin) { clipMargin_ = margin; }
+  void layoutAxes() const { layOut(); }
+
   Color nextDataColor() { return Color::paletteEntry(colors::firstDataEntry + dataColors_++); }
   std::vector<HotSpot> hotSpots() const override;
   Json metrics() const override;
@@ -58,11 +67,17 @@ class XYChart : public Chart {
   Layer& addLayer(Layer::Kind kind);
   void scaleAxes(const Rect& area) const;
   bool shows(const Axis& axis) const;
+  double axisNumber(const Axis& axis) const;
+  const Axis& yAxisOf(const Layer& layer) const;
 
   mutable Axis x_, y_, x2_, y2_;
   mutable PlotArea plotArea_;
   std::deque<Layer> layers_;
   bool yOnRight_ = false, xOnTop_ = false, swapped_ = false;
+  int originMode_ = 0, symmetryMode_ = 0;
+  std::optional<std::pair<double, double>> y2Sync_;
+  std::optional<double> clipMargin_;
+  mutable std::deque<std::pair<Axis, double>> addedAxes_;  // with their distance from the plot area
   int dataColors_ = 0;
   std::optional<std::array<double, 6>> pack_;
 };

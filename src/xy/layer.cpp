@@ -25,6 +25,17 @@ Variant setDataSymbol2(Call& call) {
   return forward(call);
 }
 
+// True or False chooses the layer's axis or the other; an axis object is taken as it is.
+Variant byAxis(Call& call) {
+  const size_t last = call.size() - 1;
+  if (!call[last].isObject()) return forward(call);
+  VARIANT values[maxArguments];
+  for (size_t i = 0; i < last; ++i) values[i] = call[i];
+  const Variant axis = call[last].call("ptr");
+  values[last] = axis;
+  return call.self<EngineClient>().send(call.slot(), 1, {values, call.size()});
+}
+
 }  // namespace
 
 const Family& layerMembers() {
@@ -50,6 +61,17 @@ const Family& layerMembers() {
           function("getMaxX", {}, "The greatest x value of the layer."),
           function("getMaxY", {{"yAxis", true}}, "The greatest y value of the layer, stacking included."),
           function("getMinY", {{"yAxis", true}}, "The least y value of the layer, stacking included."),
+          function("getXCoor", {"v"}, "The pixel of an x value."),
+          function("getYCoor", {"v", {"yAxis", true}},
+                   "The pixel of a y value: on the layer's y axis, the other with False, or the axis given.")
+              .orSends("Layer.getYCoor2")
+              .handledBy(byAxis),
+          function("xZoneColor", {"threshold", "belowColor", "aboveColor"},
+                   "A colour that changes at an x value: one to the left of it, the other to the right."),
+          function("yZoneColor", {"threshold", "belowColor", "aboveColor", {"yAxis", true}},
+                   "A colour that changes at a y value of the layer's axis, the other with False, or the axis given.")
+              .orSends("Layer.yZoneColor2")
+              .handledBy(byAxis),
           procedure("setDataLabelFormat", {"formatString"},
                     "Labels each point with the format, such as \"{value|1}\"; fields: value, x, xLabel, dataSet, "
                     "dataSetName, dataItem, field0 and on."),
@@ -60,6 +82,7 @@ const Family& layerMembers() {
           maker(textBoxClass, "setAggregateLabelStyle",
                 {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "Labels each stack with its total in this font; the style of the labels."),
+          procedure("setUseYAxis", {handleOf("a")}, "Draws the layer against an axis that addAxis gave."),
           procedure("setBaseLine", {"baseLine"}, "Sets the value from which bars and areas rise."),
           function("getDataSetCount", {}, "The number of data sets."),
       });
