@@ -196,7 +196,105 @@ double Layer::barWidth(const Axis& x) const {
     }
     slot = closest < 1e300 ? closest : std::abs(x.pixelOf(x.range().high) - x.pixelOf(x.range().low)) / 2;
   }
+  if (barWidth_) return std::min(*barWidth_, std::max(slot, 1.0));
   return std::max(1.0, slot * (1 - barGap_));
+}
+
+void Layer::setBarGap(double barGap, double subBarGap) {
+  require(barGap < 1 && subBarGap < 1, "a gap is not less than the whole");
+  barGap_ = barGap == -1.7e-100 ? 0 : std::max(barGap, 0.0);
+  subBarGap_ = std::max(subBarGap, 0.0);
+  barWidth_.reset();
+}
+
+void Layer::setBarWidth(double barWidth, OrAuto<double> subBarWidth) {
+  require(barWidth > 0, "barWidth is not positive");
+  barWidth_ = barWidth;
+  subBarWidth_ = subBarWidth;
+}
+
+void Layer::setBarShape(ShapeCode shape, int dataGroup, int dataItem) {
+  if (dataGroup < 0 && dataItem < 0) {
+    barShape_ = shape;
+  } else {
+    itemShapes_[{dataGroup, dataItem}] = shape;
+  }
+}
+
+void Layer::setBarShape2(Series polygon, int dataGroup, int dataItem) {
+  require(polygon.size() >= 6 && polygon.size() % 2 == 0, "shape needs x and y of at least three points");
+  std::vector<Point> points;
+  for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
+    require(!isGap(polygon[i]) && !isGap(polygon[i + 1]), "shape has a gap");
+    points.push_back({polygon[i], polygon[i + 1]});
+  }
+  itemPolygons_[{dataGroup, dataItem}] = std::move(points);
+}
+
+void Layer::setRoundedCorners(std::optional<double> r1, std::optional<double> r2, std::optional<double> r3,
+                              std::optional<double> r4) {
+  const double first = r1.value_or(3);
+  barCorners_ = Corners::of(first, r2, r3, r4);
+}
+
+void Layer::setHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
+                            std::optional<std::string> extraAttr) {
+  isMapDisabled_ = url == "{disable}";
+  imageMap_ = ImageMapFormat{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
+}
+
+std::string Layer::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
+                                   std::optional<std::string> extraAttr, std::optional<double> offsetX,
+                                   std::optional<double> offsetY) const {
+  chart_->layOut();
+  const ImageMapFormat format{
+      std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
+  return imageMap(hotSpots(chart_->xAxis(), chart_->yAxisOf(*this)), format, chart_->theme().notation);
+}
+
+std::string Layer::getImageCoor(int dataSetNo, int dataItem, std::optional<double> offsetX,
+                                std::optional<double> offsetY) const {
+  chart_->layOut();
+  for (const HotSpot& spot : hotSpots(chart_->xAxis(), chart_->yAxisOf(*this))) {
+    const std::optional<Field> set = spot.fields("dataSet"), item = spot.fields("dataItem");
+    if (set && item && set->number == dataSetNo && item->number == dataItem)
+      return spot.area({offsetX.value_or(0), offsetY.value_or(0)});
+  }
+  return "";
+}
+
+// The area of one item across every data set of the layer.
+std::string Layer::getImageCoor2(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const {
+  chart_->layOut();
+  Rect all = Rect::none();
+  for (const HotSpot& spot : hotSpots(chart_->xAxis(), chart_->yAxisOf(*this))) {
+    const std::optional<Field> item = spot.fields("dataItem");
+    if (!item || item->number != dataItem) continue;
+    for (const Point& point : spot.points) all.include(point);
+  }
+  if (all.isEmpty() && all.left > all.right) return "";
+  return HotSpot::rectangle(all, {}, "").area({offsetX.value_or(0), offsetY.value_or(0)});
+}
+
+int Layer::getXPosition(int i) const {
+  chart_->layOut();
+  return roundToInt(chart_->xAxis().pixelOf(xOf(checkedIndex(i, std::max<std::size_t>(pointCount(), 1), "i"))));
+}
+
+double Layer::getNearestXValue(double target) const {
+  double nearest = gap;
+  for (std::size_t i = 0; i < pointCount(); ++i) {
+    const double x = xOf(i);
+    if (!isGap(x) && (isGap(nearest) || std::abs(x - target) < std::abs(nearest - target))) nearest = x;
+  }
+  return nearest;
+}
+
+int Layer::getXIndexOf(double xValue, double tolerance) const {
+  for (std::size_t i = 0; i < pointCount(); ++i) {
+    if (std::abs(xOf(i) - xValue) <= std::abs(tolerance)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
@@ -229,7 +327,36 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
                       top, edge);
       }
       const bool rises = point.value >= 0;
-      paintBox(painter, bar, {set.color, edge, effect_},
+      const auto shaped = itemShapes_.find({static_cast<int>(s), static_cast<int>(point.item)});
+      const auto forSet = itemShapes_.find({static_cast<int>(s), -1});
+      const std::optional<ShapeCode> shape = shaped != itemShapes_.end()   ? shaped->second
+                                             : forSet != itemShapes_.end() ? forSet->second
+                                                                           : barShape_;
+      const auto polygon = [&]() -> const std::vector<Point>* {
+        for (const std::pair<int, int>& key : {std::pair(static_cast<int>(s), static_cast<int>(point.item)),
+                                               std::pair(static_cast<int>(s), -1), std::pair(-1, -1)}) {
+          if (const auto found = itemPolygons_.find(key); found != itemPolygons_.end()) return &found->second;
+        }
+        return nullptr;
+      }();
+      if (polygon) {
+        // Unit y runs up from the base, whichever way the bar grows.
+        const bool swapped = chart_->swapsXY(), rises = point.value >= 0;
+        std::vector<Point> corners;
+        for (const Point& unit : *polygon) {
+          const double along = rises ? unit.y : 1 - unit.y;
+          corners.push_back(swapped ? Point{bar.left + along * bar.width(), bar.top + unit.x * bar.height()}
+                                    : Point{bar.left + unit.x * bar.width(), bar.bottom - along * bar.height()});
+        }
+        painter.shape(Path::polygon(corners), set.color, edge);
+        continue;
+      }
+      if (shape && shape->kind != ShapeCode::Square) {
+        painter.shape(symbolPath(*shape, bar.center(), bar.size()), set.color, edge);
+        continue;
+      }
+      BoxStyle style{set.color, edge, effect_, barCorners_};
+      paintBox(painter, bar, style,
                chart_->swapsXY() ? (rises ? Alignment::Right : Alignment::Left)
                                  : (rises ? Alignment::Top : Alignment::Bottom));
     }
@@ -374,6 +501,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
 
 std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
+  if (isMapDisabled_) return spots;
   const auto points = place(x, y);
   const double width = barWidth(x);
   const bool isSide = combine_ == DataCombine::Side && dataSets_.size() > 1 && kind_ == Kind::Bar;
@@ -381,7 +509,9 @@ std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
   for (std::size_t s = 0; s < points.size(); ++s) {
     for (const PlacedPoint& point : points[s]) {
       Fields fields = fieldsOf(x, point);
-      const std::string query = "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}";
+      const std::string query = imageMap_ && imageMap_->query
+                                    ? *imageMap_->query
+                                    : "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}";
       if (kind_ == Kind::Bar) {
         const double center = point.at.x + (isSide ? (s - (count - 1) / 2) * subWidth : 0);
         const double a = y.pixelOf(point.base), b = y.pixelOf(point.top);

@@ -99,6 +99,27 @@ class Layer : public Object {
   Color yZoneColor(double threshold, Color belowColor, Color aboveColor, bool yAxis);
   Color yZoneColor2(double threshold, Color belowColor, Color aboveColor, const Axis& yAxis);
   void setLegend(int m) { legendOrder_ = m; }
+  void addExtraField(Texts texts) { extraFields_.add(std::move(texts)); }
+  void addExtraField2(Series numbers) { extraFields_.add(std::move(numbers)); }
+  // Hot spots: their default link, query and attributes; "{disable}" as the link leaves the layer out.
+  void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr);
+  std::string getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
+                              std::optional<std::string> extraAttr, std::optional<double> offsetX,
+                              std::optional<double> offsetY) const;
+  std::string getImageCoor(int dataSetNo, int dataItem, std::optional<double> offsetX,
+                           std::optional<double> offsetY) const;
+  std::string getImageCoor2(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const;
+  int getXPosition(int i) const;
+  double getNearestXValue(double target) const;
+  int getXIndexOf(double xValue, double tolerance) const;
+  // Bars: the gap between categories and between the bars of one, as shares of the room; or widths in pixels.
+  void setBarGap(double barGap, double subBarGap);
+  void setBarWidth(double barWidth, OrAuto<double> subBarWidth);
+  void setBarShape(ShapeCode shape, int dataGroup, int dataItem);
+  // A polygon of x and y pairs within the unit square, stretched over each bar, its base at the bottom.
+  void setBarShape2(Series polygon, int dataGroup, int dataItem);
+  void setRoundedCorners(std::optional<double> r1, std::optional<double> r2, std::optional<double> r3,
+                         std::optional<double> r4);
   void setDataLabelFormat(std::string formatString) { labelFormat_ = std::move(formatString); }
   TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
   void setAggregateLabelFormat(std::string formatString) { aggregateFormat_ = std::move(formatString); }
@@ -160,6 +181,14 @@ class Layer : public Object {
   const Axis* yAxis_ = nullptr;
   int legendOrder_ = 0;
   double barGap_ = 0.2, subBarGap_ = 0.2;
+  std::optional<double> barWidth_, subBarWidth_;
+  std::optional<ShapeCode> barShape_;
+  std::map<std::pair<int, int>, ShapeCode> itemShapes_;  // by data set and item; -1 for all
+  std::map<std::pair<int, int>, std::vector<Point>> itemPolygons_;
+  Corners barCorners_;
+  ExtraFields extraFields_;
+  std::optional<ImageMapFormat> imageMap_;
+  bool isMapDisabled_ = false;
   std::optional<std::string> labelFormat_, aggregateFormat_;
   TextBox labelStyle_, aggregateStyle_;
   double tension_ = 0;

@@ -131,12 +131,27 @@ void addXyRequests(RequestTable& table) {
   layer.action<&Layer::getMinY>("getMinY(yAxis)");
   layer.setter<&Layer::setBaseLine>("setBaseLine(baseLine)");
   layer.action<&Layer::getDataSetCount>("getDataSetCount()");
+  layer.setter<&Layer::addExtraField>("addExtraField(texts)");
+  layer.setter<&Layer::addExtraField2>("addExtraField2(numbers)");
+  layer.setter<&Layer::setHTMLImageMap>("setHTMLImageMap(url, queryFormat, extraAttr)");
+  layer.action<&Layer::getHTMLImageMap>("getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY)");
+  layer.action<&Layer::getImageCoor>("getImageCoor(dataSetNo, dataItem, offsetX, offsetY)");
+  layer.action<&Layer::getImageCoor2>("getImageCoor2(dataItem, offsetX, offsetY)");
+  layer.action<&Layer::getXPosition>("getXPosition(i)");
+  layer.action<&Layer::getNearestXValue>("getNearestXValue(target)");
+  layer.action<&Layer::getXIndexOf>("getXIndexOf(xValue, tolerance)");
   layer.setter<&Layer::setDataLabelFormat>("setDataLabelFormat(formatString)");
   layer.setter<&Layer::setDataLabelStyle>("setDataLabelStyle(font, fontSize, fontcolor, fontAngle)");
   layer.setter<&Layer::setAggregateLabelFormat>("setAggregateLabelFormat(formatString)");
   layer.setter<&Layer::setAggregateLabelStyle>("setAggregateLabelStyle(font, fontSize, fontcolor, fontAngle)");
 
   table.of("LineLayer").action<&Layer::getLine>("getLine(DataSet)");
+  auto bars = table.of("BarLayer");
+  bars.setter<&Layer::setBarGap>("setBarGap(barGap, subBarGap)");
+  bars.setter<&Layer::setBarWidth>("setBarWidth(barWidth, subBarWidth)");
+  bars.setter<&Layer::setBarShape>("setBarShape(shape, dataGroup, dataItem)");
+  bars.setter<&Layer::setBarShape2>("setBarShape2(shape, dataGroup, dataItem)");
+  bars.setter<&Layer::setRoundedCorners>("setRoundedCorners(r1, r2, r3, r4)");
   auto spline = table.of("SplineLayer");
   spline.setter<&Layer::setTension>("setTension(tension)");
   spline.setter<&Layer::setMonotonicity>("setMonotonicity(m)");

@@ -54,6 +54,8 @@ class XYChart : public Chart {
   void setClipping(double margin) { clipMargin_ = margin; }
   void layoutAxes() const { layOut(); }
 
+  // The y axis that a layer is drawn against.
+  const Axis& yAxisOf(const Layer& layer) const;
   Color nextDataColor() { return Color::paletteEntry(colors::firstDataEntry + dataColors_++); }
   std::vector<HotSpot> hotSpots() const override;
   Json metrics() const override;
@@ -68,7 +70,6 @@ class XYChart : public Chart {
   void scaleAxes(const Rect& area) const;
   bool shows(const Axis& axis) const;
   double axisNumber(const Axis& axis) const;
-  const Axis& yAxisOf(const Layer& layer) const;
 
   mutable Axis x_, y_, x2_, y2_;
   mutable PlotArea plotArea_;

@@ -5,6 +5,12 @@
 namespace zintaro {
 namespace {
 
+// Without an item, the area of an item across the layer's data sets.
+Variant getImageCoor(Call& call) {
+  if (call[1].isMissing()) return call.own("getImageCoor2", {call[0], Variant::missing(), Variant::missing()});
+  return forward(call);
+}
+
 Variant setXData(Call& call) {
   if (call[1].isMissing()) return send(call, {call[0]});
   return call.own("setXData2", {call[0], call[1]});
@@ -50,6 +56,7 @@ const Family& layerMembers() {
                     "The order of the layer's legend entries: NormalLegend, ReverseLegend or NoLegend."),
           procedure("setDataCombineMethod", {"m"}, "How data sets combine: Overlay, Stack, Depth, Side or Percentage."),
           maker(dataSetClass, "addDataSet", {"data", {"color", -1}, {"name", ""}}, "Adds a data set."),
+          procedure("addExtraField", {"texts"}, "Adds a list of texts, known as field0 and on, item by item."),
           maker(dataSetClass, "getDataSet", {"dataSetNo"}, "Data set number dataSetNo, counted from 0."),
           procedure("setUseYAxis2", {{"b", true}}, "Draws the layer against the second y axis."),
           procedure("setXData", {"xData", optional("maxValue")},
@@ -72,6 +79,15 @@ const Family& layerMembers() {
                    "A colour that changes at a y value of the layer's axis, the other with False, or the axis given.")
               .orSends("Layer.yZoneColor2")
               .handledBy(byAxis),
+          function("getImageCoor", {"dataSetNo", optional("dataItem"), optional("offsetX"), optional("offsetY")},
+                   "The image map area of one point; with one number, as getImageCoor2 does.")
+              .handledBy(getImageCoor),
+          function("getImageCoor2", {"dataItem", optional("offsetX"), optional("offsetY")},
+                   "The image map area of one item across the layer's data sets."),
+          function("getHTMLImageMap",
+                   {"url", optional("queryFormat"), optional("extraAttr"), optional("offsetX"), optional("offsetY")},
+                   "An HTML image map of the layer's points; the query has the fields x, xLabel, dataSet, "
+                   "dataSetName, dataItem, value and field0 on."),
           procedure("setDataLabelFormat", {"formatString"},
                     "Labels each point with the format, such as \"{value|1}\"; fields: value, x, xLabel, dataSet, "
                     "dataSetName, dataItem, field0 and on."),
@@ -82,9 +98,16 @@ const Family& layerMembers() {
           maker(textBoxClass, "setAggregateLabelStyle",
                 {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "Labels each stack with its total in this font; the style of the labels."),
+          procedure("setHTMLImageMap", {"url", optional("queryFormat"), optional("extraAttr")},
+                    "Sets the query of the layer's hot spots; \"{disable}\" as the link leaves them out."),
+          procedure("addExtraField2", {"numbers"}, "Adds a list of numbers, known as field0 and on, item by item."),
           procedure("setUseYAxis", {handleOf("a")}, "Draws the layer against an axis that addAxis gave."),
           procedure("setBaseLine", {"baseLine"}, "Sets the value from which bars and areas rise."),
           function("getDataSetCount", {}, "The number of data sets."),
+          function("getXPosition", {"i"}, "The pixel of item i along the x axis."),
+          function("getNearestXValue", {"target"}, "The x value of the layer nearest to the target."),
+          function("getXIndexOf", {"xValue", {"tolerance", 0}},
+                   "The item at an x value, within the tolerance; -1 if none."),
       });
   return family;
 }

@@ -1,4 +1,5 @@
 // The kinds of layer: bars, lines, areas, symbols, steps and splines.
+#include "bridge/startup.h"
 #include "xy/xy.h"
 
 namespace zintaro {
@@ -14,6 +15,30 @@ ClassInfo* layerKind(const char* name, const char* meaning, const char* classId,
       .construct = instanceOf<Wrapper>,
       .runs = std::move(runs),
   });
+}
+
+Variant setBarShape(Call& call) {
+  return sendAs(call, startup::ArrayOverloadName("BarLayer.setBarShape", call[0]), {call[0], call[1], call[2]});
+}
+
+const Family& barMembers() {
+  static const Family family(
+      "BarLayer",
+      {
+          procedure("setBarGap", {"barGap", {"subBarGap", 0.2}},
+                    "Sets the gap between categories, and between the bars of one, as shares; TouchBar for none."),
+          procedure("setBarWidth", {"barWidth", {"subBarWidth", -1}}, "Gives bars a width in pixels."),
+          procedure("setBarShape", {"shape", {"dataGroup", -1}, {"dataItem", -1}},
+                    "Gives bars a shape: a shape code, or a polygon within the unit square.")
+              .orSends("BarLayer.setBarShape2")
+              .handledBy(setBarShape),
+          procedure("setBarShape2", {"shape", {"dataGroup", -1}, {"dataItem", -1}},
+                    "Gives bars the shape of a polygon within the unit square."),
+          procedure("setRoundedCorners",
+                    {{"r1", engineChooses}, {"r2", engineChooses}, {"r3", engineChooses}, {"r4", engineChooses}},
+                    "Rounds the corners of bars, clockwise from the top left."),
+      });
+  return family;
 }
 
 // What the layers of lines and symbols share.
@@ -44,7 +69,9 @@ const ClassInfo& barLayerClass() {
       "BarLayer", "A layer of bars.", "04C32DDE-0D97-405E-911A-502435822931", "6B475EC6-D4F7-4FB6-96D0-9110BF4C4A3A",
       {"9BC2F678-CC7F-4B26-A68A-68924DD3E6A4", "147657CB-AF11-4CC2-96E3-83BAB8D5B7B0",
        "468D8159-D8CF-49A6-B716-BA9DF3314F9A", "C43AAFF8-0563-4665-B0FE-E0C89B184E9F"},
-      {layerMembers().all()});
+      {barMembers().run("setBarGap", "setBarWidth"), layerMembers().run("set3D", "setHTMLImageMap"),
+       barMembers().run("setBarShape", "setBarShape2"), layerMembers().run("addExtraField2", "setUseYAxis"),
+       layerMembers().run("setBaseLine", "getXIndexOf"), barMembers().one("setRoundedCorners")});
   return info;
 }
 
