@@ -7,6 +7,7 @@ void addUtilityRequests(RequestTable&);
 void addChartRequests(RequestTable&);
 void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
+void addMeterRequests(RequestTable&);
 
 const RequestTable& requestTable() {
   static const RequestTable table = [] {
@@ -15,6 +16,7 @@ const RequestTable& requestTable() {
     addChartRequests(requests);
     addSurfaceRequests(requests);
     addDocumentRequests(requests);
+    addMeterRequests(requests);
     return requests;
   }();
   return table;
