@@ -54,10 +54,12 @@ board.addChart 510, 40, wind
 
 ' A thermometer: vertical, with a bar, a rail and labelled zones.
 Set temp = z.LinearMeter(120, 230, z.Transparent)
-temp.setMeter 45, 20, 22, 190, z.Right
+temp.setMeter 40, 20, 30, 190, z.Right
 temp.setScale -20, 50, 10, 2
-Call temp.addZone(-20, 0, &HBBDDFF, "cold")
-Call temp.addZone(30, 50, &HFFCCBB, "hot")
+Set cold = temp.addZone(-20, 0, &HBBDDFF, "ice")
+Set hot = temp.addZone(30, 50, &HFFCCBB, "hot")
+cold.setFontSize 7
+hot.setFontSize 7
 Set bar = temp.addBar(-20, 23, &HE03030, z.barLighting(), 4)
 temp.setRail &H808080, 2, 0
 Call temp.addPointer(23, &H303030)

@@ -185,17 +185,22 @@ void AngularMeter::paintContent(DepthStack& stack) const {
   const double r = laidRadius_;
   const Painter body(stack, meterDepth::body, theme_);
   for (const Background& background : backgrounds_) {
-    double a1 = background.startAngle.value_or(startAngle_), a2 = background.endAngle.value_or(endAngle_);
-    if (!background.startAngle && !background.endAngle) {
-      // Round the dial whole where most of it is scale, and a little beyond the ends of a shorter one.
-      const double widen = std::abs(a2 - a1) >= 180 ? 360 : 4;
-      a1 -= a2 > a1 ? widen : -widen, a2 += a2 > a1 ? widen : -widen;
-    }
-    body.fill(sectorOf(c, background.radius, 0, a1, a2), background.fill);
+    const bool isChosen = !background.startAngle && !background.endAngle;
+    const double a1 = std::min(background.startAngle.value_or(startAngle_), background.endAngle.value_or(endAngle_));
+    const double a2 = std::max(background.startAngle.value_or(startAngle_), background.endAngle.value_or(endAngle_));
+    const auto outline = [&](double radius) {
+      // A dial that is mostly scale is round; a shorter one reaches a little beyond its ends, and round the pivot.
+      if (!isChosen) return sectorOf(c, radius, 0, a1, a2);
+      if (a2 - a1 > 180) return Path::circle(c, radius);
+      return Path()
+          .arc(c, {radius, radius}, a1 - 4, a2 + 4)
+          .arc(c, {radius * 0.12, radius * 0.12}, a2 + 4, a1 + 356)
+          .close();
+    };
+    body.fill(outline(background.radius), background.fill);
     if (background.edgeWidth > 0) {
       const Color edge = background.edge.value_or(theme_.palette.brightened(background.fill, 0.7));
-      const double inset = background.edgeWidth / 2;
-      body.stroke(sectorOf(c, std::max(background.radius - inset, 0.0), 0, a1, a2), edge, background.edgeWidth);
+      body.stroke(outline(std::max(background.radius - background.edgeWidth / 2, 0.0)), edge, background.edgeWidth);
     }
   }
   for (const Ring& ring : rings_) {
