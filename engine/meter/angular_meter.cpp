@@ -264,6 +264,9 @@ void AngularMeter::paintScale(Painter painter) const {
   if (axisWidth() > 0) painter.stroke(Path().arc(c, {r, r}, startAngle_, endAngle_), axisColor(), axisWidth());
   const bool inside = labelsInside(true);
   const double suitable = r * 0.08;
+  // Round a whole circle, the upper end's label would lie on the lower end's.
+  const bool isRound = std::abs(endAngle_ - startAngle_) >= 360 - 1e-9;
+  std::vector<std::pair<TextBox, Rect>> labels;
   for (const MeterTick& tick : ticks()) {
     const Point way = heading(angleOf(tick.value));
     const double length = tickLength(tick.level, suitable), width = tickWidth(tick.level);
@@ -272,13 +275,16 @@ void AngularMeter::paintScale(Painter painter) const {
       painter.stroke(Path().moveTo(c + way * outer).lineTo(c + way * (r - length)), tickColor(), width);
     }
     if (!tick.label || tick.label->empty()) continue;
-    const TextBox box = labelBox(*tick.label, labelSize_);
+    if (isRound && !labels.empty() && scale_.share(tick.value) == scale_.share(scale_.upper)) continue;
+    TextBox box = labelBox(*tick.label, labelSize_);
     const double major = tickLength(MeterTick::Major, suitable);
     const double reach =
         (inside ? std::max(major, 0.0) : std::max(-major, 0.0) + axisWidth() / 2) + labelGap + labelOffset();
     const Point anchor = c + way * (inside ? r - reach : r + reach);
-    box.paint(painter, boxBeyond(anchor, inside ? -way : way, box.size()));
+    const Rect place = boxBeyond(anchor, inside ? -way : way, box.size());
+    labels.emplace_back(std::move(box), place);
   }
+  paintLabels(painter, labels);
 }
 
 void AngularMeter::paintCap(Painter painter) const {

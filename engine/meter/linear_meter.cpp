@@ -189,6 +189,7 @@ void LinearMeter::paintScale(Painter painter) const {
   }
   const bool inside = labelsInside(false);
   const double thickness = isHorizontal_ ? laidRect_.height() : laidRect_.width(), suitable = thickness * 0.5;
+  std::vector<std::pair<TextBox, Rect>> labels;
   for (const MeterTick& tick : ticks()) {
     const double length = tickLength(tick.level, suitable), width = tickWidth(tick.level);
     const Point base = at(tick.value, 0);
@@ -199,12 +200,14 @@ void LinearMeter::paintScale(Painter painter) const {
       painter.stroke(Path().moveTo(center).lineTo(center + in * length), tickColor(), width);
     }
     if (!tick.label || tick.label->empty()) continue;
-    const TextBox box = labelBox(*tick.label, labelSize_);
+    TextBox box = labelBox(*tick.label, labelSize_);
     const double major = tickLength(MeterTick::Major, suitable);
     const double reach = (inside ? std::max(major, 0.0) : std::max(-major, 0.0)) + labelGap + labelOffset();
     const Point direction = inside ? in : -in;
-    box.paint(painter, boxBeyond(base + direction * reach, direction, box.size()));
+    const Rect place = boxBeyond(base + direction * reach, direction, box.size());
+    labels.emplace_back(std::move(box), place);
   }
+  paintLabels(painter, labels);
 }
 
 }  // namespace vizire

@@ -118,6 +118,18 @@ TextBox Meter::labelBox(std::string text, double suitableSize) const {
   return box;
 }
 
+void Meter::paintLabels(Painter painter, const std::vector<std::pair<TextBox, Rect>>& labels) {
+  const auto touch = [&](std::size_t stride) {
+    for (std::size_t i = 0; i + stride < labels.size(); i += stride) {
+      if (labels[i].second.grown(1).overlaps(labels[i + stride].second)) return true;
+    }
+    return false;
+  };
+  std::size_t stride = 1;
+  while (stride < labels.size() && touch(stride)) ++stride;
+  for (std::size_t i = 0; i < labels.size(); i += stride) labels[i].first.paint(painter, labels[i].second);
+}
+
 Rect Meter::boxBeyond(Point anchor, Point direction, Size size) {
   const double reach = std::abs(direction.x) * size.width / 2 + std::abs(direction.y) * size.height / 2;
   return Rect::at(anchor + direction * reach, size, Alignment::Center);
