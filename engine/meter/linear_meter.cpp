@@ -113,6 +113,15 @@ void LinearMeter::layOutContent() const {
   const double length = isHorizontal_ ? laidRect_.width() : laidRect_.height();
   const bool horizontal = isHorizontal_;
   layOutTicks(length, labelSize_, [horizontal](Size size) { return horizontal ? size.width + 8 : size.height * 1.8; });
+  // Labels stand in the middle of their zone or bar, where questions about their geometry find them.
+  for (const Band& zone : zones_) {
+    zone.label.setPlace(
+        Rect::at(across(zone.startValue, zone.endValue, 0, 1).center(), zone.label.size(), Alignment::Center));
+  }
+  for (const Band& bar : bars_) {
+    bar.label.setPlace(
+        Rect::at(across(bar.startValue, bar.endValue, 0.2, 0.8).center(), bar.label.size(), Alignment::Center));
+  }
 }
 
 void LinearMeter::paintContent(DepthStack& stack) const {
@@ -121,7 +130,7 @@ void LinearMeter::paintContent(DepthStack& stack) const {
     if (isGap(zone.startValue) || isGap(zone.endValue)) continue;
     const Rect place = across(zone.startValue, zone.endValue, 0, 1);
     body.fill(place, zone.color);
-    paintLabel(Painter(stack, meterDepth::scale, theme_), zone, place);
+    paintLabel(Painter(stack, meterDepth::scale, theme_), zone);
   }
   const double thickness = isHorizontal_ ? laidRect_.height() : laidRect_.width();
   if (rail_) {
@@ -137,7 +146,7 @@ void LinearMeter::paintContent(DepthStack& stack) const {
     const Alignment growth = isHorizontal_ ? ((growsUp != isReversed_) ? Alignment::Right : Alignment::Left)
                                            : ((growsUp != isReversed_) ? Alignment::Top : Alignment::Bottom);
     paintBox(bars, place, {bar.color, colors::transparent, bar.effect, Corners::of(bar.corners, {}, {}, {})}, growth);
-    paintLabel(Painter(stack, meterDepth::scale, theme_), bar, place);
+    paintLabel(Painter(stack, meterDepth::scale, theme_), bar);
   }
   for (const auto& [scale, runs] : colorRuns()) {
     const Painter painter(stack, meterDepth::colorScale, theme_);
@@ -169,11 +178,8 @@ void LinearMeter::paintContent(DepthStack& stack) const {
   }
 }
 
-void LinearMeter::paintLabel(Painter painter, const Band& band, const Rect& place) const {
-  if (band.label.text.empty()) return;
-  TextBox label = band.label;
-  const Size size = label.size();
-  label.paint(painter, Rect::at(place.center(), size, Alignment::Center));
+void LinearMeter::paintLabel(Painter painter, const Band& band) const {
+  if (!band.label.text.empty()) band.label.paint(painter, band.label.place());
 }
 
 void LinearMeter::paintScale(Painter painter) const {

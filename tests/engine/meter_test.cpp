@@ -219,7 +219,8 @@ TEST_F(Meters, LinearMetersHaveZonesBarsRailsAndColourScales) {
   EXPECT_EQ(picture.at(181, 34), white) << "four pixels wide";
   EXPECT_EQ(picture.at(205, 37), white) << "and its gap";
   EXPECT_EQ(picture.at(216, 37), blue);
-  EXPECT_EQ(label.text("Box.getImageCoor", {omitted, omitted}).empty(), false);
+  EXPECT_NEAR(label.number("Box.getLeftX") + label.number("Box.getWidth") / 2, 70, 1) << "the label in the middle";
+  EXPECT_NEAR(label.number("Box.getTopY") + label.number("Box.getHeight") / 2, 30, 1);
 
   const Handle reversed = bar(true);
   reversed("LinearMeter.addZone", {0, 50, green, ""});
