@@ -113,15 +113,15 @@ void LinearMeter::layOutContent() const {
   const double length = isHorizontal_ ? laidRect_.width() : laidRect_.height();
   const bool horizontal = isHorizontal_;
   layOutTicks(length, labelSize_, [horizontal](Size size) { return horizontal ? size.width + 8 : size.height * 1.8; });
-  // Labels stand in the middle of their zone or bar, where questions about their geometry find them.
-  for (const Band& zone : zones_) {
-    zone.label.setPlace(
-        Rect::at(across(zone.startValue, zone.endValue, 0, 1).center(), zone.label.size(), Alignment::Center));
-  }
-  for (const Band& bar : bars_) {
-    bar.label.setPlace(
-        Rect::at(across(bar.startValue, bar.endValue, 0.2, 0.8).center(), bar.label.size(), Alignment::Center));
-  }
+  // Labels stand in the middle of their zone or bar, unless the client placed them, where questions about their
+  // geometry find them.
+  const auto place = [this](const Band& band, double from, double to) {
+    const TextBox& label = band.label;
+    const Point middle = across(band.startValue, band.endValue, from, to).center();
+    label.setPlace(label.position ? label.placeAt(*label.position) : Rect::at(middle, label.size(), Alignment::Center));
+  };
+  for (const Band& zone : zones_) place(zone, 0, 1);
+  for (const Band& bar : bars_) place(bar, 0.2, 0.8);
 }
 
 void LinearMeter::paintContent(DepthStack& stack) const {
@@ -179,7 +179,8 @@ void LinearMeter::paintContent(DepthStack& stack) const {
 }
 
 void LinearMeter::paintLabel(Painter painter, const Band& band) const {
-  if (!band.label.text.empty()) band.label.paint(painter, band.label.place());
+  const TextBox& label = band.label;
+  if (!label.text.empty()) label.paint(label.z ? painter.at(label.z) : painter, label.place());
 }
 
 void LinearMeter::paintScale(Painter painter) const {

@@ -127,7 +127,10 @@ void Meter::paintLabels(Painter painter, const std::vector<std::pair<TextBox, Re
   };
   std::size_t stride = 1;
   while (stride < labels.size() && touch(stride)) ++stride;
-  for (std::size_t i = 0; i < labels.size(); i += stride) labels[i].first.paint(painter, labels[i].second);
+  for (std::size_t i = 0; i < labels.size(); i += stride) {
+    const TextBox& label = labels[i].first;
+    label.paint(label.z ? painter.at(label.z) : painter, labels[i].second);
+  }
 }
 
 Rect Meter::boxBeyond(Point anchor, Point direction, Size size) {

@@ -71,8 +71,8 @@ const ClassInfo& angularMeterClass() {
                    "A colour that runs outwards from the meter's centre along positions from 0 to 256 and colours; "
                    "256 lies at the radius, the meter's for -1."),
           function("relativeLinearGradient", {"gradient", {"angle", 0}, {"radius", -1}},
-                   "A colour that runs across the meter at an angle clockwise from twelve o'clock, from one side of "
-                   "the radius to the other."),
+                   "A colour that runs across the meter towards an angle clockwise from twelve o'clock, from 0 at "
+                   "the radius behind the centre to 256 at the radius ahead; the meter's radius for -1."),
       });
   const Family &meter = meterBaseMembers(), &base = chartBaseMembers();
   static const ClassInfo info({

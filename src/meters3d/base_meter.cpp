@@ -81,12 +81,13 @@ const ClassInfo& meterPointerClass() {
                     "Sets the fill and the edge colour; an edge of -1 is a darker fill."),
           procedure("setPos", {"value"}, "Moves the pointer to a value; beyond the scale it rests at the end."),
           procedure("setShape", {"pointerType", {"lengthRatio", noValue}, {"widthRatio", noValue}},
-                    "Sets the shape by its code, its length as a share of the meter's and its width as a share of "
-                    "its length; with an array of coordinates, the same as setShape2.")
+                    "Sets the shape by its code, with its length and its width as shares of the dial's radius or "
+                    "of the linear meter's thickness; with an array of coordinates, the same as setShape2.")
               .handledBy(withArrayOverload)
               .orSends("setShape2"),
           procedure("setShape2", {"pointerCoor", {"lengthRatio", noValue}, {"widthRatio", noValue}},
-                    "Sets the outline by x and y pairs: y runs from 0 at the pivot to 1 at the tip, x across."),
+                    "Sets the outline by x and y pairs: y runs from 0 at the pivot to 1 at the tip, x across in the "
+                    "same units as the width; NewShape begins another outline."),
           procedure("setZOrder", {"z"}, "Sets where the pointer lies among the chart's parts; higher is nearer."),
           procedure("setShapeAndOffset",
                     {"pointerType", {"startOffset", noValue}, {"endOffset", noValue}, {"widthRatio", noValue}},
