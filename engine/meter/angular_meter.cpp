@@ -233,11 +233,6 @@ void AngularMeter::paintColorScales(Painter painter) const {
   const Point c = laidCenter_;
   const double r = laidRadius_, major = tickLength(MeterTick::Major, r * 0.08);
   for (const auto& [scale, runs] : colorRuns()) {
-    const auto at = [&, scale = scale](const std::optional<double>& start, const std::optional<double>& end,
-                                       double otherwise, double share) {
-      const double first = start.value_or(otherwise);
-      return std::lerp(first, end.value_or(first), share);
-    };
     for (const ColorRun& run : runs) {
       const double a1 = startAngle_ + run.from * (endAngle_ - startAngle_);
       const double a2 = startAngle_ + run.to * (endAngle_ - startAngle_);
@@ -246,8 +241,8 @@ void AngularMeter::paintColorScales(Painter painter) const {
       for (int i = 0; i <= steps; ++i) {
         const double share = std::lerp(run.from, run.to, double(i) / steps);
         const double angle = startAngle_ + share * (endAngle_ - startAngle_);
-        const double pos = at(scale->startPos, scale->endPos, r, share);
-        const double width = at(scale->startWidth, scale->endWidth, std::max(std::abs(major), 3.0), share);
+        const double pos = alongScale(scale->startPos, scale->endPos, r, share);
+        const double width = alongScale(scale->startWidth, scale->endWidth, std::max(std::abs(major), 3.0), share);
         outline[i] = c + heading(angle) * pos;
         outline[2 * steps + 1 - i] = c + heading(angle) * std::max(pos - width, 0.0);
       }

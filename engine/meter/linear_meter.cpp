@@ -153,18 +153,13 @@ void LinearMeter::paintContent(DepthStack& stack) const {
     const double major = std::max(std::abs(tickLength(MeterTick::Major, thickness * 0.5)), 3.0);
     for (const ColorRun& run : runs) {
       const auto value = [&](double share) { return std::lerp(scale_.lower, scale_.upper, share); };
-      const auto depthAt = [&](const std::optional<double>& start, const std::optional<double>& end, double otherwise,
-                               double share) {
-        const double first = start.value_or(otherwise);
-        return std::lerp(first, end.value_or(first), share);
-      };
       std::vector<Point> outline;
       for (const double share : {run.from, run.to}) {
-        outline.push_back(at(value(share), depthAt(scale->startPos, scale->endPos, 0, share)));
+        outline.push_back(at(value(share), alongScale(scale->startPos, scale->endPos, 0, share)));
       }
       for (const double share : {run.to, run.from}) {
-        const double pos = depthAt(scale->startPos, scale->endPos, 0, share);
-        outline.push_back(at(value(share), pos + depthAt(scale->startWidth, scale->endWidth, major, share)));
+        const double pos = alongScale(scale->startPos, scale->endPos, 0, share);
+        outline.push_back(at(value(share), pos + alongScale(scale->startWidth, scale->endWidth, major, share)));
       }
       const Path path = Path::polygon(outline);
       painter.fill(path, Gradient::linear(at(value(run.from), 0), at(value(run.to), 0), run.stops));

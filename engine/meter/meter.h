@@ -60,6 +60,12 @@ class Meter : public Chart {
   bool labelsInside(bool otherwise) const { return labelInside_.value_or(otherwise); }
   double labelOffset() const { return labelOffset_; }
   const std::deque<MeterPointer>& pointers() const { return pointers_; }
+  // A colour scale's position or width at a share of the scale: from its start to its end, which is the start's
+  // unless given.
+  static double alongScale(std::optional<double> start, std::optional<double> end, double otherwise, double share) {
+    const double first = start.value_or(otherwise);
+    return std::lerp(first, end.value_or(first), share);
+  }
   // The runs of every colour scale, cut where a stop is a gap, with the scale's own settings.
   std::vector<std::pair<const ColorScale*, std::vector<ColorRun>>> colorRuns() const;
   virtual PointerShape defaultShape() const = 0;
