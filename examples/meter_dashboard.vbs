@@ -20,7 +20,7 @@ speed.setCap2
 speed.addGlare
 board.addChart 10, 40, speed
 
-' A pressure dial on half a circle, with zones and a plain cap; the second pointer is beyond the scale.
+' A pressure dial on half a circle, with zones and a plain cap; the red marker is beyond the scale, and rests at its end.
 Set pressure = z.AngularMeter(250, 160, z.Transparent)
 pressure.setMeter 125, 130, 100, -90, 90
 pressure.addScaleBackground 112, pressure.relativeLinearGradient(Array(0, &HFFFFFF, 256, &HD8DCE8), 180), 2, &H8890A0
@@ -32,7 +32,7 @@ Call pressure.addLabel(10, "max")
 Set p = pressure.addPointer(7.2, &H304080)
 p.setShape z.ArrowPointer2
 Set p2 = pressure.addPointer(14, &HC03030)
-p2.setShape z.LinePointer, 0.95
+p2.setShapeAndOffset z.TriangularPointer, 1.12, 1, 0.08
 pressure.setCap 8, &H304080, &HFFFFFF
 Call pressure.addText(125, 100, "bar", "bold", 10, &H505060, z.Center)
 board.addChart 260, 40, pressure
@@ -52,14 +52,14 @@ w2.setShape Array(0, 0, 0.06, 0.6, 0, 1, -0.06, 0.6), 0.6
 w2.setZOrder z.ChartFrontZ
 board.addChart 510, 40, wind
 
-' A thermometer: vertical, with a bar, a rail and labelled zones.
+' A thermometer: vertical, with a bar, a rail and labelled zones, their labels moved beside the meter.
 Set temp = z.LinearMeter(120, 230, z.Transparent)
 temp.setMeter 40, 20, 30, 190, z.Right
 temp.setScale -20, 50, 10, 2
 Set cold = temp.addZone(-20, 0, &HBBDDFF, "ice")
 Set hot = temp.addZone(30, 50, &HFFCCBB, "hot")
-cold.setFontSize 7
-hot.setFontSize 7
+cold.setPos 22, 183
+hot.setPos 22, 47
 Set bar = temp.addBar(-20, 23, &HE03030, z.barLighting(), 4)
 temp.setRail &H808080, 2, 0
 Call temp.addPointer(23, &H303030)
