@@ -228,3 +228,32 @@ TEST_F(Meters, LinearMetersHaveZonesBarsRailsAndColourScales) {
   EXPECT_EQ(picture.at(195, 30), green);
   EXPECT_EQ(picture.at(60, 30), white);
 }
+
+TEST_F(Meters, LabelsStandInsideOrBeyondTheScale) {
+  const auto inkIn = [](const Pixels& picture, int left, int top, int right, int bottom) {
+    int dark = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) dark += picture.red(x, y) < 128;
+    }
+    return dark;
+  };
+  const Handle angular = dial();
+  angular("BaseMeter.setScale", {0, 100, 50, 0, 0});
+  Pixels picture = pixels(angular);
+  EXPECT_GT(inkIn(picture, 90, 28, 110, 45), 10) << "the 50 within the dial";
+  EXPECT_EQ(inkIn(picture, 90, 0, 110, 19), 0);
+  angular("BaseMeter.setLabelPos", {false, 0});
+  picture = pixels(angular);
+  EXPECT_EQ(inkIn(picture, 90, 28, 110, 45), 0);
+  EXPECT_GT(inkIn(picture, 90, 0, 110, 19), 10) << "and beyond it";
+
+  const Handle straight = bar();
+  straight("BaseMeter.setScale", {0, 100, 50, 0, 0});
+  picture = pixels(straight);
+  EXPECT_GT(inkIn(picture, 110, 42, 130, 60), 10) << "below the line along the bottom";
+  EXPECT_EQ(inkIn(picture, 110, 20, 118, 29), 0);
+  straight("BaseMeter.setLabelPos", {true, 0});
+  picture = pixels(straight);
+  EXPECT_EQ(inkIn(picture, 110, 42, 130, 60), 0);
+  EXPECT_GT(inkIn(picture, 100, 0, 140, 30), 10) << "above the ticks, within the meter";
+}
