@@ -8,6 +8,7 @@ void addChartRequests(RequestTable&);
 void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
 void addXyRequests(RequestTable&);
+void addMeterRequests(RequestTable&);
 
 const RequestTable& requestTable() {
   static const RequestTable table = [] {
@@ -17,6 +18,7 @@ const RequestTable& requestTable() {
     addSurfaceRequests(requests);
     addDocumentRequests(requests);
     addXyRequests(requests);
+    addMeterRequests(requests);
     return requests;
   }();
   return table;

@@ -20,7 +20,9 @@ GradientStops twoStops(const Theme& theme, Color start, Color end) {
   return {{0, theme.palette.flat(start)}, {1, theme.palette.flat(end)}};
 }
 
-GradientStops stopsOf(const Theme& theme, const Series& list) {
+}  // namespace
+
+GradientStops gradientStopsOf(const Theme& theme, const Series& list) {
   require(list.size() >= 2, "the gradient has no colour");
   GradientStops stops;
   for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
@@ -31,8 +33,6 @@ GradientStops stopsOf(const Theme& theme, const Series& list) {
   std::stable_sort(stops.begin(), stops.end(), [](auto& a, auto& b) { return a.position < b.position; });
   return stops;
 }
-
-}  // namespace
 
 Color dashedColor(Root& owner, Color color, std::uint32_t patternCode) {
   return Brush::add(owner, keyOf(Brush::dashed, {bitsOf(color), static_cast<double>(patternCode)}),
@@ -49,7 +49,7 @@ Color linearGradientColor(Root& owner, const Theme& theme, Point start, Point en
 
 Color linearGradientColor(Root& owner, const Theme& theme, Point start, Point end, const Series& stops, bool periodic) {
   return Brush::add(owner, keyOf(Brush::linear, {start.x, start.y, end.x, end.y, double(periodic)}, stops),
-                    Gradient::linear(start, end, stopsOf(theme, stops), periodic));
+                    Gradient::linear(start, end, gradientStopsOf(theme, stops), periodic));
 }
 
 Color radialGradientColor(Root& owner, const Theme& theme, Point center, Size radii, Color startColor, Color endColor,
@@ -64,7 +64,7 @@ Color radialGradientColor(Root& owner, const Theme& theme, Point center, Size ra
                           bool periodic) {
   return Brush::add(owner,
                     keyOf(Brush::radial, {center.x, center.y, radii.width, radii.height, double(periodic)}, stops),
-                    Gradient::radial(center, radii, stopsOf(theme, stops), periodic));
+                    Gradient::radial(center, radii, gradientStopsOf(theme, stops), periodic));
 }
 
 Color angledGradientColor(Root& owner, const Theme& theme, const Series& stops, double angle, double scale,

@@ -7,6 +7,9 @@ namespace vizire {
 
 Color dashedColor(Root& owner, Color color, std::uint32_t patternCode);
 
+// The stops of a list that alternates positions from 0 to 256 and colours.
+GradientStops gradientStopsOf(const Theme& theme, const Series& list);
+
 // Gradients between two colours, or along a list that alternates positions from 0 to 256 and colours.
 Color linearGradientColor(Root& owner, const Theme& theme, Point start, Point end, Color startColor, Color endColor,
                           bool periodic);

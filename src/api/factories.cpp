@@ -1,5 +1,6 @@
 #include "api/root.h"
 #include "chart/chart.h"
+#include "meters3d/meters.h"
 #include "xy/xy.h"
 
 namespace zintaro {
@@ -34,6 +35,8 @@ const Family& factoryMembers() {
       nullptr, {
                    chartFactory(xyChartClass, "XYChart", "A new chart of layers against x and y axes."),
                    chartFactory(multiChartClass, "MultiChart", "A new chart that holds other charts."),
+                   chartFactory(linearMeterClass, "LinearMeter", "A new meter with a straight scale."),
+                   chartFactory(angularMeterClass, "AngularMeter", "A new dial meter."),
                    function("DrawArea", {}, "A new drawing surface, 100 by 100 and white.").computedBy(makeDrawArea),
                    maker(imageMapHandlerClass, "ImageMapHandler", {"map"}, "A reader of an HTML image map.")
                        .returning(Result::ObjectInVariant)

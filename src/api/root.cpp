@@ -54,7 +54,9 @@ std::vector<Run> slotOrder() {
       constants.run("NoShape", "CircleShapeNoShading"),
       encoders.run("CrossShape", "SelectItemFilter"),
       time.run("getChartWeekDay", "NTime2"),
-      notYet(3),  // FinanceChart, LinearMeter, AngularMeter
+      notYet(1),  // FinanceChart
+      factories.one("LinearMeter"),
+      factories.one("AngularMeter"),
 
       constants.run("NormalGlare", "NoGlare"),
       constants.run("AggregateSum", "DirectionHorizontalVertical"),

@@ -2,6 +2,7 @@
 
 #include "api/root.h"
 #include "chart/chart.h"
+#include "meters3d/meters.h"
 #include "xy/xy.h"
 
 namespace zintaro {
@@ -14,7 +15,7 @@ std::span<const ClassRef> allClasses() {
       multiPagePdfClass, imageMapHandlerClass, xyChartClass,      axisClass,
       plotAreaClass,     layerClass,           dataSetClass,      barLayerClass,
       lineLayerClass,    areaLayerClass,       scatterLayerClass, stepLineLayerClass,
-      splineLayerClass,
+      splineLayerClass,  meterPointerClass,    angularMeterClass, linearMeterClass,
   };
   return classes;
 }
