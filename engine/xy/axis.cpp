@@ -168,6 +168,7 @@ void Axis::scaleDates(Range values, double intervals, bool isGiven) {
   const std::string format = labelFormat_.value_or(dateFormatFor(step));
   for (const double time : dateTicks(range_.low, range_.high, step, limits::ticks))
     ticks_.push_back({time, true, formatNumber(time, format, theme_->notation)});
+  applyFormatRules();
   if (minorStep_ > 0) {
     const DateStep minor = dateStepOf(minorStep_);
     for (const double time : dateTicks(range_.low, range_.high, minor, limits::ticks)) {
@@ -206,6 +207,88 @@ Mark& Axis::addMark(double value, Color lineColor, std::string text, std::string
 
 void Axis::paintMarks(Painter under, Painter over, const Rect& plotArea) const {
   for (const Mark& mark : marks_) mark.paint(mark.isOnTop ? over : under, *this, plotArea);
+}
+
+void Axis::setLabelStep(int majorTickStep, int minorTickStep, int majorTickOffset, OrAuto<int> minorTickOffset) {
+  require(majorTickStep >= 0 && minorTickStep >= 0, "a step is negative");
+  labelStep_ = {std::max(majorTickStep, 1), minorTickStep, majorTickOffset, minorTickOffset.value_or(majorTickOffset)};
+}
+
+void Axis::setMinTickInc(double inc) {
+  require(inc >= 0, "inc is negative");
+  minTickInc_ = inc;
+}
+
+void Axis::syncAxis(const Axis* other, double slope, double intercept) {
+  if (!other) return follows_.reset();
+  for (const Axis* axis = other; axis; axis = axis->follows_ ? axis->follows_->axis : nullptr) {
+    require(axis != this, "the axes would follow each other");
+  }
+  follows_ = Following{other, slope, intercept, true};
+}
+
+void Axis::syncScale(const Axis* other, double slope, double intercept) {
+  syncAxis(other, slope, intercept);
+  if (follows_) follows_->takesTicks = false;
+}
+
+void Axis::copyAxis(const Axis& other) {
+  require(&other != this, "Axis is this axis");
+  kind_ = other.kind_, lowerLimit_ = other.lowerLimit_, upperLimit_ = other.upperLimit_;
+  majorStep_ = other.majorStep_, minorStep_ = other.minorStep_;
+  labelFormat_ = other.labelFormat_, labels_ = other.labels_, spreadLabels_ = other.spreadLabels_;
+  labelStep_ = other.labelStep_, formatRules_ = other.formatRules_;
+  isReversed_ = other.isReversed_, indent_ = other.indent_;
+}
+
+void Axis::setMultiFormat(LabelFilter filter1, std::string format1, LabelFilter filter2, std::string format2,
+                          int labelSpan, bool promoteFirst) {
+  formatRules_ = {{filter1, std::move(format1)}, {filter2, std::move(format2)}};
+  labelSpan_ = std::max(labelSpan, 1);
+  promotesFirst_ = promoteFirst;
+}
+
+void Axis::setMultiFormat2(LabelFilter filterId, std::string formatString, int labelSpan, bool promoteFirst) {
+  formatRules_ = {{filterId, std::move(formatString)}};
+  labelSpan_ = std::max(labelSpan, 1);
+  promotesFirst_ = promoteFirst;
+}
+
+// The first filter that selects a tick gives its label; a tick that none selects has no label.
+void Axis::applyFormatRules() {
+  if (formatRules_.empty()) return;
+  Series values;
+  for (const Tick& tick : ticks_) values.push_back(tick.value);
+  for (std::size_t i = 0; i < ticks_.size(); ++i) {
+    const FormatRule* chosen = nullptr;
+    for (const FormatRule& rule : formatRules_) {
+      if (rule.filter.selects(values, i)) {
+        chosen = &rule;
+        break;
+      }
+    }
+    if (!chosen && i == 0 && promotesFirst_) chosen = &formatRules_.front();
+    ticks_[i].label = chosen ? formatNumber(ticks_[i].value, chosen->format, theme_->notation) : "";
+    ticks_[i].isMajor = chosen != nullptr;
+  }
+}
+
+int Axis::getX() const {
+  owner_->layOut();
+  return roundToInt((isHorizontal() ? std::min(start_, end_) : position_) + offset_.x);
+}
+
+int Axis::getY() const {
+  owner_->layOut();
+  return roundToInt((isHorizontal() ? position_ : std::max(start_, end_)) + offset_.y);
+}
+
+std::string Axis::getFormattedLabel(double v, std::string formatString) const {
+  owner_->layOut();
+  if (!formatString.empty()) return formatValue(Field(v), formatString, theme_->notation);
+  double step = 0;
+  for (std::size_t i = 1; i < ticks_.size() && step == 0; ++i) step = std::abs(ticks_[i].value - ticks_[i - 1].value);
+  return formatted(v, step > 0 ? decimalsOfStep(step) : -1);
 }
 
 std::string Axis::formatted(double value, int decimals) const {
@@ -270,11 +353,33 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
                                 : labels_.empty()                            ? std::to_string(i)
                                                                              : "";
       const bool isMinor = label == "-";
+      if (labelStep_) {
+        const auto [major, minor, majorOffset, minorOffset] = *labelStep_;
+        const bool isMajorTick = i >= majorOffset && (i - majorOffset) % major == 0;
+        const bool isMinorTick = minor > 0 && i >= minorOffset && (i - minorOffset) % minor == 0;
+        if (isMajorTick || isMinorTick)
+          ticks_.push_back({static_cast<double>(i), isMajorTick, isMajorTick && !isMinor ? label : ""});
+        continue;
+      }
       ticks_.push_back({static_cast<double>(i), !isMinor, i % step == 0 && !isMinor ? label : ""});
     }
     return;
   }
   isIndented_ = indent_.value_or(false);
+  if (follows_) {
+    const auto [other, slope, intercept, takesTicks] = *follows_;
+    Range mapped;
+    mapped.include(other->range_.low * slope + intercept), mapped.include(other->range_.high * slope + intercept);
+    isLog_ = false;
+    if (!takesTicks) return scaleExactly(mapped, pixels);
+    range_ = mapped.high == mapped.low ? Range{mapped.low, mapped.low + 1} : mapped;
+    ticks_.clear();
+    for (const Tick& tick : other->ticks_) {
+      const double value = tick.value * slope + intercept;
+      ticks_.push_back({value, tick.isMajor, tick.label.empty() ? "" : formatted(value, -1)});
+    }
+    return;
+  }
 
   Range values = data;
   if (isLog_) {
@@ -323,7 +428,8 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
     ticks_ = logTicks();
     return;
   }
-  const double step = majorStep_ > 0 ? majorStep_ : roundStep(range_.high - range_.low, intervals);
+  const double step =
+      majorStep_ > 0 ? majorStep_ : std::max(roundStep(range_.high - range_.low, intervals), minTickInc_);
   if (!isGiven && step > 0) {
     const Range rounded = roundedOut(range_.low, range_.high, step);
     if (roundMin_ && !lowerLimit_) range_.low = rounded.low;
@@ -409,17 +515,24 @@ void Axis::paint(Painter painter, const Rect& plotArea) const {
                     : side_ == Alignment::Top  ? Point{0, -1}
                     : side_ == Alignment::Left ? Point{-1, 0}
                                                : Point{1, 0};
-  const double line = std::floor(position_);
-  const Point from = across ? Point{plotArea.left, line} : Point{line, plotArea.top};
-  const Point to = across ? Point{plotArea.right - 1, line} : Point{line, plotArea.bottom - 1};
+  const double line = std::floor(position_ + (across ? offset_.y : offset_.x));
+  const double along = across ? offset_.x : offset_.y;
+  const Point from = across ? Point{plotArea.left + along, line} : Point{line, plotArea.top + along};
+  const Point to = across ? Point{plotArea.right - 1 + along, line} : Point{line, plotArea.bottom - 1 + along};
   if (width_ > 0) painter.line(from, to, axisColor_, width_);
 
-  for (const Tick& tick : ticks_) {
-    const double at = std::floor(pixelOf(tick.value));
+  for (std::size_t i = 0; i < ticks_.size(); ++i) {
+    const Tick& tick = ticks_[i];
+    const double at = std::floor(pixelOf(tick.value + tickOffset_));
+    // A label that spans several steps stands in the middle of them.
+    const std::size_t spanEnd = std::min(i + labelSpan_, ticks_.size() - 1);
+    const double spanned = labelSpan_ > 1 && spanEnd > i ? (tick.value + ticks_[spanEnd].value) / 2 : tick.value;
+    const double labelAt = std::floor(pixelOf(spanned + labelOffset_)) + along;
     if (!(at >= (across ? plotArea.left - 0.5 : plotArea.top - 0.5) &&
           at <= (across ? plotArea.right + 0.5 : plotArea.bottom + 0.5)))
       continue;
-    const Point base = across ? Point{at, line} : Point{line, at};
+    const Point base = across ? Point{at + along, line} : Point{line, at + along};
+    const Point labelBase = across ? Point{labelAt, line} : Point{line, labelAt};
     const double length = tick.isMajor ? majorTickLength_ : minorTickLength_;
     const Color color = tick.isMajor ? tickColor_ : minorTickColor_.value_or(tickColor_);
     if (length > 0)
@@ -427,7 +540,7 @@ void Axis::paint(Painter painter, const Rect& plotArea) const {
     if (tick.label.empty()) continue;
     TextStyle style = labelStyle_.style;
     const TextBlock label(*theme_, tick.label, style);
-    const Point anchor = base + out * (std::max(majorTickLength_, 0.0) + labelGap_ + 1);
+    const Point anchor = labelBase + out * (std::max(majorTickLength_, 0.0) + labelGap_ + 1);
     const Alignment alignment = side_ == Alignment::Bottom ? Alignment::Top
                                 : side_ == Alignment::Top  ? Alignment::Bottom
                                 : side_ == Alignment::Left ? Alignment::Right

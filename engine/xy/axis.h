@@ -6,6 +6,7 @@
 
 #include "chart/elements.h"
 #include "core/geometry.h"
+#include "scale/label_filter.h"
 #include "xy/mark.h"
 
 namespace vizire {
@@ -52,6 +53,26 @@ class Axis : public Object {
   void addZone(double startValue, double endValue, Color color);
   Mark& addMark(double value, Color lineColor, std::string text, std::string font, FontSize fontSize);
   void paintMarks(Painter under, Painter over, const Rect& plotArea) const;
+
+  void setLabelStep(int majorTickStep, int minorTickStep, int majorTickOffset, OrAuto<int> minorTickOffset);
+  void setTickOffset(double offset) { tickOffset_ = offset; }
+  void setLabelOffset(double offset) { labelOffset_ = offset; }
+  void setMinTickInc(double inc);
+  void setOffset(double x, double y) { offset_ = {x, y}; }
+  // Follows another axis: its scale times the slope plus the intercept, with its ticks, or with round ticks of its own.
+  // Without an axis, it stops following.
+  void syncAxis(const Axis* other, double slope, double intercept);
+  void syncScale(const Axis* other, double slope, double intercept);
+  void copyAxis(const Axis& other);
+  // Label formats that take turns on a date scale: the labels that each filter selects have its format.
+  void setMultiFormat(LabelFilter filter1, std::string format1, LabelFilter filter2, std::string format2, int labelSpan,
+                      bool promoteFirst);
+  void setMultiFormat2(LabelFilter filterId, std::string formatString, int labelSpan, bool promoteFirst);
+  int getThickness() const { return owner_->layOut(), roundToInt(thickness()); }
+  int getX() const;
+  int getY() const;
+  int getAlignment() const { return static_cast<int>(side_); }
+  std::string getFormattedLabel(double v, std::string formatString) const;
 
   int getCoor(double v) const;
   int getLength() const;
@@ -123,6 +144,27 @@ class Axis : public Object {
   double topExtension_ = 0.1, bottomExtension_ = 0.1, zeroAffinity_ = 0.8;
   bool roundMin_ = true, roundMax_ = true, isReversed_ = false;
   double majorSpacing_ = 0, minorSpacing_ = 0;
+
+  struct LabelStep {
+    int major, minor, majorOffset, minorOffset;
+  };
+  std::optional<LabelStep> labelStep_;
+  double tickOffset_ = 0, labelOffset_ = 0, minTickInc_ = 0;
+  Point offset_;
+  struct Following {
+    const Axis* axis;
+    double slope, intercept;
+    bool takesTicks;
+  };
+  std::optional<Following> follows_;
+  struct FormatRule {
+    LabelFilter filter;
+    std::string format;
+  };
+  std::vector<FormatRule> formatRules_;
+  int labelSpan_ = 1;
+  bool promotesFirst_ = false;
+  void applyFormatRules();
 
   // From the last layout.
   Range range_{0, 1};

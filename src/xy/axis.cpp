@@ -42,6 +42,14 @@ Variant setLogScale3(Call& call) {
   return call.own("setLinearScale3", {Variant::missing()});
 }
 
+Variant setTopMargin(Call& call) { return call.own("setMargin", {call[0], Variant::missing()}); }
+
+// With one format, the form that takes one filter: the third value is then its label span.
+Variant setMultiFormat(Call& call) {
+  if (call[3].isMissing()) return call.own("setMultiFormat2", {call[0], call[1], call[2], 1_i2});
+  return forward(call);
+}
+
 }  // namespace
 
 const Family& axisMembers() {
@@ -67,6 +75,8 @@ const Family& axisMembers() {
           procedure("setTickWidth", {"majorTickWidth", {"minorTickWidth", -1}}, "Sets the widths of the ticks."),
           procedure("setTickColor", {"majorTickColor", {"minorTickColor", -1}}, "Sets the colours of the ticks."),
           procedure("setWidth", {"width"}, "Sets the width of the axis line."),
+          procedure("setTopMargin", {"topMargin"}, "Keeps the scale this far from the high end of the axis.")
+              .computedBy(setTopMargin),
           procedure("setMargin", {"topMargin", optional("bottomMargin")},
                     "Keeps the scale this far from the high end of the axis, and from the low end."),
           procedure("setIndent", {"indent"}, "Whether the first and last labels stand half a step in from the ends."),
@@ -119,6 +129,31 @@ const Family& axisMembers() {
           function("getMaxValue", {}, "The value at the high end of the scale."),
           function("getTicks", {}, "The values of the major ticks."),
           function("getLabel", {"i"}, "The label at position i."),
+          procedure("syncAxis", {pointerOf("Axis"), {"slope", 1}, {"intercept", 0}},
+                    "Follows another axis: its scale times the slope plus the intercept, and its ticks."),
+          procedure("copyAxis", {pointerOf("Axis")}, "Takes the scale, labels and formats of another axis."),
+          procedure("setTickOffset", {"offset"}, "Moves the ticks by a share of a step, such as 0.5 between labels."),
+          procedure("setLabelOffset", {"offset"}, "Moves the labels by a share of a step."),
+          procedure("setMinTickInc", {"inc"}, "The least step between ticks of an automatic scale."),
+          procedure(
+              "setMultiFormat",
+              {"filter1", "format1", {"filter2", 1}, optional("format2"), {"labelSpan", 1}, {"promoteFirst", true}},
+              "Labels that two filters select, each in its format; with one format, as setMultiFormat2 does.")
+              .handledBy(setMultiFormat),
+          procedure("setMultiFormat2", {"filterId", "formatString", {"labelSpan", 1}, {"promoteFirst", true}},
+                    "Labels that a filter selects, in the format, each over labelSpan steps; promoteFirst labels "
+                    "the first tick too."),
+          procedure("setLabelStep",
+                    {"majorTickStep", {"minorTickStep", 0}, {"majorTickOffset", 0}, {"minorTickOffset", engineChooses}},
+                    "Labels every majorTickStep-th position from majorTickOffset on, with minor ticks between."),
+          procedure("setOffset", {"x", "y"}, "Moves the drawn axis by (x, y) pixels, its scale staying."),
+          function("getThickness", {}, "How far the axis reaches out with its ticks, labels and title."),
+          function("getX", {}, "The left end of the axis line, or its place if it stands upright."),
+          function("getY", {}, "The lower end of the axis line, or its place if it lies across."),
+          function("getAlignment", {}, "The side of the plot area at which the axis stands, as an alignment."),
+          function("getFormattedLabel", {"v", {"formatString", ""}}, "A value written as the axis writes its labels."),
+          procedure("syncScale", {pointerOf("Axis"), {"slope", 1}, {"intercept", 0}},
+                    "Follows another axis's scale, times the slope plus the intercept, with round ticks of its own."),
       });
   return family;
 }
@@ -134,7 +169,7 @@ const ClassInfo& axisClass() {
                     "A0B03D68-BEF7-48D0-868D-1E3444D01A10", "D27BCABD-1A7B-4BE8-AB91-77F3D5848FF6"}},
       .meaning = "An axis of a chart: its scale, ticks, labels and title.",
       .construct = instanceOf<Wrapper>,
-      .runs = {binding(), axis.all(), parentBinding()},
+      .runs = {binding(), axis.run("setLabelStyle", "getThickness"), parentBinding(), axis.run("getX", "syncScale")},
   });
   return info;
 }
