@@ -7,6 +7,9 @@ void addUtilityRequests(RequestTable&);
 void addChartRequests(RequestTable&);
 void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
+void addPieRequests(RequestTable&);
+void addPyramidRequests(RequestTable&);
+void addTreeMapRequests(RequestTable&);
 
 const RequestTable& requestTable() {
   static const RequestTable table = [] {
@@ -15,6 +18,9 @@ const RequestTable& requestTable() {
     addChartRequests(requests);
     addSurfaceRequests(requests);
     addDocumentRequests(requests);
+    addPieRequests(requests);
+    addPyramidRequests(requests);
+    addTreeMapRequests(requests);
     return requests;
   }();
   return table;

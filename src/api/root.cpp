@@ -36,7 +36,8 @@ std::vector<Run> slotOrder() {
       informationMembers().all(),
       encoders.one("testFont"),
       time.run("chartTime", "chartTime2"),
-      notYet(3),  // PieChart, XYChart, PolarChart
+      factories.one("PieChart"),
+      notYet(2),  // XYChart, PolarChart
       factories.one("MultiChart"),
       factories.one("DrawArea"),
       notYet(2),  // ArrayMath, RanTable
@@ -66,7 +67,8 @@ std::vector<Run> slotOrder() {
       constants.one("EndPoints"),
       constants.run("DefaultShading", "RectangularFrame"),
       encoders.run("brushedMetalColor", "cylinderEffect"),
-      notYet(2),  // SurfaceChart, PyramidChart
+      notYet(1),  // SurfaceChart
+      factories.one("PyramidChart"),
 
       constants.run("ClearType", "CompatAntiAlias"),
       constants.one("DataBound"),
@@ -83,7 +85,7 @@ std::vector<Run> slotOrder() {
       constants.run("TreeMapSquarify", "TreeMapSliceAndDice"),
       encoders.one("xySize"),
       factories.one("MultiPagePDF"),
-      notYet(1),  // TreeMapChart
+      factories.one("TreeMapChart"),
   };
 }
 
