@@ -193,7 +193,7 @@ Point PieChart::onRim(const Slice& slice, double angle, double radius, double li
 }
 
 Path PieChart::topOf(const Slice& slice) const {
-  const Point center = onRim(slice, 0, 0, -slice.depth / 2);
+  const Point center = onRim(slice, 0, 0, laidDepth_ / 2 - slice.depth);
   return Path::sector(center, {laidRadius_, laidRadius_ * yScale_}, slice.start, slice.end,
                       {laidInner_, laidInner_ * yScale_});
 }
@@ -272,29 +272,34 @@ void PieChart::layOutContent() const {
   // The pie's size: the client's, or what leaves room for the labels and the depth.
   const double viewAngle = viewAngle_.value_or(45);
   yScale_ = is3D_ ? std::max(std::sin(radians(viewAngle)), 0.1) : 1;
-  double labelWidth = 0, labelHeight = 0, sideRoom = 0, circleRoom = 0;
-  for (const Slice& slice : slices_) {
-    if (!slice.isShown || slice.labelPos < 0) continue;
-    const Size size = slice.label.size();
-    labelWidth = std::max(labelWidth, size.width), labelHeight = std::max(labelHeight, size.height);
-    (slice.layout == LabelLayout::Side ? sideRoom : circleRoom) =
-        std::max(slice.layout == LabelLayout::Side ? sideRoom : circleRoom, slice.labelPos);
-  }
-  const double room = std::max(sideRoom > 0 ? sideRoom + elbow : 0, circleRoom);
   double depthWanted = 0;
-  if (is3D_) {
-    depthWanted = depth_.value_or(std::clamp(std::round(area.height() * 0.07), 4.0, 40.0));
-    for (const double depth : depths_) depthWanted = std::max(depthWanted, depth);
-  }
+  if (is3D_ && depths_.empty()) depthWanted = depth_.value_or(std::clamp(std::round(area.height() * 0.07), 4.0, 40.0));
+  for (const double depth : depths_) depthWanted = std::max(depthWanted, depth);
+  laidDepth_ = depthWanted;
   laidCenter_ = center_.value_or(area.center());
   if (radius_) {
     laidRadius_ = *radius_;
   } else {
-    const double byWidth = area.width() / 2 - (labelWidth > 0 ? labelWidth + room + 4 : 4) - maxExplode;
-    const double byHeight =
-        (area.height() / 2 - 6 - depthWanted / 2 - (circleRoom > 0 ? labelHeight + circleRoom : 0) - maxExplode) /
-        yScale_;
-    laidRadius_ = std::max(std::floor(std::min(byWidth, byHeight)), 10.0);
+    // The largest radius that keeps every label outside the pie within the chart.
+    const double halfWidth = area.width() / 2 - 4, halfHeight = area.height() / 2 - 4 - depthWanted / 2;
+    double fit = std::min(halfWidth, halfHeight / yScale_) - maxExplode;
+    for (const Slice& slice : slices_) {
+      if (!slice.isShown || slice.labelPos < 0 || slice.label.text.empty()) continue;
+      const Size size = slice.label.size();
+      const Point d = heading(slice.mid);
+      if (slice.layout == LabelLayout::Side) {
+        fit = std::min(fit, halfWidth - size.width - slice.labelPos - elbow - maxExplode);
+        continue;
+      }
+      const Point share = shareOf(anchorFor({d.x, d.y * yScale_}));
+      const double outX = d.x >= 0 ? (1 - share.x) * size.width : share.x * size.width;
+      const double outY = d.y < 0 ? share.y * size.height : (1 - share.y) * size.height;
+      if (std::abs(d.x) > 0.05) fit = std::min(fit, (halfWidth - outX) / std::abs(d.x) - slice.labelPos - maxExplode);
+      if (std::abs(d.y) > 0.05) {
+        fit = std::min(fit, (halfHeight - outY) / (std::abs(d.y) * yScale_) - slice.labelPos - maxExplode);
+      }
+    }
+    laidRadius_ = std::max(std::floor(fit), 10.0);
   }
   laidInner_ = innerRadius_.value_or(0);
   if (!center_) laidCenter_.y = std::round(laidCenter_.y);
@@ -318,7 +323,7 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
     if (!slice.isShown || slice.label.text.empty()) continue;
     const Size size = slice.label.size();
     const Point direction = heading(slice.mid);
-    const double lift = -slice.depth / 2;
+    const double lift = laidDepth_ / 2 - slice.depth;
     if (slice.labelPos < 0) {
       const double radius = laidRadius_ + slice.labelPos;
       slice.labelRect = Rect::at(onRim(slice, slice.mid, std::max(radius, 0.0), lift), size, Alignment::Center);
@@ -339,7 +344,7 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
 
   for (Slice& slice : slices) {
     if (!slice.isShown || slice.label.text.empty() || slice.labelPos <= 0 || !(slice.joinWidth > 0)) continue;
-    const double lift = -slice.depth / 2;
+    const double lift = laidDepth_ / 2 - slice.depth;
     const Point rim = onRim(slice, slice.mid, laidRadius_, lift);
     const Rect& rect = slice.labelRect;
     const bool isRight = heading(slice.mid).x >= 0;
@@ -357,15 +362,16 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
 
 void PieChart::paintTop(Painter painter, const Slice& slice) const {
   const Path top = topOf(slice);
-  const Point center = onRim(slice, 0, 0, -slice.depth / 2);
+  const double lift = laidDepth_ / 2 - slice.depth;
+  const Point center = onRim(slice, 0, 0, lift);
   const Size radii{laidRadius_, laidRadius_ * yScale_};
   const Shades shades = topShades(slice.shading, laidRadius_ > 0 ? laidInner_ / laidRadius_ : 0);
   if (shades.empty()) {
     painter.fill(top, slice.color);
   } else if (slice.shading == Shading::LocalGradient) {
-    painter.fillShaded(top, slice.color, center, onRim(slice, slice.mid, laidRadius_, -slice.depth / 2), shades);
+    painter.fillShaded(top, slice.color, center, onRim(slice, slice.mid, laidRadius_, lift), shades);
   } else if (slice.shading == Shading::GlobalGradient) {
-    const Point pie = laidCenter_ + Point{0, -slice.depth / 2};
+    const Point pie = laidCenter_ + Point{0, lift};
     painter.fillShaded(top, slice.color, pie - Point{radii.width, radii.height}, pie + Point{radii.width, radii.height},
                        shades);
   } else {
@@ -376,7 +382,7 @@ void PieChart::paintTop(Painter painter, const Slice& slice) const {
 
 // The sides of a sector in 3-D, nearest last: the inside of a donut's hole, the cut faces, the outer wall.
 void PieChart::paintSector(Painter painter, const Slice& slice) const {
-  const double upper = -slice.depth / 2, lower = slice.depth / 2;
+  const double upper = laidDepth_ / 2 - slice.depth, lower = laidDepth_ / 2;
   const Size outer{laidRadius_, laidRadius_ * yScale_}, inner{laidInner_, laidInner_ * yScale_};
   const Point topCenter = onRim(slice, 0, 0, upper), bottomCenter = onRim(slice, 0, 0, lower);
   const bool isFlat = slice.shading == Shading::Flat;
@@ -457,11 +463,13 @@ void PieChart::paintContent(DepthStack& stack) const {
   }
 }
 
+// Called while the chart is laid out, so it asks for no layout of its own.
 std::vector<LegendEntry> PieChart::legendEntries() const {
-  layOut();
   std::vector<LegendEntry> entries;
-  for (std::size_t i = 0; i < slices_.size(); ++i) {
-    entries.push_back({i < labels_.size() ? labels_[i] : "", slices_[i].color, 0, {}, fieldsOf(i)});
+  for (std::size_t i = 0; i < data_.size(); ++i) {
+    const SectorSettings* own = settingsOf(i);
+    const Color color = own && own->color ? *own->color : theme_.palette.entry(8 + static_cast<int>(i));
+    entries.push_back({i < labels_.size() ? labels_[i] : "", color, 0, {}, fieldsOf(i)});
   }
   return entries;
 }

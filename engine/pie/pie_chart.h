@@ -142,7 +142,7 @@ class PieChart : public Chart {
   std::optional<double> labelPos_;
   std::optional<Color> joinLineColor_;
   double joinLineWidth_ = 1;
-  LabelLayout layout_ = LabelLayout::Side;
+  LabelLayout layout_ = LabelLayout::Circle;
   std::optional<double> layoutPos_, topBound_, bottomBound_;
   std::optional<Color> edgeColor_;
   std::optional<double> edgeWidth_;
@@ -151,7 +151,7 @@ class PieChart : public Chart {
 
   mutable std::vector<Slice> slices_;
   mutable Point laidCenter_;
-  mutable double laidRadius_ = 0, laidInner_ = 0, yScale_ = 1;
+  mutable double laidRadius_ = 0, laidInner_ = 0, laidDepth_ = 0, yScale_ = 1;
 };
 
 }  // namespace vizire

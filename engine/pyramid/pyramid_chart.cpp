@@ -174,6 +174,16 @@ Fields PyramidChart::fieldsOf(std::size_t index) const {
                           [this, index](std::string_view name) { return extraFields().find(name, index); });
 }
 
+// How far a corner of the body reaches sideways, as a share of its radius.
+double PyramidChart::widest() const {
+  if (body_ != Body::Pyramid) return 1;
+  const double step = 360.0 / sides_;
+  double reach = 0;
+  for (int k = 0; k < sides_; ++k)
+    reach = std::max(reach, std::abs(std::sin(radians(rotation_ + step / 2 + k * step))));
+  return reach;
+}
+
 double PyramidChart::radiusAt(double height) const {
   const double share = laidHeight_ > 0 ? std::clamp(height / laidHeight_, 0.0, 1.0) : 0;
   if (body_ != Body::Funnel) return laidRadius_ * (1 - share);
@@ -257,10 +267,7 @@ void PyramidChart::layOutContent() const {
 
   // Labels first, for the room that they take beside the body.
   bool anyFormat = false;
-  for (std::size_t i = 0; i <= layers_.size(); ++i) {
-    const LayerSettings& settings = i < layers_.size() ? layers_[i].settings : settings_;
-    for (const auto& label : settings.labels) anyFormat |= label.format.has_value();
-  }
+  for (const auto& label : settings_.labels) anyFormat |= label.format.has_value();
   for (std::size_t i = 0; i < data_.size(); ++i) {
     Slab& slab = slabs_.emplace_back(Slab{.labels = {labelStyles_[0], labelStyles_[1], labelStyles_[2]}});
     const LayerSettings* own = layerSettings(i);
@@ -310,9 +317,10 @@ void PyramidChart::layOutContent() const {
   } else {
     const double side = std::max(room[right], room[left]);
     const double height = std::max(area.height() - 16, 10.0);
-    laidRadius_ = std::max(std::floor(std::min(area.width() / 2 - side, height * 0.55)), 5.0);
+    laidRadius_ = std::max(std::floor(std::min(area.width() / 2 - side, height * 0.55) / widest()), 5.0);
     laidHeight_ = std::max(std::floor(height - 2 * laidRadius_ * std::sin(e)), 5.0);
   }
+  laidExtent_ = laidRadius_ * widest();
 
   // Heights: the values share what the gaps leave of the body. A funnel's first layer is at its mouth, a pyramid's
   // at its foot.
@@ -372,7 +380,7 @@ void PyramidChart::layOutLabels() const {
         }
         edge.y = project(0, 0, middle).y;
       }
-      const double column = laidCenter_.x + sign * (laidRadius_ + pick(&LayerSettings::pyramidMargin, defaultMargin));
+      const double column = laidCenter_.x + sign * (laidExtent_ + pick(&LayerSettings::pyramidMargin, defaultMargin));
       const double textGap = pick(&LayerSettings::textGap, defaultTextGap);
       slab.labelRects[p] =
           Rect::at({column + sign * textGap, edge.y}, size, p == right ? Alignment::Left : Alignment::Right);
@@ -435,7 +443,7 @@ void PyramidChart::paintContent(DepthStack& stack) const {
   const Painter labels = painter.at(depth::elements - 1);
   for (const Slab* slab : order) {
     for (int p = 0; p < 3; ++p) {
-      if (slab->labels[p].text.empty()) continue;
+      if (slab->labels[p].text.empty() || slab->labelRects[p].width() <= 0) continue;
       if (slab->joinLines[p].size() > 1 && slab->joinWidth > 0) {
         labels.strokeRound(Path::polyline(slab->joinLines[p]), slab->joinColor, slab->joinWidth);
       }
@@ -445,11 +453,13 @@ void PyramidChart::paintContent(DepthStack& stack) const {
   }
 }
 
+// Called while the chart is laid out, so it asks for no layout of its own.
 std::vector<LegendEntry> PyramidChart::legendEntries() const {
-  layOut();
   std::vector<LegendEntry> entries;
-  for (std::size_t i = 0; i < slabs_.size(); ++i) {
-    entries.push_back({i < labels_.size() ? labels_[i] : "", slabs_[i].color, 0, {}, fieldsOf(i)});
+  for (std::size_t i = 0; i < data_.size(); ++i) {
+    const Color color =
+        i < layers_.size() && layers_[i].color ? *layers_[i].color : theme_.palette.entry(8 + static_cast<int>(i));
+    entries.push_back({i < labels_.size() ? labels_[i] : "", color, 0, {}, fieldsOf(i)});
   }
   return entries;
 }

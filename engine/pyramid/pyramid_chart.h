@@ -115,6 +115,7 @@ class PyramidChart : public Chart {
 
   const LayerSettings* layerSettings(std::size_t index) const;
   Fields fieldsOf(std::size_t index) const;
+  double widest() const;
   double radiusAt(double height) const;                             // from the foot
   Point project(double angle, double radius, double height) const;  // on the picture
   void buildFaces(Slab& slab) const;
@@ -129,14 +130,14 @@ class PyramidChart : public Chart {
   int sides_ = 4;
   double elevation_ = 0, rotation_ = 0, twist_ = 0;
   double startBrightness_ = 1, endBrightness_ = 1;
-  Lighting lighting_{0.6, 0.4, 0.5, 8};
+  Lighting lighting_{0.6, 0.4, 0.15, 8};
   LayerSettings settings_;
   TextBox labelStyles_[3];
   std::deque<PyramidLayer> layers_;
 
   mutable std::vector<Slab> slabs_;
   mutable Point laidCenter_;
-  mutable double laidRadius_ = 0, laidHeight_ = 0;
+  mutable double laidRadius_ = 0, laidHeight_ = 0, laidExtent_ = 0;
 };
 
 }  // namespace vizire

@@ -211,9 +211,22 @@ void TreeMapChart::paintNode(Painter painter, Painter labels, const TreeMapNode&
     box.style.color = luminance < 128 && flat.alpha > 0 ? colors::white : colors::black;
   }
   box.text = expand(format, fieldsOf(node, parent, index), theme_.notation);
-  box.style.maxWidth = std::max(cell.width() - box.margins.left - box.margins.right, 1.0);
+  if (box.text.empty()) return;
+  // Long labels wrap between words, never inside one.
+  const double room = cell.width() - box.margins.left - box.margins.right;
+  if (box.size().width > cell.width()) {
+    std::size_t from = 0;
+    while (from < box.text.size()) {
+      const std::size_t to = std::min(box.text.find(' ', from), box.text.size());
+      TextBox word = box;
+      word.text = box.text.substr(from, to - from);
+      if (word.size().width - box.margins.left - box.margins.right > room) return;
+      from = to + 1;
+    }
+    box.style.maxWidth = std::max(room, 1.0);
+  }
   const Size size = box.size();
-  if (box.text.empty() || size.width > cell.width() || size.height > cell.height()) return;
+  if (size.width > cell.width() || size.height > cell.height()) return;
   const Rect place = Rect::at(cell.point(box.alignment), size, box.alignment);
   box.paint(labels, place);
 }
