@@ -316,7 +316,7 @@ void PieChart::layOutContent() const {
 void PieChart::layOutLabels(std::vector<Slice>& slices) const {
   const Rect area = contentArea();
   const double top = topBound_.value_or(area.top + 2), bottom = bottomBound_.value_or(area.bottom - 2);
-  std::vector<Rect*> columns[2];  // left, right
+  std::vector<Slice*> sides[2], circles[2];  // left, right
   for (Slice& slice : slices) {
     slice.joinLine.clear();
     slice.labelRect = {};
@@ -324,30 +324,58 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
     const Size size = slice.label.size();
     const Point direction = heading(slice.mid);
     const double lift = laidDepth_ / 2 - slice.depth;
+    slice.onRight = direction.x >= 0;
     if (slice.labelPos < 0) {
       const double radius = laidRadius_ + slice.labelPos;
       slice.labelRect = Rect::at(onRim(slice, slice.mid, std::max(radius, 0.0), lift), size, Alignment::Center);
-      continue;
-    }
-    const bool isRight = direction.x >= 0;
-    if (slice.layout == LabelLayout::Side) {
-      const double x = laidCenter_.x + (isRight ? 1 : -1) * (laidRadius_ + slice.labelPos + elbow);
-      const double y = onRim(slice, slice.mid, laidRadius_, lift).y;
-      slice.labelRect = Rect::at({x, y}, size, isRight ? Alignment::Left : Alignment::Right);
+    } else if (slice.layout == LabelLayout::Side) {
+      sides[slice.onRight].push_back(&slice);
     } else {
       const Point anchor = onRim(slice, slice.mid, laidRadius_ + slice.labelPos, lift);
       slice.labelRect = Rect::at(anchor, size, anchorFor({direction.x, direction.y * yScale_}));
+      circles[slice.onRight].push_back(&slice);
     }
-    columns[isRight].push_back(&slice.labelRect);
   }
-  for (auto& column : columns) spreadApart(column, top, bottom, labelGap);
+  // A side column that is too long for the bounds hands the labels nearest twelve o'clock to the other.
+  const auto heightOf = [](const std::vector<Slice*>& column) {
+    double height = 0;
+    for (const Slice* slice : column) height += slice->label.size().height + labelGap;
+    return height;
+  };
+  for (int from : {0, 1}) {
+    std::vector<Slice*>&full = sides[from], &other = sides[1 - from];
+    const auto nearTop = [&](const Slice* a, const Slice* b) { return -heading(a->mid).y > -heading(b->mid).y; };
+    while (full.size() > 1 && heightOf(full) > bottom - top) {
+      const auto moved = std::min_element(full.begin(), full.end(), [&](auto* a, auto* b) { return nearTop(a, b); });
+      if (heightOf(other) + (*moved)->label.size().height + labelGap > bottom - top) break;
+      (*moved)->onRight = !(*moved)->onRight;
+      other.push_back(*moved);
+      full.erase(moved);
+    }
+  }
+  for (auto& column : sides) {
+    std::vector<Rect*> rects;
+    for (Slice* slice : column) {
+      const double sign = slice->onRight ? 1 : -1;
+      const double x = laidCenter_.x + sign * (laidRadius_ + slice->labelPos + elbow);
+      const double y = onRim(*slice, slice->mid, laidRadius_, laidDepth_ / 2 - slice->depth).y;
+      slice->labelRect = Rect::at({x, y}, slice->label.size(), slice->onRight ? Alignment::Left : Alignment::Right);
+      rects.push_back(&slice->labelRect);
+    }
+    spreadApart(rects, top, bottom, labelGap);
+  }
+  for (auto& column : circles) {
+    std::vector<Rect*> rects;
+    for (Slice* slice : column) rects.push_back(&slice->labelRect);
+    spreadApart(rects, top, bottom, labelGap);
+  }
 
   for (Slice& slice : slices) {
     if (!slice.isShown || slice.label.text.empty() || slice.labelPos <= 0 || !(slice.joinWidth > 0)) continue;
     const double lift = laidDepth_ / 2 - slice.depth;
     const Point rim = onRim(slice, slice.mid, laidRadius_, lift);
     const Rect& rect = slice.labelRect;
-    const bool isRight = heading(slice.mid).x >= 0;
+    const bool isRight = slice.onRight;
     const Point end{isRight ? rect.left : rect.right, rect.center().y};
     if (slice.layout == LabelLayout::Side) {
       const Point bend = onRim(slice, slice.mid, laidRadius_ + std::min(elbow, slice.labelPos), lift);

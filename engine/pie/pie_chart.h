@@ -115,6 +115,7 @@ class PieChart : public Chart {
     Rect labelRect;
     std::vector<Point> joinLine;
     bool isShown = false;
+    bool onRight = true;  // of the pie's middle, where its label stands
   };
 
   const SectorSettings* settingsOf(std::size_t index) const;
