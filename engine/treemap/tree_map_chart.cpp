@@ -21,11 +21,12 @@ void TreeMapNode::setData(Series data, Texts labels, Colors colors) {
   require(!isPrototype, "a level prototype takes settings, not data");
   require(level_ < limits::nestingDepth, "the node lies too deep");
   require(data.size() <= limits::seriesLength, "data is too long");
-  // Children that a client holds stay the same objects, with new data.
+  // Children that a client holds stay the same objects, with new data and none of their own.
   children.resize(std::min(children.size(), data.size()));
   while (children.size() < data.size()) children.push_back(std::make_unique<TreeMapNode>(*chart_, level_ + 1));
   for (std::size_t i = 0; i < data.size(); ++i) {
     TreeMapNode& child = *children[i];
+    child.children.clear();
     child.value = isGap(data[i]) || data[i] < 0 ? 0 : data[i];
     child.label = i < labels.size() ? labels[i] : "";
     child.dataColor = i < colors.size() && colors[i] != colors::automatic ? std::optional(colors[i]) : std::nullopt;
