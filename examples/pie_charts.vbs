@@ -27,8 +27,9 @@ page.addChart 320, 30, solid
 ' A donut with a rounded rim, labels inside.
 Set donut = z.PieChart(320, 300)
 donut.setData data, labels
-Call donut.addTitle("Donut, ring shading", "", 10)
-donut.setDonutSize 160, 160, 110, 55
+Call donut.addTitle("Donut, ring shading, a legend", "", 10)
+donut.setDonutSize 125, 160, 100, 50
+Call donut.addLegend(240, 110, True, "", 8).setBackground(z.Transparent)
 donut.setSectorStyle z.RingShading, &HFFFFFF, 1
 donut.setLabelPos -28
 donut.setLabelFormat "{percent|0}%"
@@ -63,13 +64,11 @@ Set shadow = z.PieChart(320, 300)
 shadow.setData data, labels
 Call shadow.addTitle("Shadow, settings per sector", "", 10)
 shadow.set3D 12, 70, True
-shadow.setPieSize 205, 160, 62
 shadow.setSectorStyle z.GlobalGradientShading
 shadow.Sector(1).setColor &HDD3333, &H802020
 shadow.Sector(1).setExplode 18
 shadow.Sector(1).setLabelFormat "<*font=bold*>{label}: {value}k"
 shadow.getSector(2).setStyle z.ConcaveShading
-Call shadow.addLegend(8, 40, True, "", 8).setBackground(z.Transparent)
 page.addChart 640, 350, shadow
 
 page.makeChart "pie_charts.png"
