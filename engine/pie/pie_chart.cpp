@@ -336,12 +336,19 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
       circles[slice.onRight].push_back(&slice);
     }
   }
-  // A side column that is too long for the bounds hands the labels nearest twelve o'clock to the other.
   const auto heightOf = [](const std::vector<Slice*>& column) {
     double height = 0;
     for (const Slice* slice : column) height += slice->label.size().height + labelGap;
     return height;
   };
+  // Labels around the circle that cannot all stand on their side between the bounds go into columns.
+  if (std::max(heightOf(circles[0]), heightOf(circles[1])) > bottom - top) {
+    for (int side : {0, 1}) {
+      for (Slice* slice : circles[side]) slice->layout = LabelLayout::Side, sides[side].push_back(slice);
+      circles[side].clear();
+    }
+  }
+  // A side column that is too long for the bounds hands the labels nearest twelve o'clock to the other.
   for (int from : {0, 1}) {
     std::vector<Slice*>&full = sides[from], &other = sides[1 - from];
     const auto nearTop = [&](const Slice* a, const Slice* b) { return -heading(a->mid).y > -heading(b->mid).y; };

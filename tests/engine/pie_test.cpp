@@ -124,10 +124,10 @@ TEST_F(Pie, SideColumnsAndCircleLabelsNeverOverlap) {
       rects.push_back(rectOf(wide.part("PieChart.sector", {i}).text("Sector.getLabelCoor", {omitted, omitted})));
     }
     for (std::size_t i = 0; i < rects.size(); ++i) {
-      if (layout == 0) {
-        EXPECT_GE(rects[i].top, 0) << "label " << i;
-        EXPECT_LE(rects[i].bottom, 300) << "label " << i;
-      }
+      EXPECT_GE(rects[i].top, 0) << layout << " label " << i;
+      EXPECT_LE(rects[i].bottom, 300) << layout << " label " << i;
+      EXPECT_GE(rects[i].left, 0) << layout << " label " << i;
+      EXPECT_LE(rects[i].right, 420) << layout << " label " << i;
       for (std::size_t j = 0; j < i; ++j) {
         const Rect both = rects[i].intersection(rects[j]);
         EXPECT_TRUE(both.width() <= 0 || both.height() <= 0) << layout << ": labels " << j << " and " << i;
