@@ -7,6 +7,7 @@ void addUtilityRequests(RequestTable&);
 void addChartRequests(RequestTable&);
 void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
+void addXyRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
 void addTreeMapRequests(RequestTable&);
@@ -18,6 +19,7 @@ const RequestTable& requestTable() {
     addChartRequests(requests);
     addSurfaceRequests(requests);
     addDocumentRequests(requests);
+    addXyRequests(requests);
     addPieRequests(requests);
     addPyramidRequests(requests);
     addTreeMapRequests(requests);

@@ -2,13 +2,13 @@
 
 namespace vizire {
 
-void RequestTable::Class::add(std::string_view signature, std::size_t parameterCount, Value (*answer)(Invocation&),
-                              bool changesCharts) {
+void RequestTable::Class::add(std::string_view signature, std::size_t parameterCount, bool takesObject,
+                              Value (*answer)(Invocation&), bool changesCharts) {
   const std::size_t open = signature.find('(');
   const std::string name = prefix_ + std::string(signature.substr(0, open));
   const auto listed = split(signature.substr(open + 1, signature.size() - open - 2), ',');
   Texts parameters(listed.begin(), listed.end());
-  if (parameterCount == parameters.size() + 1) parameters.insert(parameters.begin(), "handle");
+  if (takesObject) parameters.insert(parameters.begin(), "handle");
   if (parameterCount != parameters.size()) throw std::logic_error(name + " does not match its function");
   if (!table_.requests_.try_emplace(name, Request{std::move(parameters), answer, changesCharts}).second) {
     throw std::logic_error(name + " is bound twice");

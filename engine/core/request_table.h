@@ -41,6 +41,16 @@ namespace binding {
 template <class... Parameters>
 struct Takes {
   static constexpr std::size_t count = sizeof...(Parameters);
+  // A first parameter that is an object stands for the handle that the request is about.
+  static constexpr bool takesObject = [] {
+    if constexpr (count == 0) {
+      return false;
+    } else {
+      using First = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<Parameters...>>>;
+      return std::is_base_of_v<Object, First> &&
+             std::is_reference_v<std::tuple_element_t<0, std::tuple<Parameters...>>>;
+    }
+  }();
 
   template <auto function, std::size_t... positions>
   static Value answer(Invocation& invocation, std::index_sequence<positions...>) {
@@ -88,12 +98,14 @@ class RequestTable {
     // May change how a chart is laid out or drawn.
     template <auto function>
     void setter(std::string_view signature) {
-      add(signature, decltype(binding::parametersOf(function))::count, binding::answer<function>, true);
+      using Signature = decltype(binding::parametersOf(function));
+      add(signature, Signature::count, Signature::takesObject, binding::answer<function>, true);
     }
     // Leaves every chart's layout as good as it was: a question, an output, or work on something that is no chart.
     template <auto function>
     void action(std::string_view signature) {
-      add(signature, decltype(binding::parametersOf(function))::count, binding::answer<function>, false);
+      using Signature = decltype(binding::parametersOf(function));
+      add(signature, Signature::count, Signature::takesObject, binding::answer<function>, false);
     }
     template <class T>
     void destructor() {
@@ -103,7 +115,8 @@ class RequestTable {
    private:
     friend class RequestTable;
     Class(RequestTable& table, std::string prefix) : table_(table), prefix_(std::move(prefix)) {}
-    void add(std::string_view signature, std::size_t parameterCount, Value (*answer)(Invocation&), bool changesCharts);
+    void add(std::string_view signature, std::size_t parameterCount, bool takesObject, Value (*answer)(Invocation&),
+             bool changesCharts);
 
     template <class T>
     static void destroy(T& root) {

@@ -1,6 +1,7 @@
 #include "api/root.h"
 #include "chart/chart.h"
 #include "charts/charts.h"
+#include "xy/xy.h"
 
 namespace zintaro {
 namespace {
@@ -32,6 +33,7 @@ Member chartFactory(ClassRef chartClass, const char* name, const char* meaning) 
 const Family& factoryMembers() {
   static const Family family(
       nullptr, {
+                   chartFactory(xyChartClass, "XYChart", "A new chart of layers against x and y axes."),
                    chartFactory(multiChartClass, "MultiChart", "A new chart that holds other charts."),
                    chartFactory(pieChartClass, "PieChart", "A new pie chart."),
                    chartFactory(pyramidChartClass, "PyramidChart", "A new pyramid, cone or funnel chart."),

@@ -37,7 +37,8 @@ std::vector<Run> slotOrder() {
       encoders.one("testFont"),
       time.run("chartTime", "chartTime2"),
       factories.one("PieChart"),
-      notYet(2),  // XYChart, PolarChart
+      factories.one("XYChart"),
+      notYet(1),  // PolarChart
       factories.one("MultiChart"),
       factories.one("DrawArea"),
       notYet(2),  // ArrayMath, RanTable

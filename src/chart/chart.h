@@ -21,6 +21,7 @@ const ClassInfo& textBoxClass();
 const ClassInfo& lineClass();
 const ClassInfo& drawAreaClass();
 const ClassInfo& legendBoxClass();
+const ClassInfo& markClass();
 const ClassInfo& tableClass();
 const ClassInfo& multiPagePdfClass();
 const ClassInfo& imageMapHandlerClass();

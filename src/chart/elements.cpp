@@ -161,3 +161,33 @@ const ClassInfo& legendBoxClass() {
 }
 
 }  // namespace zintaro
+
+namespace zintaro {
+
+const ClassInfo& markClass() {
+  static const Family own(
+      "Mark", {
+                  procedure("setValue", {"value"}, "Moves the mark to a value of its axis."),
+                  procedure("setMarkColor", {"LineColor", {"textColor", textColor}, {"tickColor", -1}},
+                            "Sets the colours of the line, the label and the tick."),
+                  procedure("setLineWidth", {"w"}, "Sets the width of the line."),
+                  procedure("setDrawOnTop", {"b"}, "Draws the mark over the layers rather than under them."),
+                  function("getLine", {}, "What stands for the mark's line, for an inter-line layer."),
+              });
+  const Family &box = boxMembers(), &text = textBoxMembers();
+  static const ClassInfo info({
+      .identity = {"Mark",
+                   "CD6D30F4-1C3F-4F2A-AE64-CC3DAAD2BB52",
+                   "31AD50DE-557B-4614-9021-EDD52C0CD35C",
+                   {"ED616E5A-88F4-4360-8830-513F30F3EE7A", "FEEAE5B9-8F1E-44C7-AF4E-E4CD08DED01E",
+                    "9C7125E0-9888-4347-BA98-CFAD23D9CD3A"}},
+      .meaning = "A line across the plot area at a value of an axis, with its label.",
+      .construct = instanceOf<Wrapper>,
+      .runs = {binding(), own.all(), text.run("setText", "setMargin"), box.run("setPos", "getImageCoor"),
+               text.run("setWidth", "setMaxWidth"), box.one("setZOrder"), text.one("setTruncate"),
+               box.run("setRoundedCorners", "getTopY")},
+  });
+  return info;
+}
+
+}  // namespace zintaro

@@ -3,15 +3,20 @@
 #include "api/root.h"
 #include "chart/chart.h"
 #include "charts/charts.h"
+#include "xy/xy.h"
 
 namespace zintaro {
 
 std::span<const ClassRef> allClasses() {
   static constexpr ClassRef classes[] = {
-      rootClass,         dbTableClass,      baseChartClass,       boxClass,         drawAreaClass,
-      legendBoxClass,    lineClass,         multiChartClass,      textBoxClass,     ttfTextClass,
-      tableClass,        multiPagePdfClass, imageMapHandlerClass, pieChartClass,    sectorClass,
-      pyramidChartClass, pyramidLayerClass, treeMapChartClass,    treeMapNodeClass,
+      rootClass,         dbTableClass,         baseChartClass,    boxClass,
+      drawAreaClass,     legendBoxClass,       markClass,         lineClass,
+      multiChartClass,   textBoxClass,         ttfTextClass,      tableClass,
+      multiPagePdfClass, imageMapHandlerClass, xyChartClass,      axisClass,
+      plotAreaClass,     layerClass,           dataSetClass,      barLayerClass,
+      lineLayerClass,    areaLayerClass,       scatterLayerClass, stepLineLayerClass,
+      splineLayerClass,  pieChartClass,        sectorClass,       pyramidChartClass,
+      pyramidLayerClass, treeMapChartClass,    treeMapNodeClass,
   };
   return classes;
 }

@@ -1,4 +1,5 @@
 // Round steps and ticks.
+#include "scale/date_ticks.h"
 #include "scale/ticks.h"
 #include "support/engine_support.h"
 
@@ -21,4 +22,23 @@ TEST(Ticks, TicksAreExactMultiplesAndStayWithinLimits) {
   EXPECT_EQ(roundedOut(3, 97, 10).high, 100);
   EXPECT_EQ(decimalsOfStep(0.25), 2);
   EXPECT_EQ(decimalsOfStep(500), 0);
+}
+
+TEST(DateTicks, RoundDatesForEverySpan) {
+  const double day = 86400, march1 = ask("chartTime", {2024, 3, 1, 0, 0, 0}).number();
+  EXPECT_EQ(roundDateStep(90 * day, 6).unit, TimeUnit::Month);
+  EXPECT_EQ(roundDateStep(10 * day, 6).count, 2);
+  EXPECT_EQ(roundDateStep(3600, 6).unit, TimeUnit::Minute);
+  EXPECT_EQ(roundDateStep(200 * 365.2425 * day, 5).count, 50);
+  // Months start on their first days, whatever their lengths.
+  const Series months = dateTicks(march1 - 5 * day, march1 + 100 * day, {TimeUnit::Month, 1}, 100);
+  ASSERT_EQ(months.size(), 4u);
+  EXPECT_EQ(months[0], march1);
+  EXPECT_EQ(months[1], march1 + 31 * day);
+  EXPECT_EQ(months[3], ask("chartTime", {2024, 6, 1, 0, 0, 0}).number());
+  const Range rounded = roundedOutDates(march1 + day, march1 + 40 * day, {TimeUnit::Month, 1});
+  EXPECT_EQ(rounded.low, march1);
+  EXPECT_EQ(rounded.high, ask("chartTime", {2024, 5, 1, 0, 0, 0}).number());
+  EXPECT_EQ(dateStepOf(7 * day).unit, TimeUnit::Week);
+  EXPECT_EQ(dateStepOf(91 * day).count, 3);
 }

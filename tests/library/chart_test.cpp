@@ -226,3 +226,16 @@ TEST(ChartClasses, EveryChartHasTheSixtySixMembersOfTheBase) {
   EXPECT_TRUE(std::includes(multi.begin(), multi.end(), base.begin(), base.end()));
   EXPECT_EQ(multi.size(), 66u + 4);
 }
+
+TEST_F(ChartRequests, MarksForwardTheirOwnAndTheTextBoxMembers) {
+  const Variant mark = api.call("XYChart", {10, 10}).call("yAxis").call("addMark", {5, 0xFF0000});
+  sent();
+  answers["Mark.getLine"] = [](const Arguments&) { return Variant("the line"); };
+  expectRequests(mark, {
+                           {"setMarkColor", {7}, "Mark.setMarkColor(h, 7L, 0xFFFF0002, -1)"},
+                           {"getLine", {}, "Mark.getLine(h)?"},
+                           {"setText", {"s"}, R"(TextBox.setText(h, "s"))"},
+                           {"setPos", {1, 2}, "Box.setPos(h, 1L, 2L)"},
+                       });
+  EXPECT_EQ(shown(mark.call("getLine")), R"("the line")") << "as it came, with no wrapper";
+}

@@ -1,0 +1,101 @@
+#include "scale/date_ticks.h"
+
+#include "core/limits.h"
+
+namespace vizire {
+namespace {
+
+struct Choice {
+  TimeUnit unit;
+  int count;
+};
+
+constexpr Choice choices[] = {
+    {TimeUnit::Second, 1},  {TimeUnit::Second, 2},  {TimeUnit::Second, 5},  {TimeUnit::Second, 10},
+    {TimeUnit::Second, 15}, {TimeUnit::Second, 30}, {TimeUnit::Minute, 1},  {TimeUnit::Minute, 2},
+    {TimeUnit::Minute, 5},  {TimeUnit::Minute, 10}, {TimeUnit::Minute, 15}, {TimeUnit::Minute, 30},
+    {TimeUnit::Hour, 1},    {TimeUnit::Hour, 2},    {TimeUnit::Hour, 3},    {TimeUnit::Hour, 6},
+    {TimeUnit::Hour, 12},   {TimeUnit::Day, 1},     {TimeUnit::Day, 2},     {TimeUnit::Week, 1},
+    {TimeUnit::Week, 2},    {TimeUnit::Month, 1},   {TimeUnit::Month, 2},   {TimeUnit::Month, 3},
+    {TimeUnit::Month, 6},   {TimeUnit::Year, 1},    {TimeUnit::Year, 2},    {TimeUnit::Year, 5},
+};
+
+double unitSeconds(TimeUnit unit) {
+  switch (unit) {
+    case TimeUnit::Second: return 1;
+    case TimeUnit::Minute: return secondsPerMinute;
+    case TimeUnit::Hour: return secondsPerHour;
+    case TimeUnit::Day: return secondsPerDay;
+    case TimeUnit::Week: return secondsPerWeek;
+    case TimeUnit::Month: return 30.436875 * secondsPerDay;
+    default: return 365.2425 * secondsPerDay;
+  }
+}
+
+}  // namespace
+
+double DateStep::seconds() const { return count * unitSeconds(unit); }
+
+DateStep roundDateStep(double span, double maxIntervals) {
+  const double rough = span / std::max(std::floor(maxIntervals), 1.0);
+  for (const Choice& choice : choices) {
+    if (choice.count * unitSeconds(choice.unit) >= rough * (1 - 1e-9)) return {choice.unit, choice.count};
+  }
+  // Many years: 10, 20, 50, 100 and so on.
+  const double years = rough / unitSeconds(TimeUnit::Year);
+  const double power = std::pow(10.0, std::floor(std::log10(years)));
+  for (const double multiple : {1.0, 2.0, 5.0, 10.0}) {
+    if (multiple * power >= years * (1 - 1e-9))
+      return {TimeUnit::Year, static_cast<int>(std::min(multiple * power, 1e6))};
+  }
+  return {TimeUnit::Year, static_cast<int>(std::min(10 * power, 1e6))};
+}
+
+DateStep dateStepOf(double seconds) {
+  for (const TimeUnit unit :
+       {TimeUnit::Year, TimeUnit::Month, TimeUnit::Week, TimeUnit::Day, TimeUnit::Hour, TimeUnit::Minute}) {
+    const double count = seconds / unitSeconds(unit);
+    const double tolerance = unit >= TimeUnit::Month ? 0.05 : 1e-9;
+    if (count >= 1 - tolerance && std::abs(count - std::round(count)) <= tolerance * std::round(count))
+      return {unit, std::max(1, roundToInt(count))};
+  }
+  return {TimeUnit::Second, std::max(1, roundToInt(seconds))};
+}
+
+Series dateTicks(double low, double high, DateStep step, std::size_t maxTicks) {
+  Series ticks;
+  if (!(high >= low) || !std::isfinite(low) || !std::isfinite(high) || step.count < 1) return ticks;
+  if (step.seconds() > 0 &&
+      (high - low) / step.seconds() > static_cast<double>(std::min<std::size_t>(maxTicks, limits::ticks)))
+    return ticks;
+  // Counted in whole steps, so that months and years fall on their first days.
+  const double first = std::ceil(unitsBefore(low - 1e-6, step.unit) / step.count - 1e-9);
+  for (double index = first;; ++index) {
+    const double time = startOfUnit(index * step.count, step.unit);
+    if (time > high + 1e-6 || ticks.size() >= maxTicks) break;
+    if (time >= low - 1e-6) ticks.push_back(time);
+  }
+  return ticks;
+}
+
+Range roundedOutDates(double low, double high, DateStep step) {
+  const double first = std::floor(unitsBefore(low + 1e-6, step.unit) / step.count);
+  double units = unitsBefore(high, step.unit);
+  if (startOfUnit(units, step.unit) < high - 1e-6) units += 1;
+  const double last = std::ceil(units / step.count - 1e-9);
+  return {startOfUnit(first * step.count, step.unit), startOfUnit(std::max(last, first + 1) * step.count, step.unit)};
+}
+
+std::string dateFormatFor(DateStep step) {
+  switch (step.unit) {
+    case TimeUnit::Second: return "hh:nn:ss";
+    case TimeUnit::Minute:
+    case TimeUnit::Hour: return "hh:nn";
+    case TimeUnit::Day:
+    case TimeUnit::Week: return "mmm dd";
+    case TimeUnit::Month: return "mmm yyyy";
+    default: return "yyyy";
+  }
+}
+
+}  // namespace vizire

@@ -1,0 +1,477 @@
+#include "xy/axis.h"
+
+#include "core/limits.h"
+#include "scale/date_ticks.h"
+#include "scale/ticks.h"
+#include "text/format.h"
+
+namespace vizire {
+namespace {
+
+constexpr double defaultSpacing[] = {50, 30};  // between major ticks, across and upright
+
+}  // namespace
+
+Axis::Axis(const LaidOut& owner, const Theme& theme, Alignment side)
+    : owner_(&owner),
+      theme_(&theme),
+      side_(side),
+      labelStyle_(owner, theme),
+      title_(owner, theme),
+      titleAlignment_(Alignment::Center) {
+  title_.style.size = 8;
+  title_.style.font = "bold";
+}
+
+TextBox& Axis::setLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
+  labelStyle_.setFontStyle(std::move(font), {});
+  labelStyle_.setFontSize(fontSize, {});
+  labelStyle_.setFontColor(fontcolor);
+  labelStyle_.setFontAngle(fontAngle, {});
+  return labelStyle_;
+}
+
+TextBox& Axis::setTitle(std::string text, std::string font, FontSize fontSize, Color fontcolor) {
+  title_.text = std::move(text);
+  title_.setFontStyle(std::move(font), {});
+  title_.setFontSize(fontSize, {});
+  title_.setFontColor(fontcolor);
+  return title_;
+}
+
+void Axis::setTitlePos(Alignment alignment, Length titleGap) {
+  titleAlignment_ = alignment;
+  titleGap_ = titleGap;
+}
+
+void Axis::setColors(Color axisColor, Color labelColor, std::optional<Color> titleColor,
+                     std::optional<Color> tickColor) {
+  axisColor_ = axisColor;
+  labelStyle_.setFontColor(labelColor);
+  if (titleColor) title_.setFontColor(*titleColor);
+  tickColor_ = tickColor.value_or(axisColor);
+}
+
+void Axis::setTickLength(double majorTickLen) {
+  majorTickLength_ = majorTickLen;
+  minorTickLength_ = majorTickLen / 2;
+}
+
+void Axis::setTickLength2(double majorTickLen, double minorTickLen) {
+  majorTickLength_ = majorTickLen;
+  minorTickLength_ = minorTickLen;
+}
+
+void Axis::setTickWidth(Length majorTickWidth, OrAuto<Length> minorTickWidth) {
+  majorTickWidth_ = majorTickWidth;
+  minorTickWidth_ = minorTickWidth.value_or(majorTickWidth);
+}
+
+void Axis::setTickColor(Color majorTickColor, std::optional<Color> minorTickColor) {
+  tickColor_ = majorTickColor;
+  minorTickColor_ = minorTickColor;
+}
+
+void Axis::setMargin(double topMargin, std::optional<double> bottomMargin) {
+  topMargin_ = topMargin;
+  bottomMargin_ = bottomMargin.value_or(0);
+}
+
+void Axis::setAutoScale(double topExtension, double bottomExtension, double zeroAffinity) {
+  require(topExtension >= 0 && bottomExtension >= 0, "an extension is negative");
+  topExtension_ = topExtension, bottomExtension_ = bottomExtension, zeroAffinity_ = zeroAffinity;
+}
+
+void Axis::setTickDensity(Length majorTickSpacing, OrAuto<Length> minorTickSpacing) {
+  require(majorTickSpacing >= 1, "majorTickSpacing is less than a pixel");
+  majorSpacing_ = majorTickSpacing;
+  minorSpacing_ = minorTickSpacing.value_or(Length{0});
+}
+
+TextBox& Axis::setLabels(Texts labels) {
+  require(labels.size() <= limits::seriesLength, "labels is too long");
+  labels_ = std::move(labels);
+  kind_ = Kind::Labels;
+  return labelStyle_;
+}
+
+TextBox& Axis::setLabels2(Series labels, std::optional<std::string> formatString) {
+  Texts texts;
+  for (const double value : labels)
+    texts.push_back(formatString ? formatValue(Field(value), *formatString, theme_->notation) : formatted(value, -1));
+  return setLabels(std::move(texts));
+}
+
+void Axis::setLinearScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                          double minorTickInc) {
+  require(majorTickInc >= 0 && minorTickInc >= 0, "a tick step is negative");
+  kind_ = Kind::Linear;
+  spreadLabels_.clear();
+  lowerLimit_ = lowerLimit, upperLimit_ = upperLimit;
+  majorStep_ = majorTickInc, minorStep_ = minorTickInc;
+}
+
+void Axis::setLinearScale3(std::optional<std::string> formatString) {
+  kind_ = labels_.empty() ? Kind::Automatic : Kind::Labels;
+  lowerLimit_.reset(), upperLimit_.reset();
+  if (formatString && !formatString->empty()) labelFormat_ = *formatString;
+}
+
+void Axis::setLogScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                       double minorTickInc) {
+  require(majorTickInc >= 0 && minorTickInc >= 0, "a tick step is negative");
+  require((!lowerLimit || *lowerLimit > 0) && (!upperLimit || *upperLimit > 0),
+          "the limits of a logarithmic scale must be above 0");
+  kind_ = Kind::Logarithmic;
+  spreadLabels_.clear();
+  lowerLimit_ = lowerLimit, upperLimit_ = upperLimit;
+  majorStep_ = majorTickInc, minorStep_ = minorTickInc;
+}
+
+void Axis::setLogScale3(std::string formatString) {
+  kind_ = Kind::Logarithmic;
+  lowerLimit_.reset(), upperLimit_.reset();
+  majorStep_ = minorStep_ = 0;
+  if (!formatString.empty()) labelFormat_ = formatString;
+}
+
+void Axis::setDateScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                        double minorTickInc) {
+  require(majorTickInc >= 0 && minorTickInc >= 0, "a tick step is negative");
+  kind_ = Kind::Date;
+  spreadLabels_.clear();
+  lowerLimit_ = lowerLimit, upperLimit_ = upperLimit;
+  majorStep_ = majorTickInc, minorStep_ = minorTickInc;
+}
+
+void Axis::setDateScale2(double lowerLimit, double upperLimit, Texts labels) {
+  setDateScale(lowerLimit, upperLimit, 0, 0);
+  spreadLabels_ = std::move(labels);
+}
+
+void Axis::setDateScale3(std::optional<std::string> formatString) {
+  setDateScale({}, {}, 0, 0);
+  if (formatString && !formatString->empty()) labelFormat_ = *formatString;
+}
+
+void Axis::scaleDates(Range values, double intervals, bool isGiven) {
+  if (values.high == values.low) values = {values.low - secondsPerDay / 2, values.high + secondsPerDay / 2};
+  range_ = values;
+  const DateStep step = majorStep_ > 0 ? dateStepOf(majorStep_) : roundDateStep(values.high - values.low, intervals);
+  // Dates fill the axis; rounding out to a whole week or month would leave it empty at the ends.
+  if (!isGiven && (values.high - values.low) < 2 * step.seconds()) {
+    const Range rounded = roundedOutDates(values.low, values.high, step);
+    if (!lowerLimit_) range_.low = rounded.low;
+    if (!upperLimit_) range_.high = rounded.high;
+  }
+  ticks_.clear();
+  const std::string format = labelFormat_.value_or(dateFormatFor(step));
+  for (const double time : dateTicks(range_.low, range_.high, step, limits::ticks))
+    ticks_.push_back({time, true, formatNumber(time, format, theme_->notation)});
+  if (minorStep_ > 0) {
+    const DateStep minor = dateStepOf(minorStep_);
+    for (const double time : dateTicks(range_.low, range_.high, minor, limits::ticks)) {
+      if (std::none_of(ticks_.begin(), ticks_.end(),
+                       [&](const Tick& tick) { return std::abs(tick.value - time) < 1e-6; }))
+        ticks_.push_back({time, false, ""});
+    }
+  }
+}
+
+void Axis::setLinearScale2(double lowerLimit, double upperLimit, Texts labels) {
+  setLinearScale(lowerLimit, upperLimit, 0, 0);
+  spreadLabels_ = std::move(labels);
+}
+
+void Axis::setLogScale2(double lowerLimit, double upperLimit, Texts labels) {
+  setLogScale(lowerLimit, upperLimit, 0, 0);
+  spreadLabels_ = std::move(labels);
+}
+
+void Axis::addLabel(double pos, std::string label) { extraLabels_.emplace_back(pos, std::move(label)); }
+
+void Axis::addZone(double startValue, double endValue, Color color) {
+  require(zones_.size() < limits::tableCells, "there are too many zones");
+  zones_.emplace_back(std::min(startValue, endValue), std::max(startValue, endValue), color);
+}
+
+Mark& Axis::addMark(double value, Color lineColor, std::string text, std::string font, FontSize fontSize) {
+  require(marks_.size() < limits::tableCells, "there are too many marks");
+  Mark& mark = marks_.emplace_back(*owner_, *theme_, value, lineColor);
+  mark.text = std::move(text);
+  mark.style.font = std::move(font);
+  mark.style.size = fontSize;
+  return mark;
+}
+
+void Axis::paintMarks(Painter under, Painter over, const Rect& plotArea) const {
+  for (const Mark& mark : marks_) mark.paint(mark.isOnTop ? over : under, *this, plotArea);
+}
+
+std::string Axis::formatted(double value, int decimals) const {
+  if (labelFormat_) return formatValue(Field(value), *labelFormat_, theme_->notation);
+  return formatNumber(value, decimals >= 0 ? std::to_string(decimals) : "", theme_->notation);
+}
+
+std::vector<Axis::Tick> Axis::linearTicks(double step, double minorStep) const {
+  std::vector<Tick> ticks;
+  const int decimals = decimalsOfStep(step);
+  for (const double value : ticksWithin(range_.low, range_.high, step, limits::ticks))
+    ticks.push_back({value, true, formatted(value, decimals)});
+  if (minorStep > 0 && minorStep < step) {
+    for (const double value : ticksWithin(range_.low, range_.high, minorStep, limits::ticks)) {
+      const double inMajors = value / step;
+      if (std::abs(inMajors - std::round(inMajors)) > 1e-6) ticks.push_back({value, false, ""});
+    }
+  }
+  return ticks;
+}
+
+// Ticks at powers of ten, and at 2 and 5 times them where there is room.
+std::vector<Axis::Tick> Axis::logTicks() const {
+  std::vector<Tick> ticks;
+  const double low = std::floor(range_.low + 1e-9), high = std::ceil(range_.high - 1e-9);
+  const double decades = std::max(range_.high - range_.low, 1e-9);
+  const int every = std::max(1, ceilToInt(decades / 10));
+  for (double power = low; power <= high && ticks.size() < limits::ticks; ++power) {
+    for (const double multiple : {1.0, 2.0, 5.0}) {
+      const double exponent = power + std::log10(multiple);
+      if (exponent < range_.low - 1e-9 || exponent > range_.high + 1e-9) continue;
+      const bool isMajor = multiple == 1 ? std::fmod(power - low, every) == 0 : decades <= 2;
+      if (multiple == 1 || decades <= 4) {
+        const double value = std::pow(10.0, exponent);
+        ticks.push_back({value, isMajor, isMajor ? formatted(value, std::max(0, -floorToInt(exponent))) : ""});
+      }
+    }
+  }
+  return ticks;
+}
+
+void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) {
+  isLog_ = kind_ == Kind::Logarithmic;
+  const double spacing = majorSpacing_ > 0 ? majorSpacing_ : defaultSpacing[isHorizontal() ? 0 : 1];
+  const double intervals = std::max(1.0, std::floor(std::max(pixels, 1.0) / spacing));
+  if (kind_ == Kind::Labels || (kind_ == Kind::Automatic && isCategory)) {
+    const double count = std::max<double>({static_cast<double>(labels_.size()), data.isEmpty() ? 1 : data.high + 1, 1});
+    isIndented_ = indent_.value_or(true);
+    range_ = {0, count - 1};
+    ticks_.clear();
+    // Labels that would run into each other are left out in turn.
+    double widest = 1;
+    for (const std::string& label : labels_) {
+      TextStyle style = labelStyle_.style;
+      widest = std::max(widest, TextBlock(*theme_, label, style).size().width);
+      if (widest > pixels) break;
+    }
+    const double room = isHorizontal() ? widest + 6 : 14;
+    const int step = std::max(1, ceilToInt(room / std::max(pixels / std::max(count, 1.0), 1e-9)));
+    for (int i = 0; i < count && ticks_.size() < limits::ticks; ++i) {
+      const std::string label = static_cast<std::size_t>(i) < labels_.size() ? labels_[i]
+                                : labels_.empty()                            ? std::to_string(i)
+                                                                             : "";
+      const bool isMinor = label == "-";
+      ticks_.push_back({static_cast<double>(i), !isMinor, i % step == 0 && !isMinor ? label : ""});
+    }
+    return;
+  }
+  isIndented_ = indent_.value_or(false);
+
+  Range values = data;
+  if (isLog_) {
+    Range positive;
+    if (!data.isEmpty()) positive = {data.low > 0 ? data.low : (data.high > 0 ? data.high / 10 : 1), data.high};
+    if (positive.isEmpty() || positive.high <= 0) positive = {1, 10};
+    values = {std::log10(positive.low), std::log10(std::max(positive.high, positive.low))};
+  }
+  if (lowerLimit_) values.low = isLog_ ? std::log10(std::max(*lowerLimit_, 1e-300)) : *lowerLimit_;
+  if (upperLimit_) values.high = isLog_ ? std::log10(std::max(*upperLimit_, 1e-300)) : *upperLimit_;
+  if (values.isEmpty()) values = {0, isLog_ ? 1 : 1};
+  const bool isGiven = lowerLimit_ && upperLimit_;
+  if ((kind_ == Kind::Date || (kind_ == Kind::Automatic && prefersDates_)) && spreadLabels_.empty())
+    return scaleDates(data.isEmpty() && !isGiven ? Range{0, secondsPerDay} : values, intervals, isGiven);
+  if (!isLog_ && !isGiven && !prefersDates_ && kind_ != Kind::Date) {
+    if (includesZero || (values.low > 0 && values.low <= values.high * zeroAffinity_))
+      values.low = std::min(values.low, 0.0);
+    if (includesZero || (values.high < 0 && values.high >= values.low * zeroAffinity_))
+      values.high = std::max(values.high, 0.0);
+    if (values.high == values.low) {
+      const double size = values.high == 0 ? 1 : std::abs(values.high);
+      values = values.high > 0 ? Range{0, values.high} : values.high < 0 ? Range{values.low, 0} : Range{0, size};
+      if (values.high == values.low) values.high += size;
+    }
+    const double span = values.high - values.low;
+    if (values.high != 0 || values.low == 0) values.high += span * topExtension_ * (values.high > 0 ? 1 : 0);
+    if (values.low != 0) values.low -= span * bottomExtension_ * (values.low < 0 ? 1 : 0);
+  }
+  if (values.high == values.low) values.high = values.low + 1;
+  if (values.high < values.low) std::swap(values.low, values.high);
+  range_ = values;
+
+  if (isLog_ && !isGiven) range_ = {std::floor(range_.low + 1e-9), std::ceil(range_.high - 1e-9)};
+  if (isLog_ && range_.high == range_.low) range_.high += 1;
+  if (!spreadLabels_.empty()) {
+    ticks_.clear();
+    const double count = static_cast<double>(spreadLabels_.size());
+    for (std::size_t i = 0; i < spreadLabels_.size(); ++i) {
+      const double share = count > 1 ? i / (count - 1) : 0, at = range_.low + share * (range_.high - range_.low);
+      ticks_.push_back(
+          {isLog_ ? std::pow(10.0, at) : at, spreadLabels_[i] != "-", spreadLabels_[i] == "-" ? "" : spreadLabels_[i]});
+    }
+    return;
+  }
+  if (isLog_) {
+    ticks_ = logTicks();
+    return;
+  }
+  const double step = majorStep_ > 0 ? majorStep_ : roundStep(range_.high - range_.low, intervals);
+  if (!isGiven && step > 0) {
+    const Range rounded = roundedOut(range_.low, range_.high, step);
+    if (roundMin_ && !lowerLimit_) range_.low = rounded.low;
+    if (roundMax_ && !upperLimit_) range_.high = rounded.high;
+  }
+  const double minorStep = minorStep_ > 0      ? minorStep_
+                           : minorSpacing_ > 0 ? roundStep(range_.high - range_.low, pixels / minorSpacing_)
+                                               : 0;
+  ticks_ = step > 0 && (range_.high - range_.low) / step <= limits::ticks ? linearTicks(step, minorStep)
+                                                                          : std::vector<Tick>{};
+  for (const auto& [pos, label] : extraLabels_) ticks_.push_back({pos, true, label});
+}
+
+void Axis::scaleExactly(Range range, double pixels) {
+  isLog_ = false, isIndented_ = false;
+  range_ = range.isEmpty() || range.high == range.low ? Range{range.low, range.low + 1} : range;
+  const double spacing = majorSpacing_ > 0 ? majorSpacing_ : defaultSpacing[isHorizontal() ? 0 : 1];
+  const double step = roundStep(range_.high - range_.low, std::max(1.0, std::floor(pixels / spacing)));
+  ticks_ = linearTicks(step, 0);
+}
+
+void Axis::place(double start, double end, double position) { start_ = start, end_ = end, position_ = position; }
+
+double Axis::pixelOf(double value) const {
+  double low = range_.low, high = range_.high;
+  if (isIndented_) low -= 0.5, high += 0.5;
+  const double v = isLog_ ? (value > 0 ? std::log10(value) : gap) : value;
+  double share = (v - low) / (high - low);
+  if (isReversed_) share = 1 - share;
+  const double direction = end_ >= start_ ? 1 : -1;
+  const double from = start_ + bottomMargin_ * direction, to = end_ - topMargin_ * direction;
+  return from + share * (to - from);
+}
+
+double Axis::valueAt(double pixel) const {
+  const double direction = end_ >= start_ ? 1 : -1;
+  const double from = start_ + bottomMargin_ * direction, to = end_ - topMargin_ * direction;
+  double share = to == from ? 0 : (pixel - from) / (to - from);
+  if (isReversed_) share = 1 - share;
+  double low = range_.low, high = range_.high;
+  if (isIndented_) low -= 0.5, high += 0.5;
+  const double v = low + share * (high - low);
+  return isLog_ ? std::pow(10.0, v) : v;
+}
+
+Size Axis::labelSize() const {
+  Size widest;
+  for (const Tick& tick : ticks_) {
+    if (tick.label.empty()) continue;
+    TextStyle style = labelStyle_.style;
+    const Size size = TextBlock(*theme_, tick.label, style).size();
+    widest = {std::max(widest.width, size.width), std::max(widest.height, size.height)};
+  }
+  return widest;
+}
+
+double Axis::thickness() const {
+  const Size labels = labelSize();
+  double reach = std::max(majorTickLength_, 0.0) + (labels.width > 0 ? labelGap_ : 0) +
+                 (isHorizontal() ? labels.height : labels.width);
+  if (!title_.text.empty()) {
+    TextStyle style = title_.style;
+    if (!isHorizontal()) style.angle = side_ == Alignment::Left ? 90 : 270;
+    const Size size = TextBlock(*theme_, title_.text, style).size();
+    reach += titleGap_ + (isHorizontal() ? size.height : size.width);
+  }
+  return reach;
+}
+
+void Axis::paintZones(Painter painter, const Rect& plotArea) const {
+  for (const auto& [low, high, color] : zones_) {
+    const double a = pixelOf(low), b = pixelOf(high);
+    const Rect zone = isHorizontal() ? Rect{std::min(a, b), plotArea.top, std::max(a, b), plotArea.bottom}
+                                     : Rect{plotArea.left, std::min(a, b), plotArea.right, std::max(a, b)};
+    painter.fill(zone.intersection(plotArea), color);
+  }
+}
+
+void Axis::paint(Painter painter, const Rect& plotArea) const {
+  const bool across = isHorizontal();
+  // Outward: down for an axis at the bottom, left for one at the left, and so on.
+  const Point out = side_ == Alignment::Bottom ? Point{0, 1}
+                    : side_ == Alignment::Top  ? Point{0, -1}
+                    : side_ == Alignment::Left ? Point{-1, 0}
+                                               : Point{1, 0};
+  const double line = std::floor(position_);
+  const Point from = across ? Point{plotArea.left, line} : Point{line, plotArea.top};
+  const Point to = across ? Point{plotArea.right - 1, line} : Point{line, plotArea.bottom - 1};
+  if (width_ > 0) painter.line(from, to, axisColor_, width_);
+
+  for (const Tick& tick : ticks_) {
+    const double at = std::floor(pixelOf(tick.value));
+    if (!(at >= (across ? plotArea.left - 0.5 : plotArea.top - 0.5) &&
+          at <= (across ? plotArea.right + 0.5 : plotArea.bottom + 0.5)))
+      continue;
+    const Point base = across ? Point{at, line} : Point{line, at};
+    const double length = tick.isMajor ? majorTickLength_ : minorTickLength_;
+    const Color color = tick.isMajor ? tickColor_ : minorTickColor_.value_or(tickColor_);
+    if (length > 0)
+      painter.line(base + out, base + out * length, color, tick.isMajor ? majorTickWidth_ : minorTickWidth_);
+    if (tick.label.empty()) continue;
+    TextStyle style = labelStyle_.style;
+    const TextBlock label(*theme_, tick.label, style);
+    const Point anchor = base + out * (std::max(majorTickLength_, 0.0) + labelGap_ + 1);
+    const Alignment alignment = side_ == Alignment::Bottom ? Alignment::Top
+                                : side_ == Alignment::Top  ? Alignment::Bottom
+                                : side_ == Alignment::Left ? Alignment::Right
+                                                           : Alignment::Left;
+    label.draw(painter, Rect::at(anchor + (across ? Point{0.5, 0} : Point{0, 0.5}), label.size(), alignment).topLeft());
+  }
+
+  if (title_.text.empty()) return;
+  TextStyle style = title_.style;
+  if (!across) style.angle = side_ == Alignment::Left ? 90 : 270;
+  const TextBlock title(*theme_, title_.text, style);
+  const Size labels = labelSize();
+  const double reach = std::max(majorTickLength_, 0.0) + (labels.width > 0 ? labelGap_ : 0) +
+                       (across ? labels.height : labels.width) + titleGap_ + 1;
+  const Point middle =
+      across ? Point{(plotArea.left + plotArea.right) / 2, line} : Point{line, (plotArea.top + plotArea.bottom) / 2};
+  const Point anchor = middle + out * reach;
+  const Alignment alignment = side_ == Alignment::Bottom ? Alignment::Top
+                              : side_ == Alignment::Top  ? Alignment::Bottom
+                              : side_ == Alignment::Left ? Alignment::Right
+                                                         : Alignment::Left;
+  title.draw(painter, Rect::at(anchor, title.size(), alignment).topLeft());
+}
+
+int Axis::getCoor(double v) const { return owner_->layOut(), roundToInt(pixelOf(v)); }
+int Axis::getLength() const { return owner_->layOut(), roundToInt(std::abs(end_ - start_)); }
+double Axis::getMinValue() const { return owner_->layOut(), isLog_ ? std::pow(10.0, range_.low) : range_.low; }
+double Axis::getMaxValue() const { return owner_->layOut(), isLog_ ? std::pow(10.0, range_.high) : range_.high; }
+
+Series Axis::getTicks() const {
+  owner_->layOut();
+  Series values;
+  for (const Tick& tick : ticks_) {
+    if (tick.isMajor) values.push_back(tick.value);
+  }
+  return values;
+}
+
+std::string Axis::getLabel(int i) const {
+  owner_->layOut();
+  for (const Tick& tick : ticks_) {
+    if (roundToInt(tick.value) == i && kind_ == Kind::Labels) return tick.label;
+  }
+  return i >= 0 && static_cast<std::size_t>(i) < labels_.size() ? labels_[i] : "";
+}
+
+}  // namespace vizire

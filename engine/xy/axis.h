@@ -1,0 +1,134 @@
+// An axis of an XY chart: its scale (automatic, linear, logarithmic, by dates or by labels), its ticks and labels, its
+// title, and where it stands.
+#pragma once
+
+#include <deque>
+
+#include "chart/elements.h"
+#include "core/geometry.h"
+#include "xy/mark.h"
+
+namespace vizire {
+
+class Axis : public Object {
+ public:
+  enum class Kind { Automatic, Linear, Logarithmic, Date, Labels };
+
+  Axis(const LaidOut& owner, const Theme& theme, Alignment side);
+
+  TextBox& setLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
+  void setLabelFormat(std::string formatString) { labelFormat_ = std::move(formatString); }
+  void setLabelGap(Length d) { labelGap_ = d; }
+  TextBox& setTitle(std::string text, std::string font, FontSize fontSize, Color fontcolor);
+  void setTitlePos(Alignment alignment, Length titleGap);
+  void setColors(Color axisColor, Color labelColor, std::optional<Color> titleColor, std::optional<Color> tickColor);
+  void setTickLength(double majorTickLen);
+  void setTickLength2(double majorTickLen, double minorTickLen);
+  void setTickWidth(Length majorTickWidth, OrAuto<Length> minorTickWidth);
+  void setTickColor(Color majorTickColor, std::optional<Color> minorTickColor);
+  void setWidth(Length width) { width_ = width; }
+  void setMargin(double topMargin, std::optional<double> bottomMargin);
+  void setIndent(bool indent) { indent_ = indent; }
+  void setAutoScale(double topExtension, double bottomExtension, double zeroAffinity);
+  void setRounding(bool roundMin, bool roundMax) { roundMin_ = roundMin, roundMax_ = roundMax; }
+  void setTickDensity(Length majorTickSpacing, OrAuto<Length> minorTickSpacing);
+  void setReverse(bool b) { isReversed_ = b; }
+  TextBox& setLabels(Texts labels);
+  TextBox& setLabels2(Series labels, std::optional<std::string> formatString);
+  void setLinearScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                      double minorTickInc);
+  void setLinearScale3(std::optional<std::string> formatString);
+  void setLogScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                   double minorTickInc);
+  void setLogScale3(std::string formatString);
+  void setDateScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                    double minorTickInc);
+  void setDateScale2(double lowerLimit, double upperLimit, Texts labels);
+  void setDateScale3(std::optional<std::string> formatString);
+  // Labels spread evenly from one limit to the other.
+  void setLinearScale2(double lowerLimit, double upperLimit, Texts labels);
+  void setLogScale2(double lowerLimit, double upperLimit, Texts labels);
+  void addLabel(double pos, std::string label);
+  void addZone(double startValue, double endValue, Color color);
+  Mark& addMark(double value, Color lineColor, std::string text, std::string font, FontSize fontSize);
+  void paintMarks(Painter under, Painter over, const Rect& plotArea) const;
+
+  int getCoor(double v) const;
+  int getLength() const;
+  double getMinValue() const;
+  double getMaxValue() const;
+  Series getTicks() const;
+  std::string getLabel(int i) const;
+
+  // For the chart that lays the axis out.
+  struct Tick {
+    double value;
+    bool isMajor;
+    std::string label;
+  };
+  bool isHorizontal() const { return side_ == Alignment::Bottom || side_ == Alignment::Top; }
+  Alignment side() const { return side_; }
+  void setSide(Alignment side) { side_ = side; }
+  bool hasLabels() const { return !labels_.empty(); }
+  // Whether the client gave it a title or a scale of its own.
+  bool isConfigured() const { return !title_.text.empty() || kind_ != Kind::Automatic; }
+  std::size_t labelCount() const { return labels_.size(); }
+  const std::string& labelAt(std::size_t i) const { return labels_[i]; }
+  // Chooses the range and the ticks for data in `data` over `pixels` of length; `isCategory` when the data are
+  // positions 0, 1, 2 and so on without values of their own.
+  void scale(Range data, double pixels, bool isCategory, bool includesZero);
+  void place(double start, double end, double position);
+  double start() const { return start_; }
+  double end() const { return end_; }
+  // A range taken as it is, with round ticks within it: for an axis that follows another.
+  void scaleExactly(Range range, double pixels);
+  // An automatic scale of dates, for data that came as dates.
+  void preferDates() { prefersDates_ = true; }
+  const std::vector<Tick>& ticks() const { return ticks_; }
+  Range range() const { return range_; }
+  double pixelOf(double value) const;
+  double valueAt(double pixel) const;
+  // How far labels, ticks and title reach out from the axis line.
+  double thickness() const;
+  void paint(Painter painter, const Rect& plotArea) const;
+  void paintZones(Painter painter, const Rect& plotArea) const;
+  Color gridColor() const { return tickColor_; }
+
+ private:
+  std::vector<Tick> linearTicks(double step, double minorStep) const;
+  std::vector<Tick> logTicks() const;
+  void scaleDates(Range values, double intervals, bool isGiven);
+  std::string formatted(double value, int decimals) const;
+  Size labelSize() const;
+
+  const LaidOut* owner_;
+  const Theme* theme_;
+  Alignment side_;
+  Kind kind_ = Kind::Automatic;
+  std::optional<double> lowerLimit_, upperLimit_;
+  double majorStep_ = 0, minorStep_ = 0;
+  std::optional<std::string> labelFormat_;
+  Texts labels_, spreadLabels_;
+  std::vector<std::pair<double, std::string>> extraLabels_;
+  std::vector<std::tuple<double, double, Color>> zones_;
+  std::deque<Mark> marks_;
+  TextBox labelStyle_, title_;
+  Alignment titleAlignment_;
+  double titleGap_ = 3, labelGap_ = 3, width_ = 1;
+  Color axisColor_ = colors::line, tickColor_ = colors::line;
+  std::optional<Color> minorTickColor_;
+  double majorTickLength_ = 5, minorTickLength_ = 3, majorTickWidth_ = 1, minorTickWidth_ = 1;
+  double topMargin_ = 0, bottomMargin_ = 0;
+  std::optional<bool> indent_;
+  double topExtension_ = 0.1, bottomExtension_ = 0.1, zeroAffinity_ = 0.8;
+  bool roundMin_ = true, roundMax_ = true, isReversed_ = false;
+  double majorSpacing_ = 0, minorSpacing_ = 0;
+
+  // From the last layout.
+  Range range_{0, 1};
+  std::vector<Tick> ticks_;
+  double start_ = 0, end_ = 1, position_ = 0;
+  bool isLog_ = false, isIndented_ = false, prefersDates_ = false;
+};
+
+}  // namespace vizire

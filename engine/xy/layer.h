@@ -1,0 +1,170 @@
+// The layers of an XY chart and their data sets: what is drawn from the data, and how data sets combine.
+#pragma once
+
+#include <deque>
+
+#include "chart/hot_spots.h"
+#include "chart/legend.h"
+#include "paint/codes.h"
+#include "paint/spline.h"
+#include "surface/draw_area.h"
+
+namespace vizire {
+
+class Axis;
+class XYChart;
+
+class DataSet : public Object {
+ public:
+  DataSet(const LaidOut& owner, const Theme& theme, Series data, Color color, std::string name)
+      : data(std::move(data)), color(color), name(std::move(name)), labelStyle(owner, theme), theme_(&theme) {}
+
+  void setData(Series values) { data = std::move(values); }
+  void setDataName(std::string text) { name = std::move(text); }
+  void setDataColor(Color dataColor, std::optional<Color> edge, std::optional<Color> shadow,
+                    std::optional<Color> shadowEdge);
+  void setLineWidth(Length w) { lineWidth = w; }
+  void setDataLabelFormat(std::string formatString) { labelFormat = std::move(formatString); }
+  TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
+  void setDataSymbol(ShapeCode symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
+                     Length width);
+  // An image file, a drawing surface's picture, or a polygon, as the symbol.
+  void setDataSymbol2(std::string image);
+  void setDataSymbol3(const DrawArea& image);
+  void setDataSymbol4(Series polygon, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge);
+  double getValue(int i) const { return i >= 0 && static_cast<std::size_t>(i) < data.size() ? data[i] : gap; }
+  std::string getDataName() const { return name; }
+  Color getDataColor() const { return color; }
+
+  Series data;
+  Color color;
+  std::string name;
+  std::optional<Color> edgeColor;
+  std::optional<double> lineWidth;
+  std::optional<ShapeCode> symbol;
+  Picture symbolImage;
+  std::vector<Point> symbolPolygon;  // within a unit square, centred on the point
+  SymbolSize symbolSize{5, 5};
+  std::optional<Color> symbolFill, symbolEdge;
+  double symbolEdgeWidth = 1;
+  std::optional<std::string> labelFormat;
+  TextBox labelStyle;
+
+ private:
+  const Theme* theme_;
+};
+
+enum class DataCombine { Overlay, Stack, Depth, Side, Percentage };
+
+template <>
+struct FromArgument<Monotonicity> : Enumerated<Monotonicity::None, Monotonicity::Auto> {};
+
+template <>
+struct FromArgument<DataCombine> : Enumerated<DataCombine::Overlay, DataCombine::Percentage> {};
+
+// A point of a layer, laid out.
+struct PlacedPoint {
+  std::size_t dataSet, item;
+  double x, value;                         // the data
+  double base, top;                        // the value range that it covers, after stacking
+  Point at;                                // the pixel of its value
+  double category, valuePixel, basePixel;  // along the x axis, and along the y axis to its value and its base
+};
+
+class Layer : public Object {
+ public:
+  enum class Kind { Bar, Line, Area, Scatter, Spline, StepLine };
+
+  Layer(XYChart& chart, Kind kind);
+
+  DataSet& addDataSet(Series data, OrAuto<Color> color, std::string name);
+  DataSet& getDataSet(int dataSetNo);
+  int getDataSetCount() const { return static_cast<int>(dataSets_.size()); }
+  // Dates given as dates make an automatic x axis a scale of dates.
+  void setXData(Argument xData);
+  // x values spread evenly from one to the other.
+  void setXData2(double minValue, double maxValue) { xSpread_ = Range{minValue, maxValue}, xData_.clear(); }
+  void setLineWidth(Length w) { lineWidth_ = w; }
+  void setBorderColor(Color color, Effect raisedEffect);
+  void setDataCombineMethod(DataCombine m) { combine_ = m; }
+  void set3D(OrAuto<double> d, double zGap);
+  void setBaseLine(double baseLine) { baseLine_ = baseLine; }
+  void setUseYAxis2(bool b) { usesYAxis2_ = b, yAxis_ = nullptr; }
+  void setUseYAxis(const Axis& axis) { yAxis_ = &axis; }
+  const Axis* yAxis() const { return yAxis_; }
+  int getXCoor(double v) const;
+  int getYCoor(double v, bool yAxis) const;
+  int getYCoor2(double v, const Axis& yAxis) const;
+  Color xZoneColor(double threshold, Color belowColor, Color aboveColor);
+  Color yZoneColor(double threshold, Color belowColor, Color aboveColor, bool yAxis);
+  Color yZoneColor2(double threshold, Color belowColor, Color aboveColor, const Axis& yAxis);
+  void setLegend(int m) { legendOrder_ = m; }
+  void setDataLabelFormat(std::string formatString) { labelFormat_ = std::move(formatString); }
+  TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
+  void setAggregateLabelFormat(std::string formatString) { aggregateFormat_ = std::move(formatString); }
+  TextBox& setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
+  // The object that stands for a data set's line, for an inter-line layer.
+  DataSet& getLine(int dataSet) { return getDataSet(dataSet); }
+  void setTension(double tension) { tension_ = tension; }
+  void setMonotonicity(Monotonicity m) { monotonicity_ = m; }
+  double getMinX() const;
+  double getMaxX() const;
+  // On the y axis, stacking included; with False, of the values as they were given.
+  double getMaxY(bool yAxis) const;
+  double getMinY(bool yAxis) const;
+
+  Kind kind() const { return kind_; }
+  const std::deque<DataSet>& dataSets() const { return dataSets_; }
+  bool usesYAxis2() const { return usesYAxis2_; }
+  bool hasXData() const { return !xData_.empty() || xSpread_; }
+  bool hasTimes() const { return xIsTime_; }
+  std::size_t pointCount() const;
+  double xOf(std::size_t item) const;
+  // The x and y ranges that the layer needs, stacking included.
+  Range xRange() const;
+  Range yRange() const;
+  Range valueRange() const;
+  bool startsAtZero() const { return kind_ == Kind::Bar || kind_ == Kind::Area; }
+  Color colorOf(std::size_t dataSet) const;
+
+  std::vector<std::vector<PlacedPoint>> place(const Axis& x, const Axis& y) const;
+  void paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea, const Theme& theme) const;
+  std::vector<LegendEntry> legendEntries(const Palette& palette) const;
+  std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const;
+
+  int z = 0;
+
+ private:
+  void paintBars(Painter painter, const Axis& x, const Axis& y,
+                 const std::vector<std::vector<PlacedPoint>>& points) const;
+  void paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis& y) const;
+  void paintSymbols(Painter painter, const std::vector<std::vector<PlacedPoint>>& points) const;
+  void paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const;
+  Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
+  double barWidth(const Axis& x) const;
+  Rect barRect(double center, double width, double base, double value) const;
+  double sideOffset(const Axis& x, std::size_t dataSet) const;
+
+  XYChart* chart_;
+  Kind kind_;
+  std::deque<DataSet> dataSets_;
+  Series xData_;
+  std::optional<Range> xSpread_;
+  bool xIsTime_ = false;
+  std::optional<double> lineWidth_;
+  std::optional<Color> borderColor_;
+  Effect effect_;
+  DataCombine combine_ = DataCombine::Overlay;
+  double depth_ = 0, baseLine_ = 0;
+  bool usesYAxis2_ = false;
+  const Axis* yAxis_ = nullptr;
+  int legendOrder_ = 0;
+  double barGap_ = 0.2, subBarGap_ = 0.2;
+  std::optional<std::string> labelFormat_, aggregateFormat_;
+  TextBox labelStyle_, aggregateStyle_;
+  double tension_ = 0;
+  Monotonicity monotonicity_ = Monotonicity::Auto;
+  friend class XYChart;
+};
+
+}  // namespace vizire

@@ -1,0 +1,28 @@
+// A mark line across the plot area at a value of an axis, with its label.
+#pragma once
+
+#include "chart/elements.h"
+
+namespace vizire {
+
+class Axis;
+
+class Mark : public TextBox {
+ public:
+  Mark(const LaidOut& owner, const Theme& theme, double value, Color lineColor);
+
+  void setValue(double value) { this->value = value; }
+  void setMarkColor(Color lineColor, Color textColor, std::optional<Color> tickColor);
+  void setLineWidth(Length w) { lineWidth = w; }
+  void setDrawOnTop(bool b) { isOnTop = b; }
+
+  // The line across the plot area, and the label at its end.
+  void paint(Painter painter, const Axis& axis, const Rect& plotArea) const;
+
+  double value;
+  Color lineColor, tickColor;
+  double lineWidth = 1;
+  bool isOnTop = false;
+};
+
+}  // namespace vizire

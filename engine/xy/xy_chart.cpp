@@ -1,0 +1,337 @@
+#include "xy/xy_chart.h"
+
+#include "core/limits.h"
+#include "paint/palette.h"
+
+namespace vizire {
+
+std::unique_ptr<XYChart> XYChart::create(Length width, Length height, Color bgColor, Color edgeColor,
+                                         Effect raisedEffect) {
+  return std::make_unique<XYChart>(Size{width, height}, bgColor, edgeColor, raisedEffect);
+}
+
+XYChart::XYChart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect)
+    : Chart(size, bgColor, edgeColor, raisedEffect),
+      x_(*this, theme_, Alignment::Bottom),
+      y_(*this, theme_, Alignment::Left),
+      x2_(*this, theme_, Alignment::Top),
+      y2_(*this, theme_, Alignment::Right),
+      plotArea_(*this) {
+  x2_.setWidth({0}), y2_.setWidth({0});
+}
+
+PlotArea& XYChart::setPlotArea(double x, double y, Length width, Length height, Color bgColor,
+                               std::optional<Color> altBgColor, std::optional<Color> edgeColor, Color hGridColor,
+                               Color vGridColor) {
+  plotArea_.given = Rect::at({std::round(x), std::round(y)}, {std::round(width), std::round(height)});
+  plotArea_.setBackground(bgColor, altBgColor, edgeColor);
+  plotArea_.hGrid = hGridColor, plotArea_.vGrid = vGridColor;
+  pack_.reset();
+  return plotArea_;
+}
+
+void XYChart::packPlotArea(double leftX, double topY, double rightX, double bottomY, Length minWidth,
+                           Length minHeight) {
+  pack_ = {leftX, topY, rightX, bottomY, minWidth, minHeight};
+  plotArea_.given.reset();
+}
+
+Layer& XYChart::addLayer(Layer::Kind kind) {
+  require(layers_.size() < limits::tableCells, "the chart has too many layers");
+  Layer& layer = layers_.emplace_back(*this, kind);
+  layer.z = depth::gridLines + 1 + static_cast<int>(layers_.size());
+  return layer;
+}
+
+Layer& XYChart::addBarLayer(Series data, OrAuto<Color> color, std::string name, double depth) {
+  Layer& layer = addBarLayer2(DataCombine::Side, depth);
+  layer.addDataSet(std::move(data), color, std::move(name));
+  return layer;
+}
+
+Layer& XYChart::addBarLayer2(DataCombine dataCombineMethod, double depth) {
+  Layer& layer = addLayer(Layer::Kind::Bar);
+  layer.combine_ = dataCombineMethod;
+  layer.depth_ = std::max(depth, 0.0);
+  return layer;
+}
+
+Layer& XYChart::addLineLayer(Series data, OrAuto<Color> color, std::string name, double depth) {
+  Layer& layer = addLineLayer2(DataCombine::Overlay, depth);
+  layer.addDataSet(std::move(data), color, std::move(name));
+  return layer;
+}
+
+Layer& XYChart::addLineLayer2(DataCombine dataCombineMethod, double depth) {
+  Layer& layer = addLayer(Layer::Kind::Line);
+  layer.combine_ = dataCombineMethod;
+  layer.depth_ = std::max(depth, 0.0);
+  return layer;
+}
+
+Layer& XYChart::addAreaLayer(Series data, OrAuto<Color> color, std::string name, double depth) {
+  Layer& layer = addAreaLayer2(DataCombine::Stack, depth);
+  layer.addDataSet(std::move(data), color, std::move(name));
+  return layer;
+}
+
+Layer& XYChart::addAreaLayer2(DataCombine dataCombineMethod, double depth) {
+  Layer& layer = addLayer(Layer::Kind::Area);
+  layer.combine_ = dataCombineMethod;
+  layer.depth_ = std::max(depth, 0.0);
+  return layer;
+}
+
+Layer& XYChart::addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
+                                OrAuto<Color> fillColor, OrAuto<Color> edgeColor) {
+  Layer& layer = addLayer(Layer::Kind::Scatter);
+  layer.xData_ = std::move(xData);
+  DataSet& set = layer.addDataSet(std::move(yData), fillColor, std::move(name));
+  set.setDataSymbol(symbol, symbolSize, set.color, edgeColor, {1});
+  return layer;
+}
+
+Layer& XYChart::addStepLineLayer(Series data, OrAuto<Color> color, std::string name) {
+  Layer& layer = addLayer(Layer::Kind::StepLine);
+  layer.addDataSet(std::move(data), color, std::move(name));
+  return layer;
+}
+
+Layer& XYChart::addSplineLayer(Series data, OrAuto<Color> color, std::string name) {
+  Layer& layer = addLayer(Layer::Kind::Spline);
+  layer.addDataSet(std::move(data), color, std::move(name));
+  return layer;
+}
+
+// A number that tells the chart's y axes apart.
+double XYChart::axisNumber(const Axis& axis) const {
+  if (&axis == &y_) return 0;
+  if (&axis == &y2_) return 1;
+  for (std::size_t i = 0; i < addedAxes_.size(); ++i) {
+    if (&addedAxes_[i].first == &axis) return 2.0 + static_cast<double>(i);
+  }
+  return -1;
+}
+
+Color XYChart::xZoneColor(double threshold, Color belowColor, Color aboveColor) {
+  return Brush::add(*this, {Brush::zoned, 0, threshold, double(belowColor.bits), double(aboveColor.bits)},
+                    Brush::Zoned{belowColor, aboveColor, [this, threshold] {
+                                   layOut();
+                                   const Rect& area = plotArea_.place;
+                                   const double at = x_.pixelOf(threshold);
+                                   return swapped_ ? std::pair(Rect{area.left, area.top, area.right, at},
+                                                               Rect{area.left, at, area.right, area.bottom})
+                                                   : std::pair(
+                                                         Rect{area.left - 1e4, area.top - 1e4, at, area.bottom + 1e4},
+                                                         Rect{at, area.top - 1e4, area.right + 1e4, area.bottom + 1e4});
+                                 }});
+}
+
+Color XYChart::yZoneColor(double threshold, Color belowColor, Color aboveColor, const Axis* yAxis) {
+  const Axis* axis = yAxis ? yAxis : &y_;
+  return Brush::add(*this,
+                    {Brush::zoned, 1, threshold, double(belowColor.bits), double(aboveColor.bits), axisNumber(*axis)},
+                    Brush::Zoned{belowColor, aboveColor, [this, axis, threshold] {
+                                   layOut();
+                                   const Rect& area = plotArea_.place;
+                                   const double at = axis->pixelOf(threshold);
+                                   const Rect far = area.grown(1e4);
+                                   return swapped_ ? std::pair(Rect{far.left, far.top, at, far.bottom},
+                                                               Rect{at, far.top, far.right, far.bottom})
+                                                   : std::pair(Rect{far.left, at, far.right, far.bottom},
+                                                               Rect{far.left, far.top, far.right, at});
+                                 }});
+}
+
+Axis& XYChart::addAxis(Alignment align, double offset) {
+  require(addedAxes_.size() < 100, "there are too many axes");
+  require(
+      align == Alignment::Left || align == Alignment::Right || align == Alignment::Top || align == Alignment::Bottom,
+      "align is not a side");
+  return addedAxes_
+      .emplace_back(std::piecewise_construct, std::forward_as_tuple(*this, theme_, align),
+                    std::forward_as_tuple(offset))
+      .first;
+}
+
+Layer& XYChart::getLayer(int i) { return layers_[checkedIndex(i, layers_.size(), "i")]; }
+
+// The second axes appear when something uses them.
+bool XYChart::shows(const Axis& axis) const {
+  if (&axis == &x_ || &axis == &y_) return true;
+  if (&axis == &y2_ &&
+      std::any_of(layers_.begin(), layers_.end(), [](const Layer& layer) { return layer.usesYAxis2(); }))
+    return true;
+  return axis.hasLabels() || axis.isConfigured();
+}
+
+const Axis& XYChart::yAxisOf(const Layer& layer) const {
+  if (layer.yAxis()) return *layer.yAxis();
+  return layer.usesYAxis2() ? y2_ : y_;
+}
+
+void XYChart::scaleAxes(const Rect& area) const {
+  Range xData, yData, y2Data;
+  std::map<const Axis*, Range> addedData;
+  bool hasXData = false, startsAtZero = false, hasTimes = false;
+  for (const Layer& layer : layers_) {
+    xData.include(layer.xRange());
+    hasXData |= layer.hasXData();
+    hasTimes |= layer.hasTimes();
+    const Axis& axis = yAxisOf(layer);
+    if (&axis == &y_)
+      yData.include(layer.yRange());
+    else if (&axis == &y2_)
+      y2Data.include(layer.yRange());
+    else
+      addedData[&axis].include(layer.yRange());
+    startsAtZero |= layer.startsAtZero();
+  }
+  if (hasTimes) x_.preferDates();
+  const double across = swapped_ ? area.height() : area.width(), upright = swapped_ ? area.width() : area.height();
+  x_.scale(xData, across, !hasXData, false);
+  // Symmetric about zero, where the client asks for it: bits 1 and 2 for x, 4 and 8 for y, 16 and 32 for both.
+  const auto symmetric = [](Range range, bool always) {
+    const double reach = std::max(std::abs(range.low), std::abs(range.high));
+    return range.isEmpty() || !(always || (range.low < 0 && range.high > 0)) ? range : Range{-reach, reach};
+  };
+  if (symmetryMode_ & (1 | 2 | 16 | 32)) xData = symmetric(xData, symmetryMode_ & (1 | 16));
+  if (symmetryMode_ & (4 | 8 | 16 | 32)) yData = symmetric(yData, symmetryMode_ & (4 | 16));
+  y_.scale(yData, upright, false, startsAtZero);
+  x2_.scale(xData, across, !hasXData, false);
+  if (y2Sync_) {
+    const auto [slope, intercept] = *y2Sync_;
+    Range synced;
+    synced.include(y_.range().low * slope + intercept), synced.include(y_.range().high * slope + intercept);
+    y2_.scaleExactly(synced, upright);
+  } else {
+    y2_.scale(y2Data.isEmpty() ? yData : y2Data, upright, false, startsAtZero);
+  }
+  for (auto& [axis, offset] : addedAxes_) {
+    const auto found = addedData.find(&axis);
+    axis.scale(found == addedData.end() ? yData : found->second, axis.isHorizontal() ? across : upright, false,
+               startsAtZero);
+  }
+}
+
+void XYChart::layOutContent() const {
+  // Swapped, the x axis stands where the y axis would, and the other way round.
+  const Alignment xSide = xOnTop_ ? Alignment::Top : Alignment::Bottom,
+                  ySide = yOnRight_ ? Alignment::Right : Alignment::Left;
+  x_.setSide(swapped_ ? ySide : xSide);
+  y_.setSide(swapped_ ? xSide : ySide);
+  x2_.setSide(opposite(x_.side()));
+  y2_.setSide(opposite(y_.side()));
+  Rect area = plotArea_.given.value_or(contentArea());
+  if (!plotArea_.given) {
+    // Fit the plot area, leaving room for what the axes need, twice: ticks depend on the length.
+    Rect outer = contentArea().shrunk({10, 10, 10, 10});
+    if (pack_) outer = {(*pack_)[0], (*pack_)[1], (*pack_)[2], (*pack_)[3]};
+    area = outer;
+    for (int pass = 0; pass < 2; ++pass) {
+      scaleAxes(area);
+      const auto reach = [](const Axis& axis) { return std::ceil(axis.thickness()); };
+      Margins room;
+      for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) {
+        if (!shows(*axis)) continue;
+        const double thickness = reach(*axis);
+        if (axis->side() == Alignment::Bottom) room.bottom = std::max(room.bottom, thickness);
+        if (axis->side() == Alignment::Top) room.top = std::max(room.top, thickness);
+        if (axis->side() == Alignment::Left) room.left = std::max(room.left, thickness);
+        if (axis->side() == Alignment::Right) room.right = std::max(room.right, thickness);
+      }
+      for (const auto& [axis, offset] : addedAxes_) {
+        const double thickness = reach(axis) + offset;
+        if (axis.side() == Alignment::Bottom) room.bottom = std::max(room.bottom, thickness);
+        if (axis.side() == Alignment::Top) room.top = std::max(room.top, thickness);
+        if (axis.side() == Alignment::Left) room.left = std::max(room.left, thickness);
+        if (axis.side() == Alignment::Right) room.right = std::max(room.right, thickness);
+      }
+      // Half a label beyond each end of an axis.
+      room.right = std::max(room.right, 8.0), room.top = std::max(room.top, 6.0);
+      area = outer.shrunk(room);
+      if (pack_) {
+        area.right = std::max(area.right, area.left + (*pack_)[4]);
+        area.bottom = std::max(area.bottom, area.top + (*pack_)[5]);
+      }
+      if (area.isEmpty())
+        area = Rect::at(outer.topLeft(), {std::max(outer.width(), 1.0), std::max(outer.height(), 1.0)});
+    }
+  }
+  area = wholePixels(area);
+  plotArea_.place = area;
+  scaleAxes(area);
+  std::vector<std::pair<Axis*, double>> placed = {{&x_, 0}, {&x2_, 0}, {&y_, 0}, {&y2_, 0}};
+  for (auto& [axis, offset] : addedAxes_) placed.emplace_back(&axis, offset);
+  for (auto [axis, offset] : placed) {
+    const bool isX = axis == &x_ || axis == &x2_;
+    const double out = axis->side() == Alignment::Left || axis->side() == Alignment::Top ? -offset : offset;
+    switch (axis->side()) {
+      case Alignment::Bottom: axis->place(area.left + 1, area.right, area.bottom - 1 + out); break;
+      case Alignment::Top: axis->place(area.left + 1, area.right, area.top + out); break;
+      // A swapped x axis lists its categories from the top down.
+      case Alignment::Left:
+        axis->place(isX ? area.top : area.bottom - 1, isX ? area.bottom - 1 : area.top, area.left + out);
+        break;
+      default: axis->place(isX ? area.top : area.bottom - 1, isX ? area.bottom - 1 : area.top, area.right - 1 + out);
+    }
+  }
+  // An axis at the origin passes through zero of the other one, within the plot area.
+  const auto atZero = [&](Axis& axis, const Axis& other, Range within) {
+    axis.place(axis.start(), axis.end(), std::clamp(std::floor(other.pixelOf(0)), within.low, within.high));
+  };
+  const Range rows{area.top, area.bottom - 1}, columns{area.left, area.right - 1};
+  if (originMode_ & 1) atZero(x_, y_, swapped_ ? columns : rows);
+  if (originMode_ & 2) atZero(y_, x_, swapped_ ? rows : columns);
+}
+
+void XYChart::paintContent(DepthStack& stack) const {
+  const Rect& area = plotArea_.place;
+  const Axis &across = swapped_ ? y_ : x_, &upright = swapped_ ? x_ : y_;
+  plotArea_.paintBackground(Painter(stack, depth::plotArea, theme_), across, upright);
+  for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->paintZones(Painter(stack, depth::plotArea, theme_), area);
+  plotArea_.paintGrid(Painter(stack, depth::gridLines, theme_), x_, y_);
+  const Rect clip = area.grown(clipMargin_.value_or(0));
+  for (const Layer& layer : layers_) layer.paint(stack, layer.z, x_, yAxisOf(layer), clip, theme_);
+  const Painter front(stack, depth::gridLines + 0x1000, theme_);
+  for (const Axis* axis : {&x_, &y_, &x2_, &y2_})
+    axis->paintMarks(Painter(stack, depth::gridLines, theme_), front, area);
+  for (const auto& [axis, offset] : addedAxes_) {
+    axis.paintMarks(Painter(stack, depth::gridLines, theme_), front, area);
+    axis.paint(front, area);
+  }
+  plotArea_.paintEdge(front);
+  for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) {
+    if (shows(*axis)) axis->paint(front, area);
+  }
+}
+
+std::vector<LegendEntry> XYChart::legendEntries() const {
+  std::vector<LegendEntry> entries;
+  for (const Layer& layer : layers_) {
+    for (LegendEntry& entry : layer.legendEntries(theme_.palette)) entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+std::vector<HotSpot> XYChart::hotSpots() const {
+  std::vector<HotSpot> spots = Chart::hotSpots();
+  for (const Layer& layer : layers_) {
+    for (HotSpot& spot : layer.hotSpots(x_, yAxisOf(layer))) spots.push_back(std::move(spot));
+  }
+  return spots;
+}
+
+Json XYChart::metrics() const {
+  Json metrics = Chart::metrics();
+  const Rect& area = plotArea_.place;
+  metrics.set("plotArea", Json::array().append(area.left).append(area.top).append(area.width()).append(area.height()));
+  Json axes = Json::object();
+  const std::pair<const char*, const Axis*> named[] = {{"x", &x_}, {"y", &y_}, {"x2", &x2_}, {"y2", &y2_}};
+  for (const auto& [name, axis] : named) {
+    axes.set(name, Json::object().set("min", axis->range().low).set("max", axis->range().high));
+  }
+  return metrics.set("axes", axes);
+}
+
+}  // namespace vizire

@@ -1,0 +1,85 @@
+// A chart of layers drawn against x and y axes in a plot area.
+#pragma once
+
+#include "chart/chart.h"
+#include "xy/layer.h"
+#include "xy/plot_area.h"
+
+namespace vizire {
+
+class XYChart : public Chart {
+ public:
+  static std::unique_ptr<XYChart> create(Length width, Length height, Color bgColor, Color edgeColor,
+                                         Effect raisedEffect);
+  XYChart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect);
+
+  Axis& xAxis() { return x_; }
+  Axis& yAxis() { return y_; }
+  Axis& xAxis2() { return x2_; }
+  Axis& yAxis2() { return y2_; }
+  void setYAxisOnRight(bool b) { yOnRight_ = b; }
+  void setXAxisOnTop(bool b) { xOnTop_ = b; }
+  // The x axis upright at the side, and the y axis across: bars go sideways.
+  void swapXY(bool b) { swapped_ = b; }
+  bool swapsXY() const { return swapped_; }
+  PlotArea& setPlotArea(double x, double y, Length width, Length height, Color bgColor, std::optional<Color> altBgColor,
+                        std::optional<Color> edgeColor, Color hGridColor, Color vGridColor);
+  PlotArea& getPlotArea() { return plotArea_; }
+  void packPlotArea(double leftX, double topY, double rightX, double bottomY, Length minWidth, Length minHeight);
+
+  Layer& addBarLayer(Series data, OrAuto<Color> color, std::string name, double depth);
+  Layer& addBarLayer2(DataCombine dataCombineMethod, double depth);
+  Layer& addLineLayer(Series data, OrAuto<Color> color, std::string name, double depth);
+  Layer& addLineLayer2(DataCombine dataCombineMethod, double depth);
+  Layer& addAreaLayer(Series data, OrAuto<Color> color, std::string name, double depth);
+  Layer& addAreaLayer2(DataCombine dataCombineMethod, double depth);
+  Layer& addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
+                         OrAuto<Color> fillColor, OrAuto<Color> edgeColor);
+  Layer& addStepLineLayer(Series data, OrAuto<Color> color, std::string name);
+  Layer& addSplineLayer(Series data, OrAuto<Color> color, std::string name);
+
+  int getXCoor(double v) const { return layOut(), roundToInt(x_.pixelOf(v)); }
+  int getYCoor(double v, const Axis* yAxis) const { return layOut(), roundToInt((yAxis ? *yAxis : y_).pixelOf(v)); }
+  double getXValue(double xCoor) const { return layOut(), x_.valueAt(xCoor); }
+  double getYValue(double yCoor, const Axis* yAxis) const { return layOut(), (yAxis ? *yAxis : y_).valueAt(yCoor); }
+  Layer& getLayer(int i);
+  int getLayerCount() const { return static_cast<int>(layers_.size()); }
+
+  // Colours that change at a value of an axis: below or left of it, and above or right of it.
+  Color xZoneColor(double threshold, Color belowColor, Color aboveColor);
+  Color yZoneColor(double threshold, Color belowColor, Color aboveColor, const Axis* yAxis);
+  void setAxisAtOrigin(int originMode, int symmetryMode) { originMode_ = originMode, symmetryMode_ = symmetryMode; }
+  Axis& addAxis(Alignment align, double offset);
+  void syncYAxis(double slope, double intercept) { y2Sync_ = std::pair(slope, intercept); }
+  void setClipping(double margin) { clipMargin_ = margin; }
+  void layoutAxes() const { layOut(); }
+
+  Color nextDataColor() { return Color::paletteEntry(colors::firstDataEntry + dataColors_++); }
+  std::vector<HotSpot> hotSpots() const override;
+  Json metrics() const override;
+
+ protected:
+  void layOutContent() const override;
+  void paintContent(DepthStack& stack) const override;
+  std::vector<LegendEntry> legendEntries() const override;
+
+ private:
+  Layer& addLayer(Layer::Kind kind);
+  void scaleAxes(const Rect& area) const;
+  bool shows(const Axis& axis) const;
+  double axisNumber(const Axis& axis) const;
+  const Axis& yAxisOf(const Layer& layer) const;
+
+  mutable Axis x_, y_, x2_, y2_;
+  mutable PlotArea plotArea_;
+  std::deque<Layer> layers_;
+  bool yOnRight_ = false, xOnTop_ = false, swapped_ = false;
+  int originMode_ = 0, symmetryMode_ = 0;
+  std::optional<std::pair<double, double>> y2Sync_;
+  std::optional<double> clipMargin_;
+  mutable std::deque<std::pair<Axis, double>> addedAxes_;  // with their distance from the plot area
+  int dataColors_ = 0;
+  std::optional<std::array<double, 6>> pack_;
+};
+
+}  // namespace vizire

@@ -1,0 +1,142 @@
+// The axis base members, and Axis, the class that declares them.
+#include "bridge/startup.h"
+#include "xy/xy.h"
+
+namespace zintaro {
+namespace {
+
+Variant setTickLength(Call& call) {
+  if (call[1].isMissing()) return send(call, {call[0]});
+  return call.own("setTickLength2", {call[0], call[1]});
+}
+
+// "{missing}" stands for no format, as the missing value does.
+Variant setLabels(Call& call) {
+  const Variant& format = call[1];
+  const bool isAbsent = format.isMissing() || (format.valueType() == VT_BSTR && format.toText() == L"{missing}");
+  if (isAbsent) return send(call, {call[0]});
+  return call.own("setLabels2", {call[0], format});
+}
+
+// The form with a format alone, the form with labels, or limits and steps.
+Variant scaleForms(Call& call, const char* three, const char* two) {
+  if (call[1].isMissing()) return call.own(three, {call[0]});
+  if (startup::IsArrayLike(call[2])) return call.own(two, {call[0], call[1], call[2]});
+  return forward(call);
+}
+
+Variant setLinearScale(Call& call) { return scaleForms(call, "setLinearScale3", "setLinearScale2"); }
+Variant setLogScale(Call& call) { return scaleForms(call, "setLogScale3", "setLogScale2"); }
+Variant setDateScale(Call& call) { return scaleForms(call, "setDateScale3", "setDateScale2"); }
+
+Variant setLogScale2(Call& call) {
+  if (startup::IsArrayLike(call[2])) return forward(call);
+  return call.own("setLogScale", {call[0], call[1], call[2], 0_i2});
+}
+
+// Text chooses a logarithmic scale with that format; a truth value chooses between logarithmic and linear.
+Variant setLogScale3(Call& call) {
+  const Variant& choice = call[0];
+  if (choice.valueType() == VT_BSTR) return forward(call);
+  if (choice.isMissing() || choice.isTrue()) return call.own("setLogScale3", {""});
+  return call.own("setLinearScale3", {Variant::missing()});
+}
+
+}  // namespace
+
+const Family& axisMembers() {
+  static const Family family(
+      "Axis",
+      {
+          maker(textBoxClass, "setLabelStyle",
+                {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
+                "Sets the font of the labels; the style of the labels."),
+          procedure("setLabelFormat", {"formatString"}, "Sets the format of the labels, such as \"{value|2}\"."),
+          procedure("setLabelGap", {"d"}, "Sets the room between the ticks and the labels."),
+          maker(textBoxClass, "setTitle", {"text", {"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}},
+                "Sets the title of the axis."),
+          procedure("setTitlePos", {"alignment", {"titleGap", 3}},
+                    "Sets where the title stands, and its room from the labels."),
+          procedure("setColors", {"axisColor", {"labelColor", textColor}, {"titleColor", -1}, {"tickColor", -1}},
+                    "Sets the colours of the axis line, the labels, the title and the ticks."),
+          procedure("setTickLength", {"majorTickLen", optional("minorTickLen")},
+                    "Sets the length of the ticks; negative ticks point into the plot area.")
+              .handledBy(setTickLength),
+          procedure("setTickLength2", {"majorTickLen", "minorTickLen"},
+                    "Sets the lengths of the major and minor ticks."),
+          procedure("setTickWidth", {"majorTickWidth", {"minorTickWidth", -1}}, "Sets the widths of the ticks."),
+          procedure("setTickColor", {"majorTickColor", {"minorTickColor", -1}}, "Sets the colours of the ticks."),
+          procedure("setWidth", {"width"}, "Sets the width of the axis line."),
+          procedure("setMargin", {"topMargin", optional("bottomMargin")},
+                    "Keeps the scale this far from the high end of the axis, and from the low end."),
+          procedure("setIndent", {"indent"}, "Whether the first and last labels stand half a step in from the ends."),
+          procedure("setAutoScale", {{"topExtension", 0.1}, {"bottomExtension", 0.1}, {"zeroAffinity", 0.8}},
+                    "How an automatic scale reaches beyond the data, and how readily it starts at zero."),
+          procedure("setRounding", {"roundMin", "roundMax"}, "Whether an automatic scale ends on a tick."),
+          procedure("setTickDensity", {"majorTickSpacing", {"minorTickSpacing", -1}},
+                    "Sets the least room between ticks, in pixels, for an automatic scale."),
+          procedure("setReverse", {{"b", true}}, "Runs the scale the other way."),
+          maker(textBoxClass, "setLabels", {"labels", optional("formatString")},
+                "Gives the axis a label for each position; with a format, as setLabels2 does.")
+              .handledBy(setLabels),
+          maker(textBoxClass, "setLabels2", {"labels", optional("formatString")},
+                "Gives the axis a label for each position, made of numbers in the format."),
+          procedure("setLinearScale",
+                    {optional("lowerLimit"), optional("upperLimit"), {"majorTickInc", 0}, {"minorTickInc", 0}},
+                    "A linear scale between the limits, with ticks at the steps; with labels, or a format alone, as "
+                    "the other forms.")
+              .handledBy(setLinearScale),
+          procedure("setLinearScale2", {"lowerLimit", "upperLimit", "labels"},
+                    "A linear scale between the limits, with the labels spread evenly across it."),
+          procedure("setLinearScale3", {optional("formatString")},
+                    "An automatic linear scale with labels in the format."),
+          procedure("setLogScale",
+                    {optional("lowerLimit"), optional("upperLimit"), {"majorTickInc", 0}, {"minorTickInc", 0}},
+                    "A logarithmic scale between the limits; with labels, or a format alone, as the other forms.")
+              .handledBy(setLogScale),
+          procedure("setLogScale2", {"lowerLimit", "upperLimit", {"labels", 0}},
+                    "A logarithmic scale with labels spread evenly; with a number, its tick step.")
+              .handledBy(setLogScale2),
+          procedure("setLogScale3", {{"formatString", ""}},
+                    "An automatic logarithmic scale with labels in the format; False gives a linear one.")
+              .handledBy(setLogScale3),
+          procedure("setDateScale",
+                    {optional("lowerLimit"), optional("upperLimit"), {"majorTickInc", 0}, {"minorTickInc", 0}},
+                    "A scale of chart times between the limits, with ticks at steps of so many seconds; with labels, "
+                    "or a format alone, as the other forms.")
+              .handledBy(setDateScale),
+          procedure("setDateScale2", {"lowerLimit", "upperLimit", "labels"},
+                    "A scale of chart times, with the labels spread evenly across it."),
+          procedure("setDateScale3", {optional("formatString")},
+                    "An automatic scale of chart times, at round dates, with labels in the format."),
+          procedure("addLabel", {"pos", "label"}, "Adds a label at a value."),
+          maker(markClass, "addMark", {"value", "LineColor", {"text", ""}, {"font", ""}, {"fontSize", 8}},
+                "Adds a line across the plot area at a value, with a label."),
+          procedure("addZone", {"startValue", "endValue", "color"}, "Colours the plot area between two values."),
+          function("getCoor", {"v"}, "The pixel of a value."),
+          function("getLength", {}, "The length of the axis in pixels."),
+          function("getMinValue", {}, "The value at the low end of the scale."),
+          function("getMaxValue", {}, "The value at the high end of the scale."),
+          function("getTicks", {}, "The values of the major ticks."),
+          function("getLabel", {"i"}, "The label at position i."),
+      });
+  return family;
+}
+
+const ClassInfo& axisClass() {
+  const Family& axis = axisMembers();
+  static const ClassInfo info({
+      .identity = {"Axis",
+                   "A0228546-625B-473F-AC67-D107C80F8A3A",
+                   "79CC6A2D-3EFC-449B-BD02-B83FCCFB0FDA",
+                   {"19EB8A13-C96C-4371-8201-C41499CB3AB9", "4774D916-DFA7-4D59-B07D-F1EB3907FC53",
+                    "00E8A08B-A806-44FF-A06C-7DA428A6BCD3", "2D418E95-EE48-4425-A06C-35DACCA1DBA3",
+                    "A0B03D68-BEF7-48D0-868D-1E3444D01A10", "D27BCABD-1A7B-4BE8-AB91-77F3D5848FF6"}},
+      .meaning = "An axis of a chart: its scale, ticks, labels and title.",
+      .construct = instanceOf<Wrapper>,
+      .runs = {binding(), axis.all(), parentBinding()},
+  });
+  return info;
+}
+
+}  // namespace zintaro

@@ -1,0 +1,146 @@
+// The layer base members with Layer, the generic layer, and DataSet.
+#include "bridge/startup.h"
+#include "xy/xy.h"
+
+namespace zintaro {
+namespace {
+
+Variant setXData(Call& call) {
+  if (call[1].isMissing()) return send(call, {call[0]});
+  return call.own("setXData2", {call[0], call[1]});
+}
+
+// A symbol: a polygon in an array, a shape with its size, or an image.
+Variant setDataSymbol(Call& call) {
+  const Variant &symbol = call[0], &size = call[1];
+  if (startup::IsArrayLike(symbol))
+    return call.own("setDataSymbol4", {symbol, size.isMissing() ? Variant(11_i2) : size, call[2], call[3]});
+  if (symbol.isNumeric() || !size.isMissing())
+    return send(call, {symbol, size.isMissing() ? Variant(5_i2) : size, call[2], call[3], call[4]});
+  return call.own("setDataSymbol2", {symbol});
+}
+
+Variant setDataSymbol2(Call& call) {
+  if (call[0].isObject()) return call.own("setDataSymbol3", {call[0]});
+  return forward(call);
+}
+
+// True or False chooses the layer's axis or the other; an axis object is taken as it is.
+Variant byAxis(Call& call) {
+  const size_t last = call.size() - 1;
+  if (!call[last].isObject()) return forward(call);
+  VARIANT values[maxArguments];
+  for (size_t i = 0; i < last; ++i) values[i] = call[i];
+  const Variant axis = call[last].call("ptr");
+  values[last] = axis;
+  return call.self<EngineClient>().send(call.slot(), 1, {values, call.size()});
+}
+
+}  // namespace
+
+const Family& layerMembers() {
+  static const Family family(
+      "Layer",
+      {
+          procedure("set3D", {{"d", -1}, {"zGap", 0}}, "Draws the layer in depth, d pixels deep."),
+          procedure("setLineWidth", {"w"}, "Sets the width of the layer's lines."),
+          procedure("setBorderColor", {"color", {"raisedEffect", 0}},
+                    "Sets the edge of bars and areas, and their effect."),
+          procedure("setLegend", {"m"},
+                    "The order of the layer's legend entries: NormalLegend, ReverseLegend or NoLegend."),
+          procedure("setDataCombineMethod", {"m"}, "How data sets combine: Overlay, Stack, Depth, Side or Percentage."),
+          maker(dataSetClass, "addDataSet", {"data", {"color", -1}, {"name", ""}}, "Adds a data set."),
+          maker(dataSetClass, "getDataSet", {"dataSetNo"}, "Data set number dataSetNo, counted from 0."),
+          procedure("setUseYAxis2", {{"b", true}}, "Draws the layer against the second y axis."),
+          procedure("setXData", {"xData", optional("maxValue")},
+                    "Gives the points x values; with two numbers, spreads them evenly between the two.")
+              .handledBy(setXData),
+          procedure("setXData2", {"minValue", "maxValue"},
+                    "Spreads the x values of the points evenly between the two."),
+          function("getMinX", {}, "The least x value of the layer."),
+          function("getMaxX", {}, "The greatest x value of the layer."),
+          function("getMaxY", {{"yAxis", true}}, "The greatest y value of the layer, stacking included."),
+          function("getMinY", {{"yAxis", true}}, "The least y value of the layer, stacking included."),
+          function("getXCoor", {"v"}, "The pixel of an x value."),
+          function("getYCoor", {"v", {"yAxis", true}},
+                   "The pixel of a y value: on the layer's y axis, the other with False, or the axis given.")
+              .orSends("Layer.getYCoor2")
+              .handledBy(byAxis),
+          function("xZoneColor", {"threshold", "belowColor", "aboveColor"},
+                   "A colour that changes at an x value: one to the left of it, the other to the right."),
+          function("yZoneColor", {"threshold", "belowColor", "aboveColor", {"yAxis", true}},
+                   "A colour that changes at a y value of the layer's axis, the other with False, or the axis given.")
+              .orSends("Layer.yZoneColor2")
+              .handledBy(byAxis),
+          procedure("setDataLabelFormat", {"formatString"},
+                    "Labels each point with the format, such as \"{value|1}\"; fields: value, x, xLabel, dataSet, "
+                    "dataSetName, dataItem, field0 and on."),
+          maker(textBoxClass, "setDataLabelStyle",
+                {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
+                "Labels each point with its value in this font; the style of the labels."),
+          procedure("setAggregateLabelFormat", {"formatString"}, "Labels each stack with its total, in the format."),
+          maker(textBoxClass, "setAggregateLabelStyle",
+                {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
+                "Labels each stack with its total in this font; the style of the labels."),
+          procedure("setUseYAxis", {handleOf("a")}, "Draws the layer against an axis that addAxis gave."),
+          procedure("setBaseLine", {"baseLine"}, "Sets the value from which bars and areas rise."),
+          function("getDataSetCount", {}, "The number of data sets."),
+      });
+  return family;
+}
+
+const ClassInfo& layerClass() {
+  static const ClassInfo info({
+      .identity = {"Layer",
+                   "FD288D39-6EAC-4952-A895-4D1A87048F90",
+                   "94C8BCCD-A064-4326-98FA-A89F71B93214",
+                   {"731AAD9B-6D1A-484E-BF9D-8F84ABEDC10D", "63CCBA6A-1ACB-499C-B81B-9745D6A8E09E",
+                    "95E403C5-4F02-4B4D-B9D6-76481E0D836D", "F1B5FF34-DFD7-4E93-A541-A1D6A842D659",
+                    "A7C203CB-4BF1-4326-B698-BB2181122AEB", "50214F97-2B3E-4705-B628-5468D4A97C5C"}},
+      .meaning = "A layer of an XY chart, whatever its kind.",
+      .construct = instanceOf<Wrapper>,
+      .runs = {binding(), layerMembers().all()},
+  });
+  return info;
+}
+
+const ClassInfo& dataSetClass() {
+  static const Family members(
+      "DataSet",
+      {
+          procedure("setData", {"data"}, "Sets the values."),
+          procedure("setDataName", {"name"}, "Sets the name, which the legend shows."),
+          procedure("setDataColor", {"DataColor", {"edgeColor", -1}, {"shadowColor", -1}, {"shadowEdgeColor", -1}},
+                    "Sets the colour and the edge colour."),
+          procedure("setLineWidth", {"w"}, "Sets the width of the line."),
+          procedure("setDataSymbol",
+                    {"symbol", optional("size"), {"fillColor", -1}, {"edgeColor", -1}, {"lineWidth", 1}},
+                    "Marks the points with a symbol of this size; an array is a polygon, other text an image file.")
+              .handledBy(setDataSymbol),
+          procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
+              .handledBy(setDataSymbol2),
+          procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
+          procedure("setDataLabelFormat", {"formatString"}, "Labels each point of the data set with the format."),
+          maker(textBoxClass, "setDataLabelStyle",
+                {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
+                "Labels each point with its value in this font; the style of the labels."),
+          procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
+                    "Marks the points with a polygon of x and y pairs, fitted to the size."),
+          function("getValue", {"i"}, "Value number i."),
+          function("getDataName", {}, "The name."),
+          function("getDataColor", {}, "The colour."),
+      });
+  static const ClassInfo info({
+      .identity = {"DataSet",
+                   "FA3D8E8D-9CE6-4585-BFCF-424FD194531F",
+                   "1B326841-B946-4643-970E-5B38220B58D8",
+                   {"A40D7466-F93A-4B6C-BF27-3EC506A4EE8A", "B6653653-BB8D-489F-A182-60FD2AACBB57",
+                    "49A33EDF-7509-4BE1-A374-ACC228B55037", "7969BA56-CB98-4D2B-8F70-314601626653"}},
+      .meaning = "A series of values in a layer, with its name, colour and symbol.",
+      .construct = instanceOf<Wrapper>,
+      .runs = {binding(), members.all()},
+  });
+  return info;
+}
+
+}  // namespace zintaro

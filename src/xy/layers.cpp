@@ -1,0 +1,97 @@
+// The kinds of layer: bars, lines, areas, symbols, steps and splines.
+#include "xy/xy.h"
+
+namespace zintaro {
+namespace {
+
+ClassInfo* layerKind(const char* name, const char* meaning, const char* classId, const char* interfaceId,
+                     std::vector<const char*> older, std::vector<Run> own) {
+  std::vector<Run> runs = {binding()};
+  runs.insert(runs.end(), own.begin(), own.end());
+  return new ClassInfo({
+      .identity = {name, classId, interfaceId, std::move(older)},
+      .meaning = meaning,
+      .construct = instanceOf<Wrapper>,
+      .runs = std::move(runs),
+  });
+}
+
+// What the layers of lines and symbols share.
+const Family& lineMembers() {
+  static const Family family(
+      "LineLayer",
+      {
+          function("getLine", {{"DataSet", 0}}, "What stands for the line of a data set, for an inter-line layer."),
+      });
+  return family;
+}
+
+const Family& splineMembers() {
+  static const Family family(
+      "SplineLayer",
+      {
+          procedure("setTension", {"tension"}, "How tightly the curve follows the points: 0 smooth, 1 straight."),
+          procedure("setMonotonicity", {"m"},
+                    "Where the curve may not bump beyond its points: MonotonicNone, X, Y, XY or Auto."),
+      });
+  return family;
+}
+
+}  // namespace
+
+const ClassInfo& barLayerClass() {
+  static const ClassInfo& info = *layerKind(
+      "BarLayer", "A layer of bars.", "04C32DDE-0D97-405E-911A-502435822931", "6B475EC6-D4F7-4FB6-96D0-9110BF4C4A3A",
+      {"9BC2F678-CC7F-4B26-A68A-68924DD3E6A4", "147657CB-AF11-4CC2-96E3-83BAB8D5B7B0",
+       "468D8159-D8CF-49A6-B716-BA9DF3314F9A", "C43AAFF8-0563-4665-B0FE-E0C89B184E9F"},
+      {layerMembers().all()});
+  return info;
+}
+
+const ClassInfo& lineLayerClass() {
+  static const ClassInfo& info =
+      *layerKind("LineLayer", "A layer of lines through the points.", "0719EB1A-770E-496A-B527-BF7DEEBEDE2D",
+                 "1EAB09C2-8C2E-46CA-8B37-E230A73B5DA5",
+                 {"C46BD2DF-C821-4938-9AB7-D4638255767B", "AC9013C9-E2AA-48A6-A804-5388FE25ED64",
+                  "A8A7AE7F-7E57-4D02-A7D6-E8A27271E882", "D2F43847-D760-48F5-B1CA-CE3C8BFC8B5A"},
+                 {lineMembers().one("getLine"), layerMembers().all()});
+  return info;
+}
+
+const ClassInfo& areaLayerClass() {
+  static const ClassInfo& info = *layerKind(
+      "AreaLayer", "A layer of filled areas.", "814CB7C1-8064-492A-90C3-4BDDADE93D36",
+      "640E78F6-4876-4B50-B1BF-9736997FE0F4",
+      {"8645287C-E827-440B-A315-F600F0FCF54C", "4E6864CE-4487-41B2-BEB0-7188B11978EE"}, {layerMembers().all()});
+  return info;
+}
+
+const ClassInfo& scatterLayerClass() {
+  static const ClassInfo& info =
+      *layerKind("ScatterLayer", "A layer of symbols at x and y positions.", "E3A9BBA1-DA66-4D41-B52D-79D1377219AE",
+                 "20FB07BB-BEC7-435C-BD86-22F871688A25",
+                 {"681B37DC-A68C-4A23-8D1A-11B1A164E5DC", "66FA42D8-7AA5-44CA-BA52-27F481A6B849"},
+                 {lineMembers().one("getLine"), layerMembers().all()});
+  return info;
+}
+
+const ClassInfo& splineLayerClass() {
+  static const ClassInfo& info =
+      *layerKind("SplineLayer", "A layer of smooth curves through the points.", "933469BC-242F-4485-97C7-45A20B2E9EAD",
+                 "E2687E26-5668-4620-83F9-DCDD7DD238C6",
+                 {"8F20A536-2798-4A62-A319-EEB20EB16FF5", "B1E5D52D-8585-4FB9-8374-8AB0B28202FE"},
+                 {splineMembers().one("setTension"), lineMembers().one("getLine"), layerMembers().all(),
+                  splineMembers().one("setMonotonicity")});
+  return info;
+}
+
+const ClassInfo& stepLineLayerClass() {
+  static const ClassInfo& info =
+      *layerKind("StepLineLayer", "A layer of lines that go in steps.", "E2662C35-5CB5-43ED-9754-53F66007D37A",
+                 "3023724F-4263-487A-A505-33E9AF545F53",
+                 {"0EFDAF1B-39D9-45E7-AF4E-6EFB3712AE72", "0CFB04E7-3EA7-4634-9FC8-930E043FB57D"},
+                 {lineMembers().one("getLine"), layerMembers().all()});
+  return info;
+}
+
+}  // namespace zintaro

@@ -1,0 +1,111 @@
+// XYChart, the chart of layers against x and y axes.
+#include "xy/xy.h"
+
+namespace zintaro {
+namespace {
+
+// Without data, a layer factory is the form that takes how data sets combine.
+Variant withoutData(Call& call) {
+  if (!call[0].isMissing()) return forward(call);
+  switch (call.tag()) {
+    case 1: return call.own("addBarLayer2", {3_i2, 0_i2});
+    case 2: return call.own("addLineLayer2", {0_i2, 0_i2});
+    default: return call.own("addAreaLayer2", {1_i2, 0_i2});
+  }
+}
+
+Member layerFactory(int tag, ClassRef layerClass, const char* name, const char* meaning) {
+  return tagged(tag, maker(layerClass, name, {optional("data"), {"color", -1}, {"name", ""}, {"depth", 0}}, meaning)
+                         .handledBy(withoutData));
+}
+
+}  // namespace
+
+const ClassInfo& xyChartClass() {
+  static const Family own(
+      "XYChart",
+      {
+          maker(axisClass, "yAxis", {}, "The chart's y axis."),
+          maker(axisClass, "yAxis2", {}, "The chart's second y axis, at the other side."),
+          procedure("syncYAxis", {{"slope", 1}, {"intercept", 0}},
+                    "Makes the second y axis show slope times the first plus intercept."),
+          procedure("setYAxisOnRight", {{"b", true}}, "Puts the y axis at the right and the second at the left."),
+          maker(axisClass, "xAxis", {}, "The chart's x axis."),
+          maker(axisClass, "xAxis2", {}, "The chart's second x axis, at the other side."),
+          procedure("setXAxisOnTop", {{"b", true}}, "Puts the x axis at the top and the second at the bottom."),
+          procedure("swapXY", {{"b", true}}, "Stands the x axis upright and lays the y axis across: bars go sideways."),
+          maker(plotAreaClass, "setPlotArea",
+                {"x",
+                 "y",
+                 "width",
+                 "height",
+                 {"bgColor", transparent},
+                 {"altBgColor", -1},
+                 {"edgeColor", -1},
+                 {"hGridcolor", 0xC0C0C0},
+                 {"vGridColor", transparent}},
+                "Puts the plot area at (x, y), of this size, with its background and grid colours."),
+          procedure("setClipping", {{"margin", 0}}, "Lets layers reach this far beyond the plot area."),
+          layerFactory(1, barLayerClass, "addBarLayer", "Adds a layer of bars; without data, as addBarLayer2 does."),
+          maker(barLayerClass, "addBarLayer2", {{"dataCombineMethod", 3}, {"depth", 0}},
+                "Adds a layer of bars whose data sets combine as the method says: side by side by default."),
+          layerFactory(2, lineLayerClass, "addLineLayer",
+                       "Adds a layer of lines; without data, as addLineLayer2 does."),
+          maker(lineLayerClass, "addLineLayer2", {{"dataCombineMethod", 0}, {"depth", 0}},
+                "Adds a layer of lines whose data sets combine as the method says."),
+          layerFactory(3, areaLayerClass, "addAreaLayer",
+                       "Adds a layer of areas; without data, as addAreaLayer2 does."),
+          maker(areaLayerClass, "addAreaLayer2", {{"dataCombineMethod", 1}, {"depth", 0}},
+                "Adds a layer of areas whose data sets combine as the method says: stacked by default."),
+          maker(
+              scatterLayerClass, "addScatterLayer",
+              {"xData", "yData", {"name", ""}, {"symbol", 1}, {"symbolSize", 5}, {"fillColor", -1}, {"edgeColor", -1}},
+              "Adds a layer of symbols at x and y positions."),
+          maker(splineLayerClass, "addSplineLayer", {optional("data"), {"color", -1}, {"name", ""}},
+                "Adds a layer of smooth curves through the points."),
+          maker(stepLineLayerClass, "addStepLineLayer", {optional("data"), {"color", -1}, {"name", ""}},
+                "Adds a layer of lines that go in steps."),
+          maker(axisClass, "addAxis", {"align", "offset"},
+                "Adds an axis at a side of the plot area, offset pixels away from it."),
+          procedure("setAxisAtOrigin", {{"originMode", 3}, {"symmetryMode", 0}},
+                    "Lets the axes pass through zero: XAxisAtOrigin, YAxisAtOrigin or both; and makes scales "
+                    "symmetric about zero."),
+          function("getXCoor", {"v"}, "The pixel of an x value."),
+          function("getYCoor", {"v", optionalHandleOf("yAxis")},
+                   "The pixel of a y value, on the y axis or the one given."),
+          function("xZoneColor", {"threshold", "belowColor", "aboveColor"},
+                   "A colour that changes at an x value: one to the left of it, the other to the right."),
+          function("yZoneColor", {"threshold", "belowColor", "aboveColor", optionalHandleOf("yAxis")},
+                   "A colour that changes at a y value of the y axis, or of the one given."),
+          maker(plotAreaClass, "getPlotArea", {}, "The chart's plot area."),
+          procedure("layoutAxes", {}, "Lays the axes out now, so that their scales can be read."),
+          procedure("packPlotArea", {"leftX", "topY", "rightX", "bottomY", {"minWidth", 0}, {"minHeight", 0}},
+                    "Fits the plot area, with its axes, labels and titles, into the rectangle."),
+          function("getXValue", {"xCoor"}, "The x value at a pixel."),
+          function("getYValue", {"yCoor", optional(pointerOf("yAxis"))},
+                   "The y value at a pixel, on the y axis or the one given."),
+          maker(layerClass, "getLayer", {"i"}, "Layer i, counted from 0 in the order of adding.")
+              .returning(Result::ObjectInVariant),
+          function("getLayerCount", {}, "The number of layers."),
+      });
+  const Family& base = chartBaseMembers();
+  static const ClassInfo info({
+      .identity = {"XYChart",
+                   "1D62A2E7-BE4E-4012-BE5B-CD14E6A90D6D",
+                   "7A7BE51C-2678-4B52-8D58-1EF28ADEFFC4",
+                   {"377B28B7-0D35-43EC-8123-11AB6568D7AF", "731CE457-2B54-4D8E-977F-C3ADE454CF9F",
+                    "C4C6E976-1982-414D-8B79-F213F60E896D", "2501F736-ED26-41A2-9CF2-BA802283766B",
+                    "C17400E4-77A1-4756-9189-66258EC36966", "69BEE34F-E916-452F-8BA8-DB3070069240"}},
+      .meaning = "A chart of bars, lines, areas and symbols against x and y axes.",
+      .construct = instanceOf<Wrapper>,
+      .runs = {binding(), own.run("yAxis", "addStepLineLayer"), base.run("setSize", "getHTMLImageMap"),
+               own.run("addAxis", "yZoneColor"), base.run("addExtraField", "radialGradientColor2"),
+               own.run("getPlotArea", "packPlotArea"), base.run("enableVectorOutput", "getJsChartModel"),
+               own.run("getXValue", "getLayerCount"), base.run("setThickFrame", "setOutputOptions"),
+               base.one("setResource")},
+      .destroyRequest = "BaseChart.destroy",
+  });
+  return info;
+}
+
+}  // namespace zintaro

@@ -1,0 +1,93 @@
+// What the XY chart, its axes, layers and data sets send, and the forms they choose among.
+#include "support/library_support.h"
+
+using XyRequests = WithRecordingEngine;
+
+TEST_F(XyRequests, LayerFactoriesWithoutDataTakeTheirOtherForm) {
+  const Variant chart = api.call("XYChart", {500, 300});
+  EXPECT_EQ(sent(), "XYChart.create(500L, 300L, 0xFFFF0000, 0xFF000000, 0)?");
+  expectRequests(chart, {
+                            {"addBarLayer", {}, "XYChart.addBarLayer2(h, 3, 0)?"},
+                            {"addBarLayer", {omitted, 5, "x", 9}, "XYChart.addBarLayer2(h, 3, 0)?"},
+                            {"addBarLayer", {arrayOf({1})}, R"(XYChart.addBarLayer(h, [1L], -1, "", 0)?)"},
+                            {"addBarLayer", {Variant()}, R"(XYChart.addBarLayer(h, Empty, -1, "", 0)?)"},
+                            {"addLineLayer", {}, "XYChart.addLineLayer2(h, 0, 0)?"},
+                            {"addAreaLayer", {}, "XYChart.addAreaLayer2(h, 1, 0)?"},
+                            {"addSplineLayer", {}, R"(XYChart.addSplineLayer(h, missing, -1, "")?)"},
+                            {"getYCoor", {5}, R"(XYChart.getYCoor(h, 5L, &"$$pointer$$null")?)"},
+                            {"getYCoor", {5, Variant::nothing()}, "error 91"},
+                            {"getYValue", {5, Variant::nothing()}, R"(XYChart.getYValue(h, 5L, "$$pointer$$null")?)"},
+                            {"getYValue", {5, 2}, "XYChart.getYValue(h, 5L, 2L)?"},
+                            {"setAxisAtOrigin", {}, "XYChart.setAxisAtOrigin(h, 3, 0)"},
+                        });
+  EXPECT_EQ(chart.call("getLayer", {0}).vt, VT_DISPATCH) << "a Layer in an automation value";
+}
+
+TEST_F(XyRequests, AxesChooseAmongTheFormsOfAScale) {
+  const Variant chart = api.call("XYChart", {500, 300}), axis = chart.call("yAxis");
+  const Variant labels = arrayOf({"a", "b"});
+  sent();
+  expectRequests(axis, {
+                           {"setTickLength", {10}, "Axis.setTickLength(h, 10L)"},
+                           {"setTickLength", {10, 5}, "Axis.setTickLength2(h, 10L, 5L)"},
+                           {"setLabels", {labels}, R"(Axis.setLabels(h, ["a", "b"])?)"},
+                           {"setLabels", {labels, "{missing}"}, R"(Axis.setLabels(h, ["a", "b"])?)"},
+                           {"setLabels", {labels, "{Missing}"}, R"(Axis.setLabels2(h, ["a", "b"], "{Missing}")?)"},
+                           {"setLabels", {labels, ""}, R"(Axis.setLabels2(h, ["a", "b"], "")?)"},
+                           {"setLinearScale", {}, "Axis.setLinearScale3(h, missing)"},
+                           {"setLinearScale", {0, 100}, "Axis.setLinearScale(h, 0L, 100L, 0, 0)"},
+                           {"setLinearScale", {0, 100, labels, 5}, R"(Axis.setLinearScale2(h, 0L, 100L, ["a", "b"]))"},
+                           {"setLogScale", {}, R"(Axis.setLogScale3(h, ""))"},
+                           {"setLogScale", {true}, R"(Axis.setLogScale3(h, ""))"},
+                           {"setLogScale", {false}, "Axis.setLinearScale3(h, missing)"},
+                           {"setLogScale3", {0}, "Axis.setLinearScale3(h, missing)"},
+                           {"setLogScale3", {arrayOf({})}, "error 13"},
+                           {"setLogScale2", {1, 1000}, "Axis.setLogScale(h, 1L, 1000L, 0, 0)"},
+                           {"setLogScale2", {1, 1000, labels}, R"(Axis.setLogScale2(h, 1L, 1000L, ["a", "b"]))"},
+                           {"setDateScale", {0, 10}, "Axis.setDateScale(h, 0L, 10L, 0, 0)"},
+                       });
+}
+
+TEST_F(XyRequests, AnAxisKeepsItsChartAlive) {
+  Variant chart = api.call("XYChart", {500, 300});
+  Variant axis = chart.call("xAxis"), layer = chart.call("addBarLayer");
+  sent();
+  chart = Variant();
+  EXPECT_EQ(sent(), "");
+  axis = Variant();
+  EXPECT_EQ(sent(), R"(BaseChart.destroy(&"h1"))");
+}
+
+TEST_F(XyRequests, DataSetsChooseTheirSymbolForm) {
+  const Variant set = api.call("XYChart", {500, 300}).call("addBarLayer").call("addDataSet", {arrayOf({1})});
+  const Variant surface = api.call("DrawArea");
+  sent();
+  expectRequests(
+      set,
+      {
+          {"setDataSymbol", {1}, "DataSet.setDataSymbol(h, 1L, 5, -1, -1, 1)"},
+          {"setDataSymbol", {1, 9}, "DataSet.setDataSymbol(h, 1L, 9L, -1, -1, 1)"},
+          {"setDataSymbol", {arrayOf({1, 2}), omitted, 3, 4, 5}, "DataSet.setDataSymbol4(h, [1L, 2L], 11, 3L, 4L)"},
+          {"setDataSymbol", {"a.png"}, R"(DataSet.setDataSymbol2(h, "a.png"))"},
+          {"setDataSymbol", {"a.png", 12}, R"(DataSet.setDataSymbol(h, "a.png", 12L, -1, -1, 1))"},
+          {"setDataSymbol", {"3"}, R"(DataSet.setDataSymbol(h, "3", 5, -1, -1, 1))"},
+          {"setDataSymbol", {surface, omitted, 7}, R"(DataSet.setDataSymbol3(h, "h4"))"},
+          {"setDataSymbol2", {surface}, R"(DataSet.setDataSymbol3(h, "h4"))"},
+      });
+}
+
+TEST_F(XyRequests, LayersTakeAnAxisOrATruthValue) {
+  const Variant chart = api.call("XYChart", {500, 300});
+  const Variant layer = chart.call("addLineLayer"), axis = chart.call("yAxis");
+  sent();
+  expectRequests(layer, {
+                            {"getYCoor", {5}, "Layer.getYCoor(h, 5L, True)?"},
+                            {"getYCoor", {5, false}, "Layer.getYCoor(h, 5L, False)?"},
+                            {"getYCoor", {5, axis}, R"(Layer.getYCoor2(h, 5L, "h3")?)"},
+                            {"getYCoor", {5, Variant::nothing()}, "error 91"},
+                            {"yZoneColor", {1, 2, 3, axis}, R"(Layer.yZoneColor2(h, 1L, 2L, 3L, "h3")?)"},
+                            {"setXData", {arrayOf({1})}, "Layer.setXData(h, [1L])"},
+                            {"setXData", {0, 100}, "Layer.setXData2(h, 0L, 100L)"},
+                            {"getMaxY", {axis}, "Layer.getMaxY(h, object)?"},
+                        });
+}
