@@ -269,6 +269,21 @@ void PieChart::layOutContent() const {
   }
   const double maxExplode = slices_.empty() ? 0 : *std::max_element(explode.begin(), explode.end());
 
+  // Labels around the circle that cannot all stand on their side between the bounds go into columns, before the
+  // pie is sized for them.
+  double circleHeights[2] = {0, 0};
+  for (const Slice& slice : slices_) {
+    if (slice.isShown && slice.labelPos >= 0 && slice.layout == LabelLayout::Circle && !slice.label.text.empty()) {
+      circleHeights[heading(slice.mid).x >= 0] += slice.label.size().height + labelGap;
+    }
+  }
+  const double labelRoom = bottomBound_.value_or(area.bottom - 2) - topBound_.value_or(area.top + 2);
+  if (std::max(circleHeights[0], circleHeights[1]) > labelRoom) {
+    for (Slice& slice : slices_) {
+      if (slice.layout == LabelLayout::Circle) slice.layout = LabelLayout::Side;
+    }
+  }
+
   // The pie's size: the client's, or what leaves room for the labels and the depth.
   const double viewAngle = viewAngle_.value_or(45);
   yScale_ = is3D_ ? std::max(std::sin(radians(viewAngle)), 0.1) : 1;
@@ -341,13 +356,6 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
     for (const Slice* slice : column) height += slice->label.size().height + labelGap;
     return height;
   };
-  // Labels around the circle that cannot all stand on their side between the bounds go into columns.
-  if (std::max(heightOf(circles[0]), heightOf(circles[1])) > bottom - top) {
-    for (int side : {0, 1}) {
-      for (Slice* slice : circles[side]) slice->layout = LabelLayout::Side, sides[side].push_back(slice);
-      circles[side].clear();
-    }
-  }
   // A side column that is too long for the bounds hands the labels nearest twelve o'clock to the other.
   for (int from : {0, 1}) {
     std::vector<Slice*>&full = sides[from], &other = sides[1 - from];

@@ -296,6 +296,18 @@ void PyramidChart::layOutContent() const {
     slab.joinWidth = pick(&LayerSettings::joinLineWidth, 1.0);
   }
 
+  // A right column too long for the chart shares its labels, every other one, with an empty left column.
+  double rightHeight = 0;
+  bool isLeftEmpty = true;
+  for (const Slab& slab : slabs_) {
+    if (!slab.labels[right].text.empty()) rightHeight += slab.labels[right].size().height + labelGap;
+    isLeftEmpty &= slab.labels[left].text.empty();
+  }
+  if (isLeftEmpty && rightHeight > area.height() - 4) {
+    int count = 0;
+    for (Slab& slab : slabs_) slab.rightOnLeft = !slab.labels[right].text.empty() && count++ % 2 == 1;
+  }
+
   double room[3] = {0, 0, 0};
   for (std::size_t i = 0; i < slabs_.size(); ++i) {
     const LayerSettings* own = layerSettings(i);
@@ -305,8 +317,9 @@ void PyramidChart::layOutContent() const {
     for (int p : {right, left}) {
       const double width = slabs_[i].labels[p].size().width;
       if (width > 0) {
-        room[p] = std::max(room[p], width + pick(&LayerSettings::pyramidMargin, defaultMargin) +
-                                        pick(&LayerSettings::textGap, defaultTextGap) + 4);
+        const int side = p == right && slabs_[i].rightOnLeft ? left : p;
+        room[side] = std::max(room[side], width + pick(&LayerSettings::pyramidMargin, defaultMargin) +
+                                              pick(&LayerSettings::textGap, defaultTextGap) + 4);
       }
     }
   }
@@ -370,7 +383,8 @@ void PyramidChart::layOutLabels() const {
         continue;
       }
       // The edge of the layer on that side, and the column beyond the widest part of the body.
-      const double sign = p == right ? 1 : -1;
+      const int side = p == right && slab.rightOnLeft ? left : p;
+      const double sign = side == right ? 1 : -1;
       Point edge = project(90 * sign, r, middle);
       if (body_ == Body::Pyramid) {
         const double step = 360.0 / sides_;
@@ -383,11 +397,11 @@ void PyramidChart::layOutLabels() const {
       const double column = laidCenter_.x + sign * (laidExtent_ + pick(&LayerSettings::pyramidMargin, defaultMargin));
       const double textGap = pick(&LayerSettings::textGap, defaultTextGap);
       slab.labelRects[p] =
-          Rect::at({column + sign * textGap, edge.y}, size, p == right ? Alignment::Left : Alignment::Right);
+          Rect::at({column + sign * textGap, edge.y}, size, side == right ? Alignment::Left : Alignment::Right);
       const Point start = edge + Point{sign * pick(&LayerSettings::pyramidGap, defaultPyramidGap), 0};
       const double bend = sign > 0 ? std::max(start.x, column - 4) : std::min(start.x, column + 4);
       slab.joinLines[p] = {start, {bend, edge.y}, {column, edge.y}};
-      columns[p].push_back(&slab.labelRects[p]);
+      columns[side].push_back(&slab.labelRects[p]);
     }
   }
   for (int p : {right, left}) spreadApart(columns[p], area.top + 2, area.bottom - 2, labelGap);

@@ -111,6 +111,7 @@ class PyramidChart : public Chart {
     Color joinColor;
     double joinWidth = 1;
     bool isShown = false;
+    bool rightOnLeft = false;  // where the right column is too full
   };
 
   const LayerSettings* layerSettings(std::size_t index) const;
