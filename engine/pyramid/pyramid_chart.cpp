@@ -378,6 +378,10 @@ void PyramidChart::layOutLabels() const {
       if (!slab.isShown || slab.labels[p].text.empty()) continue;
       const Size size = slab.labels[p].size();
       if (p == center) {
+        // Inside the layer, or not at all.
+        const double narrow = std::min(radiusAt(slab.bottom), radiusAt(slab.top));
+        const double width = 2 * narrow * (body_ == Body::Pyramid ? widest() : 1);
+        if (size.width > width || size.height > slab.top - slab.bottom + 2) continue;
         slab.labelRects[p] =
             Rect::at(project(0, r * std::cos(radians(180.0 / sides_)), middle), size, Alignment::Center);
         continue;
