@@ -93,3 +93,18 @@ TEST_F(Pyramid, ShadingAndViewAngles) {
   EXPECT_EQ(errorOf([&] { chart("PyramidChart.setPyramidSides", {2}); }),
             "PyramidChart.setPyramidSides: noOfSides is not from 3 to 100");
 }
+
+TEST_F(Pyramid, CentreLabelsStandInsideTheirLayerOrNotAtAll) {
+  setData({1, 1});
+  chart("PyramidChart.setCenterLabel", {"{label}", "", 12, 0x000000});
+  const Pixels picture = pixels();
+  const auto darkAround = [&](int cx, int cy) {
+    int dark = 0;
+    for (int y = cy - 10; y <= cy + 10; ++y) {
+      for (int x = cx - 10; x <= cx + 10; ++x) dark += picture.red(x, y) < 100 && (picture.at(x, y) >> 8 & 0xFF) < 100;
+    }
+    return dark;
+  };
+  EXPECT_GT(darkAround(100, 140), 5) << "the foot layer holds its label";
+  EXPECT_EQ(darkAround(100, 60), 0) << "the top layer narrows to a point, too small for one";
+}

@@ -116,3 +116,23 @@ TEST_F(TreeMap, HotSpotsForTheCellsDrawnAndNothingForNoData) {
   EXPECT_EQ(chart.text("BaseChart.getHTMLImageMap", {"p.htm", omitted, omitted, omitted, omitted}), "");
   EXPECT_EQ(pixel(100, 60), 0xFFFFFFu);
 }
+
+TEST_F(TreeMap, LabelsThatDoNotFitTheirCellAreLeftOut) {
+  root("TreeMapNode.setData", {List{100, 1}, List{"Wide label", "Tiny label"}, omitted});
+  const Handle level = chart.part("TreeMapChart.getLevelPrototype", {1});
+  level("TreeMapNode.setColors", {0xFFFFFF, 0xFFFFFF, omitted});
+  level("TreeMapNode.setLabelFormat", {"{label}", "", 10, 0x000000, 5});
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  const auto darkIn = [&](const Handle& node) {
+    int dark = 0;
+    for (int y = node.number("TreeMapNode.getTopY"); y < node.number("TreeMapNode.getBottomY"); ++y) {
+      for (int x = node.number("TreeMapNode.getLeftX"); x < node.number("TreeMapNode.getRightX"); ++x) {
+        dark += picture.red(x, y) < 100;
+      }
+    }
+    return dark;
+  };
+  EXPECT_GT(darkIn(node(0)), 20);
+  EXPECT_LT(node(1).number("TreeMapNode.getWidth"), 5);
+  EXPECT_EQ(darkIn(node(1)), 0);
+}
