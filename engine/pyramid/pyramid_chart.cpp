@@ -11,7 +11,6 @@ enum Place { center, right, left };
 constexpr double labelGap = 2;
 constexpr double defaultMargin = 10, defaultTextGap = 3, defaultPyramidGap = 2;
 
-// Where the light comes from: above, to the left, in front.
 struct Vector3 {
   double x, y, z;
 };
@@ -20,6 +19,7 @@ Vector3 normalized(Vector3 v) {
   return size > 0 ? Vector3{v.x / size, v.y / size, v.z / size} : v;
 }
 double dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+// Where the light comes from: above, to the left, in front.
 const Vector3 light = normalized({-0.5, 0.6, 1});
 
 // Monotone chain: the outline of a convex layer, for its hot spot.

@@ -41,7 +41,7 @@ Rect layRow(std::span<const Item> row, const Rect& area, double total, bool isCo
   return {area.left, area.top + height, area.right, area.bottom};
 }
 
-// The worst aspect of the cells of a row laid along a side of this length, for an area of `total` per unit value.
+// The worst aspect of the cells of a row laid along a side of this length, each taking `areaPerValue` per unit.
 double worstAspect(std::span<const Item> row, double side, double areaPerValue) {
   const double rowArea = sumOf(row) * areaPerValue;
   if (rowArea <= 0 || side <= 0) return 1e300;
