@@ -9,6 +9,9 @@ void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
 void addXyRequests(RequestTable&);
 void addMeterRequests(RequestTable&);
+void addPieRequests(RequestTable&);
+void addPyramidRequests(RequestTable&);
+void addTreeMapRequests(RequestTable&);
 
 const RequestTable& requestTable() {
   static const RequestTable table = [] {
@@ -19,6 +22,9 @@ const RequestTable& requestTable() {
     addDocumentRequests(requests);
     addXyRequests(requests);
     addMeterRequests(requests);
+    addPieRequests(requests);
+    addPyramidRequests(requests);
+    addTreeMapRequests(requests);
     return requests;
   }();
   return table;

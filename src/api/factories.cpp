@@ -1,5 +1,6 @@
 #include "api/root.h"
 #include "chart/chart.h"
+#include "charts/charts.h"
 #include "meters3d/meters.h"
 #include "xy/xy.h"
 
@@ -37,6 +38,9 @@ const Family& factoryMembers() {
                    chartFactory(multiChartClass, "MultiChart", "A new chart that holds other charts."),
                    chartFactory(linearMeterClass, "LinearMeter", "A new meter with a straight scale."),
                    chartFactory(angularMeterClass, "AngularMeter", "A new dial meter."),
+                   chartFactory(pieChartClass, "PieChart", "A new pie chart."),
+                   chartFactory(pyramidChartClass, "PyramidChart", "A new pyramid, cone or funnel chart."),
+                   chartFactory(treeMapChartClass, "TreeMapChart", "A new tree-map chart."),
                    function("DrawArea", {}, "A new drawing surface, 100 by 100 and white.").computedBy(makeDrawArea),
                    maker(imageMapHandlerClass, "ImageMapHandler", {"map"}, "A reader of an HTML image map.")
                        .returning(Result::ObjectInVariant)

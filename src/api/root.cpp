@@ -36,7 +36,7 @@ std::vector<Run> slotOrder() {
       informationMembers().all(),
       encoders.one("testFont"),
       time.run("chartTime", "chartTime2"),
-      notYet(1),  // PieChart
+      factories.one("PieChart"),
       factories.one("XYChart"),
       notYet(1),  // PolarChart
       factories.one("MultiChart"),
@@ -70,7 +70,8 @@ std::vector<Run> slotOrder() {
       constants.one("EndPoints"),
       constants.run("DefaultShading", "RectangularFrame"),
       encoders.run("brushedMetalColor", "cylinderEffect"),
-      notYet(2),  // SurfaceChart, PyramidChart
+      notYet(1),  // SurfaceChart
+      factories.one("PyramidChart"),
 
       constants.run("ClearType", "CompatAntiAlias"),
       constants.one("DataBound"),
@@ -87,7 +88,7 @@ std::vector<Run> slotOrder() {
       constants.run("TreeMapSquarify", "TreeMapSliceAndDice"),
       encoders.one("xySize"),
       factories.one("MultiPagePDF"),
-      notYet(1),  // TreeMapChart
+      factories.one("TreeMapChart"),
   };
 }
 

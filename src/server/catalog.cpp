@@ -2,6 +2,7 @@
 
 #include "api/root.h"
 #include "chart/chart.h"
+#include "charts/charts.h"
 #include "meters3d/meters.h"
 #include "xy/xy.h"
 
@@ -16,6 +17,8 @@ std::span<const ClassRef> allClasses() {
       plotAreaClass,     layerClass,           dataSetClass,      barLayerClass,
       lineLayerClass,    areaLayerClass,       scatterLayerClass, stepLineLayerClass,
       splineLayerClass,  meterPointerClass,    angularMeterClass, linearMeterClass,
+      pieChartClass,     sectorClass,          pyramidChartClass, pyramidLayerClass,
+      treeMapChartClass, treeMapNodeClass,
   };
   return classes;
 }

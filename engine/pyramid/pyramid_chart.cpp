@@ -1,0 +1,498 @@
+#include "pyramid/pyramid_chart.h"
+
+#include "chart/label_columns.h"
+#include "core/limits.h"
+#include "paint/box_style.h"
+
+namespace vizire {
+namespace {
+
+enum Place { center, right, left };
+constexpr double labelGap = 2;
+constexpr double defaultMargin = 10, defaultTextGap = 3, defaultPyramidGap = 2;
+
+struct Vector3 {
+  double x, y, z;
+};
+Vector3 normalized(Vector3 v) {
+  const double size = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  return size > 0 ? Vector3{v.x / size, v.y / size, v.z / size} : v;
+}
+double dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+// Where the light comes from: above, to the left, in front.
+const Vector3 light = normalized({-0.5, 0.6, 1});
+
+// Monotone chain: the outline of a convex layer, for its hot spot.
+std::vector<Point> hullOf(std::vector<Point> points) {
+  std::sort(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (points.size() < 3) return points;
+  std::vector<Point> hull(2 * points.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+}  // namespace
+
+TextBox& LayerSettings::setLabel(int which, const LaidOut& owner, const Theme& theme, std::optional<std::string> format,
+                                 std::optional<std::string> font, OrAuto<FontSize> fontSize,
+                                 std::optional<Color> fontColor) {
+  Label& label = labels[which];
+  if (format) label.format = std::move(format);
+  if (!label.style) label.style = std::make_unique<TextBox>(owner, theme);
+  if (font) label.style->setFontStyle(std::move(*font), {});
+  if (fontSize) label.style->setFontSize(*fontSize, {});
+  if (fontColor) label.style->setFontColor(*fontColor);
+  return *label.style;
+}
+
+void LayerSettings::setJoinLine(Color color, OrAuto<Length> width) {
+  joinLineColor = color;
+  if (width) joinLineWidth = *width;
+}
+
+void LayerSettings::setJoinLineGap(double gap, std::optional<double> margin, std::optional<double> text) {
+  pyramidGap = gap;
+  if (margin) pyramidMargin = margin;
+  if (text) textGap = text;
+}
+
+void LayerSettings::setLayerBorder(Color color, OrAuto<Length> width) {
+  borderColor = color;
+  borderWidth = width.value_or(Length{1});
+}
+
+void LayerSettings::setLayerGap(Length gap) { layerGap = gap; }
+
+TextBox& PyramidLayer::setCenterLabel(std::optional<std::string> format, std::optional<std::string> font,
+                                      OrAuto<FontSize> size, std::optional<Color> color) {
+  return settings.setLabel(center, *chart_, chart_->theme(), std::move(format), std::move(font), size, color);
+}
+TextBox& PyramidLayer::setRightLabel(std::optional<std::string> format, std::optional<std::string> font,
+                                     OrAuto<FontSize> size, std::optional<Color> color) {
+  return settings.setLabel(right, *chart_, chart_->theme(), std::move(format), std::move(font), size, color);
+}
+TextBox& PyramidLayer::setLeftLabel(std::optional<std::string> format, std::optional<std::string> font,
+                                    OrAuto<FontSize> size, std::optional<Color> color) {
+  return settings.setLabel(left, *chart_, chart_->theme(), std::move(format), std::move(font), size, color);
+}
+
+std::unique_ptr<PyramidChart> PyramidChart::create(Length width, Length height, Color bgColor, Color edgeColor,
+                                                   Effect raisedEffect) {
+  return std::make_unique<PyramidChart>(Size{width, height}, bgColor, edgeColor, raisedEffect);
+}
+
+PyramidChart::PyramidChart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect)
+    : Chart(size, bgColor, edgeColor, raisedEffect),
+      labelStyles_{TextBox(*this, theme_), TextBox(*this, theme_), TextBox(*this, theme_)} {}
+
+void PyramidChart::setPyramidSize(double cx, double cy, Length radius, Length height) {
+  body_ = Body::Pyramid, center_ = Point{cx, cy}, radius_ = radius, height_ = height;
+}
+
+void PyramidChart::setConeSize(double cx, double cy, Length radius, Length height) {
+  setPyramidSize(cx, cy, radius, height);
+  body_ = Body::Cone;
+}
+
+void PyramidChart::setFunnelSize(double cx, double cy, Length radius, Length height, double tubeRadius,
+                                 double tubeHeight) {
+  require(tubeRadius >= 0 && tubeRadius <= 1, "tubeRadius is not between 0 and 1");
+  require(tubeHeight >= 0 && tubeHeight < 1, "tubeHeight is not from 0 to below 1");
+  setPyramidSize(cx, cy, radius, height);
+  body_ = Body::Funnel, tubeRadius_ = tubeRadius, tubeHeight_ = tubeHeight;
+}
+
+void PyramidChart::setData(Series data, Texts labels) {
+  require(data.size() <= limits::seriesLength, "data is too long");
+  data_ = std::move(data), labels_ = std::move(labels);
+}
+
+TextBox& PyramidChart::setCenterLabel(std::optional<std::string> format, std::optional<std::string> font,
+                                      OrAuto<FontSize> size, std::optional<Color> color) {
+  return settings_.setLabel(center, *this, theme_, std::move(format), std::move(font), size, color);
+}
+TextBox& PyramidChart::setRightLabel(std::optional<std::string> format, std::optional<std::string> font,
+                                     OrAuto<FontSize> size, std::optional<Color> color) {
+  return settings_.setLabel(right, *this, theme_, std::move(format), std::move(font), size, color);
+}
+TextBox& PyramidChart::setLeftLabel(std::optional<std::string> format, std::optional<std::string> font,
+                                    OrAuto<FontSize> size, std::optional<Color> color) {
+  return settings_.setLabel(left, *this, theme_, std::move(format), std::move(font), size, color);
+}
+
+void PyramidChart::setPyramidSides(int sides) {
+  require(sides >= 3 && sides <= 100, "noOfSides is not from 3 to 100");
+  sides_ = sides;
+  if (body_ == Body::Cone) body_ = Body::Pyramid;
+}
+
+void PyramidChart::setViewAngle(double elevation, double rotation, double twist) {
+  require(elevation >= -90 && elevation <= 90, "elevation is not between -90 and 90");
+  elevation_ = elevation, rotation_ = rotation, twist_ = twist;
+}
+
+void PyramidChart::setGradientShading(double startBrightness, double endBrightness) {
+  require(startBrightness >= 0 && endBrightness >= 0, "a brightness is negative");
+  startBrightness_ = startBrightness, endBrightness_ = endBrightness;
+}
+
+void PyramidChart::setLighting(double ambient, double diffuse, double specular, double shininess) {
+  require(ambient >= 0 && diffuse >= 0 && specular >= 0 && shininess >= 0, "an intensity is negative");
+  lighting_ = {ambient, diffuse, specular, shininess};
+}
+
+PyramidLayer& PyramidChart::getLayer(int layerNo) {
+  require(layerNo >= 0 && layerNo < 100'000, "layerNo is not the number of a layer");
+  while (layers_.size() <= static_cast<std::size_t>(layerNo)) layers_.emplace_back(*this);
+  return layers_[layerNo];
+}
+
+const LayerSettings* PyramidChart::layerSettings(std::size_t index) const {
+  return index < layers_.size() ? &layers_[index].settings : nullptr;
+}
+
+Fields PyramidChart::fieldsOf(std::size_t index) const {
+  double total = 0;
+  for (const double value : data_) total += isGap(value) || value < 0 ? 0 : value;
+  const double value = index < data_.size() ? data_[index] : gap;
+  const std::string label = index < labels_.size() ? labels_[index] : "";
+  return vizire::fieldsOf({{"label", Field(label)},
+                           {"value", value},
+                           {"percent", total > 0 && value > 0 ? value / total * 100 : 0},
+                           {"layer", index},
+                           {"dataSet", index},
+                           {"dataSetName", Field(label)}},
+                          [this, index](std::string_view name) { return extraFields().find(name, index); });
+}
+
+// How far a corner of the body reaches sideways, as a share of its radius.
+double PyramidChart::widest() const {
+  if (body_ != Body::Pyramid) return 1;
+  const double step = 360.0 / sides_;
+  double reach = 0;
+  for (int k = 0; k < sides_; ++k)
+    reach = std::max(reach, std::abs(std::sin(radians(rotation_ + step / 2 + k * step))));
+  return reach;
+}
+
+double PyramidChart::radiusAt(double height) const {
+  const double share = laidHeight_ > 0 ? std::clamp(height / laidHeight_, 0.0, 1.0) : 0;
+  if (body_ != Body::Funnel) return laidRadius_ * (1 - share);
+  if (share <= tubeHeight_) return laidRadius_ * tubeRadius_;
+  return laidRadius_ * std::lerp(tubeRadius_, 1.0, (share - tubeHeight_) / (1 - tubeHeight_));
+}
+
+Point PyramidChart::project(double angle, double radius, double height) const {
+  const double e = radians(elevation_), a = radians(angle);
+  const double x = radius * std::sin(a), y = height - laidHeight_ / 2, z = radius * std::cos(a);
+  const Point flat{x, -y * std::cos(e) + z * std::sin(e)};
+  return laidCenter_ + turned(flat, twist_);
+}
+
+// The faces that look towards the viewer, each lit by the chart's light.
+void PyramidChart::buildFaces(Slab& slab) const {
+  const double e = radians(elevation_);
+  const Vector3 viewer{0, std::sin(e), std::cos(e)};
+  const Vector3 half = normalized({light.x + viewer.x, light.y + viewer.y, light.z + viewer.z});
+  const auto brightness = [&](Vector3 normal) {
+    return brightnessOf(lighting_, dot(normal, light), dot(normal, half));
+  };
+  // The body's profile bends once, where a funnel's tube begins.
+  std::vector<double> cuts{slab.bottom};
+  const double bend = laidHeight_ * tubeHeight_;
+  if (body_ == Body::Funnel && bend > slab.bottom && bend < slab.top) cuts.push_back(bend);
+  cuts.push_back(slab.top);
+  for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+    const double h0 = cuts[c], h1 = cuts[c + 1], r0 = radiusAt(h0), r1 = radiusAt(h1);
+    const double slope = h1 > h0 ? (r1 - r0) / (h1 - h0) : 0;
+    if (body_ == Body::Pyramid) {
+      const double step = 360.0 / sides_, apothem = std::cos(radians(step / 2));
+      for (int k = 0; k < sides_; ++k) {
+        const double a = rotation_ + step / 2 + k * step, b = a + step, m = radians((a + b) / 2);
+        const Vector3 normal = normalized({std::sin(m), -slope * apothem, std::cos(m)});
+        if (dot(normal, viewer) <= 1e-9) continue;
+        slab.faces.push_back({{project(a, r0, h0), project(b, r0, h0), project(b, r1, h1), project(a, r1, h1)},
+                              brightness(normal),
+                              {},
+                              {}});
+      }
+    } else {
+      // The part of a round side that faces the viewer, shaded across by the angle of each part.
+      const double limit = std::cos(e) > 1e-9 ? slope * std::tan(e) : -2;
+      const double reach = limit <= -1 ? 180 : limit >= 1 ? 0 : std::acos(limit) * 180 / std::numbers::pi;
+      if (reach <= 0) continue;
+      Face face;
+      constexpr int steps = 48;
+      for (int i = 0; i <= steps; ++i) face.points.push_back(project(-reach + 2 * reach * i / steps, r0, h0));
+      for (int i = steps; i >= 0; --i) face.points.push_back(project(-reach + 2 * reach * i / steps, r1, h1));
+      for (int i = 0; i <= 16; ++i) {
+        const double a = -90 + 180.0 * i / 16;
+        face.shades.push_back({(std::sin(radians(a)) + 1) / 2,
+                               brightness(normalized({std::sin(radians(a)), -slope, std::cos(radians(a))}))});
+      }
+      const double widest = std::max(r0, r1);
+      face.across = {laidCenter_.x - widest, 0, laidCenter_.x + widest, 0};
+      slab.faces.push_back(std::move(face));
+    }
+  }
+  // The top, where one looks down on it.
+  if (elevation_ > 0) {
+    Face top;
+    const double r = radiusAt(slab.top);
+    const int corners = body_ == Body::Pyramid ? sides_ : 72;
+    const double step = 360.0 / corners, first = body_ == Body::Pyramid ? rotation_ + step / 2 : 0;
+    for (int k = 0; k < corners; ++k) top.points.push_back(project(first + k * step, r, slab.top));
+    top.brightness = brightness({0, 1, 0});
+    if (r > 0.5) slab.faces.push_back(std::move(top));
+  }
+  std::vector<Point> all;
+  for (const Face& face : slab.faces) all.insert(all.end(), face.points.begin(), face.points.end());
+  slab.outline = hullOf(std::move(all));
+}
+
+void PyramidChart::layOutContent() const {
+  const Rect area = contentArea();
+  slabs_.clear();
+  double total = 0;
+  for (const double value : data_) total += isGap(value) || value < 0 ? 0 : value;
+
+  // Labels first, for the room that they take beside the body.
+  bool anyFormat = false;
+  for (const auto& label : settings_.labels) anyFormat |= label.format.has_value();
+  for (std::size_t i = 0; i < data_.size(); ++i) {
+    Slab& slab = slabs_.emplace_back(Slab{.labels = {labelStyles_[0], labelStyles_[1], labelStyles_[2]}});
+    const LayerSettings* own = layerSettings(i);
+    slab.value = isGap(data_[i]) || data_[i] < 0 ? 0 : data_[i];
+    slab.isShown = slab.value > 0;
+    for (int p = 0; p < 3; ++p) {
+      const LayerSettings::Label& mine = own ? own->labels[p] : settings_.labels[p];
+      const LayerSettings::Label& chart = settings_.labels[p];
+      TextBox& box = slab.labels[p];
+      if (mine.style) box = *mine.style;
+      if (chart.style) mine.style ? box.inheritFrom(*chart.style) : void(box = *chart.style);
+      const std::string format = mine.format    ? *mine.format
+                                 : chart.format ? *chart.format
+                                                : (!anyFormat && p == right ? "{label}" : "");
+      box.text = slab.isShown ? expand(format, fieldsOf(i), theme_.notation) : "";
+      box.alignment = p == center ? Alignment::Center : p == right ? Alignment::Left : Alignment::Right;
+    }
+    slab.color =
+        i < layers_.size() && layers_[i].color ? *layers_[i].color : theme_.palette.entry(8 + static_cast<int>(i));
+    const auto pick = [&](auto member, auto fallback) {
+      return own && (own->*member) ? *(own->*member) : (settings_.*member).value_or(fallback);
+    };
+    slab.border = orMain(pick(&LayerSettings::borderColor, colors::transparent), slab.color);
+    slab.borderWidth = pick(&LayerSettings::borderWidth, 1.0);
+    slab.joinColor = orMain(pick(&LayerSettings::joinLineColor, colors::line), slab.color);
+    slab.joinWidth = pick(&LayerSettings::joinLineWidth, 1.0);
+  }
+
+  // A right column too long for the chart shares its labels, every other one, with an empty left column.
+  double rightHeight = 0;
+  bool isLeftEmpty = true;
+  for (const Slab& slab : slabs_) {
+    if (!slab.labels[right].text.empty()) rightHeight += slab.labels[right].size().height + labelGap;
+    isLeftEmpty &= slab.labels[left].text.empty();
+  }
+  if (isLeftEmpty && rightHeight > area.height() - 4) {
+    int count = 0;
+    for (Slab& slab : slabs_) slab.rightOnLeft = !slab.labels[right].text.empty() && count++ % 2 == 1;
+  }
+
+  double room[3] = {0, 0, 0};
+  for (std::size_t i = 0; i < slabs_.size(); ++i) {
+    const LayerSettings* own = layerSettings(i);
+    const auto pick = [&](auto member, double fallback) {
+      return own && (own->*member) ? *(own->*member) : (settings_.*member).value_or(fallback);
+    };
+    for (int p : {right, left}) {
+      const double width = slabs_[i].labels[p].size().width;
+      if (width > 0) {
+        const int side = p == right && slabs_[i].rightOnLeft ? left : p;
+        room[side] = std::max(room[side], width + pick(&LayerSettings::pyramidMargin, defaultMargin) +
+                                              pick(&LayerSettings::textGap, defaultTextGap) + 4);
+      }
+    }
+  }
+  laidCenter_ = center_.value_or(area.center());
+  const double e = radians(std::abs(elevation_));
+  if (radius_) {
+    laidRadius_ = *radius_, laidHeight_ = *height_;
+  } else {
+    const double side = std::max(room[right], room[left]);
+    const double height = std::max(area.height() - 16, 10.0);
+    laidRadius_ = std::max(std::floor(std::min(area.width() / 2 - side, height * 0.55) / widest()), 5.0);
+    laidHeight_ = std::max(std::floor(height - 2 * laidRadius_ * std::sin(e)), 5.0);
+  }
+  laidExtent_ = laidRadius_ * widest();
+
+  // Heights: the values share what the gaps leave of the body. A funnel's first layer is at its mouth, a pyramid's
+  // at its foot.
+  const bool isFunnel = body_ == Body::Funnel;
+  std::vector<std::size_t> fromFoot;
+  for (std::size_t n = 0; n < slabs_.size(); ++n) {
+    const std::size_t i = isFunnel ? slabs_.size() - 1 - n : n;
+    if (slabs_[i].isShown) fromFoot.push_back(i);
+  }
+  const auto gapBelow = [&](std::size_t i) {
+    const LayerSettings* own = layerSettings(i);
+    const double gap = own && own->layerGap ? *own->layerGap : settings_.layerGap.value_or(0);
+    return gap < 1 ? gap * laidHeight_ : gap;
+  };
+  double gapTotal = 0;
+  for (std::size_t n = 1; n < fromFoot.size(); ++n) gapTotal += gapBelow(fromFoot[n]);
+  const double usable = std::max(laidHeight_ - gapTotal, 0.0);
+  double at = 0;
+  for (std::size_t n = 0; n < fromFoot.size(); ++n) {
+    Slab& slab = slabs_[fromFoot[n]];
+    if (n > 0) at += gapBelow(fromFoot[n]);
+    slab.bottom = at;
+    at += total > 0 ? usable * slab.value / total : 0;
+    slab.top = at;
+    buildFaces(slab);
+  }
+  layOutLabels();
+}
+
+void PyramidChart::layOutLabels() const {
+  const Rect area = contentArea();
+  std::vector<Rect*> columns[3];
+  for (std::size_t i = 0; i < slabs_.size(); ++i) {
+    Slab& slab = slabs_[i];
+    const LayerSettings* own = layerSettings(i);
+    const auto pick = [&](auto member, double fallback) {
+      return own && (own->*member) ? *(own->*member) : (settings_.*member).value_or(fallback);
+    };
+    const double middle = (slab.bottom + slab.top) / 2, r = radiusAt(middle);
+    for (int p = 0; p < 3; ++p) {
+      slab.labelRects[p] = {}, slab.joinLines[p].clear();
+      if (!slab.isShown || slab.labels[p].text.empty()) continue;
+      const Size size = slab.labels[p].size();
+      if (p == center) {
+        // Inside the layer, or not at all.
+        const double narrow = std::min(radiusAt(slab.bottom), radiusAt(slab.top));
+        const double width = 2 * narrow * (body_ == Body::Pyramid ? widest() : 1);
+        if (size.width > width || size.height > slab.top - slab.bottom + 2) continue;
+        slab.labelRects[p] =
+            Rect::at(project(0, r * std::cos(radians(180.0 / sides_)), middle), size, Alignment::Center);
+        continue;
+      }
+      // The edge of the layer on that side, and the column beyond the widest part of the body.
+      const int side = p == right && slab.rightOnLeft ? left : p;
+      const double sign = side == right ? 1 : -1;
+      Point edge = project(90 * sign, r, middle);
+      if (body_ == Body::Pyramid) {
+        const double step = 360.0 / sides_;
+        for (int k = 0; k < sides_; ++k) {
+          const Point corner = project(rotation_ + step / 2 + k * step, r, middle);
+          if ((corner.x - edge.x) * sign > 0 || k == 0) edge = corner;
+        }
+        edge.y = project(0, 0, middle).y;
+      }
+      const double column = laidCenter_.x + sign * (laidExtent_ + pick(&LayerSettings::pyramidMargin, defaultMargin));
+      const double textGap = pick(&LayerSettings::textGap, defaultTextGap);
+      slab.labelRects[p] =
+          Rect::at({column + sign * textGap, edge.y}, size, side == right ? Alignment::Left : Alignment::Right);
+      const Point start = edge + Point{sign * pick(&LayerSettings::pyramidGap, defaultPyramidGap), 0};
+      const double bend = sign > 0 ? std::max(start.x, column - 4) : std::min(start.x, column + 4);
+      slab.joinLines[p] = {start, {bend, edge.y}, {column, edge.y}};
+      columns[side].push_back(&slab.labelRects[p]);
+    }
+  }
+  for (int p : {right, left}) spreadApart(columns[p], area.top + 2, area.bottom - 2, labelGap);
+  // The last piece of a join line meets its label where the column put it.
+  for (Slab& slab : slabs_) {
+    for (int p : {right, left}) {
+      if (!slab.joinLines[p].empty()) slab.joinLines[p].back().y = slab.labelRects[p].center().y;
+    }
+  }
+}
+
+void PyramidChart::paintContent(DepthStack& stack) const {
+  const Painter painter(stack, depth::plotArea, theme_);
+  std::vector<const Slab*> order;
+  for (const Slab& slab : slabs_) {
+    if (slab.isShown) order.push_back(&slab);
+  }
+  if (order.empty()) {
+    // Nothing to show: the outline of the body alone.
+    Path outline = Path::polygon({project(-90, laidRadius_, 0), project(90, laidRadius_, 0),
+                                  project(90, radiusAt(laidHeight_), laidHeight_),
+                                  project(-90, radiusAt(laidHeight_), laidHeight_)});
+    painter.stroke(outline, colors::line);
+    return;
+  }
+  // From the foot up: a layer's faces cover the top of the one below it.
+  std::sort(order.begin(), order.end(), [](const Slab* a, const Slab* b) { return a->bottom < b->bottom; });
+  if (elevation_ < 0) std::reverse(order.begin(), order.end());
+  const bool isGraded = startBrightness_ != 1 || endBrightness_ != 1;
+  const Rect across{laidCenter_.x - laidRadius_, 0, laidCenter_.x + laidRadius_, 0};
+  for (const Slab* slab : order) {
+    for (const Face& face : slab->faces) {
+      const Path path = Path::polygon(face.points);
+      if (!face.shades.empty()) {
+        // The light across a round side, and the chart's gradient over that.
+        Shades shades = face.shades;
+        for (Shade& shade : shades) {
+          const double x = std::lerp(face.across.left, face.across.right, shade.position);
+          shade.brightness *= std::lerp(startBrightness_, endBrightness_, (x - across.left) / across.width());
+        }
+        painter.fillShaded(path, slab->color, Point{face.across.left, 0}, Point{face.across.right, 0}, shades);
+      } else if (isGraded) {
+        painter.fillShaded(path, slab->color, Point{across.left, 0}, Point{across.right, 0},
+                           {{0, face.brightness * startBrightness_}, {1, face.brightness * endBrightness_}});
+      } else {
+        painter.fill(path, theme_.palette.brightened(slab->color, face.brightness));
+      }
+      if (slab->borderWidth > 0 && !theme_.palette.isInvisible(slab->border)) {
+        painter.stroke(path, slab->border, slab->borderWidth);
+      }
+    }
+  }
+  const Painter labels = painter.at(depth::elements - 1);
+  for (const Slab* slab : order) {
+    for (int p = 0; p < 3; ++p) {
+      if (slab->labels[p].text.empty() || slab->labelRects[p].width() <= 0) continue;
+      if (slab->joinLines[p].size() > 1 && slab->joinWidth > 0) {
+        labels.strokeRound(Path::polyline(slab->joinLines[p]), slab->joinColor, slab->joinWidth);
+      }
+      slab->labels[p].paint(labels, slab->labelRects[p]);
+      slab->labels[p].setPlace(slab->labelRects[p]);
+    }
+  }
+}
+
+// Called while the chart is laid out, so it asks for no layout of its own.
+std::vector<LegendEntry> PyramidChart::legendEntries() const {
+  std::vector<LegendEntry> entries;
+  for (std::size_t i = 0; i < data_.size(); ++i) {
+    const Color color =
+        i < layers_.size() && layers_[i].color ? *layers_[i].color : theme_.palette.entry(8 + static_cast<int>(i));
+    entries.push_back({i < labels_.size() ? labels_[i] : "", color, 0, {}, fieldsOf(i)});
+  }
+  return entries;
+}
+
+std::vector<HotSpot> PyramidChart::hotSpots() const {
+  layOut();
+  std::vector<HotSpot> spots;
+  for (std::size_t i = 0; i < slabs_.size(); ++i) {
+    if (slabs_[i].isShown && slabs_[i].outline.size() >= 3) {
+      spots.push_back(
+          {HotSpot::Shape::Polygon, slabs_[i].outline, fieldsOf(i), "layer={layer}&label={label}&value={value}"});
+    }
+  }
+  for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
+  return spots;
+}
+
+}  // namespace vizire
