@@ -199,6 +199,7 @@ void Axis::addZone(double startValue, double endValue, Color color) {
 Mark& Axis::addMark(double value, Color lineColor, std::string text, std::string font, FontSize fontSize) {
   require(marks_.size() < limits::tableCells, "there are too many marks");
   Mark& mark = marks_.emplace_back(*owner_, *theme_, value, lineColor);
+  mark.axis = this;
   mark.text = std::move(text);
   mark.style.font = std::move(font);
   mark.style.size = fontSize;

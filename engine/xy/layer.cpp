@@ -4,6 +4,7 @@
 #include "paint/box_style.h"
 #include "paint/symbol.h"
 #include "xy/axis.h"
+#include "xy/mark.h"
 #include "xy/xy_chart.h"
 
 namespace vizire {
@@ -375,44 +376,87 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
       runs.back().push_back(&point);
       expected = point.item + 1;
     }
+    std::erase_if(runs, [](const auto& run) { return run.empty(); });
+    const auto baseOf = [&](const PlacedPoint& point) {
+      return chart_->swapsXY() ? Point{point.basePixel, point.at.y} : Point{point.at.x, point.basePixel};
+    };
+    // Across a gap: a fill down to the base for areas, a line of its own for lines.
+    for (std::size_t r = 0; r + 1 < runs.size(); ++r) {
+      const PlacedPoint &before = *runs[r].back(), &after = *runs[r + 1].front();
+      if (kind_ == Kind::Area && gapFill_)
+        painter.fill(Path::polygon({before.at, after.at, baseOf(after), baseOf(before)}), *gapFill_);
+      if (kind_ != Kind::Area && gapLine_) {
+        std::vector<Point> bridge{before.at};
+        if (kind_ == Kind::StepLine) stepTo(bridge, after.at);
+        bridge.push_back(after.at);
+        painter.strokeRound(Path::polyline(bridge), *gapLine_, gapWidth_.value_or(width));
+      }
+    }
     for (const auto& run : runs) {
-      if (run.empty()) continue;
       std::vector<Point> line;
       for (const PlacedPoint* point : run) {
-        if (kind_ == Kind::StepLine && !line.empty()) line.push_back({point->at.x, line.back().y});
+        if (kind_ == Kind::StepLine && !line.empty()) stepTo(line, point->at);
         line.push_back(point->at);
       }
       if (kind_ == Kind::Area && run.size() > 1) {
         std::vector<Point> outline = line;
-        for (auto point = run.rbegin(); point != run.rend(); ++point)
-          outline.push_back(chart_->swapsXY() ? Point{(*point)->basePixel, (*point)->at.y}
-                                              : Point{(*point)->at.x, (*point)->basePixel});
+        for (auto point = run.rbegin(); point != run.rend(); ++point) outline.push_back(baseOf(**point));
         painter.fill(Path::polygon(outline), set.color);
       }
       if (width > 0 && line.size() > 1) {
-        painter.strokeRound(kind_ == Kind::Spline ? splinePath(line, tension_, monotonicity_) : Path::polyline(line),
-                            set.color, width);
+        painter.strokeRound(
+            kind_ == Kind::Spline ? splinePath(line, tension_, monotonicity_) : Path::polyline(decimated(line)),
+            set.color, width);
       }
     }
   }
 }
 
-void Layer::paintSymbols(Painter painter, const std::vector<std::vector<PlacedPoint>>& points) const {
+// A symbol's size along one axis from its z value: pixels, axis units about the point, or the other end point.
+double Layer::scaledSize(const Axis& axis, double from, double z, int scaleType) const {
+  if (scaleType == 0) return std::abs(z);
+  if (scaleType == 3) return std::abs(axis.pixelOf(z) - axis.pixelOf(from));
+  return std::abs(axis.pixelOf(from + z / 2) - axis.pixelOf(from - z / 2));
+}
+
+void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
+                         const std::vector<std::vector<PlacedPoint>>& points) const {
   for (std::size_t s = 0; s < points.size(); ++s) {
     const DataSet& set = dataSets_[s];
     const Color fill = set.symbolFill.value_or(set.color);
     const Color edge = set.symbolEdge.value_or(painter.palette().brightened(fill, 0.7));
-    const Size size{set.symbolSize.width, set.symbolSize.height};
+    const Size plainSize{set.symbolSize.width, set.symbolSize.height};
     for (const PlacedPoint& point : points[s]) {
+      Size size = plainSize;
+      Point at = point.at;
+      if (hasSymbolScale_) {
+        // A size along the x axis from zDataX, along the y axis from zDataY or the same as along x.
+        const double zx = valueAt(zX_, point.item), zy = zY_.empty() ? gap : valueAt(zY_, point.item);
+        if (isGap(zx)) continue;
+        const Axis& xSide = scaleX_ == 2 ? y : x;
+        const double alongX = scaledSize(xSide, scaleX_ == 2 ? point.top : point.x, zx, scaleX_);
+        double alongY = alongX;
+        Point shift;
+        if (scaleX_ == 3) shift.x = (x.pixelOf(zx) - x.pixelOf(point.x)) / 2;
+        if (!zY_.empty()) {
+          if (isGap(zy)) continue;
+          const Axis& ySide = scaleY_ == 1 ? x : y;
+          alongY = scaledSize(ySide, scaleY_ == 1 ? point.x : point.top, zy, scaleY_);
+          if (scaleY_ == 3) shift.y = (y.pixelOf(zy) - y.pixelOf(point.top)) / 2;
+        }
+        const bool swapped = chart_->swapsXY();
+        size = swapped ? Size{alongY, alongX} : Size{alongX, alongY};
+        at = at + (swapped ? Point{shift.y, shift.x} : shift);
+      }
       if (set.symbolImage) {
-        painter.picture(set.symbolImage, Rect::at(point.at, set.symbolImage.size, Alignment::Center).topLeft());
+        painter.picture(set.symbolImage, Rect::at(at, set.symbolImage.size, Alignment::Center).topLeft());
       } else if (!set.symbolPolygon.empty()) {
         std::vector<Point> corners;
         for (const Point& corner : set.symbolPolygon)
-          corners.push_back(point.at + Point{corner.x * size.width, corner.y * size.height});
+          corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
         painter.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
       } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
-        paintSymbol(painter, *set.symbol, point.at, size, fill, edge, set.symbolEdgeWidth);
+        paintSymbol(painter, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
       }
     }
   }
@@ -424,9 +468,10 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
   const Painter painter(stack, z, theme);
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
     if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
-    if (kind_ != Kind::Bar && kind_ != Kind::Scatter) paintLines(inside, points, y);
+    if (kind_ == Kind::InterLine) paintInterLine(inside);
+    if (kind_ != Kind::Bar && kind_ != Kind::Scatter && kind_ != Kind::InterLine) paintLines(inside, points, y);
   });
-  paintSymbols(painter, points);
+  paintSymbols(painter, x, y, points);
   paintLabels(painter, x, points);
 }
 
@@ -519,7 +564,8 @@ std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
                                             std::round(center + subWidth / 2), std::round(std::max(a, b))},
                                            std::move(fields), query));
       } else {
-        spots.push_back({HotSpot::Shape::Circle, {point.at, point.at + Point{5, 0}}, std::move(fields), query});
+        spots.push_back(
+            {HotSpot::Shape::Circle, {point.at, point.at + Point{mapWidth_ / 2, 0}}, std::move(fields), query});
       }
     }
   }
@@ -562,5 +608,208 @@ Range Layer::valueRange() const {
 
 double Layer::getMaxY(bool yAxis) const { return (yAxis ? yRange() : valueRange()).high; }
 double Layer::getMinY(bool yAxis) const { return (yAxis ? yRange() : valueRange()).low; }
+
+DataLine& Layer::getLine(int dataSet) {
+  const std::size_t index = checkedIndex(dataSet, limits::tableCells, "DataSet");
+  return lines_.try_emplace(index, *this, index).first->second;
+}
+
+void Layer::setGapColor(Color lineColor, OrAuto<double> lineWidth) {
+  require(!lineWidth || *lineWidth >= 0, "lineWidth is negative");
+  gapLine_ = lineColor, gapWidth_ = lineWidth;
+}
+
+void Layer::setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor21) {
+  gapInter12_ = gapColor12;
+  gapInter21_ = gapColor21.value_or(gapColor12);
+}
+
+void Layer::setImageMapWidth(double width) {
+  require(width >= 0, "width is negative");
+  mapWidth_ = width;
+}
+
+void Layer::setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY) {
+  require(scaleTypeX >= 0 && scaleTypeX <= 3, "scaleTypeX is not a scale type");
+  require(scaleTypeY >= 0 && scaleTypeY <= 3, "scaleTypeY is not a scale type");
+  zX_ = std::move(zDataX), zY_ = zDataY ? std::move(*zDataY) : Series{};
+  scaleX_ = scaleTypeX, scaleY_ = scaleTypeY;
+  hasSymbolScale_ = true;
+}
+
+void Layer::setAlignment(Alignment a) {
+  require(a == Alignment::Left || a == Alignment::Center || a == Alignment::Right, "a is not Left, Center or Right");
+  stepAlign_ = a;
+}
+
+void Layer::setInterLines(const Object& line1, const Object& line2, Color color12, std::optional<Color> color21) {
+  int number = 1;
+  for (const Object* line : {&line1, &line2}) {
+    const std::string name = "line" + std::to_string(number++);
+    const auto* data = dynamic_cast<const DataLine*>(line);
+    const auto* mark = dynamic_cast<const Mark*>(line);
+    require(data || mark, (name + " is neither the line of a layer nor a mark").c_str());
+    require(data ? data->layer->chart_ == chart_ : &mark->owner() == static_cast<const LaidOut*>(chart_),
+            (name + " belongs to another chart").c_str());
+    require(!mark || (mark->axis != &chart_->xAxis() && mark->axis != &chart_->xAxis2()),
+            (name + " is a mark of an x axis").c_str());
+  }
+  line1_ = &line1, line2_ = &line2;
+  color12_ = color12, color21_ = color21.value_or(colors::transparent);
+}
+
+void Layer::stepTo(std::vector<Point>& line, Point next) const {
+  const bool swapped = chart_->swapsXY();
+  const Point last = line.back();
+  // Along the x axis and along the y axis, whichever way they run.
+  const auto at = [&](double along, double value) { return swapped ? Point{value, along} : Point{along, value}; };
+  const double lastAlong = swapped ? last.y : last.x, nextAlong = swapped ? next.y : next.x;
+  const double lastValue = swapped ? last.x : last.y, nextValue = swapped ? next.x : next.y;
+  if (stepAlign_ == Alignment::Left) {
+    line.push_back(at(nextAlong, lastValue));
+  } else if (stepAlign_ == Alignment::Right) {
+    line.push_back(at(lastAlong, nextValue));
+  } else {
+    const double middle = (lastAlong + nextAlong) / 2;
+    line.push_back(at(middle, lastValue));
+    line.push_back(at(middle, nextValue));
+  }
+}
+
+// Where a column of pixels holds many points, its first, lowest, highest and last look the same as all of them.
+std::vector<Point> Layer::decimated(const std::vector<Point>& line) const {
+  const bool swapped = chart_->swapsXY();
+  const Rect& area = chart_->getPlotArea().place;
+  const double columns = std::max(swapped ? area.height() : area.width(), 1.0);
+  if (!isFast_ || static_cast<double>(line.size()) < 4 * columns) return line;
+  std::vector<Point> kept;
+  const auto along = [&](const Point& p) { return swapped ? p.y : p.x; };
+  const auto value = [&](const Point& p) { return swapped ? p.x : p.y; };
+  for (std::size_t start = 0; start < line.size();) {
+    const double column = std::floor(along(line[start]));
+    std::size_t end = start, low = start, high = start;
+    while (end < line.size() && std::floor(along(line[end])) == column) {
+      if (value(line[end]) < value(line[low])) low = end;
+      if (value(line[end]) > value(line[high])) high = end;
+      ++end;
+    }
+    std::array<std::size_t, 4> picks{start, std::min(low, high), std::max(low, high), end - 1};
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+      if (i == 0 || picks[i] != picks[i - 1]) kept.push_back(line[picks[i]]);
+    }
+    start = end;
+  }
+  return kept;
+}
+
+Layer::Trace Layer::traceOf(const Object& line) const {
+  const bool swapped = chart_->swapsXY();
+  const auto flip = [&](Point p) { return swapped ? Point{p.y, p.x} : p; };
+  Trace trace;
+  if (const auto* mark = dynamic_cast<const Mark*>(&line)) {
+    const Rect& area = chart_->getPlotArea().place;
+    const double value = mark->axis->pixelOf(mark->value);
+    trace.points = swapped ? std::vector<Point>{{area.top, value}, {area.bottom, value}}
+                           : std::vector<Point>{{area.left, value}, {area.right, value}};
+    return trace;
+  }
+  const auto& data = dynamic_cast<const DataLine&>(line);
+  const Layer& layer = *data.layer;
+  const auto placed = layer.place(chart_->xAxis(), chart_->yAxisOf(layer));
+  if (data.dataSet >= placed.size()) return trace;
+  std::size_t expected = 0;
+  std::vector<Point> run;
+  const auto finish = [&] {
+    if (run.empty()) return;
+    if (!trace.points.empty()) trace.gaps.push_back({trace.points.back().x, flip(run.front()).x});
+    if (layer.kind_ == Kind::Spline && run.size() > 2) {
+      splinePath(run, layer.tension_, layer.monotonicity_).flatten([&](std::span<const Point> points, bool) {
+        for (const Point& p : points) trace.points.push_back(flip(p));
+      });
+    } else {
+      for (const Point& p : run) trace.points.push_back(flip(p));
+    }
+    run.clear();
+  };
+  for (const PlacedPoint& point : placed[data.dataSet]) {
+    if (point.item != expected) finish();
+    if (layer.kind_ == Kind::StepLine && !run.empty()) layer.stepTo(run, point.at);
+    run.push_back(point.at);
+    expected = point.item + 1;
+  }
+  finish();
+  // Lines that run right to left are walked the other way.
+  if (trace.points.size() > 1 && trace.points.front().x > trace.points.back().x) {
+    std::reverse(trace.points.begin(), trace.points.end());
+    for (Range& gap : trace.gaps) gap = {std::min(gap.low, gap.high), std::max(gap.low, gap.high)};
+  }
+  return trace;
+}
+
+namespace {
+
+// The value pixel of a trace at a position along it, by straight lines between its points.
+double traceAt(const std::vector<Point>& points, double along) {
+  const auto after =
+      std::upper_bound(points.begin(), points.end(), along, [](double u, const Point& p) { return u < p.x; });
+  if (after == points.begin()) return points.front().y;
+  if (after == points.end()) return points.back().y;
+  const Point &b = *after, &a = *(after - 1);
+  return b.x > a.x ? a.y + (b.y - a.y) * (along - a.x) / (b.x - a.x) : b.y;
+}
+
+}  // namespace
+
+// Fills between two lines, one colour where the first is above the second and another where it is below.
+void Layer::paintInterLine(Painter painter) const {
+  if (!line1_ || !line2_) return;
+  const Trace a = traceOf(*line1_), b = traceOf(*line2_);
+  if (a.points.size() < 2 || b.points.size() < 2) return;
+  const double low = std::max(a.points.front().x, b.points.front().x),
+               high = std::min(a.points.back().x, b.points.back().x);
+  if (!(low < high)) return;
+  std::vector<double> stops{low, high};
+  for (const Trace* trace : {&a, &b}) {
+    for (const Point& p : trace->points) {
+      if (p.x > low && p.x < high) stops.push_back(p.x);
+    }
+  }
+  std::sort(stops.begin(), stops.end());
+  stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+  // Where the lines cross, the colour changes.
+  for (std::size_t i = 0, count = stops.size(); i + 1 < count; ++i) {
+    const double d0 = traceAt(a.points, stops[i]) - traceAt(b.points, stops[i]),
+                 d1 = traceAt(a.points, stops[i + 1]) - traceAt(b.points, stops[i + 1]);
+    if (d0 * d1 < 0) stops.push_back(stops[i] + (stops[i + 1] - stops[i]) * d0 / (d0 - d1));
+  }
+  std::sort(stops.begin(), stops.end());
+  // Larger values lie at smaller pixels on an upright axis that runs the usual way.
+  const Axis& y = chart_->yAxisOf(*this);
+  const bool valuesFall = y.pixelOf(y.range().high) < y.pixelOf(y.range().low);
+  const bool swapped = chart_->swapsXY();
+  const auto inGap = [](const Trace& trace, double along) {
+    return std::any_of(trace.gaps.begin(), trace.gaps.end(),
+                       [&](const Range& gap) { return along > gap.low && along < gap.high; });
+  };
+  const auto colorAt = [&](double along) -> std::optional<Color> {
+    const double difference = traceAt(a.points, along) - traceAt(b.points, along);
+    const bool above = valuesFall ? difference < 0 : difference > 0;
+    if (inGap(a, along) || inGap(b, along)) return above ? gapInter12_ : gapInter21_;
+    return above ? color12_ : color21_;
+  };
+  const auto point = [&](double along, double value) { return swapped ? Point{value, along} : Point{along, value}; };
+  for (std::size_t start = 0; start + 1 < stops.size();) {
+    const std::optional<Color> color = colorAt((stops[start] + stops[start + 1]) / 2);
+    std::size_t end = start + 1;
+    while (end + 1 < stops.size() && colorAt((stops[end] + stops[end + 1]) / 2) == color) ++end;
+    if (color && *color != colors::transparent) {
+      std::vector<Point> outline;
+      for (std::size_t i = start; i <= end; ++i) outline.push_back(point(stops[i], traceAt(a.points, stops[i])));
+      for (std::size_t i = end + 1; i-- > start;) outline.push_back(point(stops[i], traceAt(b.points, stops[i])));
+      painter.fill(Path::polygon(outline), *color);
+    }
+    start = end;
+  }
+}
 
 }  // namespace vizire

@@ -12,6 +12,8 @@
 namespace vizire {
 
 class Axis;
+class Layer;
+class Mark;
 class XYChart;
 
 class DataSet : public Object {
@@ -54,6 +56,14 @@ class DataSet : public Object {
   const Theme* theme_;
 };
 
+// What stands for the line of one data set of a layer, for an inter-line layer to fill against.
+class DataLine : public Object {
+ public:
+  DataLine(const Layer& layer, std::size_t dataSet) : layer(&layer), dataSet(dataSet) {}
+  const Layer* layer;
+  std::size_t dataSet;
+};
+
 enum class DataCombine { Overlay, Stack, Depth, Side, Percentage };
 
 template <>
@@ -73,7 +83,7 @@ struct PlacedPoint {
 
 class Layer : public Object {
  public:
-  enum class Kind { Bar, Line, Area, Scatter, Spline, StepLine };
+  enum class Kind { Bar, Line, Area, Scatter, Spline, StepLine, InterLine };
 
   Layer(XYChart& chart, Kind kind);
 
@@ -124,8 +134,24 @@ class Layer : public Object {
   TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
   void setAggregateLabelFormat(std::string formatString) { aggregateFormat_ = std::move(formatString); }
   TextBox& setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
-  // The object that stands for a data set's line, for an inter-line layer.
-  DataSet& getLine(int dataSet) { return getDataSet(dataSet); }
+  // The object that stands for a data set's line, for an inter-line layer; the same one each time.
+  DataLine& getLine(int dataSet);
+  // Lines: how a gap is bridged, in a colour and width of its own (the layer's width for -1).
+  void setGapColor(Color lineColor, OrAuto<double> lineWidth);
+  // Areas: the fill under a gap, bridged.
+  void setAreaGapColor(Color fillColor) { gapFill_ = fillColor; }
+  // Inter-line fills: the colours across a gap of either line, which is then bridged.
+  void setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor21);
+  // The size of the hot spot about each point, in pixels.
+  void setImageMapWidth(double width);
+  // Symbol sizes from z values: in pixels, in units of the x or y axis, or as the other end point.
+  void setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY);
+  // Draws at most a few points per pixel column of a line, which looks the same and is far quicker.
+  void setFastLineMode(bool b) { isFast_ = b; }
+  // Steps: each value's level starts at its point (Left), is centred on it (Center) or ends at it (Right).
+  void setAlignment(Alignment a);
+  // The region between two lines, given by getLine of a layer or a mark.
+  void setInterLines(const Object& line1, const Object& line2, Color color12, std::optional<Color> color21);
   void setTension(double tension) { tension_ = tension; }
   void setMonotonicity(Monotonicity m) { monotonicity_ = m; }
   double getMinX() const;
@@ -159,7 +185,19 @@ class Layer : public Object {
   void paintBars(Painter painter, const Axis& x, const Axis& y,
                  const std::vector<std::vector<PlacedPoint>>& points) const;
   void paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis& y) const;
-  void paintSymbols(Painter painter, const std::vector<std::vector<PlacedPoint>>& points) const;
+  // The corners of a step from the end of a line to the next point.
+  void stepTo(std::vector<Point>& line, Point next) const;
+  void paintInterLine(Painter painter) const;
+  // A data line or a mark as points of (category pixel, value pixel), and the gaps between its runs.
+  struct Trace {
+    std::vector<Point> points;
+    std::vector<Range> gaps;
+  };
+  Trace traceOf(const Object& line) const;
+  std::vector<Point> decimated(const std::vector<Point>& line) const;
+  double scaledSize(const Axis& axis, double from, double z, int scaleType) const;
+  void paintSymbols(Painter painter, const Axis& x, const Axis& y,
+                    const std::vector<std::vector<PlacedPoint>>& points) const;
   void paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const;
   Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
   double barWidth(const Axis& x) const;
@@ -191,6 +229,16 @@ class Layer : public Object {
   bool isMapDisabled_ = false;
   std::optional<std::string> labelFormat_, aggregateFormat_;
   TextBox labelStyle_, aggregateStyle_;
+  std::map<std::size_t, DataLine> lines_;
+  std::optional<Color> gapLine_, gapFill_, gapInter12_, gapInter21_;
+  std::optional<double> gapWidth_;
+  double mapWidth_ = 10;
+  Series zX_, zY_;
+  int scaleX_ = 0, scaleY_ = 0;
+  bool hasSymbolScale_ = false, isFast_ = false;
+  Alignment stepAlign_ = Alignment::Left;
+  const Object *line1_ = nullptr, *line2_ = nullptr;
+  Color color12_ = colors::transparent, color21_ = colors::transparent;
   double tension_ = 0;
   Monotonicity monotonicity_ = Monotonicity::Auto;
   friend class XYChart;

@@ -20,6 +20,7 @@ class Mark : public TextBox {
   void paint(Painter painter, const Axis& axis, const Rect& plotArea) const;
 
   double value;
+  const Axis* axis = nullptr;  // the axis that the mark belongs to
   Color lineColor, tickColor;
   double lineWidth = 1;
   bool isOnTop = false;

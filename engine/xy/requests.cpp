@@ -34,6 +34,7 @@ void addXyRequests(RequestTable& table) {
       "addScatterLayer(xData, yData, name, symbol, symbolSize, fillColor, edgeColor)");
   chart.setter<&XYChart::addSplineLayer>("addSplineLayer(data, color, name)");
   chart.setter<&XYChart::addStepLineLayer>("addStepLineLayer(data, color, name)");
+  chart.setter<&XYChart::addInterLineLayer>("addInterLineLayer(line1, line2, color12, color21)");
   chart.setter<&XYChart::addAxis>("addAxis(align, offset)");
   chart.setter<&XYChart::setAxisAtOrigin>("setAxisAtOrigin(originMode, symmetryMode)");
   chart.action<&XYChart::getXCoor>("getXCoor(v)");
@@ -160,7 +161,15 @@ void addXyRequests(RequestTable& table) {
   layer.setter<&Layer::setAggregateLabelFormat>("setAggregateLabelFormat(formatString)");
   layer.setter<&Layer::setAggregateLabelStyle>("setAggregateLabelStyle(font, fontSize, fontcolor, fontAngle)");
 
-  table.of("LineLayer").action<&Layer::getLine>("getLine(DataSet)");
+  auto lines = table.of("LineLayer");
+  lines.action<&Layer::getLine>("getLine(DataSet)");
+  lines.setter<&Layer::setSymbolScale>("setSymbolScale(zDataX, scaleTypeX, zDataY, scaleTypeY)");
+  lines.setter<&Layer::setGapColor>("setGapColor(LineColor, lineWidth)");
+  lines.setter<&Layer::setImageMapWidth>("setImageMapWidth(width)");
+  lines.setter<&Layer::setFastLineMode>("setFastLineMode(b)");
+  table.of("StepLineLayer").setter<&Layer::setAlignment>("setAlignment(a)");
+  table.of("AreaLayer").setter<&Layer::setAreaGapColor>("setGapColor(fillColor)");
+  table.of("InterLineLayer").setter<&Layer::setInterLineGapColor>("setGapColor(gapColor12, gapColor21)");
   auto bars = table.of("BarLayer");
   bars.setter<&Layer::setBarGap>("setBarGap(barGap, subBarGap)");
   bars.setter<&Layer::setBarWidth>("setBarWidth(barWidth, subBarWidth)");

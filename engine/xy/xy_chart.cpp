@@ -103,6 +103,15 @@ Layer& XYChart::addSplineLayer(Series data, OrAuto<Color> color, std::string nam
   return layer;
 }
 
+Layer& XYChart::addInterLineLayer(const Object& line1, const Object& line2, Color color12,
+                                  std::optional<Color> color21) {
+  Layer probe(*this, Layer::Kind::InterLine);
+  probe.setInterLines(line1, line2, color12, color21);
+  Layer& layer = addLayer(Layer::Kind::InterLine);
+  layer.setInterLines(line1, line2, color12, color21);
+  return layer;
+}
+
 // A number that tells the chart's y axes apart.
 double XYChart::axisNumber(const Axis& axis) const {
   if (&axis == &y_) return 0;

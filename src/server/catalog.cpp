@@ -16,9 +16,9 @@ std::span<const ClassRef> allClasses() {
       multiPagePdfClass, imageMapHandlerClass, xyChartClass,      axisClass,
       plotAreaClass,     layerClass,           dataSetClass,      barLayerClass,
       lineLayerClass,    areaLayerClass,       scatterLayerClass, stepLineLayerClass,
-      splineLayerClass,  meterPointerClass,    angularMeterClass, linearMeterClass,
-      pieChartClass,     sectorClass,          pyramidChartClass, pyramidLayerClass,
-      treeMapChartClass, treeMapNodeClass,
+      splineLayerClass,  interLineLayerClass,  meterPointerClass, angularMeterClass,
+      linearMeterClass,  pieChartClass,        sectorClass,       pyramidChartClass,
+      pyramidLayerClass, treeMapChartClass,    treeMapNodeClass,
   };
   return classes;
 }

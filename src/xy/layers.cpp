@@ -46,8 +46,45 @@ const Family& lineMembers() {
   static const Family family(
       "LineLayer",
       {
+          procedure("setSymbolScale", {"zDataX", {"scaleTypeX", 0}, optional("zDataY"), {"scaleTypeY", 0}},
+                    "Sizes each point's symbol from z values: PixelScale, XAxisScale, YAxisScale, or EndPoints for "
+                    "a symbol that reaches to the z value; without zDataY, as high as it is wide."),
+          procedure("setGapColor", {"LineColor", {"lineWidth", -1}},
+                    "Bridges gaps in the data with a line of this colour, and this width or the layer's."),
+          procedure("setImageMapWidth", {"width"}, "The size in pixels of the hot spot about each point."),
           function("getLine", {{"DataSet", 0}}, "What stands for the line of a data set, for an inter-line layer."),
+          procedure("setFastLineMode", {{"b", true}},
+                    "Draws only the points that show in each column of pixels: far quicker for long lines."),
       });
+  return family;
+}
+
+const Family& areaMembers() {
+  static const Family family(
+      "AreaLayer", {
+                       procedure("setGapColor", {"fillColor"}, "Bridges gaps in the data with an area of this colour."),
+                   });
+  return family;
+}
+
+const Family& interLineMembers() {
+  static const Family family(
+      "InterLineLayer",
+      {
+          procedure("setGapColor", {"gapColor12", {"gapColor21", -1}},
+                    "Bridges a gap in either line and fills it: the first colour where the first line is above, the "
+                    "second, or the first again, where it is below."),
+      });
+  return family;
+}
+
+const Family& stepMembers() {
+  static const Family family(
+      "StepLineLayer", {
+                           procedure("setAlignment", {"a"},
+                                     "Where a value's step lies: Left from its point on, Center about it, Right up to "
+                                     "it."),
+                       });
   return family;
 }
 
@@ -76,20 +113,22 @@ const ClassInfo& barLayerClass() {
 }
 
 const ClassInfo& lineLayerClass() {
-  static const ClassInfo& info =
-      *layerKind("LineLayer", "A layer of lines through the points.", "0719EB1A-770E-496A-B527-BF7DEEBEDE2D",
-                 "1EAB09C2-8C2E-46CA-8B37-E230A73B5DA5",
-                 {"C46BD2DF-C821-4938-9AB7-D4638255767B", "AC9013C9-E2AA-48A6-A804-5388FE25ED64",
-                  "A8A7AE7F-7E57-4D02-A7D6-E8A27271E882", "D2F43847-D760-48F5-B1CA-CE3C8BFC8B5A"},
-                 {lineMembers().one("getLine"), layerMembers().all()});
+  static const ClassInfo& info = *layerKind(
+      "LineLayer", "A layer of lines through the points.", "0719EB1A-770E-496A-B527-BF7DEEBEDE2D",
+      "1EAB09C2-8C2E-46CA-8B37-E230A73B5DA5",
+      {"C46BD2DF-C821-4938-9AB7-D4638255767B", "AC9013C9-E2AA-48A6-A804-5388FE25ED64",
+       "A8A7AE7F-7E57-4D02-A7D6-E8A27271E882", "D2F43847-D760-48F5-B1CA-CE3C8BFC8B5A"},
+      {lineMembers().run("setSymbolScale", "getLine"), layerMembers().all(), lineMembers().one("setFastLineMode")});
   return info;
 }
 
 const ClassInfo& areaLayerClass() {
-  static const ClassInfo& info = *layerKind(
-      "AreaLayer", "A layer of filled areas.", "814CB7C1-8064-492A-90C3-4BDDADE93D36",
-      "640E78F6-4876-4B50-B1BF-9736997FE0F4",
-      {"8645287C-E827-440B-A315-F600F0FCF54C", "4E6864CE-4487-41B2-BEB0-7188B11978EE"}, {layerMembers().all()});
+  static const ClassInfo& info =
+      *layerKind("AreaLayer", "A layer of filled areas.", "814CB7C1-8064-492A-90C3-4BDDADE93D36",
+                 "640E78F6-4876-4B50-B1BF-9736997FE0F4",
+                 {"8645287C-E827-440B-A315-F600F0FCF54C", "4E6864CE-4487-41B2-BEB0-7188B11978EE"},
+                 {layerMembers().run("set3D", "setHTMLImageMap"), areaMembers().one("setGapColor"),
+                  layerMembers().run("addExtraField2", "getXIndexOf")});
   return info;
 }
 
@@ -98,7 +137,7 @@ const ClassInfo& scatterLayerClass() {
       *layerKind("ScatterLayer", "A layer of symbols at x and y positions.", "E3A9BBA1-DA66-4D41-B52D-79D1377219AE",
                  "20FB07BB-BEC7-435C-BD86-22F871688A25",
                  {"681B37DC-A68C-4A23-8D1A-11B1A164E5DC", "66FA42D8-7AA5-44CA-BA52-27F481A6B849"},
-                 {lineMembers().one("getLine"), layerMembers().all()});
+                 {lineMembers().run("setSymbolScale", "getLine"), layerMembers().all()});
   return info;
 }
 
@@ -107,8 +146,8 @@ const ClassInfo& splineLayerClass() {
       *layerKind("SplineLayer", "A layer of smooth curves through the points.", "933469BC-242F-4485-97C7-45A20B2E9EAD",
                  "E2687E26-5668-4620-83F9-DCDD7DD238C6",
                  {"8F20A536-2798-4A62-A319-EEB20EB16FF5", "B1E5D52D-8585-4FB9-8374-8AB0B28202FE"},
-                 {splineMembers().one("setTension"), lineMembers().one("getLine"), layerMembers().all(),
-                  splineMembers().one("setMonotonicity")});
+                 {splineMembers().one("setTension"), lineMembers().run("setSymbolScale", "getLine"),
+                  layerMembers().all(), splineMembers().one("setMonotonicity"), lineMembers().one("setFastLineMode")});
   return info;
 }
 
@@ -117,7 +156,18 @@ const ClassInfo& stepLineLayerClass() {
       *layerKind("StepLineLayer", "A layer of lines that go in steps.", "E2662C35-5CB5-43ED-9754-53F66007D37A",
                  "3023724F-4263-487A-A505-33E9AF545F53",
                  {"0EFDAF1B-39D9-45E7-AF4E-6EFB3712AE72", "0CFB04E7-3EA7-4634-9FC8-930E043FB57D"},
-                 {lineMembers().one("getLine"), layerMembers().all()});
+                 {stepMembers().one("setAlignment"), lineMembers().run("setSymbolScale", "getLine"),
+                  layerMembers().all(), lineMembers().one("setFastLineMode")});
+  return info;
+}
+
+const ClassInfo& interLineLayerClass() {
+  static const ClassInfo& info =
+      *layerKind("InterLineLayer", "A layer that fills the region between two lines.",
+                 "A150A227-D32B-4105-BA41-B0EB8138D355", "F0BF709A-322A-433B-B080-8AB0376ECAD3",
+                 {"3EEFD68E-0D79-4E59-A83E-5C1AA5EB6DBF", "B66246F3-0602-440A-B908-7D6B9133482C"},
+                 {layerMembers().run("set3D", "setHTMLImageMap"), interLineMembers().one("setGapColor"),
+                  layerMembers().run("addExtraField2", "getXIndexOf")});
   return info;
 }
 

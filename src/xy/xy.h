@@ -16,6 +16,7 @@ const ClassInfo& areaLayerClass();
 const ClassInfo& scatterLayerClass();
 const ClassInfo& stepLineLayerClass();
 const ClassInfo& splineLayerClass();
+const ClassInfo& interLineLayerClass();
 
 // The members that every axis class repeats, and every layer class.
 const Family& axisMembers();

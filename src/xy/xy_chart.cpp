@@ -65,6 +65,9 @@ const ClassInfo& xyChartClass() {
                 "Adds a layer of smooth curves through the points."),
           maker(stepLineLayerClass, "addStepLineLayer", {optional("data"), {"color", -1}, {"name", ""}},
                 "Adds a layer of lines that go in steps."),
+          maker(interLineLayerClass, "addInterLineLayer", {"line1", "line2", "color12", {"color21", -1}},
+                "Fills between two lines, each what a line layer's or a mark's getLine gave: color12 where the "
+                "first is above the second, color21 where it is below."),
           maker(axisClass, "addAxis", {"align", "offset"},
                 "Adds an axis at a side of the plot area, offset pixels away from it."),
           procedure("setAxisAtOrigin", {{"originMode", 3}, {"symmetryMode", 0}},
@@ -98,7 +101,7 @@ const ClassInfo& xyChartClass() {
                     "C17400E4-77A1-4756-9189-66258EC36966", "69BEE34F-E916-452F-8BA8-DB3070069240"}},
       .meaning = "A chart of bars, lines, areas and symbols against x and y axes.",
       .construct = instanceOf<Wrapper>,
-      .runs = {binding(), own.run("yAxis", "addStepLineLayer"), base.run("setSize", "getHTMLImageMap"),
+      .runs = {binding(), own.run("yAxis", "addInterLineLayer"), base.run("setSize", "getHTMLImageMap"),
                own.run("addAxis", "yZoneColor"), base.run("addExtraField", "radialGradientColor2"),
                own.run("getPlotArea", "packPlotArea"), base.run("enableVectorOutput", "getJsChartModel"),
                own.run("getXValue", "getLayerCount"), base.run("setThickFrame", "setOutputOptions"),

@@ -10,6 +10,12 @@ class Xy : public EngineTest {
   // A plot area of 401 by 201 pixels from (50, 20), so that pixels and values are easy to reckon.
   Xy() { chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, 0xC0C0C0, transparent}); }
 
+  // The same plot area without grid lines, and y from 0 at the bottom row (220) to 100 at the top (20).
+  void plainPercentScale() {
+    chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    yAxis("Axis.setLinearScale", {0, 100, 20, 0});
+  }
+
   Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
   Handle yAxis = chart.part("XYChart.yAxis");
 };
@@ -95,4 +101,142 @@ TEST_F(Xy, MarksCrossThePlotAreaAtTheirValue) {
   EXPECT_EQ(picture.at(60, 120), 0xFF0000u) << "halfway up the 200 pixels";
   EXPECT_EQ(picture.at(60, 121), 0xFFFFFFu);
   EXPECT_EQ(mark.number("Box.getLeftX") + mark.number("Box.getWidth"), 451) << "the label at the right end";
+}
+
+// Two pixels a unit up; five categories at x = 91, 171, ... 411.
+TEST_F(Xy, AnInterLineLayerFillsBetweenALineAndAMarkInTwoColours) {
+  plainPercentScale();
+  const Handle line = chart.part("XYChart.addLineLayer", {List{80, 80, 20, 20, 20}, 0x00FF00, "", 0});
+  const Handle mark = yAxis.part("Axis.addMark", {50, 0x808080, "", "", 8});
+  chart("XYChart.addInterLineLayer", {line("LineLayer.getLine", {0}), mark("Mark.getLine"), 0xFF0000, 0x0000FF});
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(picture.at(100, 90), 0xFF0000u) << "the line at 60, above the mark at 120";
+  EXPECT_EQ(picture.at(380, 150), 0x0000FFu) << "the line at 180, below the mark";
+  EXPECT_EQ(picture.at(380, 100), 0xFFFFFFu) << "beyond both lines";
+  EXPECT_EQ(picture.at(70, 90), 0xFFFFFFu) << "left of where the line begins";
+  // The line falls from 80 at x = 171 to 20 at x = 251 and crosses 50 at x = 211.
+  EXPECT_EQ(picture.at(205, 116), 0xFF0000u);
+  EXPECT_EQ(picture.at(217, 125), 0x0000FFu);
+}
+
+TEST_F(Xy, GapsAreBridgedOnlyWithAGapColour) {
+  plainPercentScale();
+  const List data{50, 50, noValue, 50, 50};
+  const Handle line = chart.part("XYChart.addLineLayer", {data, 0x00FF00, "", 0});
+  const Handle area = chart.part("XYChart.addAreaLayer", {List{20, 20, noValue, 20, 20}, 0xC0C0FF, "", 0});
+  const Handle mark = yAxis.part("Axis.addMark", {90, 0x808080, "", "", 8});
+  const Handle fill = chart.part("XYChart.addInterLineLayer",
+                                 {line("LineLayer.getLine", {0}), mark("Mark.getLine"), 0xFFFF00, automatic});
+  line("Layer.setLineWidth", {3});
+  const auto at = [&](int x, int y) { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()).at(x, y); };
+  EXPECT_EQ(at(251, 120), 0xFFFFFFu) << "the gap between x = 171 and x = 331";
+  EXPECT_EQ(at(251, 190), 0xFFFFFFu);
+  EXPECT_EQ(at(251, 60), 0xFFFFFFu);
+  line("LineLayer.setGapColor", {0xFF0000, automatic});
+  area("AreaLayer.setGapColor", {0x0000FF});
+  fill("InterLineLayer.setGapColor", {0xFF00FF, automatic});
+  EXPECT_EQ(at(251, 120), 0xFF0000u) << "bridged in the line's width";
+  EXPECT_EQ(at(251, 190), 0x0000FFu) << "under the bridged area";
+  EXPECT_EQ(at(251, 60), 0xFF00FFu) << "the line below the mark across the gap, in the second colour, the same";
+  EXPECT_EQ(at(120, 60), 0xFFFFFFu) << "the line below the mark outside the gap: no second colour";
+}
+
+TEST_F(Xy, StepsLieWhereTheirAlignmentSays) {
+  plainPercentScale();
+  // Two categories of 200 pixels: points at x = 151 (20, y = 180) and x = 351 (80, y = 60).
+  const Handle steps = chart.part("XYChart.addStepLineLayer", {List{20, 80}, 0xFF0000, ""});
+  steps("Layer.setLineWidth", {3});
+  struct Case {
+    int alignment;
+    std::uint32_t highLeft, lowRight, highMiddle;  // at (200, 60), (300, 180) and (300, 60)
+  };
+  for (const Case& step : {Case{4, 0xFFFFFF, 0xFF0000, 0xFFFFFF}, Case{6, 0xFF0000, 0xFFFFFF, 0xFF0000},
+                           Case{5, 0xFFFFFF, 0xFFFFFF, 0xFF0000}}) {
+    steps("StepLineLayer.setAlignment", {step.alignment});
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    EXPECT_EQ(picture.at(200, 60), step.highLeft) << step.alignment;
+    EXPECT_EQ(picture.at(300, 180), step.lowRight) << step.alignment;
+    EXPECT_EQ(picture.at(300, 60), step.highMiddle) << step.alignment;
+  }
+  EXPECT_NE(errorOf([&] { steps("StepLineLayer.setAlignment", {8}); }), "");
+}
+
+TEST_F(Xy, SymbolsTakeTheirSizesFromZValues) {
+  const Handle xAxis = chart.part("XYChart.xAxis");
+  xAxis("Axis.setLinearScale", {0, 4, 1, 0});
+  plainPercentScale();
+  const Handle layer = chart.part("XYChart.addScatterLayer", {List{1, 2}, List{50, 50}, "", 7, 5, 0xFF0000, 0xFF0000});
+  // The width of the red run in the row of the points, about x = 151 and x = 251.
+  const auto widths = [&] {
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    std::pair<int, int> red{0, 0};
+    for (int x = 52; x < 450; ++x) {
+      if (picture.at(x, 120) == 0xFF0000u) ++(x < 201 ? red.first : red.second);
+    }
+    return red;
+  };
+  layer("LineLayer.setSymbolScale", {List{20, 40}, 0, omitted, 0});
+  auto [first, second] = widths();
+  EXPECT_NEAR(first, 20, 2) << "pixels";
+  EXPECT_NEAR(second, 40, 2);
+  layer("LineLayer.setSymbolScale", {List{0.5, 0.9}, 1, omitted, 0});
+  std::tie(first, second) = widths();
+  EXPECT_NEAR(first, 50, 2) << "half an x unit of 100 pixels";
+  EXPECT_NEAR(second, 90, 2);
+  layer("LineLayer.setSymbolScale", {List{1.2, 3}, 3, List{10, 10}, 0});
+  std::tie(first, second) = widths();
+  EXPECT_NEAR(first, 20, 2) << "from x = 1 to 1.2";
+  EXPECT_NEAR(second, 100, 2) << "from x = 2 to 3";
+}
+
+TEST_F(Xy, TheHotSpotOfAPointTakesTheImageMapWidth) {
+  const Handle layer = chart.part("XYChart.addLineLayer", {List{1, 2}, automatic, "", 0});
+  layer("LineLayer.setImageMapWidth", {30});
+  const std::string map = chart.text("BaseChart.getHTMLImageMap", {"", "{value}", omitted, 0, 0});
+  EXPECT_NE(map.find(R"(shape="circle")"), std::string::npos) << map;
+  EXPECT_NE(map.find(R"(,15")"), std::string::npos) << "a radius of half the width: " << map;
+}
+
+TEST_F(Xy, AnInterLineLayerRefusesWhatIsNoLineOfItsChart) {
+  const Handle layer = chart.part("XYChart.addLineLayer", {List{1, 2}, automatic, "", 0});
+  const Handle other = create("XYChart", {300, 200, 0xFFFFFF, transparent, 0});
+  const Handle foreign = other.part("XYChart.addLineLayer", {List{1, 2}, automatic, "", 0});
+  const Handle xMark = chart.part("XYChart.xAxis").part("Axis.addMark", {1, 0, "", "", 8});
+  const Value line = layer("LineLayer.getLine", {0});
+  EXPECT_EQ(line.text(), layer("LineLayer.getLine", {0}).text()) << "the same line each time";
+  for (const Value& wrong : {Value(layer.value), foreign("LineLayer.getLine", {0}), xMark("Mark.getLine")}) {
+    EXPECT_NE(errorOf([&] { chart("XYChart.addInterLineLayer", {line, wrong, 0xFF0000, automatic}); }), "");
+  }
+  EXPECT_EQ(chart.number("XYChart.getLayerCount"), 1) << "nothing added";
+}
+
+TEST_F(Xy, FastLineModeLooksTheSame) {
+  List data;
+  for (int i = 0; i < 20000; ++i) data.push_back(50 + 30 * std::sin(i / 700.0) + (i * 7919 % 13) - 6);
+  yAxis("Axis.setLinearScale", {0, 100, 20, 0});
+  const Handle layer = chart.part("XYChart.addLineLayer", {data, 0x000080, "", 0});
+  // In each column of the plot area, the top and bottom of the line.
+  const auto extents = [&] {
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    std::vector<std::pair<int, int>> columns;
+    for (int x = 52; x < 450; ++x) {
+      std::pair<int, int> inked{-1, -1};
+      for (int y = 20; y < 220; ++y) {
+        if (picture.red(x, y) >= 96) continue;
+        if (inked.first < 0) inked.first = y;
+        inked.second = y;
+      }
+      columns.push_back(inked);
+    }
+    return columns;
+  };
+  const auto plain = extents();
+  layer("LineLayer.setFastLineMode", {true});
+  const auto fast = extents();
+  // The zig-zag of many points blends a little more ink at its ends than one stroke from least to greatest.
+  for (std::size_t x = 0; x < plain.size(); ++x) {
+    EXPECT_GT(plain[x].second - plain[x].first, 8) << "a band of noise at column " << x;
+    EXPECT_NEAR(plain[x].first, fast[x].first, 2) << x;
+    EXPECT_NEAR(plain[x].second, fast[x].second, 2) << x;
+  }
 }

@@ -91,3 +91,31 @@ TEST_F(XyRequests, LayersTakeAnAxisOrATruthValue) {
                             {"getMaxY", {axis}, "Layer.getMaxY(h, object)?"},
                         });
 }
+
+TEST_F(XyRequests, LineFamilyMembersSendTheLineLayerNames) {
+  const Variant chart = api.call("XYChart", {500, 300});
+  const Variant spline = chart.call("addSplineLayer"),
+                scatter = chart.call("addScatterLayer", {arrayOf({1}), arrayOf({1})});
+  const Variant line = chart.call("addLineLayer"), step = chart.call("addStepLineLayer");
+  sent();
+  expectRequests(spline, {
+                             {"setSymbolScale", {arrayOf({4})}, "LineLayer.setSymbolScale(h, [4L], 0, missing, 0)"},
+                             {"setGapColor", {0xFF0000}, "LineLayer.setGapColor(h, 0xFF0000, -1)"},
+                             {"getLine", {}, "LineLayer.getLine(h, 0)?"},
+                             {"setFastLineMode", {}, "LineLayer.setFastLineMode(h, True)"},
+                             {"setTension", {0.5}, "SplineLayer.setTension(h, 0.5)"},
+                         });
+  expectRequests(scatter, {{"setImageMapWidth", {12}, "LineLayer.setImageMapWidth(h, 12L)"},
+                           {"setFastLineMode", {}, "error 438"}});
+  expectRequests(step, {{"setAlignment", {6}, "StepLineLayer.setAlignment(h, 6L)"},
+                        {"setGapColor", {1, 2}, "LineLayer.setGapColor(h, 1L, 2L)"}});
+  // The line comes back as the engine gave it, and goes to the inter-line layer unchanged.
+  const Variant first = line.call("getLine", {1});
+  EXPECT_EQ(first.vt, VT_BSTR);
+  sent();
+  const Variant fill = chart.call("addInterLineLayer", {first, first, 0xFF});
+  EXPECT_EQ(sent(), R"(XYChart.addInterLineLayer(&"h1", "h7", "h7", 255L, -1)?)");
+  expectRequests(fill, {{"setGapColor", {5}, "InterLineLayer.setGapColor(h, 5L, -1)"},
+                        {"setLineWidth", {2}, "Layer.setLineWidth(h, 2L)"}});
+  expectRequests(chart.call("addAreaLayer"), {{"setGapColor", {5}, "AreaLayer.setGapColor(h, 5L)"}});
+}
