@@ -340,16 +340,30 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
     isIndented_ = indent_.value_or(true);
     range_ = {0, count - 1};
     ticks_.clear();
-    // Labels that would run into each other are left out in turn.
+    // Labels that would run into each other are left out in turn. Without labels, items are counted from 0.
     double widest = 1;
+    TextStyle style = labelStyle_.style;
+    if (labels_.empty())
+      widest = TextBlock(*theme_, std::to_string(static_cast<long long>(count - 1)), style).size().width;
     for (const std::string& label : labels_) {
-      TextStyle style = labelStyle_.style;
       widest = std::max(widest, TextBlock(*theme_, label, style).size().width);
       if (widest > pixels) break;
     }
     const double room = isHorizontal() ? widest + 6 : 14;
-    const int step = std::max(1, ceilToInt(room / std::max(pixels / std::max(count, 1.0), 1e-9)));
-    for (int i = 0; i < count && ticks_.size() < limits::ticks; ++i) {
+    int step = std::max(1, ceilToInt(room / std::max(pixels / std::max(count, 1.0), 1e-9)));
+    // Counted items are labelled at round steps: 1, 2 or 5 times a power of ten.
+    if (labels_.empty() && step > 1) {
+      const double power = std::pow(10.0, std::floor(std::log10(step)));
+      for (const double round : {1.0, 2.0, 5.0, 10.0}) {
+        if (round * power >= step) {
+          step = static_cast<int>(std::min(round * power, 1e9));
+          break;
+        }
+      }
+    }
+    // Where items lie closer than three pixels, only the labelled ones have ticks.
+    const bool ticksEach = pixels / count >= 3 || labelStep_;
+    for (int i = 0; i < count && ticks_.size() < limits::ticks; i += ticksEach ? 1 : step) {
       const std::string label = static_cast<std::size_t>(i) < labels_.size() ? labels_[i]
                                 : labels_.empty()                            ? std::to_string(i)
                                                                              : "";
