@@ -240,3 +240,11 @@ TEST_F(Xy, FastLineModeLooksTheSame) {
     EXPECT_NEAR(plain[x].second, fast[x].second, 2) << x;
   }
 }
+
+TEST_F(Xy, ManyCountedItemsAreLabelledAtRoundStepsAcrossTheWholeAxis) {
+  chart("XYChart.addLineLayer", {List(20000, Value(5)), automatic, "", 0});
+  // "19999" and its gap take some 30 pixels; 400 pixels for 20000 items make that 1500 to 1800 items, rounded up.
+  Series expected;
+  for (int i = 0; i < 20000; i += 2000) expected.push_back(i);
+  EXPECT_EQ(numbersOf(chart.part("XYChart.xAxis")("Axis.getTicks")), expected);
+}
