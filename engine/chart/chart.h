@@ -81,6 +81,7 @@ class Chart : public Root, public LaidOut {
   DrawArea& initDynamicLayer();
   void removeDynamicLayer();
   void setResource(std::string id, const DrawArea& drawareaObj) { theme_.resources[id] = drawareaObj.picture(); }
+  void setResourcePicture(std::string id, Picture picture) { theme_.resources[id] = std::move(picture); }
 
   void setOutputOptions(std::string options) { output_.setOptions(options); }
   void enableVectorOutput() { theme_.keepsAllShapes = true; }

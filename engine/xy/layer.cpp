@@ -106,7 +106,81 @@ void Layer::setBorderColor(Color color, Effect raisedEffect) {
   effect_ = raisedEffect;
 }
 
-void Layer::set3D(OrAuto<double> d, double) { depth_ = d.value_or(8); }
+void Layer::set3D(OrAuto<double> d, double zGap) {
+  require(!d || *d >= 0, "d is negative");
+  depthX_ = depthY_ = d.value_or(8);
+  gapX_ = gapY_ = std::max(zGap, 0.0);
+}
+
+void Layer::set3D2(double xDepth, double yDepth, double xGap, double yGap) {
+  depthX_ = xDepth, depthY_ = yDepth, gapX_ = xGap, gapY_ = yGap;
+}
+
+std::vector<std::size_t> Layer::zOrder() const {
+  std::vector<std::size_t> order(dataSets_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = combine_ == DataCombine::Depth ? order.size() - 1 - i : i;
+  return order;
+}
+
+DataSet& Layer::getDataSetByZ(int i) { return dataSets_[zOrder()[checkedIndex(i, dataSets_.size(), "i")]]; }
+
+void Layer::setLegendOrder(int dataSetOrder, OrAuto<int> layerOrder) {
+  require(dataSetOrder >= 0 && dataSetOrder <= 2, "dataSetOrder is not NormalLegend, ReverseLegend or NoLegend");
+  legendOrder_ = dataSetOrder;
+  if (layerOrder) legendPlace = *layerOrder;
+}
+
+Layer::CustomLabel& Layer::customLabel(std::map<std::pair<int, int>, CustomLabel>& labels, std::pair<int, int> key,
+                                       std::string label, std::string font, FontSize fontSize, Color fontcolor,
+                                       double fontAngle) {
+  require(labels.size() < limits::tableCells, "the layer has too many labels of its own");
+  CustomLabel& custom = labels.try_emplace(key, CustomLabel{"", TextBox(*chart_, chart_->theme())}).first->second;
+  custom.text = std::move(label);
+  custom.style.setFontStyle(std::move(font), {});
+  custom.style.setFontSize(fontSize, {});
+  custom.style.setFontColor(fontcolor);
+  custom.style.setFontAngle(fontAngle, {});
+  return custom;
+}
+
+TextBox& Layer::addCustomDataLabel(int dataSetNo, int dataItem, std::string label, std::string font, FontSize fontSize,
+                                   Color fontcolor, double fontAngle) {
+  require(dataSetNo >= 0 && dataItem >= 0, "a data set or item number is negative");
+  return customLabel(customLabels_, {dataSetNo, dataItem}, std::move(label), std::move(font), fontSize, fontcolor,
+                     fontAngle)
+      .style;
+}
+
+TextBox& Layer::addCustomAggregateLabel(int dataItem, std::string label, std::string font, FontSize fontSize,
+                                        Color fontcolor, double fontAngle) {
+  require(dataItem >= 0, "dataItem is negative");
+  return customLabel(customTotals_, {-1, dataItem}, std::move(label), std::move(font), fontSize, fontcolor, fontAngle)
+      .style;
+}
+
+// The key is kept as a resource of the chart under a name of the layer and data set, drawn as the legend draws it.
+std::string Layer::getLegendIcon(int dataSetNo) {
+  const std::size_t index = checkedIndex(dataSetNo, dataSets_.size(), "dataSetNo");
+  const Palette& palette = chart_->theme().palette;
+  LegendEntry entry = entryOf(dataSets_[index], palette);
+  const Size size{entry.symbol ? std::max(entry.symbol.size.width, 10.0) : 10.0, 10};
+  const std::string id = "legend icon " + std::to_string(z) + "." + std::to_string(index);
+  chart_->setResourcePicture(
+      id, makePicture(size, chart_->theme(), [&](Painter painter) {
+        const Rect key{0, 0, size.width, size.height};
+        if (entry.lineWidth > 0) {
+          painter.line({0, 5}, {size.width, 5}, entry.color, entry.lineWidth);
+        } else if (entry.color != colors::transparent) {
+          paintBox(painter, key, {entry.color, palette.brightened(entry.color, 0.7), {}});
+        }
+        if (entry.symbol)
+          painter.picture(entry.symbol, Rect::at(key.center(), entry.symbol.size, Alignment::Center).topLeft());
+      }));
+  return "<*img=" + id + "*>";
+}
+
+void Layer::moveFront(Layer* other) { chart_->moveLayer(*this, other, true); }
+void Layer::moveBack(Layer* other) { chart_->moveLayer(*this, other, false); }
 
 std::size_t Layer::pointCount() const {
   std::size_t count = 0;
@@ -160,10 +234,15 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& y)
       if (combine_ == DataCombine::Percentage) value = total > 0 ? value / total * 100 : 0;
       double base = baseLine_;
       if (stacks) base = value >= 0 ? above : below, (value >= 0 ? above : below) += value;
-      const double category = x.pixelOf(xValue), valuePixel = y.pixelOf(base + value);
+      // In the Depth combine, each data set lies one depth and gap further back and up.
+      const double back = combine_ == DataCombine::Depth ? static_cast<double>(s) : 0;
+      const Point shift{back * (depthX_ + gapX_), -back * (depthY_ + gapY_)};
+      const double alongShift = chart_->swapsXY() ? shift.y : shift.x,
+                   valueShift = chart_->swapsXY() ? shift.x : shift.y;
+      const double category = x.pixelOf(xValue) + alongShift, valuePixel = y.pixelOf(base + value) + valueShift;
       const Point at = chart_->swapsXY() ? Point{valuePixel, category} : Point{category, valuePixel};
-      points[s].push_back(
-          {s, i, xValue, valueAt(dataSets_[s].data, i), base, base + value, at, category, valuePixel, y.pixelOf(base)});
+      points[s].push_back({s, i, xValue, valueAt(dataSets_[s].data, i), base, base + value, at, category, valuePixel,
+                           y.pixelOf(base) + valueShift});
     }
   }
   return points;
@@ -304,7 +383,7 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
   const bool isSide = combine_ == DataCombine::Side && dataSets_.size() > 1;
   const double count = static_cast<double>(dataSets_.size());
   const double subWidth = isSide ? width / count : width;
-  for (std::size_t s = 0; s < points.size(); ++s) {
+  for (const std::size_t s : zOrder()) {
     const DataSet& set = dataSets_[s];
     const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
     for (const PlacedPoint& point : points[s]) {
@@ -312,8 +391,8 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
       Rect bar = barRect(center, subWidth, point.basePixel, point.valuePixel);
       if (bar.height() < 1 && point.value != 0) bar.top = bar.bottom - 1;
       if (bar.width() < 1 && point.value != 0) bar.right = bar.left + 1;
-      if (depth_ > 0) {
-        const Point shift{depth_, -depth_};
+      if (depthX_ > 0 || depthY_ > 0) {
+        const Point shift{depthX_, -depthY_};
         const Color side = painter.palette().brightened(set.color, 0.75),
                     top = painter.palette().brightened(set.color, 1.15);
         painter.shape(Path::polygon({{bar.right, bar.top},
@@ -365,7 +444,7 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
 }
 
 void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis&) const {
-  for (std::size_t s = 0; s < points.size(); ++s) {
+  for (const std::size_t s : zOrder()) {
     const DataSet& set = dataSets_[s];
     const double width = set.lineWidth.value_or(lineWidth_.value_or(kind_ == Kind::Area ? 0 : 1));
     // A gap breaks the line, and the area under it.
@@ -421,7 +500,7 @@ double Layer::scaledSize(const Axis& axis, double from, double z, int scaleType)
 
 void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
                          const std::vector<std::vector<PlacedPoint>>& points) const {
-  for (std::size_t s = 0; s < points.size(); ++s) {
+  for (const std::size_t s : zOrder()) {
     const DataSet& set = dataSets_[s];
     const Color fill = set.symbolFill.value_or(set.color);
     const Color edge = set.symbolEdge.value_or(painter.palette().brightened(fill, 0.7));
@@ -475,23 +554,26 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
   paintLabels(painter, x, points);
 }
 
+LegendEntry Layer::entryOf(const DataSet& set, const Palette& palette) const {
+  LegendEntry entry{set.name, set.color};
+  if (kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine)
+    entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
+  if (set.symbol && set.symbol->kind != ShapeCode::None) {
+    const Color fill = set.symbolFill.value_or(set.color);
+    entry.symbol =
+        symbolPicture(*set.symbol, {std::min(set.symbolSize.width, 14.0), std::min(set.symbolSize.height, 14.0)}, fill,
+                      set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme());
+    if (kind_ == Kind::Scatter) entry.color = colors::transparent;
+  }
+  entry.fields = vizire::fieldsOf({{"dataSetName", Field(set.name)}, {"label", Field(set.name)}});
+  return entry;
+}
+
 std::vector<LegendEntry> Layer::legendEntries(const Palette& palette) const {
   std::vector<LegendEntry> entries;
   if (legendOrder_ == 2) return entries;
   for (const DataSet& set : dataSets_) {
-    if (set.name.empty()) continue;
-    LegendEntry entry{set.name, set.color};
-    if (kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine)
-      entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
-    if (set.symbol && set.symbol->kind != ShapeCode::None) {
-      const Color fill = set.symbolFill.value_or(set.color);
-      entry.symbol =
-          symbolPicture(*set.symbol, {std::min(set.symbolSize.width, 14.0), std::min(set.symbolSize.height, 14.0)},
-                        fill, set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme());
-      if (kind_ == Kind::Scatter) entry.color = colors::transparent;
-    }
-    entry.fields = vizire::fieldsOf({{"dataSetName", Field(set.name)}, {"label", Field(set.name)}});
-    entries.push_back(std::move(entry));
+    if (!set.name.empty()) entries.push_back(entryOf(set, palette));
   }
   if (legendOrder_ == 1) std::reverse(entries.begin(), entries.end());
   return entries;
@@ -519,25 +601,51 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       auto& [total, top] = totals.try_emplace(point.item, 0.0, point).first->second;
       total += point.value;
       if (point.top >= top.top) top = point;
-      const std::optional<std::string>& format = set.labelFormat ? set.labelFormat : labelFormat_;
+      const auto custom = customLabels_.find({static_cast<int>(point.dataSet), static_cast<int>(point.item)});
+      const bool isCustom = custom != customLabels_.end();
+      const std::optional<std::string>& format = isCustom          ? custom->second.text
+                                                 : set.labelFormat ? set.labelFormat
+                                                                   : labelFormat_;
       if (!format) continue;
-      const TextBox& style = set.labelFormat ? set.labelStyle : labelStyle_;
-      const TextBlock text(chart_->theme(), expand(*format, fieldsOf(x, point), notation), style.style);
+      const TextBox& style = isCustom ? custom->second.style : set.labelFormat ? set.labelStyle : labelStyle_;
+      const std::string expanded = expand(*format, fieldsOf(x, point), notation);
       const bool below = point.value < 0, swapped = chart_->swapsXY();
       const double beside = sideOffset(x, point.dataSet);
       const Point anchor = point.at + (swapped ? Point{below ? -3.0 : 3.0, beside} : Point{beside, below ? 3.0 : -3.0});
       const Alignment side =
           swapped ? (below ? Alignment::Right : Alignment::Left) : (below ? Alignment::Top : Alignment::Bottom);
+      if (isCustom) {
+        // A label of its own is a whole box, with what the client set of it.
+        TextBox box = custom->second.style;
+        box.text = expanded;
+        const Rect place = Rect::at(anchor, box.size(), side);
+        box.paint(painter, place);
+        custom->second.style.setPlace(place);
+        continue;
+      }
+      const TextBlock text(chart_->theme(), expanded, style.style);
       text.draw(painter, Rect::at(anchor, text.size(), side).topLeft());
     }
   }
-  if (!aggregateFormat_) return;
   for (const auto& [item, entry] : totals) {
+    const auto custom = customTotals_.find({-1, static_cast<int>(item)});
+    if (!aggregateFormat_ && custom == customTotals_.end()) continue;
     const auto& [total, top] = entry;
     PlacedPoint sum = top;
     sum.value = total;
-    const TextBlock text(chart_->theme(), expand(*aggregateFormat_, fieldsOf(x, sum), notation), aggregateStyle_.style);
+    const bool isCustom = custom != customTotals_.end();
+    const std::string expanded = expand(isCustom ? custom->second.text : *aggregateFormat_, fieldsOf(x, sum), notation);
     const bool swapped = chart_->swapsXY();
+    if (isCustom) {
+      TextBox box = custom->second.style;
+      box.text = expanded;
+      const Rect place = Rect::at(top.at + (swapped ? Point{3, 0} : Point{0, -3}), box.size(),
+                                  swapped ? Alignment::Left : Alignment::Bottom);
+      box.paint(painter, place);
+      custom->second.style.setPlace(place);
+      continue;
+    }
+    const TextBlock text(chart_->theme(), expanded, aggregateStyle_.style);
     text.draw(painter, Rect::at(top.at + (swapped ? Point{3, 0} : Point{0, -3}), text.size(),
                                 swapped ? Alignment::Left : Alignment::Bottom)
                            .topLeft());

@@ -97,7 +97,26 @@ class Layer : public Object {
   void setLineWidth(Length w) { lineWidth_ = w; }
   void setBorderColor(Color color, Effect raisedEffect);
   void setDataCombineMethod(DataCombine m) { combine_ = m; }
+  // Depth in pixels; in the Depth combine, each data set lies one depth and gap further back.
   void set3D(OrAuto<double> d, double zGap);
+  void set3D2(double xDepth, double yDepth, double xGap, double yGap);
+  double getDepthX() const { return depthX_; }
+  double getDepthY() const { return depthY_; }
+  // Data sets in drawing order, from the back.
+  DataSet& getDataSetByZ(int i);
+  // The order of the layer's data sets in the legend, and the place of the layer among the others there.
+  void setLegendOrder(int dataSetOrder, OrAuto<int> layerOrder);
+  // A label of its own for one point, or for one item's total: a format with the point's fields.
+  TextBox& addCustomDataLabel(int dataSetNo, int dataItem, std::string label, std::string font, FontSize fontSize,
+                              Color fontcolor, double fontAngle);
+  TextBox& addCustomAggregateLabel(int dataItem, std::string label, std::string font, FontSize fontSize,
+                                   Color fontcolor, double fontAngle);
+  // Mark-up that shows the legend key of a data set inside a text.
+  std::string getLegendIcon(int dataSetNo);
+  // In front of, or behind, another layer; the very front or back without one.
+  void moveFront(Layer* other);
+  void moveBack(Layer* other);
+  int legendPlace = 0;
   void setBaseLine(double baseLine) { baseLine_ = baseLine; }
   void setUseYAxis2(bool b) { usesYAxis2_ = b, yAxis_ = nullptr; }
   void setUseYAxis(const Axis& axis) { yAxis_ = &axis; }
@@ -177,6 +196,8 @@ class Layer : public Object {
   std::vector<std::vector<PlacedPoint>> place(const Axis& x, const Axis& y) const;
   void paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea, const Theme& theme) const;
   std::vector<LegendEntry> legendEntries(const Palette& palette) const;
+  std::vector<std::size_t> zOrder() const;
+  LegendEntry entryOf(const DataSet& set, const Palette& palette) const;
   std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const;
 
   int z = 0;
@@ -214,7 +235,14 @@ class Layer : public Object {
   std::optional<Color> borderColor_;
   Effect effect_;
   DataCombine combine_ = DataCombine::Overlay;
-  double depth_ = 0, baseLine_ = 0;
+  double depthX_ = 0, depthY_ = 0, gapX_ = 0, gapY_ = 0, baseLine_ = 0;
+  struct CustomLabel {
+    std::string text;
+    TextBox style;
+  };
+  CustomLabel& customLabel(std::map<std::pair<int, int>, CustomLabel>& labels, std::pair<int, int> key,
+                           std::string label, std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
+  std::map<std::pair<int, int>, CustomLabel> customLabels_, customTotals_;  // by data set (-1 for totals) and item
   bool usesYAxis2_ = false;
   const Axis* yAxis_ = nullptr;
   int legendOrder_ = 0;

@@ -126,6 +126,18 @@ void addXyRequests(RequestTable& table) {
   auto layer = table.of("Layer");
   layer.setter<&Layer::set3D>("set3D(d, zGap)");
   layer.setter<&Layer::setLineWidth>("setLineWidth(w)");
+  layer.setter<&Layer::set3D2>("set3D2(xDepth, yDepth, xGap, yGap)");
+  layer.action<&Layer::getDepthX>("getDepthX()");
+  layer.action<&Layer::getDepthY>("getDepthY()");
+  layer.setter<&Layer::getDataSetByZ>("getDataSetByZ(i)");
+  layer.setter<&Layer::setLegendOrder>("setLegendOrder(dataSetOrder, layerOrder)");
+  layer.setter<&Layer::addCustomDataLabel>(
+      "addCustomDataLabel(dataSetNo, dataItem, label, font, fontSize, fontcolor, fontAngle)");
+  layer.setter<&Layer::addCustomAggregateLabel>(
+      "addCustomAggregateLabel(dataItem, label, font, fontSize, fontcolor, fontAngle)");
+  layer.setter<&Layer::getLegendIcon>("getLegendIcon(dataSetNo)");
+  layer.setter<&Layer::moveFront>("moveFront(Layer)");
+  layer.setter<&Layer::moveBack>("moveBack(Layer)");
   layer.setter<&Layer::setBorderColor>("setBorderColor(color, raisedEffect)");
   layer.setter<&Layer::setLegend>("setLegend(m)");
   layer.setter<&Layer::setDataCombineMethod>("setDataCombineMethod(m)");

@@ -40,6 +40,7 @@ Layer& XYChart::addLayer(Layer::Kind kind) {
   require(layers_.size() < limits::tableCells, "the chart has too many layers");
   Layer& layer = layers_.emplace_back(*this, kind);
   layer.z = depth::gridLines + 1 + static_cast<int>(layers_.size());
+  layer.legendPlace = static_cast<int>(layers_.size());
   return layer;
 }
 
@@ -52,7 +53,7 @@ Layer& XYChart::addBarLayer(Series data, OrAuto<Color> color, std::string name, 
 Layer& XYChart::addBarLayer2(DataCombine dataCombineMethod, double depth) {
   Layer& layer = addLayer(Layer::Kind::Bar);
   layer.combine_ = dataCombineMethod;
-  layer.depth_ = std::max(depth, 0.0);
+  layer.depthX_ = layer.depthY_ = std::max(depth, 0.0);
   return layer;
 }
 
@@ -65,7 +66,7 @@ Layer& XYChart::addLineLayer(Series data, OrAuto<Color> color, std::string name,
 Layer& XYChart::addLineLayer2(DataCombine dataCombineMethod, double depth) {
   Layer& layer = addLayer(Layer::Kind::Line);
   layer.combine_ = dataCombineMethod;
-  layer.depth_ = std::max(depth, 0.0);
+  layer.depthX_ = layer.depthY_ = std::max(depth, 0.0);
   return layer;
 }
 
@@ -78,7 +79,7 @@ Layer& XYChart::addAreaLayer(Series data, OrAuto<Color> color, std::string name,
 Layer& XYChart::addAreaLayer2(DataCombine dataCombineMethod, double depth) {
   Layer& layer = addLayer(Layer::Kind::Area);
   layer.combine_ = dataCombineMethod;
-  layer.depth_ = std::max(depth, 0.0);
+  layer.depthX_ = layer.depthY_ = std::max(depth, 0.0);
   return layer;
 }
 
@@ -164,6 +165,20 @@ Axis& XYChart::addAxis(Alignment align, double offset) {
 }
 
 Layer& XYChart::getLayer(int i) { return layers_[checkedIndex(i, layers_.size(), "i")]; }
+
+void XYChart::moveLayer(Layer& layer, const Layer* other, bool toFront) {
+  require(!other || other->chart_ == this, "Layer belongs to another chart");
+  if (other == &layer) return;
+  std::vector<Layer*> order;
+  for (Layer& each : layers_) {
+    if (&each != &layer) order.push_back(&each);
+  }
+  std::sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) { return a->z < b->z; });
+  auto at = toFront ? order.end() : order.begin();
+  if (other) at = std::find(order.begin(), order.end(), other) + (toFront ? 1 : 0);
+  order.insert(at, &layer);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i]->z = depth::gridLines + 2 + static_cast<int>(i);
+}
 
 // The second axes appear when something uses them.
 bool XYChart::shows(const Axis& axis) const {
@@ -317,8 +332,12 @@ void XYChart::paintContent(DepthStack& stack) const {
 
 std::vector<LegendEntry> XYChart::legendEntries() const {
   std::vector<LegendEntry> entries;
-  for (const Layer& layer : layers_) {
-    for (LegendEntry& entry : layer.legendEntries(theme_.palette)) entries.push_back(std::move(entry));
+  std::vector<const Layer*> order;
+  for (const Layer& layer : layers_) order.push_back(&layer);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Layer* a, const Layer* b) { return a->legendPlace < b->legendPlace; });
+  for (const Layer* layer : order) {
+    for (LegendEntry& entry : layer->legendEntries(theme_.palette)) entries.push_back(std::move(entry));
   }
   return entries;
 }

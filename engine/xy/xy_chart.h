@@ -46,6 +46,7 @@ class XYChart : public Chart {
   double getYValue(double yCoor, const Axis* yAxis) const { return layOut(), (yAxis ? *yAxis : y_).valueAt(yCoor); }
   Layer& getLayer(int i);
   int getLayerCount() const { return static_cast<int>(layers_.size()); }
+  void moveLayer(Layer& layer, const Layer* other, bool toFront);
 
   // Colours that change at a value of an axis: below or left of it, and above or right of it.
   Color xZoneColor(double threshold, Color belowColor, Color aboveColor);

@@ -108,7 +108,7 @@ const ClassInfo& barLayerClass() {
        "468D8159-D8CF-49A6-B716-BA9DF3314F9A", "C43AAFF8-0563-4665-B0FE-E0C89B184E9F"},
       {barMembers().run("setBarGap", "setBarWidth"), layerMembers().run("set3D", "setHTMLImageMap"),
        barMembers().run("setBarShape", "setBarShape2"), layerMembers().run("addExtraField2", "setUseYAxis"),
-       layerMembers().run("setBaseLine", "getXIndexOf"), barMembers().one("setRoundedCorners")});
+       layerMembers().run("moveFront", "getXIndexOf"), barMembers().one("setRoundedCorners")});
   return info;
 }
 

@@ -248,3 +248,75 @@ TEST_F(Xy, ManyCountedItemsAreLabelledAtRoundStepsAcrossTheWholeAxis) {
   for (int i = 0; i < 20000; i += 2000) expected.push_back(i);
   EXPECT_EQ(numbersOf(chart.part("XYChart.xAxis")("Axis.getTicks")), expected);
 }
+
+TEST_F(Xy, LayersMoveInFrontOfEachOtherAndTheLegendFollowsTheirPlaces) {
+  plainPercentScale();
+  const Handle red = chart.part("XYChart.addBarLayer", {List{60}, 0xFF0000, "Red", 0});
+  const Handle blue = chart.part("XYChart.addBarLayer", {List{60}, 0x0000FF, "Blue", 0});
+  const auto middle = [&] { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()).at(250, 150); };
+  EXPECT_EQ(middle(), 0x0000FFu) << "the later layer in front";
+  red("Layer.moveFront", {"$$pointer$$null"});
+  EXPECT_EQ(middle(), 0xFF0000u);
+  red("Layer.moveBack", {blue});
+  EXPECT_EQ(middle(), 0x0000FFu);
+  blue("Layer.moveBack", {"$$pointer$$null"});
+  EXPECT_EQ(middle(), 0xFF0000u);
+  const Handle legend = chart.part("BaseChart.addLegend", {60, 30, true, "", 10});
+  const auto names = [&] { return legend.text("LegendBox.getHTMLImageMap", {"", "{dataSetName}", omitted, 0, 0}); };
+  EXPECT_LT(names().find("?Red"), names().find("?Blue"));
+  red("Layer.setLegendOrder", {0, 5});
+  EXPECT_GT(names().find("?Red"), names().find("?Blue"));
+}
+
+TEST_F(Xy, DataSetsOfTheDepthCombineLieBehindEachOther) {
+  plainPercentScale();
+  const Handle layer = chart.part("XYChart.addBarLayer2", {2, 0});
+  layer("Layer.addDataSet", {List{50}, 0xFF0000, "front"});
+  layer("Layer.addDataSet", {List{80}, 0x0000FF, "back"});
+  layer("Layer.set3D2", {10, 6, 4, 2});
+  EXPECT_EQ(layer.number("Layer.getDepthX"), 10);
+  EXPECT_EQ(layer.number("Layer.getDepthY"), 6);
+  EXPECT_EQ(Handle{layer("Layer.getDataSetByZ", {0})}.text("DataSet.getDataName"), "back") << "drawn first";
+  // One category in the middle of the 400 pixels; the back set 14 to the right and 8 up.
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(picture.at(251, 150), 0xFF0000u) << "the front bar, up to y = 120";
+  EXPECT_EQ(picture.at(251, 90), 0x0000FFu) << "the back bar above it, up to y = 52";
+  EXPECT_EQ(picture.at(251, 54), 0x0000FFu);
+  EXPECT_EQ(picture.at(251, 44), 0xFFFFFFu) << "above its top face, 6 deep";
+}
+
+TEST_F(Xy, CustomLabelsReplaceTheLabelOfTheirPoint) {
+  plainPercentScale();
+  const Handle layer = chart.part("XYChart.addBarLayer", {List{40, 60}, 0xC0C0C0, "", 0});
+  const Handle label = layer.part("Layer.addCustomDataLabel", {0, 1, "Best {value}", "", 10, 0xFF0000, 0});
+  layer.part("Layer.addCustomAggregateLabel", {0, "Total {value}", "", 8, 0x0000FF, 0});
+  chart("BaseChart.makeChart2", {4});
+  EXPECT_GT(label.number("Box.getWidth"), 30) << "the text of the label, drawn";
+  EXPECT_NEAR(label.number("Box.getLeftX") + label.number("Box.getWidth") / 2, 351, 2) << "over the second bar";
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  int red = 0, blue = 0;
+  for (int y = 40; y < 220; ++y) {
+    for (int x = 60; x < 440; ++x) {
+      const std::uint32_t c = picture.at(x, y);
+      const int r = c >> 16 & 0xFF, g = c >> 8 & 0xFF, b = c & 0xFF;
+      red += r > 200 && g < 100 && b < 100 && x > 300;
+      blue += b > 200 && r < 100 && g < 100 && x < 200;
+    }
+  }
+  EXPECT_GT(red, 20);
+  EXPECT_GT(blue, 20);
+}
+
+TEST_F(Xy, ALegendIconIsMarkUpThatDrawsTheKey) {
+  const Handle layer = chart.part("XYChart.addBarLayer", {List{40, 60}, 0x00C000, "Sales", 0});
+  const std::string icon = layer.text("Layer.getLegendIcon", {0});
+  EXPECT_EQ(icon, layer.text("Layer.getLegendIcon", {0}));
+  const Handle box = chart.part("BaseChart.addText", {10, 270, icon + " Sales", "", 10, 0, 7, 0, false});
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  int green = 0;
+  for (int y = 260; y < 300; ++y) {
+    for (int x = 0; x < 60; ++x) green += picture.at(x, y) == 0x00C000u;
+  }
+  EXPECT_GE(green, 36) << "a key of some 8 by 8 pixels inside the text: " << icon;
+  EXPECT_NE(errorOf([&] { layer("Layer.getLegendIcon", {1}); }), "");
+}

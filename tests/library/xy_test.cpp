@@ -119,3 +119,19 @@ TEST_F(XyRequests, LineFamilyMembersSendTheLineLayerNames) {
                         {"setLineWidth", {2}, "Layer.setLineWidth(h, 2L)"}});
   expectRequests(chart.call("addAreaLayer"), {{"setGapColor", {5}, "AreaLayer.setGapColor(h, 5L)"}});
 }
+
+TEST_F(XyRequests, LayersMoveAmongEachOther) {
+  const Variant chart = api.call("XYChart", {500, 300});
+  const Variant layer = chart.call("addBarLayer"), other = chart.call("addLineLayer");
+  sent();
+  expectRequests(
+      layer,
+      {
+          {"moveFront", {}, R"(Layer.moveFront(h, "$$pointer$$null"))"},
+          {"moveBack", {Variant::nothing()}, R"(Layer.moveBack(h, "$$pointer$$null"))"},
+          {"moveFront", {other}, R"(Layer.moveFront(h, "h3"))"},
+          {"setLegendOrder", {1}, "Layer.setLegendOrder(h, 1L, -1)"},
+          {"addCustomAggregateLabel", {2, "x"}, R"(Layer.addCustomAggregateLabel(h, 2L, "x", "", 8, 0xFFFF0002, 0)?)"},
+      });
+  EXPECT_EQ(layer.call("getDataSetByZ", {0}).vt, VT_DISPATCH);
+}
