@@ -3,7 +3,6 @@
 #include "core/limits.h"
 #include "data/lowess.h"
 #include "data/moving.h"
-#include "data/series_math.h"
 #include "data/time_selection.h"
 
 namespace vizire {
@@ -13,8 +12,6 @@ int window(int interval) {
   require(interval >= 1, "interval is below 1");
   return interval;
 }
-
-void checkLength(const Series& values) { require(values.size() <= limits::seriesLength, "the series is too long"); }
 
 }  // namespace
 
@@ -34,28 +31,28 @@ void ArrayMath::rate(int offset) { values_ = ratios(values_, offset); }
 void ArrayMath::abs() { values_ = absolutes(std::move(values_)); }
 void ArrayMath::acc() { values_ = runningTotals(std::move(values_)); }
 
-void ArrayMath::select(const Argument& b, const Argument& fillValue, int sign) {
+void ArrayMath::select(const Argument& b, const Argument& fillValue, Sign sign) {
   const Series tested = b.value().isAbsent() ? values_ : b.series();
   const double fill = fillValue.value().isAbsent() ? 0 : fillValue.datum();
-  values_ = selected(values_, tested, static_cast<Sign>(sign), fill);
+  values_ = selected(values_, tested, sign, fill);
 }
-void ArrayMath::selectGTZ(const Argument& b, const Argument& f) { select(b, f, static_cast<int>(Sign::Above)); }
-void ArrayMath::selectGEZ(const Argument& b, const Argument& f) { select(b, f, static_cast<int>(Sign::AtOrAbove)); }
-void ArrayMath::selectLTZ(const Argument& b, const Argument& f) { select(b, f, static_cast<int>(Sign::Below)); }
-void ArrayMath::selectLEZ(const Argument& b, const Argument& f) { select(b, f, static_cast<int>(Sign::AtOrBelow)); }
-void ArrayMath::selectEQZ(const Argument& b, const Argument& f) { select(b, f, static_cast<int>(Sign::Zero)); }
-void ArrayMath::selectNEZ(const Argument& b, const Argument& f) { select(b, f, static_cast<int>(Sign::NotZero)); }
+void ArrayMath::selectGTZ(const Argument& b, const Argument& f) { select(b, f, Sign::Above); }
+void ArrayMath::selectGEZ(const Argument& b, const Argument& f) { select(b, f, Sign::AtOrAbove); }
+void ArrayMath::selectLTZ(const Argument& b, const Argument& f) { select(b, f, Sign::Below); }
+void ArrayMath::selectLEZ(const Argument& b, const Argument& f) { select(b, f, Sign::AtOrBelow); }
+void ArrayMath::selectEQZ(const Argument& b, const Argument& f) { select(b, f, Sign::Zero); }
+void ArrayMath::selectNEZ(const Argument& b, const Argument& f) { select(b, f, Sign::NotZero); }
 
-void ArrayMath::selectStarts(int unit, int step, double margin) {
-  values_ = startsOfUnits(values_, static_cast<TimeUnit>(unit), step, margin);
+void ArrayMath::selectStarts(TimeUnit unit, int step, double margin) {
+  values_ = startsOfUnits(values_, unit, step, margin);
 }
-void ArrayMath::selectStartOfSecond(int step, double margin) { selectStarts(0, step, margin); }
-void ArrayMath::selectStartOfMinute(int step, double margin) { selectStarts(1, step, margin); }
-void ArrayMath::selectStartOfHour(int step, double margin) { selectStarts(2, step, margin); }
-void ArrayMath::selectStartOfDay(int step, double margin) { selectStarts(3, step, margin); }
-void ArrayMath::selectStartOfWeek(int step, double margin) { selectStarts(4, step, margin); }
-void ArrayMath::selectStartOfMonth(int step, double margin) { selectStarts(5, step, margin); }
-void ArrayMath::selectStartOfYear(int step, double margin) { selectStarts(6, step, margin); }
+void ArrayMath::selectStartOfSecond(int step, double margin) { selectStarts(TimeUnit::Second, step, margin); }
+void ArrayMath::selectStartOfMinute(int step, double margin) { selectStarts(TimeUnit::Minute, step, margin); }
+void ArrayMath::selectStartOfHour(int step, double margin) { selectStarts(TimeUnit::Hour, step, margin); }
+void ArrayMath::selectStartOfDay(int step, double margin) { selectStarts(TimeUnit::Day, step, margin); }
+void ArrayMath::selectStartOfWeek(int step, double margin) { selectStarts(TimeUnit::Week, step, margin); }
+void ArrayMath::selectStartOfMonth(int step, double margin) { selectStarts(TimeUnit::Month, step, margin); }
+void ArrayMath::selectStartOfYear(int step, double margin) { selectStarts(TimeUnit::Year, step, margin); }
 void ArrayMath::selectRegularSpacing(int majorTickStep, int minorTickStep, int initialMargin) {
   values_ = regularSpacing(values_.size(), majorTickStep, minorTickStep, initialMargin);
 }
@@ -69,7 +66,6 @@ void ArrayMath::insert2(Datum c, int length, int insertPoint) {
   require(length >= 0, "length is below 0");
   require(values_.size() + static_cast<std::size_t>(length) <= limits::seriesLength, "the series would be too long");
   values_ = inserted(std::move(values_), Series(static_cast<std::size_t>(length), c.value), insertPoint);
-  checkLength(values_);
 }
 void ArrayMath::replace(Datum a, Datum b) { values_ = replaced(std::move(values_), a.value, b.value); }
 void ArrayMath::shift(int offset, Datum fillValue) { values_ = shifted(values_, offset, fillValue.value); }

@@ -3,6 +3,8 @@
 
 #include "core/argument.h"
 #include "core/object.h"
+#include "data/calendar.h"
+#include "data/series_math.h"
 #include "data/statistics.h"
 
 namespace vizire {
@@ -72,8 +74,8 @@ class ArrayMath : public Root {
   Series aggregate(const Series& srcArray, Aggregation aggregateMethod, double param) const;
 
  private:
-  void select(const Argument& b, const Argument& fillValue, int sign);
-  void selectStarts(int unit, int majorTickStep, double initialMargin);
+  void select(const Argument& b, const Argument& fillValue, Sign sign);
+  void selectStarts(TimeUnit unit, int majorTickStep, double initialMargin);
   Series positions() const;
 
   Series values_;

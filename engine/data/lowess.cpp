@@ -62,7 +62,7 @@ Series lowess(const Series& xs, const Series& ys, double smoothness, int iterati
   const std::size_t neighbours =
       std::clamp<std::size_t>(static_cast<std::size_t>(std::ceil(smoothness * static_cast<double>(count))),
                               std::min<std::size_t>(2, count), count);
-  if (static_cast<double>(count) * static_cast<double>(neighbours) * (iterations + 1) > limits::windowSteps)
+  if (static_cast<double>(count) * static_cast<double>(neighbours) * (iterations + 1.0) > limits::windowSteps)
     fail("the series is too long for this smoothness");
   Series robustness(ys.size(), 1);
   for (int round = 0; round <= iterations; ++round) {

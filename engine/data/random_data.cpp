@@ -63,13 +63,14 @@ Series RandomTable::getCol(int i) const { return columns_[checkedIndex(i, column
 int RandomTable::selectDate(int colNo, double minDate, double maxDate) {
   const Series dates = column(colNo);
   std::vector<Series> kept(columns_.size());
+  std::size_t count = 0;
   for (std::size_t row = 0; row < rows_; ++row) {
     if (!(dates[row] >= minDate && dates[row] <= maxDate)) continue;
     for (std::size_t c = 0; c < columns_.size(); ++c) kept[c].push_back(columns_[c][row]);
+    ++count;
   }
   columns_ = std::move(kept);
-  rows_ = 0;
-  for (std::size_t row = 0; row < dates.size(); ++row) rows_ += dates[row] >= minDate && dates[row] <= maxDate;
+  rows_ = count;
   return static_cast<int>(rows_);
 }
 
