@@ -29,7 +29,7 @@ class Window {
     squares_ -= delta * (value - mean_);
   }
   std::size_t count() const { return count_; }
-  double mean() const { return count_ ? mean_ : gap; }
+  double mean(double ifEmpty = gap) const { return count_ ? mean_ : ifEmpty; }
   double deviation() const { return count_ ? std::sqrt(std::max(0.0, squares_) / static_cast<double>(count_)) : gap; }
 
  private:
@@ -139,23 +139,49 @@ Series movingPercentiles(const Series& values, int interval, double percentile) 
       [&](std::size_t) { return percentileOf(sorted, percentile); });
 }
 
+namespace {
+
+// Two windows that move together, and the co-moment of their values, updated as Welford's means are.
+class PairedWindow {
+ public:
+  void add(double x, double y) {
+    const double dx = x - xs_.mean(0);
+    xs_.add(x), ys_.add(y);
+    product_ += dx * (y - ys_.mean());
+  }
+  void remove(double x, double y) {
+    const double oldYMean = ys_.mean();
+    xs_.remove(x), ys_.remove(y);
+    product_ -= (x - xs_.mean(0)) * (y - oldYMean);
+    if (xs_.count() == 0) product_ = 0;
+  }
+  double correlation() const {
+    const double spread = xs_.deviation() * ys_.deviation();
+    if (!(spread > 0)) return gap;
+    return std::clamp(product_ / static_cast<double>(xs_.count()) / spread, -1.0, 1.0);
+  }
+
+ private:
+  Window xs_, ys_;
+  double product_ = 0;
+};
+
+}  // namespace
+
 Series movingCorrelations(const Series& values, const Series& others, int interval) {
-  checkWork(values, interval);
   const auto width = static_cast<std::size_t>(interval);
+  const auto paired = [&](std::size_t i) { return !isGap(values[i]) && !isGap(valueAt(others, i)); };
   Series result(values.size(), gap);
-  for (std::size_t i = width - 1; i < values.size(); ++i) {
-    Window xs, ys;
-    double products = 0;
-    std::size_t first = i + 1 - width, count = 0;
-    // Deviations from the window's own means, so that large values keep their precision.
-    for (std::size_t j = first; j <= i; ++j)
-      if (!isGap(values[j]) && !isGap(valueAt(others, j))) xs.add(values[j]), ys.add(others[j]), ++count;
-    if (count == 0) continue;
-    for (std::size_t j = first; j <= i; ++j)
-      if (!isGap(values[j]) && !isGap(valueAt(others, j)))
-        products += (values[j] - xs.mean()) * (others[j] - ys.mean());
-    const double spread = xs.deviation() * ys.deviation();
-    if (spread > 0) result[i] = std::clamp(products / static_cast<double>(count) / spread, -1.0, 1.0);
+  PairedWindow window;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (paired(i)) window.add(values[i], others[i]);
+    if (i >= width && paired(i - width)) window.remove(values[i - width], others[i - width]);
+    if ((i + 1) % width == 0) {
+      window = {};
+      for (std::size_t j = i + 1 - width; j <= i; ++j)
+        if (paired(j)) window.add(values[j], others[j]);
+    }
+    if (i + 1 >= width) result[i] = window.correlation();
   }
   return result;
 }

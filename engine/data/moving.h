@@ -7,7 +7,7 @@
 
 namespace vizire {
 
-// Sums, extremes and deviations take time linear in the series, whatever the interval.
+// Sums, extremes, deviations and correlations take time linear in the series, whatever the interval.
 Series movingAverages(const Series& values, int interval);
 Series movingHighest(const Series& values, int interval);
 Series movingLowest(const Series& values, int interval);

@@ -125,6 +125,7 @@ TEST_F(Data, MovingStatisticsWaitForAFullWindowAndLeaveGapsOut) {
       {{4, 1, 3, 2, 8}, "movPercentile", {4, 25}, {G, G, G, 1.75, 1.75}},
       {{1, 2, 3, 4}, "movCorr", {3, series({2, 4, 6, 8})}, {G, G, 1, 1}},
       {{3, 2, 1}, "movCorr", {3, omitted}, {G, G, -1}},
+      {{1, 2, 3, 4, 5}, "movCorr", {4, series({1, 3, 2, 4, 4})}, {G, G, G, 0.8, 2.5 / std::sqrt(13.75)}},
       {{1, 2, 3}, "movCorr", {2, series({5, 5, 5})}, {G, G, G}},
   });
   const Handle math = create("ArrayMath", {series(values)});
@@ -155,10 +156,15 @@ TEST_F(Data, MovingStatisticsStayExactOnLargePricesOverLongSeries) {
     EXPECT_NEAR(mean[i], 1e9 + 1.125, 1e-6) << i;
     EXPECT_NEAR(spread[i], std::sqrt(2.0 / 3), 1e-6) << i;
   }
+  const Handle correlations = create("ArrayMath", {series(prices)});
+  correlations("ArrayMath.movCorr", {3, series(prices)});
+  const Series same = numbersOf(correlations("ArrayMath.result"));
+  for (std::size_t i = 2; i < prices.size(); i += 997) EXPECT_NEAR(same[i], 1, 1e-9) << i;
   // A window as long as most of the series costs no more than a short one.
   const Handle wide = create("ArrayMath", {series(prices)});
   wide("ArrayMath.movMax", {200'000});
   wide("ArrayMath.movStdDev", {3});
+  wide("ArrayMath.movCorr", {150'000, omitted});
   EXPECT_EQ(numbersOf(wide("ArrayMath.result")).size(), prices.size());
 }
 
