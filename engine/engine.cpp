@@ -12,6 +12,7 @@ void addMeterRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
 void addTreeMapRequests(RequestTable&);
+void addDataRequests(RequestTable&);
 
 const RequestTable& requestTable() {
   static const RequestTable table = [] {
@@ -25,6 +26,7 @@ const RequestTable& requestTable() {
     addPieRequests(requests);
     addPyramidRequests(requests);
     addTreeMapRequests(requests);
+    addDataRequests(requests);
     return requests;
   }();
   return table;

@@ -18,7 +18,9 @@ inline constexpr int paletteEntries = 0xFFFF;
 inline constexpr int tableCells = 100'000;
 inline constexpr double fontSize = 2'000;  // points
 inline constexpr double filterBlur = 16;
-inline constexpr double filterTaps = 4e9;         // in one transform
+inline constexpr double filterTaps = 4e9;  // in one transform
+// entries that a moving median, percentile or correlation, or a lowess, looks at in one request
+inline constexpr double windowSteps = 2e9;
 inline constexpr std::size_t shapes = 1'000'000;  // that a surface keeps as shapes rather than pixels
 
 }  // namespace vizire::limits

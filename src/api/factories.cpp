@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "api/root.h"
 #include "chart/chart.h"
 #include "charts/charts.h"
+#include "finance/data.h"
 #include "meters3d/meters.h"
 #include "xy/xy.h"
 
@@ -29,6 +32,14 @@ Member chartFactory(ClassRef chartClass, const char* name, const char* meaning) 
   return member;
 }
 
+// A seed that is a 32-bit number, but for -2147483648, goes to one request; any other seed to the other.
+Variant makeFinanceSimulator(Call& call) {
+  const Variant& seed = call[0];
+  const bool isInt32 = seed.isNumeric() && std::abs(seed.toDouble()) <= 2147483647.0;
+  return sendAs(call, isInt32 ? "FinanceSimulator.create" : "FinanceSimulator.create2",
+                {seed, call[1], call[2], call[3]});
+}
+
 }  // namespace
 
 const Family& factoryMembers() {
@@ -48,6 +59,23 @@ const Family& factoryMembers() {
                    maker(multiPagePdfClass, "MultiPagePDF", {}, "A new PDF document of many pages.")
                        .returning(Result::ObjectInVariant)
                        .sends("MultiPagePDF.create"),
+                   maker(arrayMathClass, "ArrayMath", {"a"}, "A new array computation that starts from the series a.")
+                       .returning(Result::ObjectInVariant)
+                       .sends("ArrayMath.create"),
+                   maker(ranTableClass, "RanTable", {"seed", "noOfCols", "noOfRows"},
+                         "A new table of random data, noOfCols columns of noOfRows rows.")
+                       .returning(Result::ObjectInVariant)
+                       .sends("RanTable.create"),
+                   maker(ranSeriesClass, "RanSeries", {"seed"}, "A new maker of random series.")
+                       .returning(Result::ObjectInVariant)
+                       .sends("RanSeries.create"),
+                   maker(financeSimulatorClass, "FinanceSimulator", {"seed", "startTime", "endTime", "resolution"},
+                         "Simulated prices for the periods of resolution seconds from startTime to endTime; the same "
+                         "seed, number or text, gives the same prices.")
+                       .returning(Result::ObjectInVariant)
+                       .sends("FinanceSimulator.create")
+                       .orSends("FinanceSimulator.create2")
+                       .handledBy(makeFinanceSimulator),
                    function("DBTable", {"rs", {"indexCol", -1}, {"noOfRecords", 0}},
                             "Reads a record set into a table of columns; see DBTable.Init.")
                        .computedBy(makeDbTable),

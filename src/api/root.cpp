@@ -41,7 +41,7 @@ std::vector<Run> slotOrder() {
       notYet(1),  // PolarChart
       factories.one("MultiChart"),
       factories.one("DrawArea"),
-      notYet(2),  // ArrayMath, RanTable
+      factories.run("ArrayMath", "RanTable"),
       factories.one("DBTable"),
       encoders.one("libgTTFTest"),
       arrays.one("RecordSetToArray"),
@@ -61,7 +61,8 @@ std::vector<Run> slotOrder() {
       constants.run("NormalGlare", "NoGlare"),
       constants.run("AggregateSum", "DirectionHorizontalVertical"),
       encoders.run("CColor", "softLighting"),
-      notYet(2),  // FinanceSimulator, WebChartViewer
+      factories.one("FinanceSimulator"),
+      notYet(1),  // WebChartViewer
       factories.one("ImageMapHandler"),
 
       constants.run("LinearTick", "tickInc"),
@@ -77,7 +78,8 @@ std::vector<Run> slotOrder() {
       constants.one("DataBound"),
       encoders.run("ClearTypeMono", "phongLighting"),
       arrays.run("bSearch", "arraySlice"),
-      notYet(2),  // ThreeDScatterChart, RanSeries
+      notYet(1),  // ThreeDScatterChart
+      factories.one("RanSeries"),
 
       constants.run("TriangularPointer2", "LinePointer2"),
       constants.one("PDF"),

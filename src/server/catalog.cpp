@@ -3,6 +3,7 @@
 #include "api/root.h"
 #include "chart/chart.h"
 #include "charts/charts.h"
+#include "finance/data.h"
 #include "meters3d/meters.h"
 #include "xy/xy.h"
 
@@ -10,15 +11,45 @@ namespace zintaro {
 
 std::span<const ClassRef> allClasses() {
   static constexpr ClassRef classes[] = {
-      rootClass,         dbTableClass,         baseChartClass,    boxClass,
-      drawAreaClass,     legendBoxClass,       markClass,         lineClass,
-      multiChartClass,   textBoxClass,         ttfTextClass,      tableClass,
-      multiPagePdfClass, imageMapHandlerClass, xyChartClass,      axisClass,
-      plotAreaClass,     layerClass,           dataSetClass,      barLayerClass,
-      lineLayerClass,    areaLayerClass,       scatterLayerClass, stepLineLayerClass,
-      splineLayerClass,  interLineLayerClass,  meterPointerClass, angularMeterClass,
-      linearMeterClass,  pieChartClass,        sectorClass,       pyramidChartClass,
-      pyramidLayerClass, treeMapChartClass,    treeMapNodeClass,
+      rootClass,
+      dbTableClass,
+      baseChartClass,
+      boxClass,
+      drawAreaClass,
+      legendBoxClass,
+      markClass,
+      lineClass,
+      multiChartClass,
+      textBoxClass,
+      ttfTextClass,
+      tableClass,
+      multiPagePdfClass,
+      imageMapHandlerClass,
+      xyChartClass,
+      axisClass,
+      plotAreaClass,
+      layerClass,
+      dataSetClass,
+      barLayerClass,
+      lineLayerClass,
+      areaLayerClass,
+      scatterLayerClass,
+      stepLineLayerClass,
+      splineLayerClass,
+      interLineLayerClass,
+      meterPointerClass,
+      angularMeterClass,
+      linearMeterClass,
+      pieChartClass,
+      sectorClass,
+      pyramidChartClass,
+      pyramidLayerClass,
+      treeMapChartClass,
+      treeMapNodeClass,
+      arrayMathClass,
+      ranTableClass,
+      ranSeriesClass,
+      financeSimulatorClass,
   };
   return classes;
 }
