@@ -78,8 +78,8 @@ LegendBox::Layout LegendBox::layOutEntries() const {
     const TextBlock& block = layout.texts.emplace_back(theme(), label, entryStyle);
     const bool hasKey = entry.lineWidth != LegendEntry::textOnly;
     const Size own = block.size();
-    sizes.push_back(
-        {(hasKey ? keySize_.width + gap : 0) + own.width, std::max(hasKey ? keySize_.height : 0, own.height)});
+    const Size key = entry.keySize.value_or(keySize_);
+    sizes.push_back({(hasKey ? key.width + gap : 0) + own.width, std::max(hasKey ? key.height : 0, own.height)});
   }
   // Columns as wide as their widest entry; in one row, each entry as wide as it is, wrapping at the maximum width.
   const double maxWidth = style.maxWidth > 0 ? style.maxWidth - margins.left - margins.right : 1e300;
@@ -131,8 +131,9 @@ void LegendBox::paint(Painter painter, const Rect& rect) const {
     const TextBlock& block = laidOut_.texts[i];
     double textLeft = place.left;
     if (all[i].lineWidth != LegendEntry::textOnly) {
-      paintKey(painter, Rect::at({place.left, place.center().y - keySize_.height / 2}, keySize_).snapped(), all[i]);
-      textLeft += keySize_.width + gap;
+      const Size key = all[i].keySize.value_or(keySize_);
+      paintKey(painter, Rect::at({place.left, place.center().y - key.height / 2}, key).snapped(), all[i]);
+      textLeft += key.width + gap;
     }
     block.draw(painter, {textLeft, std::round(place.center().y - block.size().height / 2)});
   }

@@ -12,9 +12,10 @@ struct LegendEntry {
 
   std::string text;
   Color color = colors::transparent;
-  double lineWidth = 0;  // 0: a box of the colour; above 0: a line this wide
-  Picture symbol;        // over the middle of the key
-  Fields fields;         // for the text and for hot spots
+  double lineWidth = 0;         // 0: a box of the colour; above 0: a line this wide
+  Picture symbol;               // over the middle of the key
+  Fields fields;                // for the text and for hot spots
+  std::optional<Size> keySize;  // the legend's own where empty
 };
 
 class LegendBox : public TextBox {

@@ -81,8 +81,10 @@ void DataSet::setDataSymbol4(Series polygon, SymbolSize size, std::optional<Colo
 
 DataSet& Layer::addDataSet(Series data, OrAuto<Color> color, std::string name) {
   require(dataSets_.size() < limits::tableCells, "the layer has too many data sets");
-  return dataSets_.emplace_back(*chart_, chart_->theme(), std::move(data), color ? *color : chart_->nextDataColor(),
-                                std::move(name));
+  DataSet& set = dataSets_.emplace_back(*chart_, chart_->theme(), std::move(data),
+                                        color ? *color : chart_->nextDataColor(), std::move(name));
+  set.group = static_cast<int>(groupNames_.size()) - 1;
+  return set;
 }
 
 void Layer::setXData(Argument xData) {
@@ -118,7 +120,8 @@ void Layer::set3D2(double xDepth, double yDepth, double xGap, double yGap) {
 
 std::vector<std::size_t> Layer::zOrder() const {
   std::vector<std::size_t> order(dataSets_.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = combine_ == DataCombine::Depth ? order.size() - 1 - i : i;
+  const bool reversed = combine_ == DataCombine::Depth || (overlap_ > 0 && isFirstOnTop_);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = reversed ? order.size() - 1 - i : i;
   return order;
 }
 
@@ -179,6 +182,41 @@ std::string Layer::getLegendIcon(int dataSetNo) {
   return "<*img=" + id + "*>";
 }
 
+void Layer::addDataGroup(std::optional<std::string> name) {
+  const bool isUsed = std::any_of(dataSets_.begin(), dataSets_.end(), [&](const DataSet& set) {
+    return set.group == static_cast<int>(groupNames_.size()) - 1;
+  });
+  if (isUsed) {
+    require(groupNames_.size() < limits::tableCells, "the layer has too many data groups");
+    groupNames_.emplace_back();
+  }
+  groupNames_.back() = name.value_or("");
+}
+
+TextBox& Layer::addCustomGroupLabel(int dataGroup, int dataItem, std::string label, std::string font, FontSize fontSize,
+                                    Color fontcolor, double fontAngle) {
+  require(dataGroup >= 0 && dataItem >= 0, "a data group or item number is negative");
+  return customLabel(groupLabels_, {dataGroup, dataItem}, std::move(label), std::move(font), fontSize, fontcolor,
+                     fontAngle)
+      .style;
+}
+
+void Layer::alignLayer(const Layer& layer, int dataSet) {
+  require(layer.chart_ == chart_, "Layer belongs to another chart");
+  require(&layer != this, "Layer is this layer");
+  alignTo_ = std::pair(&layer, checkedIndex(dataSet, limits::tableCells, "DataSet"));
+}
+
+void Layer::setIconSize(double height, OrAuto<double> width) {
+  require(height > 0 && (!width || *width > 0), "an icon size is not positive");
+  iconSize_ = Size{width.value_or(height), height};
+}
+
+void Layer::setOverlapRatio(double overlapRatio, bool firstOnTop) {
+  require(overlapRatio > -1 && overlapRatio < 1, "overlapRatio is not between -1 and 1");
+  overlap_ = overlapRatio, isFirstOnTop_ = firstOnTop;
+}
+
 void Layer::moveFront(Layer* other) { chart_->moveLayer(*this, other, true); }
 void Layer::moveBack(Layer* other) { chart_->moveLayer(*this, other, false); }
 
@@ -197,8 +235,10 @@ Range Layer::xRange() const {
 Range Layer::yRange() const {
   Range range;
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
+  // Each data group is a stack of its own.
+  std::vector<double> above(groupNames_.size()), below(groupNames_.size());
   for (std::size_t i = 0; i < pointCount(); ++i) {
-    double above = baseLine_, below = baseLine_;
+    std::fill(above.begin(), above.end(), baseLine_), std::fill(below.begin(), below.end(), baseLine_);
     for (const DataSet& set : dataSets_) {
       const double value = valueAt(set.data, i);
       if (isGap(value)) continue;
@@ -206,12 +246,12 @@ Range Layer::yRange() const {
         range.include(value);
         continue;
       }
-      (value >= 0 ? above : below) += value;
+      (value >= 0 ? above : below)[set.group] += value;
     }
-    if (stacks)
+    for (std::size_t g = 0; stacks && g < above.size(); ++g)
       range.include(combine_ == DataCombine::Percentage
-                        ? Range{below < baseLine_ ? -100.0 : 0.0, above > baseLine_ ? 100.0 : 0.0}
-                        : Range{below, above});
+                        ? Range{below[g] < baseLine_ ? -100.0 : 0.0, above[g] > baseLine_ ? 100.0 : 0.0}
+                        : Range{below[g], above[g]});
   }
   return range;
 }
@@ -222,24 +262,34 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& y)
   std::vector<std::vector<PlacedPoint>> points(dataSets_.size());
   const std::size_t count = pointCount();
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
+  const std::size_t groups = groupNames_.size();
+  std::vector<double> above(groups), below(groups), total(groups);
+  // A layer aligned with another stands its points where that layer's bar of the data set stands.
+  const double aligned = alignTo_ && alignTo_->second < alignTo_->first->dataSets_.size()
+                             ? alignTo_->first->sideOffset(x, alignTo_->second)
+                             : 0;
   for (std::size_t i = 0; i < count; ++i) {
-    double above = baseLine_, below = baseLine_, total = 0;
+    std::fill(above.begin(), above.end(), baseLine_), std::fill(below.begin(), below.end(), baseLine_);
+    std::fill(total.begin(), total.end(), 0.0);
     if (combine_ == DataCombine::Percentage) {
-      for (const DataSet& set : dataSets_) total += isGap(valueAt(set.data, i)) ? 0 : std::abs(valueAt(set.data, i));
+      for (const DataSet& set : dataSets_)
+        total[set.group] += isGap(valueAt(set.data, i)) ? 0 : std::abs(valueAt(set.data, i));
     }
     for (std::size_t s = 0; s < dataSets_.size(); ++s) {
       double value = valueAt(dataSets_[s].data, i);
       const double xValue = xOf(i);
       if (isGap(value) || isGap(xValue)) continue;
-      if (combine_ == DataCombine::Percentage) value = total > 0 ? value / total * 100 : 0;
+      const std::size_t group = static_cast<std::size_t>(dataSets_[s].group);
+      if (combine_ == DataCombine::Percentage) value = total[group] > 0 ? value / total[group] * 100 : 0;
       double base = baseLine_;
-      if (stacks) base = value >= 0 ? above : below, (value >= 0 ? above : below) += value;
+      if (stacks) base = value >= 0 ? above[group] : below[group], (value >= 0 ? above : below)[group] += value;
       // In the Depth combine, each data set lies one depth and gap further back and up.
       const double back = combine_ == DataCombine::Depth ? static_cast<double>(s) : 0;
       const Point shift{back * (depthX_ + gapX_), -back * (depthY_ + gapY_)};
       const double alongShift = chart_->swapsXY() ? shift.y : shift.x,
                    valueShift = chart_->swapsXY() ? shift.x : shift.y;
-      const double category = x.pixelOf(xValue) + alongShift, valuePixel = y.pixelOf(base + value) + valueShift;
+      const double category = x.pixelOf(xValue) + alongShift + aligned,
+                   valuePixel = y.pixelOf(base + value) + valueShift;
       const Point at = chart_->swapsXY() ? Point{valuePixel, category} : Point{category, valuePixel};
       points[s].push_back({s, i, xValue, valueAt(dataSets_[s].data, i), base, base + value, at, category, valuePixel,
                            y.pixelOf(base) + valueShift});
@@ -258,9 +308,31 @@ Rect Layer::barRect(double center, double width, double base, double value) cons
 
 // Where the bar of a data set stands in its category, beside the others.
 double Layer::sideOffset(const Axis& x, std::size_t dataSet) const {
-  if (kind_ != Kind::Bar || combine_ != DataCombine::Side || dataSets_.size() < 2) return 0;
-  const double count = static_cast<double>(dataSets_.size());
-  return (static_cast<double>(dataSet) - (count - 1) / 2) * barWidth(x) / count;
+  const double count = slotCount();
+  if (count < 2) return 0;
+  const double slot = barWidth(x) / (count - (count - 1) * overlap_);
+  return (slotOf(dataSet) - (count - 1) / 2) * slot * (1 - overlap_);
+}
+
+// Bars side by side in a category: one for each data set, or for each stacked group.
+double Layer::slotCount() const {
+  if (kind_ != Kind::Bar) return 1;
+  if (combine_ == DataCombine::Side) return std::max<double>(static_cast<double>(dataSets_.size()), 1);
+  const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
+  return stacks ? static_cast<double>(groupNames_.size()) : 1;
+}
+
+double Layer::slotOf(std::size_t dataSet) const {
+  return combine_ == DataCombine::Side ? static_cast<double>(dataSet) : dataSets_[dataSet].group;
+}
+
+// The width of one bar: its share of the category, less the gap between bars, or the width given.
+double Layer::subBarWidth(const Axis& x) const {
+  const double count = slotCount();
+  if (count < 2) return barWidth(x);
+  const double slot = barWidth(x) / (count - (count - 1) * overlap_);
+  if (subBarWidth_) return std::min(*subBarWidth_, slot);
+  return std::max(1.0, slot * (1 - (overlap_ > 0 ? 0 : subBarGap_)));
 }
 
 double Layer::barWidth(const Axis& x) const {
@@ -379,10 +451,7 @@ int Layer::getXIndexOf(double xValue, double tolerance) const {
 
 void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
                       const std::vector<std::vector<PlacedPoint>>& points) const {
-  const double width = barWidth(x);
-  const bool isSide = combine_ == DataCombine::Side && dataSets_.size() > 1;
-  const double count = static_cast<double>(dataSets_.size());
-  const double subWidth = isSide ? width / count : width;
+  const double subWidth = subBarWidth(x);
   for (const std::size_t s : zOrder()) {
     const DataSet& set = dataSets_[s];
     const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
@@ -566,6 +635,7 @@ LegendEntry Layer::entryOf(const DataSet& set, const Palette& palette) const {
     if (kind_ == Kind::Scatter) entry.color = colors::transparent;
   }
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(set.name)}, {"label", Field(set.name)}});
+  entry.keySize = iconSize_;
   return entry;
 }
 
@@ -607,6 +677,9 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
                                                  : set.labelFormat ? set.labelFormat
                                                                    : labelFormat_;
       if (!format) continue;
+      const bool isSmall =
+          (kind_ == Kind::Bar || kind_ == Kind::Area) && std::abs(point.valuePixel - point.basePixel) < minLabelSize_;
+      if (isSmall && !isCustom) continue;
       const TextBox& style = isCustom ? custom->second.style : set.labelFormat ? set.labelStyle : labelStyle_;
       const std::string expanded = expand(*format, fieldsOf(x, point), notation);
       const bool below = point.value < 0, swapped = chart_->swapsXY();
@@ -650,15 +723,36 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
                                 swapped ? Alignment::Left : Alignment::Bottom)
                            .topLeft());
   }
+  // Group labels over the top of their group's stack.
+  for (const auto& [key, custom] : groupLabels_) {
+    const auto [group, item] = key;
+    const PlacedPoint* top = nullptr;
+    for (const auto& placed : points) {
+      for (const PlacedPoint& point : placed) {
+        if (point.item == static_cast<std::size_t>(item) && dataSets_[point.dataSet].group == group &&
+            (!top || point.top > top->top))
+          top = &point;
+      }
+    }
+    if (!top) continue;
+    PlacedPoint sum = *top;
+    sum.value = top->top - baseLine_;
+    TextBox box = custom.style;
+    box.text = expand(custom.text, fieldsOf(x, sum), notation);
+    const bool swapped = chart_->swapsXY();
+    const double beside = sideOffset(x, top->dataSet);
+    const Rect place = Rect::at(top->at + (swapped ? Point{3, beside} : Point{beside, -3}), box.size(),
+                                swapped ? Alignment::Left : Alignment::Bottom);
+    box.paint(painter, place);
+    custom.style.setPlace(place);
+  }
 }
 
 std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
   if (isMapDisabled_) return spots;
   const auto points = place(x, y);
-  const double width = barWidth(x);
-  const bool isSide = combine_ == DataCombine::Side && dataSets_.size() > 1 && kind_ == Kind::Bar;
-  const double count = static_cast<double>(dataSets_.size()), subWidth = isSide ? width / count : width;
+  const double subWidth = kind_ == Kind::Bar ? subBarWidth(x) : 0;
   for (std::size_t s = 0; s < points.size(); ++s) {
     for (const PlacedPoint& point : points[s]) {
       Fields fields = fieldsOf(x, point);
@@ -666,11 +760,13 @@ std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
                                     ? *imageMap_->query
                                     : "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}";
       if (kind_ == Kind::Bar) {
-        const double center = point.at.x + (isSide ? (s - (count - 1) / 2) * subWidth : 0);
-        const double a = y.pixelOf(point.base), b = y.pixelOf(point.top);
-        spots.push_back(HotSpot::rectangle({std::round(center - subWidth / 2), std::round(std::min(a, b)),
-                                            std::round(center + subWidth / 2), std::round(std::max(a, b))},
-                                           std::move(fields), query));
+        Rect bar = barRect(point.category + sideOffset(x, s), subWidth, point.basePixel, point.valuePixel);
+        // A bar too small to point at gets a hot spot of the least size about its middle.
+        const Point middle = bar.center();
+        const double w = std::max(bar.width(), minMapSize_), h = std::max(bar.height(), minMapSize_);
+        bar = {std::round(middle.x - w / 2), std::round(middle.y - h / 2), std::round(middle.x - w / 2) + std::round(w),
+               std::round(middle.y - h / 2) + std::round(h)};
+        spots.push_back(HotSpot::rectangle(bar, std::move(fields), query));
       } else {
         spots.push_back(
             {HotSpot::Shape::Circle, {point.at, point.at + Point{mapWidth_ / 2, 0}}, std::move(fields), query});

@@ -51,6 +51,7 @@ class DataSet : public Object {
   double symbolEdgeWidth = 1;
   std::optional<std::string> labelFormat;
   TextBox labelStyle;
+  int group = 0;  // the data group that it belongs to
 
  private:
   const Theme* theme_;
@@ -104,6 +105,21 @@ class Layer : public Object {
   double getDepthY() const { return depthY_; }
   // Data sets in drawing order, from the back.
   DataSet& getDataSetByZ(int i);
+  // Data sets added from now on form a group of that name; stacked groups stand side by side.
+  void addDataGroup(std::optional<std::string> name);
+  // A label over the top of one group's stack at one item.
+  TextBox& addCustomGroupLabel(int dataGroup, int dataItem, std::string label, std::string font, FontSize fontSize,
+                               Color fontcolor, double fontAngle);
+  // Stands each point where the given data set's bar of another layer stands in its category.
+  void alignLayer(const Layer& layer, int dataSet);
+  // Data labels of bars and areas only where the bar or area is at least this high, in pixels.
+  void setMinLabelSize(double s) { minLabelSize_ = s; }
+  // Legend keys of this size.
+  void setIconSize(double height, OrAuto<double> width);
+  // Bars of one category overlapping by this share of their width, the first on top or at the back.
+  void setOverlapRatio(double overlapRatio, bool firstOnTop);
+  // Hot spots of bars at least this many pixels across, about the middle of the bar.
+  void setMinImageMapSize(double s) { minMapSize_ = s; }
   // The order of the layer's data sets in the legend, and the place of the layer among the others there.
   void setLegendOrder(int dataSetOrder, OrAuto<int> layerOrder);
   // A label of its own for one point, or for one item's total: a format with the point's fields.
@@ -224,6 +240,9 @@ class Layer : public Object {
   double barWidth(const Axis& x) const;
   Rect barRect(double center, double width, double base, double value) const;
   double sideOffset(const Axis& x, std::size_t dataSet) const;
+  double slotCount() const;
+  double slotOf(std::size_t dataSet) const;
+  double subBarWidth(const Axis& x) const;
 
   XYChart* chart_;
   Kind kind_;
@@ -243,10 +262,16 @@ class Layer : public Object {
   CustomLabel& customLabel(std::map<std::pair<int, int>, CustomLabel>& labels, std::pair<int, int> key,
                            std::string label, std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
   std::map<std::pair<int, int>, CustomLabel> customLabels_, customTotals_;  // by data set (-1 for totals) and item
+  std::map<std::pair<int, int>, CustomLabel> groupLabels_;                  // by group and item
+  std::vector<std::string> groupNames_{""};
+  std::optional<std::pair<const Layer*, std::size_t>> alignTo_;
+  double minLabelSize_ = 0, minMapSize_ = 0, overlap_ = 0;
+  bool isFirstOnTop_ = true;
+  std::optional<Size> iconSize_;
   bool usesYAxis2_ = false;
   const Axis* yAxis_ = nullptr;
   int legendOrder_ = 0;
-  double barGap_ = 0.2, subBarGap_ = 0.2;
+  double barGap_ = 0.2, subBarGap_ = 0;
   std::optional<double> barWidth_, subBarWidth_;
   std::optional<ShapeCode> barShape_;
   std::map<std::pair<int, int>, ShapeCode> itemShapes_;  // by data set and item; -1 for all

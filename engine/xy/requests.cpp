@@ -136,6 +136,10 @@ void addXyRequests(RequestTable& table) {
   layer.setter<&Layer::addCustomAggregateLabel>(
       "addCustomAggregateLabel(dataItem, label, font, fontSize, fontcolor, fontAngle)");
   layer.setter<&Layer::getLegendIcon>("getLegendIcon(dataSetNo)");
+  layer.setter<&Layer::addDataGroup>("addDataGroup(name)");
+  layer.setter<&Layer::addCustomGroupLabel>(
+      "addCustomGroupLabel(dataGroup, dataItem, label, font, fontSize, fontcolor, fontAngle)");
+  layer.setter<&Layer::alignLayer>("alignLayer(Layer, DataSet)");
   layer.setter<&Layer::moveFront>("moveFront(Layer)");
   layer.setter<&Layer::moveBack>("moveBack(Layer)");
   layer.setter<&Layer::setBorderColor>("setBorderColor(color, raisedEffect)");
@@ -180,7 +184,9 @@ void addXyRequests(RequestTable& table) {
   lines.setter<&Layer::setImageMapWidth>("setImageMapWidth(width)");
   lines.setter<&Layer::setFastLineMode>("setFastLineMode(b)");
   table.of("StepLineLayer").setter<&Layer::setAlignment>("setAlignment(a)");
-  table.of("AreaLayer").setter<&Layer::setAreaGapColor>("setGapColor(fillColor)");
+  auto areas = table.of("AreaLayer");
+  areas.setter<&Layer::setAreaGapColor>("setGapColor(fillColor)");
+  areas.setter<&Layer::setMinLabelSize>("setMinLabelSize(s)");
   table.of("InterLineLayer").setter<&Layer::setInterLineGapColor>("setGapColor(gapColor12, gapColor21)");
   auto bars = table.of("BarLayer");
   bars.setter<&Layer::setBarGap>("setBarGap(barGap, subBarGap)");
@@ -188,6 +194,10 @@ void addXyRequests(RequestTable& table) {
   bars.setter<&Layer::setBarShape>("setBarShape(shape, dataGroup, dataItem)");
   bars.setter<&Layer::setBarShape2>("setBarShape2(shape, dataGroup, dataItem)");
   bars.setter<&Layer::setRoundedCorners>("setRoundedCorners(r1, r2, r3, r4)");
+  bars.setter<&Layer::setMinLabelSize>("setMinLabelSize(s)");
+  bars.setter<&Layer::setIconSize>("setIconSize(height, width)");
+  bars.setter<&Layer::setOverlapRatio>("setOverlapRatio(overlapRatio, firstOnTop)");
+  bars.setter<&Layer::setMinImageMapSize>("setMinImageMapSize(s)");
   auto spline = table.of("SplineLayer");
   spline.setter<&Layer::setTension>("setTension(tension)");
   spline.setter<&Layer::setMonotonicity>("setMonotonicity(m)");

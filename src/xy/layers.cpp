@@ -28,12 +28,19 @@ const Family& barMembers() {
           procedure("setBarGap", {"barGap", {"subBarGap", 0.2}},
                     "Sets the gap between categories, and between the bars of one, as shares; TouchBar for none."),
           procedure("setBarWidth", {"barWidth", {"subBarWidth", -1}}, "Gives bars a width in pixels."),
+          procedure("setMinLabelSize", {"s"}, "Labels only the bars at least this many pixels long."),
           procedure("setBarShape", {"shape", {"dataGroup", -1}, {"dataItem", -1}},
                     "Gives bars a shape: a shape code, or a polygon within the unit square.")
               .orSends("BarLayer.setBarShape2")
               .handledBy(setBarShape),
           procedure("setBarShape2", {"shape", {"dataGroup", -1}, {"dataItem", -1}},
                     "Gives bars the shape of a polygon within the unit square."),
+          procedure("setIconSize", {"height", {"width", -1}},
+                    "The size of the layer's keys in the legend; as wide as high without a width."),
+          procedure("setOverlapRatio", {"overlapRatio", {"firstOnTop", true}},
+                    "Lets the bars of a category overlap by this share of their width, the first data set on top "
+                    "or at the back."),
+          procedure("setMinImageMapSize", {"s"}, "Makes the hot spot of a bar at least this many pixels across."),
           procedure("setRoundedCorners",
                     {{"r1", engineChooses}, {"r2", engineChooses}, {"r3", engineChooses}, {"r4", engineChooses}},
                     "Rounds the corners of bars, clockwise from the top left."),
@@ -62,6 +69,7 @@ const Family& lineMembers() {
 const Family& areaMembers() {
   static const Family family(
       "AreaLayer", {
+                       procedure("setMinLabelSize", {"s"}, "Labels only where the area is this many pixels high."),
                        procedure("setGapColor", {"fillColor"}, "Bridges gaps in the data with an area of this colour."),
                    });
   return family;
@@ -106,9 +114,10 @@ const ClassInfo& barLayerClass() {
       "BarLayer", "A layer of bars.", "04C32DDE-0D97-405E-911A-502435822931", "6B475EC6-D4F7-4FB6-96D0-9110BF4C4A3A",
       {"9BC2F678-CC7F-4B26-A68A-68924DD3E6A4", "147657CB-AF11-4CC2-96E3-83BAB8D5B7B0",
        "468D8159-D8CF-49A6-B716-BA9DF3314F9A", "C43AAFF8-0563-4665-B0FE-E0C89B184E9F"},
-      {barMembers().run("setBarGap", "setBarWidth"), layerMembers().run("set3D", "setHTMLImageMap"),
-       barMembers().run("setBarShape", "setBarShape2"), layerMembers().run("addExtraField2", "setUseYAxis"),
-       layerMembers().run("moveFront", "getXIndexOf"), barMembers().one("setRoundedCorners")});
+      {barMembers().run("setBarGap", "setMinLabelSize"), layerMembers().run("set3D", "setHTMLImageMap"),
+       barMembers().run("setBarShape", "setOverlapRatio"), layerMembers().run("addCustomGroupLabel", "alignLayer"),
+       barMembers().one("setMinImageMapSize"), layerMembers().run("moveFront", "getXIndexOf"),
+       barMembers().one("setRoundedCorners")});
   return info;
 }
 
@@ -127,8 +136,8 @@ const ClassInfo& areaLayerClass() {
       *layerKind("AreaLayer", "A layer of filled areas.", "814CB7C1-8064-492A-90C3-4BDDADE93D36",
                  "640E78F6-4876-4B50-B1BF-9736997FE0F4",
                  {"8645287C-E827-440B-A315-F600F0FCF54C", "4E6864CE-4487-41B2-BEB0-7188B11978EE"},
-                 {layerMembers().run("set3D", "setHTMLImageMap"), areaMembers().one("setGapColor"),
-                  layerMembers().run("addExtraField2", "getXIndexOf")});
+                 {areaMembers().one("setMinLabelSize"), layerMembers().run("set3D", "setHTMLImageMap"),
+                  areaMembers().one("setGapColor"), layerMembers().run("addCustomGroupLabel", "getXIndexOf")});
   return info;
 }
 
@@ -167,7 +176,7 @@ const ClassInfo& interLineLayerClass() {
                  "A150A227-D32B-4105-BA41-B0EB8138D355", "F0BF709A-322A-433B-B080-8AB0376ECAD3",
                  {"3EEFD68E-0D79-4E59-A83E-5C1AA5EB6DBF", "B66246F3-0602-440A-B908-7D6B9133482C"},
                  {layerMembers().run("set3D", "setHTMLImageMap"), interLineMembers().one("setGapColor"),
-                  layerMembers().run("addExtraField2", "getXIndexOf")});
+                  layerMembers().run("addCustomGroupLabel", "getXIndexOf")});
   return info;
 }
 

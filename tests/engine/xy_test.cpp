@@ -320,3 +320,71 @@ TEST_F(Xy, ALegendIconIsMarkUpThatDrawsTheKey) {
   EXPECT_GE(green, 36) << "a key of some 8 by 8 pixels inside the text: " << icon;
   EXPECT_NE(errorOf([&] { layer("Layer.getLegendIcon", {1}); }), "");
 }
+
+// One category in the middle of the 400 pixels, its bars 320 wide from x = 91 to 411.
+TEST_F(Xy, StackedGroupsStandSideBySideWithTheirLabels) {
+  plainPercentScale();
+  const Handle layer = chart.part("XYChart.addBarLayer2", {1, 0});
+  layer("Layer.addDataGroup", {"A"});
+  layer("Layer.addDataSet", {List{30}, 0xFF0000, "a1"});
+  layer("Layer.addDataSet", {List{20}, 0x00FF00, "a2"});
+  layer("Layer.addDataGroup", {"B"});
+  layer("Layer.addDataSet", {List{40}, 0x0000FF, "b"});
+  const Handle label = layer.part("Layer.addCustomGroupLabel", {0, 0, "{value}", "", 8, 0, 0});
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(picture.at(171, 200), 0xFF0000u) << "group A from 91 to 251, 0 to 30";
+  EXPECT_EQ(picture.at(171, 140), 0x00FF00u) << "30 to 50 on top";
+  EXPECT_EQ(picture.at(331, 150), 0x0000FFu) << "group B from 251 to 411";
+  EXPECT_EQ(picture.at(331, 130), 0xFFFFFFu);
+  EXPECT_NEAR(label.number("Box.getLeftX") + label.number("Box.getWidth") / 2, 171, 1);
+  EXPECT_NEAR(label.number("Box.getTopY") + label.number("Box.getHeight"), 117, 1) << "3 pixels over the stack";
+  const std::string map = chart.text("BaseChart.getHTMLImageMap", {"", "{dataSetName}", omitted, 0, 0});
+  EXPECT_NE(map.find(R"(coords="251,140,411,220" href="?b")"), std::string::npos) << map;
+}
+
+TEST_F(Xy, BarsOverlapAlignAndKeepTheirHotSpotsWithinReach) {
+  plainPercentScale();
+  const Handle bars = chart.part("XYChart.addBarLayer2", {3, 0});
+  bars("Layer.addDataSet", {List{50}, 0xFF0000, "first"});
+  bars("Layer.addDataSet", {List{1}, 0x0000FF, "second"});
+  const Handle line = chart.part("XYChart.addLineLayer", {List{30}, 0x00FF00, "", 0});
+  line("Layer.alignLayer", {bars, 1});
+  bars("BarLayer.setMinImageMapSize", {10});
+  const std::string map = chart.text("BaseChart.getHTMLImageMap", {"", "{dataSetName}", omitted, 0, 0});
+  // Side by side: 160 pixels each, the second from 251 to 411 and from 218 to 220, its hot spot 10 about 219.
+  EXPECT_NE(map.find(R"(coords="251,214,411,224" href="?second")"), std::string::npos) << map;
+  EXPECT_NE(map.find(R"(coords="331,160)"), std::string::npos) << "the line's point over the second bar: " << map;
+  // Overlapping by half: each 320 / 1.5 wide, the middles 320 / 3 apart, at 197.7 and 304.3.
+  bars("Layer.setDataCombineMethod", {3});
+  bars("BarLayer.setOverlapRatio", {0.5, true});
+  Handle{bars("Layer.getDataSet", {1})}("DataSet.setData", {List{50}});
+  Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(picture.at(250, 150), 0xFF0000u) << "the first on top";
+  EXPECT_EQ(picture.at(100, 150), 0xFF0000u);
+  EXPECT_EQ(picture.at(400, 150), 0x0000FFu);
+  EXPECT_EQ(picture.at(85, 150), 0xFFFFFFu);
+  bars("BarLayer.setOverlapRatio", {0.5, false});
+  picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(picture.at(250, 150), 0x0000FFu);
+}
+
+TEST_F(Xy, ShortBarsLoseTheirLabelsAndIconsTakeTheirSize) {
+  plainPercentScale();
+  const Handle bars = chart.part("XYChart.addBarLayer", {List{2}, 0xC0C0C0, "Bars", 0});
+  bars("Layer.setDataLabelFormat", {"{value}"});
+  const auto inked = [&] {
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    int dark = 0;
+    for (int y = 180; y < 215; ++y) {
+      for (int x = 200; x < 300; ++x) dark += picture.red(x, y) < 100;
+    }
+    return dark;
+  };
+  EXPECT_GT(inked(), 5) << "the label over the bar";
+  bars("BarLayer.setMinLabelSize", {10});
+  EXPECT_EQ(inked(), 0) << "a bar 4 pixels high";
+  const Handle legend = chart.part("BaseChart.addLegend", {60, 30, true, "", 10});
+  const double plain = legend.number("Box.getWidth");
+  bars("BarLayer.setIconSize", {20, 30});
+  EXPECT_EQ(legend.number("Box.getWidth"), plain + 20) << "a key of 30 in place of 10";
+}

@@ -135,3 +135,19 @@ TEST_F(XyRequests, LayersMoveAmongEachOther) {
       });
   EXPECT_EQ(layer.call("getDataSetByZ", {0}).vt, VT_DISPATCH);
 }
+
+TEST_F(XyRequests, BarAndAreaMembersSendTheirOwnClassNames) {
+  const Variant chart = api.call("XYChart", {500, 300});
+  const Variant bars = chart.call("addBarLayer"), areas = chart.call("addAreaLayer");
+  sent();
+  expectRequests(bars, {
+                           {"setBarGap", {0.1}, "BarLayer.setBarGap(h, 0.1, 0.2)"},
+                           {"setIconSize", {12}, "BarLayer.setIconSize(h, 12L, -1)"},
+                           {"setOverlapRatio", {0.5}, "BarLayer.setOverlapRatio(h, 0.5, True)"},
+                           {"setMinLabelSize", {3}, "BarLayer.setMinLabelSize(h, 3L)"},
+                           {"alignLayer", {areas, 2}, R"(Layer.alignLayer(h, "h3", 2L))"},
+                           {"alignLayer", {2, 2}, "error 424"},
+                           {"addDataGroup", {}, "Layer.addDataGroup(h, missing)"},
+                       });
+  expectRequests(areas, {{"setMinLabelSize", {3}, "AreaLayer.setMinLabelSize(h, 3L)"}});
+}
