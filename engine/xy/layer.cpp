@@ -9,10 +9,20 @@
 
 namespace vizire {
 
-void DataSet::setDataColor(Color dataColor, std::optional<Color> edge, std::optional<Color>, std::optional<Color>) {
+void DataSet::setDataColor(Color dataColor, std::optional<Color> edge, std::optional<Color> shadow,
+                           std::optional<Color> shadowEdge) {
   color = dataColor;
   edgeColor = edge;
+  shadowColor = shadow, shadowEdgeColor = shadowEdge;
 }
+
+double DataSet::getPosition(int i) const {
+  return layer->xOf(checkedIndex(i, std::max<std::size_t>(layer->pointCount(), 1), "i"));
+}
+
+Axis& DataSet::getUseYAxis() const { return const_cast<Axis&>(layer->yAxisOf(*this)); }
+
+std::string DataSet::getLegendIcon() const { return layer->legendIconOf(*this); }
 
 void DataSet::setDataSymbol(ShapeCode shape, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
                             Length width) {
@@ -84,6 +94,7 @@ DataSet& Layer::addDataSet(Series data, OrAuto<Color> color, std::string name) {
   DataSet& set = dataSets_.emplace_back(*chart_, chart_->theme(), std::move(data),
                                         color ? *color : chart_->nextDataColor(), std::move(name));
   set.group = static_cast<int>(groupNames_.size()) - 1;
+  set.layer = this;
   return set;
 }
 
@@ -163,9 +174,14 @@ TextBox& Layer::addCustomAggregateLabel(int dataItem, std::string label, std::st
 
 // The key is kept as a resource of the chart under a name of the layer and data set, drawn as the legend draws it.
 std::string Layer::getLegendIcon(int dataSetNo) {
-  const std::size_t index = checkedIndex(dataSetNo, dataSets_.size(), "dataSetNo");
+  return legendIconOf(dataSets_[checkedIndex(dataSetNo, dataSets_.size(), "dataSetNo")]);
+}
+
+std::string Layer::legendIconOf(const DataSet& set) {
+  std::size_t index = 0;
+  while (index < dataSets_.size() && &dataSets_[index] != &set) ++index;
   const Palette& palette = chart_->theme().palette;
-  LegendEntry entry = entryOf(dataSets_[index], palette);
+  LegendEntry entry = entryOf(set, palette);
   const Size size{entry.symbol ? std::max(entry.symbol.size.width, 10.0) : 10.0, 10};
   const std::string id = "legend icon " + std::to_string(z) + "." + std::to_string(index);
   chart_->setResourcePicture(
@@ -232,8 +248,26 @@ Range Layer::xRange() const {
   return range;
 }
 
+const Axis& Layer::yAxisOf(const DataSet& set) const {
+  if (set.yAxis) return *set.yAxis;
+  if (set.usesYAxis2) return *set.usesYAxis2 ? chart_->yAxis2() : chart_->yAxis();
+  return chart_->yAxisOf(*this);
+}
+
+std::vector<std::pair<const Axis*, Range>> Layer::yRanges() const {
+  std::vector<std::pair<const Axis*, Range>> ranges{{&chart_->yAxisOf(*this), yRange()}};
+  for (const DataSet& set : dataSets_) {
+    if (&yAxisOf(set) == ranges.front().first) continue;
+    Range range;
+    range.include(set.data);
+    ranges.emplace_back(&yAxisOf(set), range);
+  }
+  return ranges;
+}
+
 Range Layer::yRange() const {
   Range range;
+  const Axis& own = chart_->yAxisOf(*this);
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
   // Each data group is a stack of its own.
   std::vector<double> above(groupNames_.size()), below(groupNames_.size());
@@ -241,7 +275,7 @@ Range Layer::yRange() const {
     std::fill(above.begin(), above.end(), baseLine_), std::fill(below.begin(), below.end(), baseLine_);
     for (const DataSet& set : dataSets_) {
       const double value = valueAt(set.data, i);
-      if (isGap(value)) continue;
+      if (isGap(value) || &yAxisOf(set) != &own) continue;
       if (!stacks) {
         range.include(value);
         continue;
@@ -258,7 +292,7 @@ Range Layer::yRange() const {
 
 Color Layer::colorOf(std::size_t dataSet) const { return dataSets_[dataSet].color; }
 
-std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& y) const {
+std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& layerAxis) const {
   std::vector<std::vector<PlacedPoint>> points(dataSets_.size());
   const std::size_t count = pointCount();
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
@@ -282,7 +316,11 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& y)
       const std::size_t group = static_cast<std::size_t>(dataSets_[s].group);
       if (combine_ == DataCombine::Percentage) value = total[group] > 0 ? value / total[group] * 100 : 0;
       double base = baseLine_;
-      if (stacks) base = value >= 0 ? above[group] : below[group], (value >= 0 ? above : below)[group] += value;
+      // A data set of another axis than the layer's stands on its own.
+      const bool isOwnAxis = &yAxisOf(dataSets_[s]) != &chart_->yAxisOf(*this);
+      const Axis& y = isOwnAxis ? yAxisOf(dataSets_[s]) : layerAxis;
+      if (stacks && !isOwnAxis)
+        base = value >= 0 ? above[group] : below[group], (value >= 0 ? above : below)[group] += value;
       // In the Depth combine, each data set lies one depth and gap further back and up.
       const double back = combine_ == DataCombine::Depth ? static_cast<double>(s) : 0;
       const Point shift{back * (depthX_ + gapX_), -back * (depthY_ + gapY_)};
@@ -462,18 +500,21 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
       if (bar.width() < 1 && point.value != 0) bar.right = bar.left + 1;
       if (depthX_ > 0 || depthY_ > 0) {
         const Point shift{depthX_, -depthY_};
-        const Color side = painter.palette().brightened(set.color, 0.75),
-                    top = painter.palette().brightened(set.color, 1.15);
+        // The faces in depth take the shadow colour where the data set has one.
+        const Color shade = set.shadowColor.value_or(set.color);
+        const Color side = painter.palette().brightened(shade, set.shadowColor ? 1 : 0.75),
+                    top = painter.palette().brightened(shade, set.shadowColor ? 1.1 : 1.15);
+        const Color faceEdge = set.shadowEdgeColor.value_or(edge);
         painter.shape(Path::polygon({{bar.right, bar.top},
                                      {bar.right, bar.bottom},
                                      Point{bar.right, bar.bottom} + shift,
                                      Point{bar.right, bar.top} + shift}),
-                      side, edge);
+                      side, faceEdge);
         painter.shape(Path::polygon({{bar.left, bar.top},
                                      {bar.right, bar.top},
                                      Point{bar.right, bar.top} + shift,
                                      Point{bar.left, bar.top} + shift}),
-                      top, edge);
+                      top, faceEdge);
       }
       const bool rises = point.value >= 0;
       const auto shaped = itemShapes_.find({static_cast<int>(s), static_cast<int>(point.item)});
@@ -576,7 +617,7 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
     const Size plainSize{set.symbolSize.width, set.symbolSize.height};
     for (const PlacedPoint& point : points[s]) {
       Size size = plainSize;
-      Point at = point.at;
+      Point at = point.at + set.symbolOffset;
       if (hasSymbolScale_) {
         // A size along the x axis from zDataX, along the y axis from zDataY or the same as along x.
         const double zx = valueAt(zX_, point.item), zy = zY_.empty() ? gap : valueAt(zY_, point.item);

@@ -37,6 +37,15 @@ class DataSet : public Object {
   double getValue(int i) const { return i >= 0 && static_cast<std::size_t>(i) < data.size() ? data[i] : gap; }
   std::string getDataName() const { return name; }
   Color getDataColor() const { return color; }
+  // Against the second y axis, or an axis that addAxis gave, whatever the layer uses.
+  void setUseYAxis2(bool b) { usesYAxis2 = b, yAxis = nullptr; }
+  void setUseYAxis(const Axis& axis) { yAxis = &axis, usesYAxis2.reset(); }
+  // The x value of point i.
+  double getPosition(int i) const;
+  Axis& getUseYAxis() const;
+  std::string getLegendIcon() const;
+  // Symbols drawn this many pixels right and down of their points.
+  void setSymbolOffset(double offsetX, double offsetY) { symbolOffset = {offsetX, offsetY}; }
 
   Series data;
   Color color;
@@ -52,6 +61,11 @@ class DataSet : public Object {
   std::optional<std::string> labelFormat;
   TextBox labelStyle;
   int group = 0;  // the data group that it belongs to
+  Layer* layer = nullptr;
+  std::optional<bool> usesYAxis2;
+  const Axis* yAxis = nullptr;
+  Point symbolOffset;
+  std::optional<Color> shadowColor, shadowEdgeColor;
 
  private:
   const Theme* theme_;
@@ -129,6 +143,11 @@ class Layer : public Object {
                                    Color fontcolor, double fontAngle);
   // Mark-up that shows the legend key of a data set inside a text.
   std::string getLegendIcon(int dataSetNo);
+  std::string legendIconOf(const DataSet& set);
+  // The axis of a data set: its own, or the layer's.
+  const Axis& yAxisOf(const DataSet& set) const;
+  // The value ranges that the layer needs on each y axis that its data sets use.
+  std::vector<std::pair<const Axis*, Range>> yRanges() const;
   // In front of, or behind, another layer; the very front or back without one.
   void moveFront(Layer* other);
   void moveBack(Layer* other);

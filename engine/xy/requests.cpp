@@ -216,6 +216,12 @@ void addXyRequests(RequestTable& table) {
   set.action<&DataSet::getValue>("getValue(i)");
   set.action<&DataSet::getDataName>("getDataName()");
   set.action<&DataSet::getDataColor>("getDataColor()");
+  set.setter<&DataSet::setUseYAxis2>("setUseYAxis2(b)");
+  set.setter<&DataSet::setUseYAxis>("setUseYAxis(a)");
+  set.action<&DataSet::getPosition>("getPosition(i)");
+  set.setter<&DataSet::getUseYAxis>("getUseYAxis()");
+  set.setter<&DataSet::getLegendIcon>("getLegendIcon()");
+  set.setter<&DataSet::setSymbolOffset>("setSymbolOffset(offsetX, offsetY)");
 }
 
 }  // namespace vizire

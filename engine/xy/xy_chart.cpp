@@ -183,8 +183,10 @@ void XYChart::moveLayer(Layer& layer, const Layer* other, bool toFront) {
 // The second axes appear when something uses them.
 bool XYChart::shows(const Axis& axis) const {
   if (&axis == &x_ || &axis == &y_) return true;
-  if (&axis == &y2_ &&
-      std::any_of(layers_.begin(), layers_.end(), [](const Layer& layer) { return layer.usesYAxis2(); }))
+  if (&axis == &y2_ && std::any_of(layers_.begin(), layers_.end(), [&](const Layer& layer) {
+        const auto ranges = layer.yRanges();
+        return std::any_of(ranges.begin(), ranges.end(), [&](const auto& entry) { return entry.first == &y2_; });
+      }))
     return true;
   return axis.hasLabels() || axis.isConfigured();
 }
@@ -202,13 +204,14 @@ void XYChart::scaleAxes(const Rect& area) const {
     xData.include(layer.xRange());
     hasXData |= layer.hasXData();
     hasTimes |= layer.hasTimes();
-    const Axis& axis = yAxisOf(layer);
-    if (&axis == &y_)
-      yData.include(layer.yRange());
-    else if (&axis == &y2_)
-      y2Data.include(layer.yRange());
-    else
-      addedData[&axis].include(layer.yRange());
+    for (const auto& [axis, range] : layer.yRanges()) {
+      if (axis == &y_)
+        yData.include(range);
+      else if (axis == &y2_)
+        y2Data.include(range);
+      else
+        addedData[axis].include(range);
+    }
     startsAtZero |= layer.startsAtZero();
   }
   if (hasTimes) x_.preferDates();

@@ -187,11 +187,18 @@ const ClassInfo& dataSetClass() {
           maker(textBoxClass, "setDataLabelStyle",
                 {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "Labels each point with its value in this font; the style of the labels."),
+          procedure("setUseYAxis2", {{"b", true}}, "Draws the data set against the second y axis, or the first."),
           procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
                     "Marks the points with a polygon of x and y pairs, fitted to the size."),
+          procedure("setUseYAxis", {handleOf("a")}, "Draws the data set against an axis that addAxis gave."),
           function("getValue", {"i"}, "Value number i."),
+          function("getPosition", {"i"}, "The x value of point i."),
           function("getDataName", {}, "The name."),
           function("getDataColor", {}, "The colour."),
+          maker(axisClass, "getUseYAxis", {}, "The y axis that the data set is drawn against."),
+          function("getLegendIcon", {}, "Mark-up that shows the data set's legend key within a text of the chart."),
+          procedure("setSymbolOffset", {"offsetX", "offsetY"},
+                    "Draws the symbols this many pixels right of and below their points."),
       });
   static const ClassInfo info({
       .identity = {"DataSet",

@@ -388,3 +388,29 @@ TEST_F(Xy, ShortBarsLoseTheirLabelsAndIconsTakeTheirSize) {
   bars("BarLayer.setIconSize", {20, 30});
   EXPECT_EQ(legend.number("Box.getWidth"), plain + 20) << "a key of 30 in place of 10";
 }
+
+TEST_F(Xy, ADataSetCanTakeAnAxisOfItsOwn) {
+  plainPercentScale();
+  const Handle layer = chart.part("XYChart.addLineLayer2", {0, 0});
+  layer("Layer.setXData", {List{10, 20, 30}});
+  const Handle small = layer.part("Layer.addDataSet", {List{1, 2, 3}, 0xFF0000, "small"});
+  const Handle large = layer.part("Layer.addDataSet", {List{1000, 3000, 2000}, 0x0000FF, "large"});
+  large("DataSet.setUseYAxis2", {true});
+  EXPECT_EQ(small.number("DataSet.getPosition", {2}), 30);
+  const Handle y2 = chart.part("XYChart.yAxis2");
+  chart("BaseChart.layout");
+  EXPECT_GE(y2.number("Axis.getMaxValue"), 3000) << "the second axis takes the large values";
+  EXPECT_LE(yAxis.number("Axis.getMaxValue"), 100) << "the first keeps its own scale";
+  EXPECT_EQ(Handle{large("DataSet.getUseYAxis")}.number("Axis.getMaxValue"), y2.number("Axis.getMaxValue"));
+  // The symbol of a point drawn 20 pixels right of it.
+  small("DataSet.setDataSymbol", {1, 9, 0x00FF00, 0x00FF00, 1});
+  const Pixels plain = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  small("DataSet.setSymbolOffset", {20, 0});
+  const Pixels moved = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  const int x = static_cast<int>(layer.number("Layer.getXCoor", {20})),
+            y = static_cast<int>(layer.number("Layer.getYCoor", {2, true}));
+  EXPECT_EQ(plain.at(x, y - 3), 0x00FF00u);
+  EXPECT_EQ(moved.at(x + 20, y - 3), 0x00FF00u);
+  EXPECT_NE(moved.at(x, y - 3), 0x00FF00u);
+  EXPECT_EQ(large.text("DataSet.getLegendIcon"), layer.text("Layer.getLegendIcon", {1}));
+}

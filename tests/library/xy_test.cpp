@@ -151,3 +151,22 @@ TEST_F(XyRequests, BarAndAreaMembersSendTheirOwnClassNames) {
                        });
   expectRequests(areas, {{"setMinLabelSize", {3}, "AreaLayer.setMinLabelSize(h, 3L)"}});
 }
+
+TEST_F(XyRequests, ADataSetHandsOutItsAxisWithItselfAsParent) {
+  const Variant chart = api.call("XYChart", {500, 300});
+  Variant set = chart.call("addLineLayer").call("addDataSet", {arrayOf({1})});
+  const Variant axis = chart.call("yAxis");
+  sent();
+  expectRequests(set, {
+                          {"setUseYAxis2", {}, "DataSet.setUseYAxis2(h, True)"},
+                          {"setUseYAxis", {axis}, R"(DataSet.setUseYAxis(h, "h4"))"},
+                          {"getPosition", {1}, "DataSet.getPosition(h, 1L)?"},
+                          {"setSymbolOffset", {1, 2}, "DataSet.setSymbolOffset(h, 1L, 2L)"},
+                      });
+  Variant own = set.call("getUseYAxis");
+  EXPECT_NE(own.pdispVal, set.call("getUseYAxis").pdispVal);
+  set = Variant();
+  sent();
+  own.call("getMaxValue");
+  EXPECT_NE(sent().find("Axis.getMaxValue("), std::string::npos);
+}
