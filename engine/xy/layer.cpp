@@ -109,7 +109,7 @@ double Layer::xOf(std::size_t item) const {
     const std::size_t count = pointCount();
     return count > 1 ? xSpread_->low + (xSpread_->high - xSpread_->low) * item / (count - 1) : xSpread_->low;
   }
-  return xData_.empty() ? static_cast<double>(item) : valueAt(xData_, item);
+  return xData_.empty() ? static_cast<double>(item) : dataAt(xData_, item);
 }
 
 DataSet& Layer::getDataSet(int dataSetNo) { return dataSets_[checkedIndex(dataSetNo, dataSets_.size(), "dataSetNo")]; }
@@ -239,7 +239,14 @@ void Layer::moveBack(Layer* other) { chart_->moveLayer(*this, other, false); }
 std::size_t Layer::pointCount() const {
   std::size_t count = 0;
   for (const DataSet& set : dataSets_) count = std::max(count, set.data.size());
-  return xData_.empty() ? count : std::min(count, xData_.size());
+  if (!xData_.empty()) count = std::min(count, xData_.size());
+  // The chart may trim every layer to a run of its items.
+  const auto [start, length] = chart_->trim();
+  return count > start ? std::min(count - start, length) : 0;
+}
+
+double Layer::dataAt(const Series& series, std::size_t item) const {
+  return valueAt(series, chart_->trim().first + item);
 }
 
 Range Layer::xRange() const {
@@ -274,7 +281,7 @@ Range Layer::yRange() const {
   for (std::size_t i = 0; i < pointCount(); ++i) {
     std::fill(above.begin(), above.end(), baseLine_), std::fill(below.begin(), below.end(), baseLine_);
     for (const DataSet& set : dataSets_) {
-      const double value = valueAt(set.data, i);
+      const double value = dataAt(set.data, i);
       if (isGap(value) || &yAxisOf(set) != &own) continue;
       if (!stacks) {
         range.include(value);
@@ -307,10 +314,10 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
     std::fill(total.begin(), total.end(), 0.0);
     if (combine_ == DataCombine::Percentage) {
       for (const DataSet& set : dataSets_)
-        total[set.group] += isGap(valueAt(set.data, i)) ? 0 : std::abs(valueAt(set.data, i));
+        total[set.group] += isGap(dataAt(set.data, i)) ? 0 : std::abs(dataAt(set.data, i));
     }
     for (std::size_t s = 0; s < dataSets_.size(); ++s) {
-      double value = valueAt(dataSets_[s].data, i);
+      double value = dataAt(dataSets_[s].data, i);
       const double xValue = xOf(i);
       if (isGap(value) || isGap(xValue)) continue;
       const std::size_t group = static_cast<std::size_t>(dataSets_[s].group);
@@ -329,7 +336,7 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
       const double category = x.pixelOf(xValue) + alongShift + aligned,
                    valuePixel = y.pixelOf(base + value) + valueShift;
       const Point at = chart_->swapsXY() ? Point{valuePixel, category} : Point{category, valuePixel};
-      points[s].push_back({s, i, xValue, valueAt(dataSets_[s].data, i), base, base + value, at, category, valuePixel,
+      points[s].push_back({s, i, xValue, dataAt(dataSets_[s].data, i), base, base + value, at, category, valuePixel,
                            y.pixelOf(base) + valueShift});
     }
   }
@@ -620,7 +627,7 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
       Point at = point.at + set.symbolOffset;
       if (hasSymbolScale_) {
         // A size along the x axis from zDataX, along the y axis from zDataY or the same as along x.
-        const double zx = valueAt(zX_, point.item), zy = zY_.empty() ? gap : valueAt(zY_, point.item);
+        const double zx = dataAt(zX_, point.item), zy = zY_.empty() ? gap : dataAt(zY_, point.item);
         if (isGap(zx)) continue;
         const Axis& xSide = scaleX_ == 2 ? y : x;
         const double alongX = scaledSize(xSide, scaleX_ == 2 ? point.top : point.x, zx, scaleX_);
@@ -692,14 +699,18 @@ std::vector<LegendEntry> Layer::legendEntries(const Palette& palette) const {
 
 Fields Layer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
   const std::string label = x.hasLabels() && point.item < x.labelCount() ? x.labelAt(point.item) : "";
-  return vizire::fieldsOf(
-      {{"x", label.empty() ? Field(point.x) : Field(point.x, label)},
-       {"xLabel", Field(label)},
-       {"value", Field(point.value)},
-       {"dataSet", Field(point.dataSet)},
-       {"dataSetName", Field(dataSets_[point.dataSet].name)},
-       {"dataItem", Field(point.item)}},
-      [extra = &chart_->extraFields(), item = point.item](std::string_view name) { return extra->find(name, item); });
+  return vizire::fieldsOf({{"x", label.empty() ? Field(point.x) : Field(point.x, label)},
+                           {"xLabel", Field(label)},
+                           {"value", Field(point.value)},
+                           {"dataSet", Field(point.dataSet)},
+                           {"dataSetName", Field(dataSets_[point.dataSet].name)},
+                           {"dataItem", Field(point.item)}},
+                          // The layer's own extra fields, then the chart's, by the item as the client numbered it.
+                          [own = &extraFields_, extra = &chart_->extraFields(),
+                           item = point.item + chart_->trim().first](std::string_view name) {
+                            std::optional<Field> field = own->find(name, item);
+                            return field ? field : extra->find(name, item);
+                          });
 }
 
 // Above a point or the end of a bar, or below where the value is negative.

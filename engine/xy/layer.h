@@ -221,6 +221,8 @@ class Layer : public Object {
   bool hasTimes() const { return xIsTime_; }
   std::size_t pointCount() const;
   double xOf(std::size_t item) const;
+  // Item `item` of a series, counted from where the chart's trim begins.
+  double dataAt(const Series& series, std::size_t item) const;
   // The x and y ranges that the layer needs, stacking included.
   Range xRange() const;
   Range yRange() const;

@@ -48,6 +48,12 @@ void addXyRequests(RequestTable& table) {
   chart.action<&XYChart::getYValue>("getYValue(yCoor, yAxis)");
   chart.setter<&XYChart::getLayer>("getLayer(i)");
   chart.action<&XYChart::getLayerCount>("getLayerCount()");
+  chart.setter<&XYChart::getLayerByZ>("getLayerByZ(i)");
+  chart.action<&XYChart::getNearestXValue>("getNearestXValue(xCoor)");
+  chart.setter<&XYChart::setTrimData>("setTrimData(startPos, length)");
+  chart.setter<&XYChart::xScaleColor>("xScaleColor(colorScale)");
+  chart.setter<&XYChart::yScaleColor>("yScaleColor(colorScale, yAxis)");
+  chart.setter<&XYChart::addBarLayer3>("addBarLayer3(data, colors, names, depth)");
 
   auto axis = table.of("Axis");
   axis.setter<&Axis::setLabelStyle>("setLabelStyle(font, fontSize, fontcolor, fontAngle)");

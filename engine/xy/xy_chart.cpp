@@ -166,6 +166,91 @@ Axis& XYChart::addAxis(Alignment align, double offset) {
 
 Layer& XYChart::getLayer(int i) { return layers_[checkedIndex(i, layers_.size(), "i")]; }
 
+Layer& XYChart::getLayerByZ(int i) {
+  std::vector<Layer*> order;
+  for (Layer& layer : layers_) order.push_back(&layer);
+  std::stable_sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) { return a->z < b->z; });
+  return *order[checkedIndex(i, order.size(), "i")];
+}
+
+double XYChart::getNearestXValue(double xCoor) const {
+  layOut();
+  double nearest = gap, distance = 1e300;
+  for (const Layer& layer : layers_) {
+    for (std::size_t i = 0; i < layer.pointCount(); ++i) {
+      const double x = layer.xOf(i);
+      if (isGap(x)) continue;
+      const double away = std::abs(x_.pixelOf(x) - xCoor);
+      if (away < distance) distance = away, nearest = x;
+    }
+  }
+  return nearest;
+}
+
+void XYChart::setTrimData(int startPos, int length) {
+  require(startPos >= 0, "startPos is negative");
+  require(length >= 0, "length is negative");
+  trim_ = {static_cast<std::size_t>(startPos), static_cast<std::size_t>(length)};
+}
+
+Color XYChart::scaleColor(Series colorScale, const Axis& axis, double axisKey) {
+  require(colorScale.size() >= 2 && colorScale.size() % 2 == 0, "colorScale is not pairs of a value and a colour");
+  std::vector<std::pair<double, Color>> scale;
+  for (std::size_t i = 0; i + 1 < colorScale.size(); i += 2) {
+    require(!isGap(colorScale[i]) && !isGap(colorScale[i + 1]), "colorScale has a gap");
+    scale.emplace_back(colorScale[i], Color{static_cast<std::uint32_t>(static_cast<std::int64_t>(colorScale[i + 1]))});
+  }
+  std::stable_sort(scale.begin(), scale.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<double> key{Brush::scaled, axisKey};
+  key.insert(key.end(), colorScale.begin(), colorScale.end());
+  const Rgba first = theme_.palette.flat(scale.front().second);
+  return Brush::add(
+      *this, std::move(key),
+      Brush::Deferred{
+          first, [this, &axis, scale] {
+            layOut();
+            // A gradient from the pixel of the least value to that of the greatest.
+            const double low = scale.front().first, high = scale.back().first;
+            const double from = axis.pixelOf(low), to = axis.pixelOf(high);
+            GradientStops stops;
+            for (const auto& [value, color] : scale)
+              stops.push_back({high > low ? (value - low) / (high - low) : 0, theme_.palette.flat(color)});
+            const bool across = axis.isHorizontal();
+            const Point start = across ? Point{from, 0} : Point{0, from}, end = across ? Point{to, 0} : Point{0, to};
+            return Gradient::linear(start, end == start ? start + Point{1, 1} : end, std::move(stops));
+          }});
+}
+
+Color XYChart::xScaleColor(Series colorScale) { return scaleColor(std::move(colorScale), x_, 0); }
+
+Color XYChart::yScaleColor(Series colorScale, const Axis* yAxis) {
+  const Axis& axis = yAxis ? *yAxis : y_;
+  return scaleColor(std::move(colorScale), axis, 1 + axisNumber(axis));
+}
+
+Layer& XYChart::addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names, double depth) {
+  Layer& layer = addBarLayer2(DataCombine::Side, depth);
+  // A list of lists is one data set each; a list of numbers, one bar each in a colour of its own.
+  const bool isNested = data.size() > 0 && data[0].value().kind() == Value::Kind::List;
+  if (!isNested) {
+    const Series values = data.series();
+    const std::size_t count = values.size();
+    layer.combine_ = DataCombine::Stack;
+    for (std::size_t i = 0; i < count; ++i) {
+      Series one(count, gap);
+      one[i] = values[i];
+      const OrAuto<Color> color = colors && i < colors->size() ? OrAuto<Color>((*colors)[i]) : OrAuto<Color>();
+      layer.addDataSet(std::move(one), color, names && i < names->size() ? (*names)[i] : "");
+    }
+    return layer;
+  }
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const OrAuto<Color> color = colors && i < colors->size() ? OrAuto<Color>((*colors)[i]) : OrAuto<Color>();
+    layer.addDataSet(data[i].series(), color, names && i < names->size() ? (*names)[i] : "");
+  }
+  return layer;
+}
+
 void XYChart::moveLayer(Layer& layer, const Layer* other, bool toFront) {
   require(!other || other->chart_ == this, "Layer belongs to another chart");
   if (other == &layer) return;

@@ -45,6 +45,18 @@ class XYChart : public Chart {
   double getXValue(double xCoor) const { return layOut(), x_.valueAt(xCoor); }
   double getYValue(double yCoor, const Axis* yAxis) const { return layOut(), (yAxis ? *yAxis : y_).valueAt(yCoor); }
   Layer& getLayer(int i);
+  // Layer i in drawing order, from the back.
+  Layer& getLayerByZ(int i);
+  // The x value of the data point whose pixel lies nearest to xCoor.
+  double getNearestXValue(double xCoor) const;
+  // Only items startPos to startPos + length - 1 of every layer are drawn, counted again from 0.
+  void setTrimData(int startPos, int length);
+  std::pair<std::size_t, std::size_t> trim() const { return trim_; }
+  // A colour that runs through the colours of a scale, pairs of a value and a colour, along an axis.
+  Color xScaleColor(Series colorScale);
+  Color yScaleColor(Series colorScale, const Axis* yAxis);
+  // Bars of data sets given at once, with their colours and names.
+  Layer& addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names, double depth);
   int getLayerCount() const { return static_cast<int>(layers_.size()); }
   void moveLayer(Layer& layer, const Layer* other, bool toFront);
 
@@ -84,6 +96,8 @@ class XYChart : public Chart {
   mutable std::deque<std::pair<Axis, double>> addedAxes_;  // with their distance from the plot area
   int dataColors_ = 0;
   std::optional<std::array<double, 6>> pack_;
+  std::pair<std::size_t, std::size_t> trim_{0, static_cast<std::size_t>(-1)};
+  Color scaleColor(Series colorScale, const Axis& axis, double axisKey);
 };
 
 }  // namespace vizire

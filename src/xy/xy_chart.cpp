@@ -49,6 +49,8 @@ const ClassInfo& xyChartClass() {
           layerFactory(1, barLayerClass, "addBarLayer", "Adds a layer of bars; without data, as addBarLayer2 does."),
           maker(barLayerClass, "addBarLayer2", {{"dataCombineMethod", 3}, {"depth", 0}},
                 "Adds a layer of bars whose data sets combine as the method says: side by side by default."),
+          maker(barLayerClass, "addBarLayer3", {"data", optional("colors"), optional("names"), optional("depth")},
+                "Adds a layer of bars, each in its own colour with its own name in the legend."),
           layerFactory(2, lineLayerClass, "addLineLayer",
                        "Adds a layer of lines; without data, as addLineLayer2 does."),
           maker(lineLayerClass, "addLineLayer2", {{"dataCombineMethod", 0}, {"depth", 0}},
@@ -80,16 +82,25 @@ const ClassInfo& xyChartClass() {
                    "A colour that changes at an x value: one to the left of it, the other to the right."),
           function("yZoneColor", {"threshold", "belowColor", "aboveColor", optionalHandleOf("yAxis")},
                    "A colour that changes at a y value of the y axis, or of the one given."),
+          procedure("setTrimData", {"startPos", {"length", 2147483647L}},
+                    "Draws only length items of each layer from startPos on, counted again from 0."),
           maker(plotAreaClass, "getPlotArea", {}, "The chart's plot area."),
           procedure("layoutAxes", {}, "Lays the axes out now, so that their scales can be read."),
           procedure("packPlotArea", {"leftX", "topY", "rightX", "bottomY", {"minWidth", 0}, {"minHeight", 0}},
                     "Fits the plot area, with its axes, labels and titles, into the rectangle."),
           function("getXValue", {"xCoor"}, "The x value at a pixel."),
+          function("getNearestXValue", {"xCoor"}, "The x value of the data point nearest to a pixel."),
           function("getYValue", {"yCoor", optional(pointerOf("yAxis"))},
                    "The y value at a pixel, on the y axis or the one given."),
           maker(layerClass, "getLayer", {"i"}, "Layer i, counted from 0 in the order of adding.")
               .returning(Result::ObjectInVariant),
+          maker(layerClass, "getLayerByZ", {"i"}, "Layer i in drawing order, from the back.")
+              .returning(Result::ObjectInVariant),
           function("getLayerCount", {}, "The number of layers."),
+          function("xScaleColor", {"colorScale"},
+                   "A colour that runs along the x axis through a scale of values and colours: v0, c0, v1, c1..."),
+          function("yScaleColor", {"colorScale", optionalHandleOf("yAxis")},
+                   "A colour that runs along the y axis, or the one given, through a scale of values and colours."),
       });
   const Family& base = chartBaseMembers();
   static const ClassInfo info({
@@ -102,10 +113,10 @@ const ClassInfo& xyChartClass() {
       .meaning = "A chart of bars, lines, areas and symbols against x and y axes.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), own.run("yAxis", "addInterLineLayer"), base.run("setSize", "getHTMLImageMap"),
-               own.run("addAxis", "yZoneColor"), base.run("addExtraField", "radialGradientColor2"),
+               own.run("addAxis", "setTrimData"), base.run("addExtraField", "radialGradientColor2"),
                own.run("getPlotArea", "packPlotArea"), base.run("enableVectorOutput", "getJsChartModel"),
                own.run("getXValue", "getLayerCount"), base.run("setThickFrame", "setOutputOptions"),
-               base.one("setResource")},
+               own.run("xScaleColor", "yScaleColor"), base.one("setResource")},
       .destroyRequest = "BaseChart.destroy",
   });
   return info;

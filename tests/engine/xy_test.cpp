@@ -414,3 +414,41 @@ TEST_F(Xy, ADataSetCanTakeAnAxisOfItsOwn) {
   EXPECT_NE(moved.at(x, y - 3), 0x00FF00u);
   EXPECT_EQ(large.text("DataSet.getLegendIcon"), layer.text("Layer.getLegendIcon", {1}));
 }
+
+TEST_F(Xy, TrimmedDataCountAgainFromTheFirstItemKept) {
+  plainPercentScale();
+  const Handle layer = chart.part("XYChart.addLineLayer", {List{90, 80, 10, 20, 30, 95}, automatic, "", 0});
+  layer("Layer.addExtraField", {List{"a", "b", "c", "d", "e", "f"}});
+  chart("XYChart.setTrimData", {2, 3});
+  EXPECT_EQ(layer.number("Layer.getMaxY", {true}), 30) << "items 2 to 4 only";
+  const std::string map = chart.text("BaseChart.getHTMLImageMap", {"", "{dataItem}:{value}:{field0}", omitted, 0, 0});
+  EXPECT_NE(map.find("?0:10:c"), std::string::npos) << map;
+  EXPECT_EQ(map.find(":90:"), std::string::npos) << map;
+  // Three categories of 400 / 3 pixels: the middles at 117.7, 251 and 384.3.
+  EXPECT_EQ(chart.number("XYChart.getNearestXValue", {300}), 1);
+  EXPECT_EQ(chart.number("XYChart.getNearestXValue", {0}), 0);
+}
+
+TEST_F(Xy, LayersByDrawingOrderAndBarsOfTheirOwnColours) {
+  plainPercentScale();
+  const Handle bars = chart.part("XYChart.addBarLayer3", {List{30, 60}, List{0xFF0000, 0x0000FF}, List{"a", "b"}, 0});
+  chart.part("XYChart.addLineLayer", {List{10, 20}, automatic, "", 0});
+  EXPECT_EQ(Handle{chart("XYChart.getLayerByZ", {0})}.number("Layer.getDataSetCount"), 2) << "the bars at the back";
+  bars("Layer.moveFront", {"$$pointer$$null"});
+  EXPECT_EQ(Handle{chart("XYChart.getLayerByZ", {0})}.number("Layer.getDataSetCount"), 1);
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(picture.at(151, 200), 0xFF0000u) << "each bar in its colour, full width";
+  EXPECT_EQ(picture.at(351, 150), 0x0000FFu);
+  EXPECT_EQ(picture.at(351, 90), 0xFFFFFFu);
+}
+
+TEST_F(Xy, AScaleColourRunsAlongItsAxis) {
+  plainPercentScale();
+  const Value red = 0xFF0000, blue = 0x0000FF;
+  const Value color = chart("XYChart.yScaleColor", {List{0, red, 100, blue}, "$$pointer$$null"});
+  chart("XYChart.addAreaLayer", {List{100, 100}, color, "", 0});
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_GT(picture.red(251, 210), 230) << "near 0, red";
+  EXPECT_LT(picture.red(251, 30), 25) << "near 100, blue";
+  EXPECT_NEAR(picture.red(251, 120), 128, 12) << "half way, half red";
+}
