@@ -34,8 +34,20 @@ void PlotArea::setAltBgColor(bool horizontal, Color color1, Color color2, std::o
   if (edgeColor) edge = *edgeColor;
 }
 
+void PlotArea::setBackground2(std::string img, Alignment align) {
+  image = theme_->loadPicture(img);
+  imageAlignment = align;
+}
+
 void PlotArea::paintBackground(Painter painter, const Axis& x, const Axis& y) const {
   painter.fill(place, background);
+  if (image) {
+    const Point share = shareOf(imageAlignment);
+    const Point anchor{place.left + share.x * place.width(), place.top + share.y * place.height()};
+    painter.clipped(Path::rectangle(place), [&](Painter inside) {
+      inside.picture(image, Rect::at(anchor, image.size, imageAlignment).topLeft());
+    });
+  }
   if (quadrants) {
     // Counterclockwise from the top right, about the origin of the axes.
     const double cx = std::clamp(x.pixelOf(0), place.left, place.right),

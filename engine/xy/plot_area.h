@@ -8,7 +8,7 @@ namespace vizire {
 
 class PlotArea : public Object {
  public:
-  explicit PlotArea(const LaidOut& owner) : owner_(&owner) {}
+  PlotArea(const LaidOut& owner, const Theme& theme) : owner_(&owner), theme_(&theme) {}
 
   void setBackground(Color color, std::optional<Color> altBgColor, std::optional<Color> edgeColor);
   void setGridColor(Color hGridColor, Color vGridColor, std::optional<Color> minorHGridColor,
@@ -17,6 +17,12 @@ class PlotArea : public Object {
                     OrAuto<Length> minorVGridWidth);
   void set4QBgColor(Color q1, Color q2, Color q3, Color q4, std::optional<Color> edgeColor);
   void setAltBgColor(bool horizontal, Color color1, Color color2, std::optional<Color> edgeColor);
+  // An image over the background, where the alignment puts it in the plot area.
+  void setBackground2(std::string img, Alignment align);
+  // Grid lines at the ticks of these axes; the chart's x and y axes where one is absent.
+  void setGridAxis(const Axis* xGridAxis, const Axis* yGridAxis) { gridX = xGridAxis, gridY = yGridAxis; }
+  // The grid drawn just behind a layer, or in front of all of them.
+  void moveGridBefore(const Object* layer) { gridBefore = layer, movesGrid = true; }
   int getLeftX() const { return owner_->layOut(), roundToInt(place.left); }
   int getTopY() const { return owner_->layOut(), roundToInt(place.top); }
   int getWidth() const { return owner_->layOut(), roundToInt(place.width()); }
@@ -37,9 +43,15 @@ class PlotArea : public Object {
   Color hGrid{0xC0C0C0}, vGrid = colors::transparent;
   std::optional<Color> minorHGrid, minorVGrid;
   double hGridWidth = 1, vGridWidth = 1, minorHGridWidth = 1, minorVGridWidth = 1;
+  Picture image;
+  Alignment imageAlignment = Alignment::Center;
+  const Axis *gridX = nullptr, *gridY = nullptr;
+  const Object* gridBefore = nullptr;
+  bool movesGrid = false;
 
  private:
   const LaidOut* owner_;
+  const Theme* theme_;
 };
 
 }  // namespace vizire

@@ -122,6 +122,9 @@ void addXyRequests(RequestTable& table) {
   plot.setter<&PlotArea::setGridWidth>("setGridWidth(hGridWidth, vGridWidth, minorHGridWidth, minorVGridWidth)");
   plot.setter<&PlotArea::set4QBgColor>("set4QBgColor(Q1Color, Q2Color, Q3Color, Q4Color, edgeColor)");
   plot.setter<&PlotArea::setAltBgColor>("setAltBgColor(horizontal, color1, color2, edgeColor)");
+  plot.setter<&PlotArea::setBackground2>("setBackground2(img, align)");
+  plot.setter<&PlotArea::setGridAxis>("setGridAxis(xGridAxis, yGridAxis)");
+  plot.setter<&PlotArea::moveGridBefore>("moveGridBefore(Layer)");
   plot.action<&PlotArea::getLeftX>("getLeftX()");
   plot.action<&PlotArea::getTopY>("getTopY()");
   plot.action<&PlotArea::getWidth>("getWidth()");

@@ -16,7 +16,7 @@ XYChart::XYChart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect)
       y_(*this, theme_, Alignment::Left),
       x2_(*this, theme_, Alignment::Top),
       y2_(*this, theme_, Alignment::Right),
-      plotArea_(*this) {
+      plotArea_(*this, theme_) {
   x2_.setWidth({0}), y2_.setWidth({0});
 }
 
@@ -39,7 +39,7 @@ void XYChart::packPlotArea(double leftX, double topY, double rightX, double bott
 Layer& XYChart::addLayer(Layer::Kind kind) {
   require(layers_.size() < limits::tableCells, "the chart has too many layers");
   Layer& layer = layers_.emplace_back(*this, kind);
-  layer.z = depth::gridLines + 1 + static_cast<int>(layers_.size());
+  layer.z = depth::gridLines + 2 * static_cast<int>(layers_.size());
   layer.legendPlace = static_cast<int>(layers_.size());
   return layer;
 }
@@ -262,7 +262,7 @@ void XYChart::moveLayer(Layer& layer, const Layer* other, bool toFront) {
   auto at = toFront ? order.end() : order.begin();
   if (other) at = std::find(order.begin(), order.end(), other) + (toFront ? 1 : 0);
   order.insert(at, &layer);
-  for (std::size_t i = 0; i < order.size(); ++i) order[i]->z = depth::gridLines + 2 + static_cast<int>(i);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i]->z = depth::gridLines + 2 * static_cast<int>(i + 1);
 }
 
 // The second axes appear when something uses them.
@@ -402,7 +402,16 @@ void XYChart::paintContent(DepthStack& stack) const {
   const Axis &across = swapped_ ? y_ : x_, &upright = swapped_ ? x_ : y_;
   plotArea_.paintBackground(Painter(stack, depth::plotArea, theme_), across, upright);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->paintZones(Painter(stack, depth::plotArea, theme_), area);
-  plotArea_.paintGrid(Painter(stack, depth::gridLines, theme_), x_, y_);
+  // The grid lies behind the layers, unless it was moved just behind one of them or in front of all.
+  int gridZ = depth::gridLines;
+  if (plotArea_.movesGrid) {
+    gridZ = depth::gridLines + 2 * static_cast<int>(layers_.size()) + 1;
+    for (const Layer& layer : layers_) {
+      if (&layer == plotArea_.gridBefore) gridZ = layer.z - 1;
+    }
+  }
+  plotArea_.paintGrid(Painter(stack, gridZ, theme_), plotArea_.gridX ? *plotArea_.gridX : x_,
+                      plotArea_.gridY ? *plotArea_.gridY : y_);
   const Rect clip = area.grown(clipMargin_.value_or(0));
   for (const Layer& layer : layers_) layer.paint(stack, layer.z, x_, yAxisOf(layer), clip, theme_);
   const Painter front(stack, depth::gridLines + 0x1000, theme_);

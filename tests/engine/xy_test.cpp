@@ -452,3 +452,22 @@ TEST_F(Xy, AScaleColourRunsAlongItsAxis) {
   EXPECT_LT(picture.red(251, 30), 25) << "near 100, blue";
   EXPECT_NEAR(picture.red(251, 120), 128, 12) << "half way, half red";
 }
+
+TEST_F(Xy, TheGridMovesAmongTheLayersAndFollowsTheAxesGiven) {
+  chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, 0x00FF00, transparent});
+  yAxis("Axis.setLinearScale", {0, 100, 20, 0});
+  const Handle bars = chart.part("XYChart.addBarLayer", {List{90}, 0xFF0000, "", 0});
+  const auto at = [&](int x, int y) { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()).at(x, y); };
+  EXPECT_EQ(at(251, 100), 0xFF0000u) << "the bar over the grid line at 60";
+  const Handle plot = chart.part("XYChart.getPlotArea");
+  plot("PlotArea.moveGridBefore", {"$$pointer$$null"});
+  EXPECT_EQ(at(251, 100), 0x00FF00u) << "the grid in front of the bar";
+  const Handle y2 = chart.part("XYChart.yAxis2");
+  y2("Axis.setLinearScale", {0, 8, 1, 0});
+  plot("PlotArea.moveGridBefore", {bars});
+  plot("PlotArea.setGridAxis", {"$$pointer$$null", y2});
+  // A tick of the second axis each 25 pixels: 220, 195, ... 20; none at the first axis's 100 (a value of 60).
+  EXPECT_EQ(at(70, 195), 0x00FF00u) << "left of the bar";
+  EXPECT_EQ(at(70, 100), 0xFFFFFFu);
+  EXPECT_EQ(at(251, 195), 0xFF0000u) << "the grid behind the bar again";
+}

@@ -170,3 +170,17 @@ TEST_F(XyRequests, ADataSetHandsOutItsAxisWithItselfAsParent) {
   own.call("getMaxValue");
   EXPECT_NE(sent().find("Axis.getMaxValue("), std::string::npos);
 }
+
+TEST_F(XyRequests, ThePlotAreaTakesAxesAndLayersAsHandles) {
+  const Variant chart = api.call("XYChart", {500, 300});
+  const Variant plot = chart.call("getPlotArea"), axis = chart.call("yAxis"), layer = chart.call("addBarLayer");
+  sent();
+  expectRequests(plot,
+                 {
+                     {"setGridAxis", {axis, Variant::nothing()}, R"(PlotArea.setGridAxis(h, "h3", "$$pointer$$null"))"},
+                     {"setGridAxis", {1, 2}, "PlotArea.setGridAxis(h, 1L, 2L)"},
+                     {"moveGridBefore", {}, R"(PlotArea.moveGridBefore(h, "$$pointer$$null"))"},
+                     {"moveGridBefore", {layer}, R"(PlotArea.moveGridBefore(h, "h4"))"},
+                     {"setBackground2", {"a.png"}, R"(PlotArea.setBackground2(h, "a.png", 5))"},
+                 });
+}
