@@ -292,7 +292,37 @@ std::string Axis::getFormattedLabel(double v, std::string formatString) const {
   return formatted(v, step > 0 ? decimalsOfStep(step) : -1);
 }
 
+void Axis::setLabelFormat(std::string formatString) {
+  if (!pendingCondition_) {
+    labelFormat_ = std::move(formatString);
+    return;
+  }
+  require(conditionalFormats_.size() < limits::tableCells, "there are too many conditional formats");
+  conditionalFormats_.push_back({pendingCondition_->first, pendingCondition_->second, std::move(formatString)});
+  pendingCondition_.reset();
+}
+
+void Axis::setFormatCondition(std::string condition, double operand) {
+  static const std::set<std::string, std::less<>> known{"<", "<=", ">", ">=", "=", "!=", "align"};
+  require(known.contains(condition), "condition is not <, <=, >, >=, =, != or align");
+  require(condition != "align" || operand != 0, "operand of align is 0");
+  pendingCondition_ = std::pair(std::move(condition), operand);
+}
+
 std::string Axis::formatted(double value, int decimals) const {
+  for (const ConditionalFormat& rule : conditionalFormats_) {
+    const double operand = rule.operand, slack = 1e-9 * std::max(std::abs(value), std::abs(operand));
+    const std::string& c = rule.condition;
+    const double ratio = c == "align" ? value / operand : 0;
+    const bool holds = c == "<"    ? value < operand
+                       : c == "<=" ? value <= operand + slack
+                       : c == ">"  ? value > operand
+                       : c == ">=" ? value >= operand - slack
+                       : c == "="  ? std::abs(value - operand) <= slack
+                       : c == "!=" ? std::abs(value - operand) > slack
+                                   : std::abs(ratio - std::round(ratio)) < 1e-9;
+    if (holds) return formatValue(Field(value), rule.format, theme_->notation);
+  }
   if (labelFormat_) return formatValue(Field(value), *labelFormat_, theme_->notation);
   return formatNumber(value, decimals >= 0 ? std::to_string(decimals) : "", theme_->notation);
 }

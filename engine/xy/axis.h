@@ -18,7 +18,11 @@ class Axis : public Object {
   Axis(const LaidOut& owner, const Theme& theme, Alignment side);
 
   TextBox& setLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
-  void setLabelFormat(std::string formatString) { labelFormat_ = std::move(formatString); }
+  // After setFormatCondition, the format holds only for the labels that meet the condition.
+  void setLabelFormat(std::string formatString);
+  // The condition of the next label format: "<", "<=", ">", ">=", "=" or "!=" the operand, or "align" for a whole
+  // multiple of it.
+  void setFormatCondition(std::string condition, double operand);
   void setLabelGap(Length d) { labelGap_ = d; }
   TextBox& setTitle(std::string text, std::string font, FontSize fontSize, Color fontcolor);
   void setTitlePos(Alignment alignment, Length titleGap);
@@ -168,6 +172,13 @@ class Axis : public Object {
 
   // From the last layout.
   Range range_{0, 1};
+  struct ConditionalFormat {
+    std::string condition;
+    double operand;
+    std::string format;
+  };
+  std::optional<std::pair<std::string, double>> pendingCondition_;
+  std::vector<ConditionalFormat> conditionalFormats_;
   std::vector<Tick> ticks_;
   double start_ = 0, end_ = 1, position_ = 0;
   bool isLog_ = false, isIndented_ = false, prefersDates_ = false;

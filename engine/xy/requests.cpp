@@ -59,6 +59,7 @@ void addXyRequests(RequestTable& table) {
   axis.setter<&Axis::setLabelStyle>("setLabelStyle(font, fontSize, fontcolor, fontAngle)");
   axis.setter<&Axis::setLabelFormat>("setLabelFormat(formatString)");
   axis.setter<&Axis::setLabelGap>("setLabelGap(d)");
+  axis.setter<&Axis::setFormatCondition>("setFormatCondition(condition, operand)");
   axis.setter<&Axis::setTitle>("setTitle(text, font, fontSize, fontcolor)");
   axis.setter<&Axis::setTitlePos>("setTitlePos(alignment, titleGap)");
   axis.setter<&Axis::setColors>("setColors(axisColor, labelColor, titleColor, tickColor)");

@@ -146,6 +146,9 @@ const Family& axisMembers() {
           procedure("setLabelStep",
                     {"majorTickStep", {"minorTickStep", 0}, {"majorTickOffset", 0}, {"minorTickOffset", engineChooses}},
                     "Labels every majorTickStep-th position from majorTickOffset on, with minor ticks between."),
+          procedure("setFormatCondition", {"condition", {"operand", 0}},
+                    "Makes the next label format hold only for labels <, <=, >, >=, = or != the operand, or, with "
+                    "\"align\", a whole multiple of it."),
           procedure("setOffset", {"x", "y"}, "Moves the drawn axis by (x, y) pixels, its scale staying."),
           function("getThickness", {}, "How far the axis reaches out with its ticks, labels and title."),
           function("getX", {}, "The left end of the axis line, or its place if it stands upright."),

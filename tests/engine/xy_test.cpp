@@ -471,3 +471,17 @@ TEST_F(Xy, TheGridMovesAmongTheLayersAndFollowsTheAxesGiven) {
   EXPECT_EQ(at(70, 100), 0xFFFFFFu);
   EXPECT_EQ(at(251, 195), 0xFF0000u) << "the grid behind the bar again";
 }
+
+TEST_F(Xy, ConditionalLabelFormatsHoldForTheValuesThatMeetThem) {
+  chart("XYChart.addLineLayer", {List{1, 2}, automatic, "", 0});
+  yAxis("Axis.setLinearScale", {-20, 20, 10, 0});
+  yAxis("Axis.setFormatCondition", {"<", 0});
+  yAxis("Axis.setLabelFormat", {"({=-{value}})"});
+  yAxis("Axis.setFormatCondition", {"align", 20});
+  yAxis("Axis.setLabelFormat", {"[{value}]"});
+  yAxis("Axis.setLabelFormat", {"{value}%"});
+  const List expected{"(20)", "(10)", "[0]", "10%", "[20]"};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(yAxis.text("Axis.getFormattedLabel", {i * 10 - 20, ""}), expected[i].text()) << i;
+  EXPECT_NE(errorOf([&] { yAxis("Axis.setFormatCondition", {"about", 1}); }), "");
+}
