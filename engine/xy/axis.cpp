@@ -1,5 +1,6 @@
 #include "xy/axis.h"
 
+#include "chart/hot_spots.h"
 #include "core/limits.h"
 #include "scale/date_ticks.h"
 #include "scale/ticks.h"
@@ -553,6 +554,79 @@ void Axis::paintZones(Painter painter, const Rect& plotArea) const {
   }
 }
 
+std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& plotArea) const {
+  std::vector<std::pair<Rect, const Tick*>> places;
+  const bool across = isHorizontal();
+  const Point out = side_ == Alignment::Bottom ? Point{0, 1}
+                    : side_ == Alignment::Top  ? Point{0, -1}
+                    : side_ == Alignment::Left ? Point{-1, 0}
+                                               : Point{1, 0};
+  const double line = std::floor(position_ + (across ? offset_.y : offset_.x));
+  const double along = across ? offset_.x : offset_.y;
+  for (std::size_t i = 0; i < ticks_.size(); ++i) {
+    const Tick& tick = ticks_[i];
+    const double at = std::floor(pixelOf(tick.value + tickOffset_));
+    if (tick.label.empty() || !(at >= (across ? plotArea.left - 0.5 : plotArea.top - 0.5) &&
+                                at <= (across ? plotArea.right + 0.5 : plotArea.bottom + 0.5)))
+      continue;
+    // A label that spans several steps stands in the middle of them.
+    const std::size_t spanEnd = std::min(i + labelSpan_, ticks_.size() - 1);
+    const double spanned = labelSpan_ > 1 && spanEnd > i ? (tick.value + ticks_[spanEnd].value) / 2 : tick.value;
+    const double labelAt = std::floor(pixelOf(spanned + labelOffset_)) + along;
+    const Point labelBase = across ? Point{labelAt, line} : Point{line, labelAt};
+    TextStyle style = labelStyle_.style;
+    const TextBlock label(*theme_, tick.label, style);
+    const Point anchor = labelBase + out * (std::max(majorTickLength_, 0.0) + labelGap_ + 1);
+    const Alignment alignment = side_ == Alignment::Bottom ? Alignment::Top
+                                : side_ == Alignment::Top  ? Alignment::Bottom
+                                : side_ == Alignment::Left ? Alignment::Right
+                                                           : Alignment::Left;
+    places.emplace_back(Rect::at(anchor + (across ? Point{0.5, 0} : Point{0, 0.5}), label.size(), alignment), &tick);
+  }
+  return places;
+}
+
+std::string Axis::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
+                                  std::optional<std::string> extraAttr, std::optional<double> offsetX,
+                                  std::optional<double> offsetY) const {
+  owner_->layOut();
+  std::vector<HotSpot> spots;
+  for (const auto& [place, tick] : labelPlaces(frame)) {
+    spots.push_back(HotSpot::rectangle(
+        place.snapped(), fieldsOf({{"value", Field(tick->value)}, {"label", Field(tick->label)}}), "label={label}"));
+  }
+  return imageMap(
+      spots, {std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}},
+      theme_->notation);
+}
+
+std::string Axis::getAxisImageMap(int noOfSegments, double mapWidth, std::string url,
+                                  std::optional<std::string> queryFormat, std::optional<std::string> extraAttr,
+                                  std::optional<double> offsetX, std::optional<double> offsetY) const {
+  require(noOfSegments > 0 && noOfSegments <= limits::tableCells, "noOfSegments is not a count of segments");
+  require(mapWidth > 0, "mapWidth is not positive");
+  owner_->layOut();
+  const bool across = isHorizontal();
+  const double line = std::floor(position_ + (across ? offset_.y : offset_.x));
+  // The hot spots lie on the side of the labels, from the axis line outwards.
+  const double outward = side_ == Alignment::Bottom || side_ == Alignment::Right ? 1 : -1;
+  const double near = outward > 0 ? line : line - mapWidth, far = outward > 0 ? line + mapWidth : line;
+  std::vector<HotSpot> spots;
+  const double low = range_.low, high = range_.high;
+  for (int i = 0; i < noOfSegments; ++i) {
+    const double from = low + (high - low) * i / noOfSegments, to = low + (high - low) * (i + 1) / noOfSegments;
+    const double a = std::round(pixelOf(from)), b = std::round(pixelOf(to));
+    const Rect place =
+        across ? Rect{std::min(a, b), near, std::max(a, b), far} : Rect{near, std::min(a, b), far, std::max(a, b)};
+    spots.push_back(HotSpot::rectangle(
+        place, fieldsOf({{"value", Field((from + to) / 2)}, {"minValue", Field(from)}, {"maxValue", Field(to)}}),
+        "value={value}"));
+  }
+  return imageMap(
+      spots, {std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}},
+      theme_->notation);
+}
+
 void Axis::paint(Painter painter, const Rect& plotArea) const {
   const bool across = isHorizontal();
   // Outward: down for an axis at the bottom, left for one at the left, and so on.
@@ -566,31 +640,20 @@ void Axis::paint(Painter painter, const Rect& plotArea) const {
   const Point to = across ? Point{plotArea.right - 1 + along, line} : Point{line, plotArea.bottom - 1 + along};
   if (width_ > 0) painter.line(from, to, axisColor_, width_);
 
-  for (std::size_t i = 0; i < ticks_.size(); ++i) {
-    const Tick& tick = ticks_[i];
+  for (const Tick& tick : ticks_) {
     const double at = std::floor(pixelOf(tick.value + tickOffset_));
-    // A label that spans several steps stands in the middle of them.
-    const std::size_t spanEnd = std::min(i + labelSpan_, ticks_.size() - 1);
-    const double spanned = labelSpan_ > 1 && spanEnd > i ? (tick.value + ticks_[spanEnd].value) / 2 : tick.value;
-    const double labelAt = std::floor(pixelOf(spanned + labelOffset_)) + along;
     if (!(at >= (across ? plotArea.left - 0.5 : plotArea.top - 0.5) &&
           at <= (across ? plotArea.right + 0.5 : plotArea.bottom + 0.5)))
       continue;
     const Point base = across ? Point{at + along, line} : Point{line, at + along};
-    const Point labelBase = across ? Point{labelAt, line} : Point{line, labelAt};
     const double length = tick.isMajor ? majorTickLength_ : minorTickLength_;
     const Color color = tick.isMajor ? tickColor_ : minorTickColor_.value_or(tickColor_);
     if (length > 0)
       painter.line(base + out, base + out * length, color, tick.isMajor ? majorTickWidth_ : minorTickWidth_);
-    if (tick.label.empty()) continue;
+  }
+  for (const auto& [place, tick] : labelPlaces(plotArea)) {
     TextStyle style = labelStyle_.style;
-    const TextBlock label(*theme_, tick.label, style);
-    const Point anchor = labelBase + out * (std::max(majorTickLength_, 0.0) + labelGap_ + 1);
-    const Alignment alignment = side_ == Alignment::Bottom ? Alignment::Top
-                                : side_ == Alignment::Top  ? Alignment::Bottom
-                                : side_ == Alignment::Left ? Alignment::Right
-                                                           : Alignment::Left;
-    label.draw(painter, Rect::at(anchor + (across ? Point{0.5, 0} : Point{0, 0.5}), label.size(), alignment).topLeft());
+    TextBlock(*theme_, tick->label, style).draw(painter, place.topLeft());
   }
 
   if (title_.text.empty()) return;

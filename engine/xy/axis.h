@@ -103,6 +103,18 @@ class Axis : public Object {
   // positions 0, 1, 2 and so on without values of their own.
   void scale(Range data, double pixels, bool isCategory, bool includesZero);
   void place(double start, double end, double position);
+  mutable Rect frame;  // the plot area that the axis was last laid out along
+  // Where each label is drawn, with its tick.
+  std::vector<std::pair<Rect, const Tick*>> labelPlaces(const Rect& plotArea) const;
+  // Hot spots of the labels, with the fields value and label.
+  std::string getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
+                              std::optional<std::string> extraAttr, std::optional<double> offsetX,
+                              std::optional<double> offsetY) const;
+  // The axis cut into segments of equal value, each a hot spot mapWidth pixels across the axis line, with the fields
+  // value (the middle) and minValue and maxValue.
+  std::string getAxisImageMap(int noOfSegments, double mapWidth, std::string url,
+                              std::optional<std::string> queryFormat, std::optional<std::string> extraAttr,
+                              std::optional<double> offsetX, std::optional<double> offsetY) const;
   double start() const { return start_; }
   double end() const { return end_; }
   // A range taken as it is, with round ticks within it: for an axis that follows another.

@@ -60,6 +60,9 @@ void addXyRequests(RequestTable& table) {
   axis.setter<&Axis::setLabelFormat>("setLabelFormat(formatString)");
   axis.setter<&Axis::setLabelGap>("setLabelGap(d)");
   axis.setter<&Axis::setFormatCondition>("setFormatCondition(condition, operand)");
+  axis.action<&Axis::getHTMLImageMap>("getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY)");
+  axis.action<&Axis::getAxisImageMap>(
+      "getAxisImageMap(noOfSegments, mapWidth, url, queryFormat, extraAttr, offsetX, offsetY)");
   axis.setter<&Axis::setTitle>("setTitle(text, font, fontSize, fontcolor)");
   axis.setter<&Axis::setTitlePos>("setTitlePos(alignment, titleGap)");
   axis.setter<&Axis::setColors>("setColors(axisColor, labelColor, titleColor, tickColor)");

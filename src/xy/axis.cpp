@@ -146,6 +146,14 @@ const Family& axisMembers() {
           procedure("setLabelStep",
                     {"majorTickStep", {"minorTickStep", 0}, {"majorTickOffset", 0}, {"minorTickOffset", engineChooses}},
                     "Labels every majorTickStep-th position from majorTickOffset on, with minor ticks between."),
+          function("getAxisImageMap",
+                   {"noOfSegments", "mapWidth", "url", optional("queryFormat"), optional("extraAttr"),
+                    optional("offsetX"), optional("offsetY")},
+                   "An HTML image map of the axis cut into equal segments, each mapWidth pixels deep; the query has "
+                   "the fields value, minValue and maxValue."),
+          function("getHTMLImageMap",
+                   {"url", optional("queryFormat"), optional("extraAttr"), optional("offsetX"), optional("offsetY")},
+                   "An HTML image map of the axis labels; the query has the fields value and label."),
           procedure("setFormatCondition", {"condition", {"operand", 0}},
                     "Makes the next label format hold only for labels <, <=, >, >=, = or != the operand, or, with "
                     "\"align\", a whole multiple of it."),

@@ -485,3 +485,18 @@ TEST_F(Xy, ConditionalLabelFormatsHoldForTheValuesThatMeetThem) {
     EXPECT_EQ(yAxis.text("Axis.getFormattedLabel", {i * 10 - 20, ""}), expected[i].text()) << i;
   EXPECT_NE(errorOf([&] { yAxis("Axis.setFormatCondition", {"about", 1}); }), "");
 }
+
+TEST_F(Xy, AxisImageMapsCoverTheLabelsAndTheSegmentsOfTheAxis) {
+  chart("XYChart.addBarLayer", {List{1, 2}, automatic, "", 0});
+  const Handle xAxis = chart.part("XYChart.xAxis");
+  xAxis("Axis.setLabels", {List{"A & B", "C"}});
+  yAxis("Axis.setLinearScale", {0, 100, 50, 0});
+  const std::string labels = xAxis.text("Axis.getHTMLImageMap", {"x.asp", omitted, omitted, omitted, omitted});
+  EXPECT_EQ(std::count(labels.begin(), labels.end(), '\n'), 2) << labels;
+  EXPECT_NE(labels.find("label=A%20%26%20B"), std::string::npos) << "escaped for a URL: " << labels;
+  // The y axis line at x = 50, its 200 pixels from 220 up to 20 in two segments, 8 pixels deep to the left.
+  const std::string segments =
+      yAxis.text("Axis.getAxisImageMap", {2, 8, "", "{minValue}-{maxValue}", omitted, omitted, omitted});
+  EXPECT_NE(segments.find(R"(coords="42,120,50,220" href="?0-50")"), std::string::npos) << segments;
+  EXPECT_NE(segments.find(R"(coords="42,20,50,120" href="?50-100")"), std::string::npos) << segments;
+}
