@@ -497,7 +497,28 @@ void Axis::scaleExactly(Range range, double pixels) {
   ticks_ = linearTicks(step, 0);
 }
 
-void Axis::place(double start, double end, double position) { start_ = start, end_ = end, position_ = position; }
+void Axis::place(double start, double end, double position) {
+  if (length_) end = start + (end >= start ? *length_ : -*length_);
+  if (pos_) {
+    position = isHorizontal() ? pos_->y : pos_->x;
+    const Point share = shareOf(posAlign_);
+    if (isHorizontal() && share.y != 0.5) side_ = share.y < 0.5 ? Alignment::Top : Alignment::Bottom;
+    if (!isHorizontal() && share.x != 0.5) side_ = share.x < 0.5 ? Alignment::Left : Alignment::Right;
+  }
+  start_ = start, end_ = end, position_ = position;
+}
+
+void Axis::setLength(double length) {
+  require(length > 0, "length is not positive");
+  length_ = length;
+}
+
+void Axis::setPos(double x, double y, Alignment align) { pos_ = Point{x, y}, posAlign_ = align; }
+
+void Axis::setLabelAlignment(Alignment alignment, double minLabelSpace) {
+  require(minLabelSpace >= 0, "minLabelSpace is negative");
+  labelAlign_ = std::pair(alignment, minLabelSpace);
+}
 
 double Axis::pixelOf(double value) const {
   double low = range_.low, high = range_.high;
@@ -581,7 +602,22 @@ std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& pl
                                 : side_ == Alignment::Top  ? Alignment::Bottom
                                 : side_ == Alignment::Left ? Alignment::Right
                                                            : Alignment::Left;
-    places.emplace_back(Rect::at(anchor + (across ? Point{0.5, 0} : Point{0, 0.5}), label.size(), alignment), &tick);
+    Rect place = Rect::at(anchor + (across ? Point{0.5, 0} : Point{0, 0.5}), label.size(), alignment);
+    if (labelAlign_) {
+      // The edge that the alignment names at the tick: a left-aligned label begins there.
+      const Point share = shareOf(labelAlign_->first);
+      const Point shift =
+          across ? Point{(0.5 - share.x) * place.width(), 0} : Point{0, (0.5 - share.y) * place.height()};
+      place = place.moved(shift);
+      if (!places.empty()) {
+        const Rect& last = places.back().first;
+        const double space = labelAlign_->second;
+        const bool crowds = across ? place.left < last.right + space && place.right + space > last.left
+                                   : place.top < last.bottom + space && place.bottom + space > last.top;
+        if (crowds) continue;
+      }
+    }
+    places.emplace_back(place, &tick);
   }
   return places;
 }

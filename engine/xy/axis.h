@@ -103,6 +103,13 @@ class Axis : public Object {
   // positions 0, 1, 2 and so on without values of their own.
   void scale(Range data, double pixels, bool isCategory, bool includesZero);
   void place(double start, double end, double position);
+  // The scale over this many pixels from its start, rather than along the whole plot area.
+  void setLength(double length);
+  // The axis line through (x, y); an alignment other than Center puts the labels at that side of it.
+  void setPos(double x, double y, Alignment align);
+  // Which edge of each label lies at its tick (Left, Right, Top or Bottom), or Center, leaving out any label that
+  // would come within minLabelSpace pixels of the one before.
+  void setLabelAlignment(Alignment alignment, double minLabelSpace);
   mutable Rect frame;  // the plot area that the axis was last laid out along
   // Where each label is drawn, with its tick.
   std::vector<std::pair<Rect, const Tick*>> labelPlaces(const Rect& plotArea) const;
@@ -190,6 +197,10 @@ class Axis : public Object {
     std::string format;
   };
   std::optional<std::pair<std::string, double>> pendingCondition_;
+  std::optional<double> length_;
+  std::optional<Point> pos_;
+  Alignment posAlign_ = Alignment::Center;
+  std::optional<std::pair<Alignment, double>> labelAlign_;
   std::vector<ConditionalFormat> conditionalFormats_;
   std::vector<Tick> ticks_;
   double start_ = 0, end_ = 1, position_ = 0;

@@ -60,6 +60,9 @@ void addXyRequests(RequestTable& table) {
   axis.setter<&Axis::setLabelFormat>("setLabelFormat(formatString)");
   axis.setter<&Axis::setLabelGap>("setLabelGap(d)");
   axis.setter<&Axis::setFormatCondition>("setFormatCondition(condition, operand)");
+  axis.setter<&Axis::setLength>("setLength(length)");
+  axis.setter<&Axis::setPos>("setPos(x, y, align)");
+  axis.setter<&Axis::setLabelAlignment>("setLabelAlignment(alignment, minLabelSpace)");
   axis.action<&Axis::getHTMLImageMap>("getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY)");
   axis.action<&Axis::getAxisImageMap>(
       "getAxisImageMap(noOfSegments, mapWidth, url, queryFormat, extraAttr, offsetX, offsetY)");

@@ -75,6 +75,9 @@ const Family& axisMembers() {
           procedure("setTickWidth", {"majorTickWidth", {"minorTickWidth", -1}}, "Sets the widths of the ticks."),
           procedure("setTickColor", {"majorTickColor", {"minorTickColor", -1}}, "Sets the colours of the ticks."),
           procedure("setWidth", {"width"}, "Sets the width of the axis line."),
+          procedure("setLength", {"length"}, "Lays the scale over this many pixels from the start of the axis."),
+          procedure("setPos", {"x", "y", {"align", 5}},
+                    "Runs the axis line through (x, y); an alignment other than Center puts the labels at that side."),
           procedure("setTopMargin", {"topMargin"}, "Keeps the scale this far from the high end of the axis.")
               .computedBy(setTopMargin),
           procedure("setMargin", {"topMargin", optional("bottomMargin")},
@@ -163,6 +166,8 @@ const Family& axisMembers() {
           function("getY", {}, "The lower end of the axis line, or its place if it lies across."),
           function("getAlignment", {}, "The side of the plot area at which the axis stands, as an alignment."),
           function("getFormattedLabel", {"v", {"formatString", ""}}, "A value written as the axis writes its labels."),
+          procedure("setLabelAlignment", {"alignment", {"minLabelSpace", 3}},
+                    "Puts the named edge of each label at its tick, leaving out labels closer than minLabelSpace."),
           procedure("syncScale", {pointerOf("Axis"), {"slope", 1}, {"intercept", 0}},
                     "Follows another axis's scale, times the slope plus the intercept, with round ticks of its own."),
       });

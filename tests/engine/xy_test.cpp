@@ -500,3 +500,22 @@ TEST_F(Xy, AxisImageMapsCoverTheLabelsAndTheSegmentsOfTheAxis) {
   EXPECT_NE(segments.find(R"(coords="42,120,50,220" href="?0-50")"), std::string::npos) << segments;
   EXPECT_NE(segments.find(R"(coords="42,20,50,120" href="?50-100")"), std::string::npos) << segments;
 }
+
+TEST_F(Xy, AnAxisTakesItsLengthPlaceAndLabelAlignment) {
+  chart("XYChart.addLineLayer", {List{1, 2}, automatic, "", 0});
+  yAxis("Axis.setLinearScale", {0, 100, 50, 0});
+  yAxis("Axis.setLength", {100});
+  EXPECT_EQ(chart.number("XYChart.getYCoor", {100, "$$pointer$$null"}), 120) << "100 pixels up from the bottom row";
+  yAxis("Axis.setPos", {300, 0, 6});
+  chart("BaseChart.layout");
+  EXPECT_EQ(yAxis.number("Axis.getX"), 300);
+  EXPECT_EQ(yAxis.number("Axis.getAlignment"), 6) << "labels at the right";
+  // Labels whose left edge is at their tick, on an x axis of counted items 80 pixels apart.
+  const Handle xAxis = chart.part("XYChart.xAxis");
+  xAxis("Axis.setLabels", {List{"First", "Second"}});
+  xAxis("Axis.setLabelAlignment", {4, 3});
+  const std::string map = xAxis.text("Axis.getHTMLImageMap", {"", "{label}", omitted, omitted, omitted});
+  const std::size_t at = map.find("coords=\"");
+  ASSERT_NE(at, std::string::npos) << map;
+  EXPECT_NEAR(std::stoi(map.substr(at + 8)), chart.number("XYChart.getXCoor", {0}), 1) << map;
+}
