@@ -508,6 +508,51 @@ void Axis::place(double start, double end, double position) {
   start_ = start, end_ = end, position_ = position;
 }
 
+ZtmlTable& Axis::makeLabelTable() {
+  if (labelTable_) return *labelTable_;
+  owner_->layOut();
+  const int count = static_cast<int>(std::max<std::size_t>(labels_.size(), 1));
+  require(count <= limits::tableCells, "there are too many labels for a table");
+  const bool across = isHorizontal();
+  labelTable_ = std::make_unique<ZtmlTable>(*owner_, *theme_, Point{}, Alignment::TopLeft, across ? count : 1,
+                                            across ? 1 : count);
+  for (int i = 0; i < count; ++i) {
+    const std::string label = static_cast<std::size_t>(i) < labels_.size() ? labels_[i] : "";
+    if (across) {
+      labelTable_->setText(i, 0, label);
+      labelTable_->getColStyle(i).setAlignment(Alignment::Center);
+    } else {
+      labelTable_->setText(0, i, label).setAlignment(Alignment::Right);
+    }
+  }
+  return *labelTable_;
+}
+
+// Each cell spans its item along the axis; the table stands where the labels would.
+void Axis::placeLabelTable() const {
+  const bool across = isHorizontal();
+  const int count = across ? labelTable_->getColCount() : labelTable_->getRowCount();
+  for (int i = 0; i < count; ++i) {
+    const double a = std::round(pixelOf(i - 0.5)), b = std::round(pixelOf(i + 0.5));
+    TextBox& style = across ? const_cast<ZtmlTable&>(*labelTable_).getColStyle(i)
+                            : const_cast<ZtmlTable&>(*labelTable_).getRowStyle(i);
+    (across ? style.width : style.height) = std::max(std::abs(b - a), 1.0);
+  }
+  const double line = std::floor(position_ + (across ? offset_.y : offset_.x));
+  const double gap = std::max(majorTickLength_, 0.0) + 1;
+  const double first = std::round(std::min(pixelOf(-0.5), pixelOf(count - 0.5)));
+  const Point at = side_ == Alignment::Bottom ? Point{first, line + gap}
+                   : side_ == Alignment::Top  ? Point{first, line - gap}
+                   : side_ == Alignment::Left ? Point{line - gap, first}
+                                              : Point{line + gap, first};
+  const Alignment corner = side_ == Alignment::Bottom ? Alignment::TopLeft
+                           : side_ == Alignment::Top  ? Alignment::BottomLeft
+                           : side_ == Alignment::Left ? Alignment::TopRight
+                                                      : Alignment::TopLeft;
+  const_cast<ZtmlTable&>(*labelTable_).setPos(at.x, at.y, corner);
+  labelTable_->layOut();
+}
+
 void Axis::setLength(double length) {
   require(length > 0, "length is not positive");
   length_ = length;
@@ -543,6 +588,10 @@ double Axis::valueAt(double pixel) const {
 }
 
 Size Axis::labelSize() const {
+  if (labelTable_) {
+    labelTable_->layOut();
+    return labelTable_->place().size();
+  }
   Size widest;
   for (const Tick& tick : ticks_) {
     if (tick.label.empty()) continue;
@@ -577,6 +626,7 @@ void Axis::paintZones(Painter painter, const Rect& plotArea) const {
 
 std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& plotArea) const {
   std::vector<std::pair<Rect, const Tick*>> places;
+  if (labelTable_) return places;  // the table stands in their place
   const bool across = isHorizontal();
   const Point out = side_ == Alignment::Bottom ? Point{0, 1}
                     : side_ == Alignment::Top  ? Point{0, -1}
@@ -690,6 +740,10 @@ void Axis::paint(Painter painter, const Rect& plotArea) const {
   for (const auto& [place, tick] : labelPlaces(plotArea)) {
     TextStyle style = labelStyle_.style;
     TextBlock(*theme_, tick->label, style).draw(painter, place.topLeft());
+  }
+  if (labelTable_) {
+    placeLabelTable();
+    labelTable_->paint(painter);
   }
 
   if (title_.text.empty()) return;

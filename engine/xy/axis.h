@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "chart/elements.h"
+#include "chart/table.h"
 #include "core/geometry.h"
 #include "scale/label_filter.h"
 #include "xy/mark.h"
@@ -110,6 +111,10 @@ class Axis : public Object {
   // Which edge of each label lies at its tick (Left, Right, Top or Bottom), or Center, leaving out any label that
   // would come within minLabelSpace pixels of the one before.
   void setLabelAlignment(Alignment alignment, double minLabelSpace);
+  // A table in place of the labels: a cell of each label, each as wide as its item (as high on an upright axis),
+  // to which the client adds rows or columns. The same table each time; getLabelTable makes it if need be.
+  ZtmlTable& makeLabelTable();
+  ZtmlTable& getLabelTable() { return labelTable_ ? *labelTable_ : makeLabelTable(); }
   mutable Rect frame;  // the plot area that the axis was last laid out along
   // Where each label is drawn, with its tick.
   std::vector<std::pair<Rect, const Tick*>> labelPlaces(const Rect& plotArea) const;
@@ -198,6 +203,8 @@ class Axis : public Object {
   };
   std::optional<std::pair<std::string, double>> pendingCondition_;
   std::optional<double> length_;
+  std::unique_ptr<ZtmlTable> labelTable_;
+  void placeLabelTable() const;
   std::optional<Point> pos_;
   Alignment posAlign_ = Alignment::Center;
   std::optional<std::pair<Alignment, double>> labelAlign_;

@@ -61,6 +61,8 @@ void addXyRequests(RequestTable& table) {
   axis.setter<&Axis::setLabelGap>("setLabelGap(d)");
   axis.setter<&Axis::setFormatCondition>("setFormatCondition(condition, operand)");
   axis.setter<&Axis::setLength>("setLength(length)");
+  axis.setter<&Axis::makeLabelTable>("makeLabelTable()");
+  axis.setter<&Axis::getLabelTable>("getLabelTable()");
   axis.setter<&Axis::setPos>("setPos(x, y, align)");
   axis.setter<&Axis::setLabelAlignment>("setLabelAlignment(alignment, minLabelSpace)");
   axis.action<&Axis::getHTMLImageMap>("getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY)");

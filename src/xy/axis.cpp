@@ -161,6 +161,10 @@ const Family& axisMembers() {
                     "Makes the next label format hold only for labels <, <=, >, >=, = or != the operand, or, with "
                     "\"align\", a whole multiple of it."),
           procedure("setOffset", {"x", "y"}, "Moves the drawn axis by (x, y) pixels, its scale staying."),
+          maker(tableClass, "makeLabelTable", {},
+                "Puts a table in place of the labels, a cell for each label as wide as its item; rows can be "
+                "added to it."),
+          maker(tableClass, "getLabelTable", {}, "The table in place of the labels, made if there is none."),
           function("getThickness", {}, "How far the axis reaches out with its ticks, labels and title."),
           function("getX", {}, "The left end of the axis line, or its place if it stands upright."),
           function("getY", {}, "The lower end of the axis line, or its place if it lies across."),

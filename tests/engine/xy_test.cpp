@@ -519,3 +519,19 @@ TEST_F(Xy, AnAxisTakesItsLengthPlaceAndLabelAlignment) {
   ASSERT_NE(at, std::string::npos) << map;
   EXPECT_NEAR(std::stoi(map.substr(at + 8)), chart.number("XYChart.getXCoor", {0}), 1) << map;
 }
+
+TEST_F(Xy, ALabelTableStandsInPlaceOfTheLabels) {
+  chart("XYChart.addBarLayer", {List{1, 2, 3, 4, 5}, automatic, "", 0});
+  const Handle xAxis = chart.part("XYChart.xAxis");
+  xAxis("Axis.setLabels", {List{"a", "b", "c", "d", "e"}});
+  const Handle table = xAxis.part("Axis.makeLabelTable");
+  EXPECT_EQ(xAxis("Axis.getLabelTable").text(), table.value.text()) << "the same table";
+  table("ZTMLTable.appendRow");
+  table("ZTMLTable.setText", {2, 1, "three"});
+  chart("BaseChart.layout");
+  EXPECT_EQ(table.number("ZTMLTable.getColCount"), 5);
+  // Five items of 80 pixels from x = 51, each a column.
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(table.number("ZTMLTable.getColWidth", {c}), 80) << c;
+  EXPECT_EQ(xAxis.text("Axis.getHTMLImageMap", {"", omitted, omitted, omitted, omitted}), "") << "no labels of its own";
+  EXPECT_GT(xAxis.number("Axis.getThickness"), 2 * table.number("ZTMLTable.getRowHeight", {0}) - 2);
+}
