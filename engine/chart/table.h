@@ -23,7 +23,11 @@ class ZtmlTable : public Object {
   TextBox& getColStyle(int col);
   TextBox& getRowStyle(int row);
   TextBox& getStyle() { return *style_; }
-  void layout() const { owner_->layOut(); }
+  // The owner's layout, and the table's own where the owner has not laid it out since it changed.
+  void layout() const {
+    owner_->layOut();
+    if (widths_.size() != columnStyles_.size() || heights_.size() != rowStyles_.size()) layOut();
+  }
   int getColWidth(int col) const;
   int getRowHeight(int row) const;
   int getWidth() const;

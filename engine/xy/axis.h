@@ -115,6 +115,10 @@ class Axis : public Object {
   // to which the client adds rows or columns. The same table each time; getLabelTable makes it if need be.
   ZtmlTable& makeLabelTable();
   ZtmlTable& getLabelTable() { return labelTable_ ? *labelTable_ : makeLabelTable(); }
+  // Once the chart is laid out: what stands beside the axis takes its place.
+  void settle() const {
+    if (labelTable_) placeLabelTable();
+  }
   mutable Rect frame;  // the plot area that the axis was last laid out along
   // Where each label is drawn, with its tick.
   std::vector<std::pair<Rect, const Tick*>> labelPlaces(const Rect& plotArea) const;

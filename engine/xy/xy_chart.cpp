@@ -395,8 +395,8 @@ void XYChart::layOutContent() const {
   const Range rows{area.top, area.bottom - 1}, columns{area.left, area.right - 1};
   if (originMode_ & 1) atZero(x_, y_, swapped_ ? columns : rows);
   if (originMode_ & 2) atZero(y_, x_, swapped_ ? rows : columns);
-  for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->frame = area;
-  for (const auto& [axis, offset] : addedAxes_) axis.frame = area;
+  for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->frame = area, axis->settle();
+  for (const auto& [axis, offset] : addedAxes_) axis.frame = area, axis.settle();
 }
 
 void XYChart::paintContent(DepthStack& stack) const {
