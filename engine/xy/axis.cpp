@@ -624,16 +624,20 @@ void Axis::paintZones(Painter painter, const Rect& plotArea) const {
   }
 }
 
-std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& plotArea) const {
-  std::vector<std::pair<Rect, const Tick*>> places;
-  if (labelTable_) return places;  // the table stands in their place
+Axis::LineFrame Axis::lineFrame() const {
   const bool across = isHorizontal();
+  // Outward: down for an axis at the bottom, left for one at the left, and so on.
   const Point out = side_ == Alignment::Bottom ? Point{0, 1}
                     : side_ == Alignment::Top  ? Point{0, -1}
                     : side_ == Alignment::Left ? Point{-1, 0}
                                                : Point{1, 0};
-  const double line = std::floor(position_ + (across ? offset_.y : offset_.x));
-  const double along = across ? offset_.x : offset_.y;
+  return {across, out, std::floor(position_ + (across ? offset_.y : offset_.x)), across ? offset_.x : offset_.y};
+}
+
+std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& plotArea) const {
+  std::vector<std::pair<Rect, const Tick*>> places;
+  if (labelTable_) return places;  // the table stands in their place
+  const auto [across, out, line, along] = lineFrame();
   for (std::size_t i = 0; i < ticks_.size(); ++i) {
     const Tick& tick = ticks_[i];
     const double at = std::floor(pixelOf(tick.value + tickOffset_));
@@ -714,14 +718,7 @@ std::string Axis::getAxisImageMap(int noOfSegments, double mapWidth, std::string
 }
 
 void Axis::paint(Painter painter, const Rect& plotArea) const {
-  const bool across = isHorizontal();
-  // Outward: down for an axis at the bottom, left for one at the left, and so on.
-  const Point out = side_ == Alignment::Bottom ? Point{0, 1}
-                    : side_ == Alignment::Top  ? Point{0, -1}
-                    : side_ == Alignment::Left ? Point{-1, 0}
-                                               : Point{1, 0};
-  const double line = std::floor(position_ + (across ? offset_.y : offset_.x));
-  const double along = across ? offset_.x : offset_.y;
+  const auto [across, out, line, along] = lineFrame();
   const Point from = across ? Point{plotArea.left + along, line} : Point{line, plotArea.top + along};
   const Point to = across ? Point{plotArea.right - 1 + along, line} : Point{line, plotArea.bottom - 1 + along};
   if (width_ > 0) painter.line(from, to, axisColor_, width_);

@@ -209,6 +209,13 @@ class Axis : public Object {
   std::optional<double> length_;
   std::unique_ptr<ZtmlTable> labelTable_;
   void placeLabelTable() const;
+  // Which way the axis runs, which way is outward, where its line lies and how far it is moved along itself.
+  struct LineFrame {
+    bool across;
+    Point out;
+    double line, along;
+  };
+  LineFrame lineFrame() const;
   std::optional<Point> pos_;
   Alignment posAlign_ = Alignment::Center;
   std::optional<std::pair<Alignment, double>> labelAlign_;
