@@ -474,14 +474,18 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
     ticks_ = logTicks();
     return;
   }
-  const double step =
-      majorStep_ > 0 ? majorStep_ : std::max(roundStep(range_.high - range_.low, intervals), minTickInc_);
+  double step = majorStep_ > 0 ? majorStep_ : std::max(roundStep(range_.high - range_.low, intervals), minTickInc_);
+  // A given step finer than two pixels, or than the tick limit allows, gives way to a round one that fits.
+  const double span = range_.high - range_.low;
+  if (majorStep_ > 0 && span > 0 && (span / step > limits::ticks || span / step > pixels / 2))
+    step = std::max(roundStep(span, intervals), step);
   if (!isGiven && step > 0) {
     const Range rounded = roundedOut(range_.low, range_.high, step);
     if (roundMin_ && !lowerLimit_) range_.low = rounded.low;
     if (roundMax_ && !upperLimit_) range_.high = rounded.high;
   }
-  const double minorStep = minorStep_ > 0      ? minorStep_
+  const double minorStep = minorStep_ > 0 && span / minorStep_ <= std::min<double>(limits::ticks, pixels) ? minorStep_
+                           : minorStep_ > 0                                                               ? 0
                            : minorSpacing_ > 0 ? roundStep(range_.high - range_.low, pixels / minorSpacing_)
                                                : 0;
   ticks_ = step > 0 && (range_.high - range_.low) / step <= limits::ticks ? linearTicks(step, minorStep)

@@ -535,3 +535,36 @@ TEST_F(Xy, ALabelTableStandsInPlaceOfTheLabels) {
   EXPECT_EQ(xAxis.text("Axis.getHTMLImageMap", {"", omitted, omitted, omitted, omitted}), "") << "no labels of its own";
   EXPECT_GT(xAxis.number("Axis.getThickness"), 2 * table.number("ZTMLTable.getRowHeight", {0}) - 2);
 }
+
+TEST_F(Xy, AwkwardScalesAndLabelsStillGiveAChart) {
+  // Zero and negative values on a logarithmic axis, a step of 1e-9 over 1e9, and 500 long category labels.
+  const Handle logChart = create("XYChart", {300, 200, 0xFFFFFF, transparent, 0});
+  logChart("XYChart.addLineLayer", {List{0, -5, 10, 1000}, automatic, "", 0});
+  const Handle logAxis = logChart.part("XYChart.yAxis");
+  logAxis("Axis.setLogScale3", {""});
+  EXPECT_GT(logAxis.number("Axis.getMinValue"), 0);
+  EXPECT_GE(logAxis.number("Axis.getMaxValue"), 1000);
+  EXPECT_FALSE(logChart("BaseChart.makeChart2", {4}).bytes().empty());
+
+  const Handle fine = create("XYChart", {300, 200, 0xFFFFFF, transparent, 0});
+  fine("XYChart.addLineLayer", {List{1, 2}, automatic, "", 0});
+  const Handle fineAxis = fine.part("XYChart.yAxis");
+  fineAxis("Axis.setLinearScale", {0, 1e9, 1e-9, 0});
+  const Series ticks = numbersOf(fineAxis("Axis.getTicks"));
+  EXPECT_GE(ticks.size(), 2u);
+  EXPECT_LE(ticks.size(), 1000u) << "no more ticks than fit";
+  EXPECT_FALSE(fine("BaseChart.makeChart2", {4}).bytes().empty());
+
+  const Handle crowded = create("XYChart", {600, 300, 0xFFFFFF, transparent, 0});
+  List values, labels;
+  for (int i = 0; i < 500; ++i)
+    values.push_back(i % 17), labels.push_back("A rather long label number " + std::to_string(i));
+  crowded("XYChart.addBarLayer", {values, automatic, "", 0});
+  const Handle xAxis = crowded.part("XYChart.xAxis");
+  xAxis("Axis.setLabels", {labels});
+  const std::string map = xAxis.text("Axis.getHTMLImageMap", {"", "{label}", omitted, omitted, omitted});
+  const auto shown = std::count(map.begin(), map.end(), '\n');
+  EXPECT_GT(shown, 1) << map;
+  EXPECT_LT(shown, 30) << "only the labels that fit";
+  EXPECT_FALSE(crowded("BaseChart.makeChart2", {4}).bytes().empty());
+}
