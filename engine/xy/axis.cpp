@@ -103,13 +103,18 @@ TextBox& Axis::setLabels2(Series labels, std::optional<std::string> formatString
   return setLabels(std::move(texts));
 }
 
-void Axis::setLinearScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
-                          double minorTickInc) {
+void Axis::setScale(Kind kind, std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                    double minorTickInc) {
   require(majorTickInc >= 0 && minorTickInc >= 0, "a tick step is negative");
-  kind_ = Kind::Linear;
+  kind_ = kind;
   spreadLabels_.clear();
   lowerLimit_ = lowerLimit, upperLimit_ = upperLimit;
   majorStep_ = majorTickInc, minorStep_ = minorTickInc;
+}
+
+void Axis::setLinearScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                          double minorTickInc) {
+  setScale(Kind::Linear, lowerLimit, upperLimit, majorTickInc, minorTickInc);
 }
 
 void Axis::setLinearScale3(std::optional<std::string> formatString) {
@@ -120,13 +125,9 @@ void Axis::setLinearScale3(std::optional<std::string> formatString) {
 
 void Axis::setLogScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
                        double minorTickInc) {
-  require(majorTickInc >= 0 && minorTickInc >= 0, "a tick step is negative");
   require((!lowerLimit || *lowerLimit > 0) && (!upperLimit || *upperLimit > 0),
           "the limits of a logarithmic scale must be above 0");
-  kind_ = Kind::Logarithmic;
-  spreadLabels_.clear();
-  lowerLimit_ = lowerLimit, upperLimit_ = upperLimit;
-  majorStep_ = majorTickInc, minorStep_ = minorTickInc;
+  setScale(Kind::Logarithmic, lowerLimit, upperLimit, majorTickInc, minorTickInc);
 }
 
 void Axis::setLogScale3(std::string formatString) {
@@ -138,11 +139,7 @@ void Axis::setLogScale3(std::string formatString) {
 
 void Axis::setDateScale(std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
                         double minorTickInc) {
-  require(majorTickInc >= 0 && minorTickInc >= 0, "a tick step is negative");
-  kind_ = Kind::Date;
-  spreadLabels_.clear();
-  lowerLimit_ = lowerLimit, upperLimit_ = upperLimit;
-  majorStep_ = majorTickInc, minorStep_ = minorTickInc;
+  setScale(Kind::Date, lowerLimit, upperLimit, majorTickInc, minorTickInc);
 }
 
 void Axis::setDateScale2(double lowerLimit, double upperLimit, Texts labels) {

@@ -147,7 +147,18 @@ class Axis : public Object {
   void paintZones(Painter painter, const Rect& plotArea) const;
   Color gridColor() const { return tickColor_; }
 
+  // Which way the axis runs, which way is outward, where its line lies and how far it is moved along itself.
+  struct LineFrame {
+    bool across;
+    Point out;
+    double line, along;
+  };
+  LineFrame lineFrame() const;
+  double majorTickLength() const { return majorTickLength_; }
+
  private:
+  void setScale(Kind kind, std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
+                double minorTickInc);
   std::vector<Tick> linearTicks(double step, double minorStep) const;
   std::vector<Tick> logTicks() const;
   void scaleDates(Range values, double intervals, bool isGiven);
@@ -209,13 +220,6 @@ class Axis : public Object {
   std::optional<double> length_;
   std::unique_ptr<ZtmlTable> labelTable_;
   void placeLabelTable() const;
-  // Which way the axis runs, which way is outward, where its line lies and how far it is moved along itself.
-  struct LineFrame {
-    bool across;
-    Point out;
-    double line, along;
-  };
-  LineFrame lineFrame() const;
   std::optional<Point> pos_;
   Alignment posAlign_ = Alignment::Center;
   std::optional<std::pair<Alignment, double>> labelAlign_;

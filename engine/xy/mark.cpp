@@ -26,6 +26,11 @@ void Mark::paint(Painter painter, const Axis& axis, const Rect& plotArea) const 
   } else {
     painter.line({plotArea.left, at}, {plotArea.right - 1, at}, lineColor, lineWidth);
   }
+  // A tick of its own on the axis, outward like the axis's ticks.
+  const auto frame = axis.lineFrame();
+  const Point base = across ? Point{at, frame.line} : Point{frame.line, at};
+  if (axis.majorTickLength() > 0)
+    painter.line(base + frame.out, base + frame.out * axis.majorTickLength(), tickColor, lineWidth);
   if (text.empty()) return;
   // The label stands by the line, at the side of the plot area that its alignment names, above or right of it.
   const Point share = shareOf(alignment);

@@ -44,43 +44,40 @@ Layer& XYChart::addLayer(Layer::Kind kind) {
   return layer;
 }
 
-Layer& XYChart::addBarLayer(Series data, OrAuto<Color> color, std::string name, double depth) {
-  Layer& layer = addBarLayer2(DataCombine::Side, depth);
+Layer& XYChart::addLayer(Layer::Kind kind, DataCombine combine, double depth) {
+  Layer& layer = addLayer(kind);
+  layer.combine_ = combine;
+  layer.depthX_ = layer.depthY_ = std::max(depth, 0.0);
+  return layer;
+}
+
+Layer& XYChart::withData(Layer& layer, Series data, OrAuto<Color> color, std::string name) {
   layer.addDataSet(std::move(data), color, std::move(name));
   return layer;
+}
+
+Layer& XYChart::addBarLayer(Series data, OrAuto<Color> color, std::string name, double depth) {
+  return withData(addBarLayer2(DataCombine::Side, depth), std::move(data), color, std::move(name));
 }
 
 Layer& XYChart::addBarLayer2(DataCombine dataCombineMethod, double depth) {
-  Layer& layer = addLayer(Layer::Kind::Bar);
-  layer.combine_ = dataCombineMethod;
-  layer.depthX_ = layer.depthY_ = std::max(depth, 0.0);
-  return layer;
+  return addLayer(Layer::Kind::Bar, dataCombineMethod, depth);
 }
 
 Layer& XYChart::addLineLayer(Series data, OrAuto<Color> color, std::string name, double depth) {
-  Layer& layer = addLineLayer2(DataCombine::Overlay, depth);
-  layer.addDataSet(std::move(data), color, std::move(name));
-  return layer;
+  return withData(addLineLayer2(DataCombine::Overlay, depth), std::move(data), color, std::move(name));
 }
 
 Layer& XYChart::addLineLayer2(DataCombine dataCombineMethod, double depth) {
-  Layer& layer = addLayer(Layer::Kind::Line);
-  layer.combine_ = dataCombineMethod;
-  layer.depthX_ = layer.depthY_ = std::max(depth, 0.0);
-  return layer;
+  return addLayer(Layer::Kind::Line, dataCombineMethod, depth);
 }
 
 Layer& XYChart::addAreaLayer(Series data, OrAuto<Color> color, std::string name, double depth) {
-  Layer& layer = addAreaLayer2(DataCombine::Stack, depth);
-  layer.addDataSet(std::move(data), color, std::move(name));
-  return layer;
+  return withData(addAreaLayer2(DataCombine::Stack, depth), std::move(data), color, std::move(name));
 }
 
 Layer& XYChart::addAreaLayer2(DataCombine dataCombineMethod, double depth) {
-  Layer& layer = addLayer(Layer::Kind::Area);
-  layer.combine_ = dataCombineMethod;
-  layer.depthX_ = layer.depthY_ = std::max(depth, 0.0);
-  return layer;
+  return addLayer(Layer::Kind::Area, dataCombineMethod, depth);
 }
 
 Layer& XYChart::addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,

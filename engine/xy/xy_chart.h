@@ -82,6 +82,8 @@ class XYChart : public Chart {
 
  private:
   Layer& addLayer(Layer::Kind kind);
+  Layer& addLayer(Layer::Kind kind, DataCombine combine, double depth);
+  Layer& withData(Layer& layer, Series data, OrAuto<Color> color, std::string name);
   void scaleAxes(const Rect& area) const;
   bool shows(const Axis& axis) const;
   double axisNumber(const Axis& axis) const;

@@ -568,3 +568,16 @@ TEST_F(Xy, AwkwardScalesAndLabelsStillGiveAChart) {
   EXPECT_LT(shown, 30) << "only the labels that fit";
   EXPECT_FALSE(crowded("BaseChart.makeChart2", {4}).bytes().empty());
 }
+
+TEST_F(Xy, AMarkHasATickOfItsOwnOnTheAxis) {
+  chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  chart("XYChart.addLineLayer", {List{1, 2}, automatic, "", 0});
+  yAxis("Axis.setLinearScale", {0, 100, 20, 0});
+  const Handle mark = yAxis.part("Axis.addMark", {50, 0xFF0000, "", "", 8});
+  mark("Mark.setMarkColor", {0xFF0000, 0, 0x0000FF});
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  // The axis line at x = 50, its ticks 5 pixels long to the left; the mark at y = 120.
+  EXPECT_EQ(picture.at(47, 120), 0x0000FFu);
+  EXPECT_EQ(picture.at(47, 124), 0xFFFFFFu);
+  EXPECT_EQ(picture.at(100, 120), 0xFF0000u) << "the line in its own colour";
+}
