@@ -213,6 +213,8 @@ TEST_F(Xy, AnInterLineLayerRefusesWhatIsNoLineOfItsChart) {
 TEST_F(Xy, FastLineModeLooksTheSame) {
   List data;
   for (int i = 0; i < 20000; ++i) data.push_back(50 + 30 * std::sin(i / 700.0) + (i * 7919 % 13) - 6);
+  // A gap of a thousand items, about 20 of the 400 columns from 251 on.
+  for (int i = 10000; i < 11000; ++i) data[i] = 1.7e308;
   yAxis("Axis.setLinearScale", {0, 100, 20, 0});
   const Handle layer = chart.part("XYChart.addLineLayer", {data, 0x000080, "", 0});
   // In each column of the plot area, the top and bottom of the line.
@@ -235,6 +237,12 @@ TEST_F(Xy, FastLineModeLooksTheSame) {
   const auto fast = extents();
   // The zig-zag of many points blends a little more ink at its ends than one stroke from least to greatest.
   for (std::size_t x = 0; x < plain.size(); ++x) {
+    if (x + 52 >= 250 && x + 52 <= 273) {
+      if (x + 52 >= 254 && x + 52 <= 269) {
+        EXPECT_EQ(fast[x].first, -1) << "the gap stays open at column " << x;
+      }
+      continue;
+    }
     EXPECT_GT(plain[x].second - plain[x].first, 8) << "a band of noise at column " << x;
     EXPECT_NEAR(plain[x].first, fast[x].first, 2) << x;
     EXPECT_NEAR(plain[x].second, fast[x].second, 2) << x;
