@@ -310,6 +310,9 @@ Color Layer::colorOf(std::size_t dataSet) const { return dataSets_[dataSet].colo
 
 namespace {
 
+// Beyond this many points, a data set's symbols are stamped from one picture.
+constexpr std::size_t stampedSymbols = 256;
+
 // Keeps the first, lowest, highest and last of the points that come to it in one pixel column, in their order.
 class ColumnThinner {
  public:
@@ -680,6 +683,31 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
     const Color fill = set.symbolFill.value_or(set.color);
     const Color edge = set.symbolEdge.value_or(painter.palette().brightened(fill, 0.7));
     const Size plainSize{set.symbolSize.width, set.symbolSize.height};
+    const auto drawOne = [&](Painter on, Point at, Size size) {
+      if (!set.symbolPolygon.empty()) {
+        std::vector<Point> corners;
+        for (const Point& corner : set.symbolPolygon)
+          corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
+        on.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
+      } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
+        paintSymbol(on, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
+      }
+    };
+    // Many symbols all alike are drawn once and stamped at each point's pixel, at most half a pixel from where
+    // each would be drawn alone, and far sooner.
+    const bool hasShape = !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
+    if (!hasSymbolScale_ && !set.symbolImage && hasShape && points[s].size() > stampedSymbols) {
+      const double side =
+          2 * std::ceil((std::max(plainSize.width, plainSize.height) + set.symbolEdgeWidth + 2) / 2) + 1;
+      const Point middle{std::floor(side / 2) + 0.5, std::floor(side / 2) + 0.5};
+      const Picture mark =
+          makePicture({side, side}, painter.theme(), [&](Painter on) { drawOne(on, middle, plainSize); });
+      std::vector<Point> centers;
+      centers.reserve(points[s].size());
+      for (const PlacedPoint& point : points[s]) centers.push_back(point.at + set.symbolOffset);
+      painter.stamp(mark, std::move(centers));
+      continue;
+    }
     for (const PlacedPoint& point : points[s]) {
       Size size = plainSize;
       Point at = point.at + set.symbolOffset;
@@ -704,13 +732,8 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
       }
       if (set.symbolImage) {
         painter.picture(set.symbolImage, Rect::at(at, set.symbolImage.size, Alignment::Center).topLeft());
-      } else if (!set.symbolPolygon.empty()) {
-        std::vector<Point> corners;
-        for (const Point& corner : set.symbolPolygon)
-          corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
-        painter.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
-      } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
-        paintSymbol(painter, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
+      } else {
+        drawOne(painter, at, size);
       }
     }
   }

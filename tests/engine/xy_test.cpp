@@ -631,3 +631,34 @@ TEST_F(Xy, ALayerWithAnAreaOfItsOwnIsDrawnThereOnTheChartsScales) {
   EXPECT_EQ(chart.number("XYChart.getYCoor", {100, "$$pointer$$null"}), 20);
   EXPECT_NE(errorOf([&] { bars("Layer.setSize", {0, 0, 0, 10, false}); }), "");
 }
+
+TEST_F(Xy, ManySymbolsAlikeLookAsOneDoes) {
+  // The ink of a 15-pixel window about (250, 120) of a chart with circles 9 pixels across at (v, v), and at (10, 10)
+  // as many times as asked: how many pixels, and their middle.
+  const auto inkOf = [](double v, int others) {
+    List xs(others, Value(10));
+    xs.push_back(v);
+    const Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    chart.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    chart("XYChart.addScatterLayer", {xs, xs, "", 2, 9, 0x000080, 0x000080});
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    double count = 0, sumX = 0, sumY = 0;
+    for (int y = 113; y <= 127; ++y) {
+      for (int x = 243; x <= 257; ++x) {
+        if (picture.red(x, y) > 128) continue;
+        ++count, sumX += x, sumY += y;
+      }
+    }
+    return std::array{count, sumX / count, sumY / count};
+  };
+  // Drawn one by one, or stamped from one picture when there are many: at most half a pixel apart.
+  for (const double v : {49.75, 50.0, 50.125}) {
+    const auto one = inkOf(v, 0), many = inkOf(v, 1000);
+    EXPECT_NEAR(one[0], 9 * 9 * 3.14159 / 4, 15) << "a circle of 9 pixels across";
+    EXPECT_NEAR(many[0], one[0], 10) << v;
+    EXPECT_NEAR(many[1], one[1], 0.55) << v;
+    EXPECT_NEAR(many[2], one[2], 0.55) << v;
+  }
+}
