@@ -170,3 +170,31 @@ Function Encoded(text)
     End If
   Next
 End Function
+
+Class StandInServer
+  Public Function CreateObject(id)
+    Set CreateObject = WScript.CreateObject(id)
+  End Function
+End Class
+
+' Writes what a page put into its response for a host to read: "LOG" and the log, lines of "HEX" and the bytes
+' written, then "TEXT" and the text written.
+Sub ReportResponse(response)
+  WScript.Echo "LOG " & response.Log
+  If Not IsEmpty(response.Body) Then
+    Dim api, bytes, i, line
+    Set api = WScript.CreateObject("Zintaro.API")
+    bytes = api.arraySlice(response.Body, 0, 100000000)
+    line = ""
+    For i = 0 To UBound(bytes)
+      line = line & Right("0" & Hex(bytes(i)), 2)
+      If Len(line) >= 256 Then
+        WScript.Echo "HEX " & line
+        line = ""
+      End If
+    Next
+    If line <> "" Then WScript.Echo "HEX " & line
+  End If
+  WScript.Echo "TEXT"
+  WScript.Echo response.Text
+End Sub
