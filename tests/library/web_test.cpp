@@ -122,3 +122,35 @@ TEST_F(WebRequests, SetChartWithNothingKeepsNothingAndFails) {
   EXPECT_EQ(errorOf([&] { viewer.run("setChart", {Variant::nothing(), 5}); }), 91);
   EXPECT_EQ(sent(), "");
 }
+
+TEST_F(WebRequests, StreamingAsksTheChartForItsFormatAndWritesTheHeadersFirst) {
+  answers["BaseChart.makeChart2"] = [](const Arguments&) { return Variant::bytes(std::vector<std::uint8_t>{7}); };
+  const Variant viewer = api.call("WebChartViewer", {Variant::nothing(), "chart1"});
+  const Variant chart = api.call("XYChart", {500, 300});
+  auto calls = std::make_shared<std::string>();
+  const auto response = make<LateBoundObject>();
+  response->addMember("AddHeader", [=](const Arguments& values, Variant*) {
+    *calls += narrow(values[0].toText()) + ": " + narrow(values[1].toText()) + "; ";
+  });
+  response->addMember(
+      "ContentType", [=](const Arguments& values, Variant*) { *calls += "type " + narrow(values[0].toText()) + "; "; });
+  response->addMember("BinaryWrite", [=](const Arguments& values, Variant*) {
+    *calls += "write " + std::to_string(values[0].upperBound() + 1) + " bytes";
+  });
+  const auto stream = [&](int format, const Variant& filename) {
+    viewer.run("setChart", {chart, format});
+    calls->clear();
+    sent();
+    viewer.run("streamChart", {Variant(response), filename});
+    return *calls + " | " + sent();
+  };
+  EXPECT_EQ(stream(6, "a.svgz"), R"(Content-Disposition: inline; filename="a.svgz"; Content-Encoding: gzip; )"
+                                 R"(type image/svg+xml; write 1 bytes | BaseChart.makeChart2(&"h2", 6L)?)");
+  EXPECT_EQ(stream(3, ""), R"(type image/png; write 1 bytes | BaseChart.makeChart2(&"h2", 0)?)");
+  calls->clear();
+  viewer.run("streamChart", {Variant(response)});
+  EXPECT_EQ(sent(), R"(BaseChart.makeChart2(&"h2", 0)?)") << "the format stays 0";
+  EXPECT_EQ(stream(4, "say \"hi\"\r\n.bmp"),
+            R"(Content-Disposition: inline; filename="say \"hi\".bmp"; type image/bmp; write 1 bytes | )"
+            R"(BaseChart.makeChart2(&"h2", 4L)?)");
+}
