@@ -81,12 +81,13 @@ void WebChartViewer::syncAxisWithViewPort(Axis& axis, std::string id, int mode) 
       Session::current().advanceRevision();
     }
     store_.ranges[id] = {axis.getMinValue(), axis.getMaxValue()};
-  } else {
-    axis.getMinValue();  // to know which way the axis runs
   }
+  // The view port runs from the left and from the top of the picture; the axis may run either way.
+  const bool highAtEnd = axis.getCoor(axis.getMaxValue()) > axis.getCoor(axis.getMinValue());
   const auto at = [&](const char* key, double fallback) { return store_.number(key).value_or(fallback); };
-  const double start = axis.isHorizontal() ? at("4", 0) : 1 - at("5", 0) - at("7", 1);
-  const double end = axis.isHorizontal() ? at("4", 0) + at("6", 1) : 1 - at("5", 0);
+  double start = axis.isHorizontal() ? at("4", 0) : at("5", 0);
+  double end = start + (axis.isHorizontal() ? at("6", 1) : at("7", 1));
+  if (!highAtEnd) std::tie(start, end) = std::pair(1 - end, 1 - start);
   const std::pair<double, double> range = fullRange(id);
   const double low = valueAt(range, start, isLog), high = valueAt(range, end, isLog);
   require(std::isfinite(low) && std::isfinite(high), "the view port lies beyond what the full range can show");

@@ -25,8 +25,8 @@ class WebChartViewer : public Root {
   double getValueAtViewPort(std::string id, double ratio, bool isLogScale) const;
   double getViewPortAtValue(std::string id, double value, bool isLogScale) const;
   // Gives the axis the part of the full range that the view port shows: its left and width on a horizontal axis,
-  // its top and height on an upright one, whose top is the high end. Without a full range of that id, the axis's
-  // own range becomes it. Mode 3 is a linear scale, 4 a logarithmic one, 5 dates.
+  // its top and height on an upright one, whichever way the axis runs. Without a full range of that id, the
+  // axis's own range becomes it. Mode 3 is a linear scale, 4 a logarithmic one, 5 dates.
   void syncAxisWithViewPort(Axis& axis, std::string id, int mode);
 
   // The chart whose image the page streams, in this format, when no image address is set.

@@ -150,6 +150,12 @@ TEST_F(Viewer, AxesShowThePartOfTheFullRangeThatTheViewPortShows) {
   viewer("WebChartViewer.syncAxisWithViewPort", {xAxis, "t", key(5)});
   EXPECT_EQ(xAxis.number("Axis.getMinValue"), 63'000'021'600.0);
   EXPECT_EQ(xAxis.number("Axis.getMaxValue"), 63'000'064'800.0);
+  // A reversed axis has its high end at the left: the view port's left half shows 100 to 200.
+  xAxis("Axis.setReverse", {true});
+  viewer("WebChartViewer.putAttrF", {key(4), 0});
+  viewer("WebChartViewer.syncAxisWithViewPort", {xAxis, "x", key(3)});
+  EXPECT_EQ(xAxis.number("Axis.getMinValue"), 100);
+  EXPECT_EQ(xAxis.number("Axis.getMaxValue"), 200);
   EXPECT_NE(errorOf([&] { viewer("WebChartViewer.syncAxisWithViewPort", {xAxis, "x", key(6)}); }), "");
 }
 
