@@ -259,8 +259,6 @@ Variant streamChart2(Call& call) {
   return {};
 }
 
-Member requestTest(const char* name, Handler test, const char* meaning) { return propertyGet(name, test, meaning); }
-
 const Family& ownMembers() {
   static const Family family(
       "WebChartViewer",
@@ -278,15 +276,15 @@ const Family& ownMembers() {
           function("partialUpdateChart", {{"msg", ""}, {"timeout", 0}},
                    "The answer to a partial update: the viewer's new image, map, metrics, model and state, with a "
                    "message that the browser shows for timeout seconds (0: until the next update)."),
-          requestTest("IsPartialUpdateRequest", isPartialUpdateRequest,
+          propertyGet("IsPartialUpdateRequest", isPartialUpdateRequest,
                       "Whether the browser asks for a partial update of a viewer."),
-          requestTest("IsFullUpdateRequest", isFullUpdateRequest,
+          propertyGet("IsFullUpdateRequest", isFullUpdateRequest,
                       "Whether the page is posted back whole with the state of a viewer."),
-          requestTest("IsStreamRequest", isStreamRequest, "Whether the browser asks for a viewer's image."),
+          propertyGet("IsStreamRequest", isStreamRequest, "Whether the browser asks for a viewer's image."),
           propertyGet("IsViewPortChangedEvent", isViewPortChangedEvent,
                       "Whether the visitor moved or resized the view port.")
               .sends("getAttrF"),
-          requestTest("SenderClientId", senderClientId,
+          propertyGet("SenderClientId", senderClientId,
                       "The id of the viewer that asked for a partial update or an image; \"\" for none."),
           getter("ViewPortLeft"),
           setter("ViewPortLeft"),
@@ -355,7 +353,7 @@ const Family& ownMembers() {
                               "Gives a date axis the part of the full range id that the view port shows.")
                         .sends("syncAxisWithViewPort")
                         .handledBy(syncAxis)),
-          requestTest("isAttachmentRequest", isAttachmentRequest,
+          propertyGet("isAttachmentRequest", isAttachmentRequest,
                       "Whether the browser asks for the image to be saved rather than shown."),
           procedure("setChart", {"c", {"format", 0}},
                     "The chart that the viewer shows, and the image format in which it is streamed.")
