@@ -1,6 +1,9 @@
 // A chart of layers drawn against x and y axes in a plot area.
 #pragma once
 
+#include <memory>
+#include <ranges>
+
 #include "chart/chart.h"
 #include "xy/layer.h"
 #include "xy/plot_area.h"
@@ -73,6 +76,8 @@ class XYChart : public Chart {
   const Axis& yAxisOf(const Layer& layer) const;
   Color nextDataColor() { return Color::paletteEntry(colors::firstDataEntry + dataColors_++); }
   std::vector<HotSpot> hotSpots() const override;
+  // The hot spots of one layer, where it was drawn.
+  std::vector<HotSpot> hotSpotsOf(const Layer& layer) const;
   Json metrics() const override;
 
  protected:
@@ -80,7 +85,28 @@ class XYChart : public Chart {
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
 
+  // Adds a layer of a kind of its own, made from the chart and the arguments.
+  template <class L, class... Arguments>
+  L& addLayerOf(Arguments&&... arguments) {
+    auto layer = std::make_unique<L>(*this, std::forward<Arguments>(arguments)...);
+    L& added = *layer;
+    adopt(std::move(layer));
+    return added;
+  }
+
  private:
+  void adopt(std::unique_ptr<Layer> layer);
+  // What the layers need of the axes, reckoned once a layout.
+  struct Extent {
+    Range xRange;
+    std::vector<std::pair<const Axis*, Range>> yRanges;
+    bool hasXData, hasTimes, startsAtZero;
+  };
+  const std::vector<Extent>& extents() const;
+  UntilChanged<std::vector<Extent>> extents_;
+  // Runs `use` with the axes of a layer laid along its own area, if it has one, and puts them back after.
+  template <class Use>
+  void alongLayer(const Layer& layer, Use&& use) const;
   Layer& addLayer(Layer::Kind kind);
   Layer& addLayer(Layer::Kind kind, DataCombine combine, double depth);
   Layer& withData(Layer& layer, Series data, OrAuto<Color> color, std::string name);
@@ -90,7 +116,10 @@ class XYChart : public Chart {
 
   mutable Axis x_, y_, x2_, y2_;
   mutable PlotArea plotArea_;
-  std::deque<Layer> layers_;
+  std::deque<std::unique_ptr<Layer>> layers_;
+  auto layers() const {
+    return layers_ | std::views::transform([](const std::unique_ptr<Layer>& layer) -> Layer& { return *layer; });
+  }
   bool yOnRight_ = false, xOnTop_ = false, swapped_ = false;
   int originMode_ = 0, symmetryMode_ = 0;
   std::optional<std::pair<double, double>> y2Sync_;
