@@ -176,9 +176,10 @@ void PolarLayer::paintShape(Painter painter, const std::vector<PolarPoint>& poin
   if (gapColor_) {
     // Each gap bridged from the end of one run to the start of the next, round the seam too when closing.
     const double bridgeWidth = gapWidth_.value_or(width);
-    for (std::size_t r = 0; r + 1 < runs.size() || (closesLoop_ && runs.size() > 1 && r + 1 == runs.size()); ++r) {
+    for (std::size_t r = 0; r < runs.size() && bridgeWidth > 0; ++r) {
+      if (r + 1 == runs.size() && (!closesLoop_ || isWhole)) continue;
       const PolarPoint *from = runs[r].back(), *to = runs[(r + 1) % runs.size()].front();
-      if (bridgeWidth > 0) painter.strokeRound(Path::polyline(std::vector{from->at, to->at}), *gapColor_, bridgeWidth);
+      if (from != to) painter.strokeRound(Path::polyline(std::vector{from->at, to->at}), *gapColor_, bridgeWidth);
     }
   }
   if (!(width > 0)) return;
