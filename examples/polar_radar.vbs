@@ -32,7 +32,7 @@ Set lines = z.PolarChart(320, 320)
 Call lines.addTitle("Lines, symbols and labels on rings", "", 10)
 lines.setPlotAreaBg &HF2F6FF, &HFFFFFF
 Call lines.AngularAxis().setLabels(skills)
-Set a = lines.addLineLayer(modelA, &H3355CC, "Model A")
+Set a = lines.addLineLayer(modelB, &H3355CC, "Model B")
 a.setLineWidth 2
 a.setDataSymbol z.CircleSymbol, 7
 a.setDataLabelFormat "{value}"

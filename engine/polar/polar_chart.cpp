@@ -83,7 +83,10 @@ double PolarChart::angleOf(double value) const {
   return startAngle_ + (clockwise_ ? 1 : -1) * angular_.shareOf(value) * 360;
 }
 
-double PolarChart::radiusOf(double value) const { return std::max(center_.y - radial_.pixelOf(value), 0.0); }
+double PolarChart::radiusOf(double value) const {
+  const double along = radial_.pixelOf(value) - (radial_.isHorizontal() ? center_.x : center_.y);
+  return std::max(radialQuarter_ == 1 || radialQuarter_ == 2 ? along : -along, 0.0);
+}
 
 double PolarChart::pixelsPerUnit() const {
   const Range range = radial_.range();
@@ -133,20 +136,34 @@ void PolarChart::layOutContent() const {
   const Rect area = contentArea();
   center_ = givenCenter_.value_or(Point{std::round(area.center().x), std::round(area.center().y)});
   const TextStyle& style = angular_.labelStyle().style;
-  // A label near twelve o'clock stands clear of the radial axis's top label as well as of the rim.
   if (values.isEmpty()) values = Range{0, 0};
+  // The radial axis lies along the first spoke where that is upright or level, and otherwise up to twelve o'clock.
+  const double quarters = startAngle_ / 90;
+  radialQuarter_ =
+      std::abs(quarters - std::round(quarters)) < 1e-9 ? ((static_cast<int>(std::round(quarters)) % 4) + 4) % 4 : 0;
+  const Alignment sides[] = {Alignment::Left, Alignment::Bottom, Alignment::Right, Alignment::Top};
   const auto placeRadial = [&](double radius) {
+    const Point c = center_;
+    // Ticks as dense as on an upright axis, whichever way it lies.
+    radial_.setSide(Alignment::Left);
     radial_.scale(values, radius, false, true);
-    radial_.place(center_.y, center_.y - radius, center_.x);
-    radial_.frame = {center_.x, center_.y - radius, center_.x, center_.y - 1};
+    radial_.setSide(sides[radialQuarter_]);
+    switch (radialQuarter_) {
+      case 1: radial_.place(c.x, c.x + radius, c.y), radial_.frame = {c.x + 1, c.y, c.x + radius, c.y}; break;
+      case 2: radial_.place(c.y, c.y + radius, c.x), radial_.frame = {c.x, c.y + 1, c.x, c.y + radius}; break;
+      case 3: radial_.place(c.x, c.x - radius, c.y), radial_.frame = {c.x - radius, c.y, c.x - 1, c.y}; break;
+      default: radial_.place(c.y, c.y - radius, c.x), radial_.frame = {c.x, c.y - radius, c.x, c.y - 1};
+    }
   };
   placeRadial(std::max(std::min(area.width(), area.height()) / 2, 10.0));
   double radialLabel = 0;
   for (const auto& [place, tick] : radial_.labelPlaces(radial_.frame))
-    radialLabel = std::max(radialLabel, place.height() / 2);
+    radialLabel = std::max(radialLabel, (radial_.isHorizontal() ? place.width() : place.height()) / 2);
+  const Point radialWay = heading(90.0 * radialQuarter_);
+  // A label where the radial axis meets the rim stands clear of that axis's last label as well as of the rim.
   const auto gapOf = [&](const AngularAxis::Tick& tick) {
     const Point d = heading(angleOf(tick.value));
-    return angular_.labelGap() + (tick.isMajor ? 0 : minorTickLength) + (d.y < -0.85 ? radialLabel : 0);
+    return angular_.labelGap() + (tick.isMajor ? 0 : minorTickLength) + (dot(d, radialWay) > 0.85 ? radialLabel : 0);
   };
   if (givenRadius_) {
     radius_ = *givenRadius_;
@@ -167,7 +184,6 @@ void PolarChart::layOutContent() const {
     radius_ = std::max(std::floor(fit), 10.0);
   }
 
-  // The radial axis stands from the centre up to twelve o'clock.
   placeRadial(radius_);
   radial_.settle();
 

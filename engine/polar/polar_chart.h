@@ -86,6 +86,7 @@ class PolarChart : public Chart {
 
   mutable Point center_;
   mutable double radius_ = 0;
+  mutable int radialQuarter_ = 0;  // the radial axis's way from the centre: up, right, down or left
 };
 
 }  // namespace vizire
