@@ -68,7 +68,7 @@ void AngularAxis::addZone2(double startValue, double endValue, Color fillColor, 
   zones_.push_back({startValue, endValue, {}, {}, fillColor, edgeColor});
 }
 
-void AngularAxis::scale(std::size_t items, bool hasAngles) {
+void AngularAxis::scale(std::size_t items, bool hasAngles, std::size_t labelStep) {
   ticks_.clear();
   byItems_ = !linear_ && (!labels_.empty() || !hasAngles);
   if (byItems_) {
@@ -105,6 +105,10 @@ void AngularAxis::scale(std::size_t items, bool hasAngles) {
         if (std::abs(inMajors - std::round(inMajors)) > 1e-6) ticks_.push_back({value, false, ""});
       }
     }
+  }
+  std::size_t labelled = 0;
+  for (Tick& tick : ticks_) {
+    if (!tick.label.empty() && labelled++ % labelStep != 0) tick.label.clear();
   }
   for (const auto& [pos, label] : extraLabels_) ticks_.push_back({pos, true, label});
 }

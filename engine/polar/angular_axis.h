@@ -53,7 +53,8 @@ class AngularAxis : public Object {
     std::optional<Color> edge;
   };
   // Chooses the ticks: `items` positions round the circle when it has no scale of its own and the data no angles.
-  void scale(std::size_t items, bool hasAngles);
+  // Only every labelStep-th label is kept.
+  void scale(std::size_t items, bool hasAngles, std::size_t labelStep);
   // The share of the way round the circle from its start.
   double shareOf(double value) const;
   const std::vector<Tick>& ticks() const { return ticks_; }

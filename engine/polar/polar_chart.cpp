@@ -9,6 +9,17 @@ namespace {
 constexpr std::uint32_t keepsColor = 0x80000000;
 constexpr double minorTickLength = 3;
 
+// Whether labels in their order round the circle come within two pixels of the next, the last of the first.
+bool crowds(const std::vector<std::pair<Rect, const AngularAxis::Tick*>>& places) {
+  const auto near = [](const Rect& a, const Rect& b) {
+    return a.left < b.right + 2 && b.left < a.right + 2 && a.top < b.bottom + 2 && b.top < a.bottom + 2;
+  };
+  for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+    if (near(places[i].first, places[i + 1].first)) return true;
+  }
+  return places.size() > 2 && near(places.back().first, places.front().first);
+}
+
 }  // namespace
 
 std::unique_ptr<PolarChart> PolarChart::create(Length width, Length height, Color bgColor, Color edgeColor,
@@ -130,12 +141,10 @@ void PolarChart::layOutContent() const {
     }
     values.include(layer->valueRange());
   }
-  angular_.scale(items, hasAngles);
 
   // The largest circle that leaves the angular labels room within the chart.
   const Rect area = contentArea();
   center_ = givenCenter_.value_or(Point{std::round(area.center().x), std::round(area.center().y)});
-  const TextStyle& style = angular_.labelStyle().style;
   if (values.isEmpty()) values = Range{0, 0};
   // The radial axis lies along the first spoke where that is upright or level, and otherwise up to twelve o'clock.
   const double quarters = startAngle_ / 90;
@@ -165,6 +174,19 @@ void PolarChart::layOutContent() const {
     const Point d = heading(angleOf(tick.value));
     return angular_.labelGap() + (tick.isMajor ? 0 : minorTickLength) + (dot(d, radialWay) > 0.85 ? radialLabel : 0);
   };
+  // Labels that would run into each other are left out in turn, every other one, then three of four, and so on.
+  for (std::size_t labelStep = 1;; labelStep *= 2) {
+    angular_.scale(items, hasAngles, labelStep);
+    placeLabels(gapOf);
+    if (labelStep >= angular_.ticks().size() || !crowds(angular_.labelPlaces)) break;
+  }
+  placeRadial(radius_);
+  radial_.settle();
+}
+
+void PolarChart::placeLabels(const std::function<double(const AngularAxis::Tick&)>& gapOf) const {
+  const Rect area = contentArea();
+  const TextStyle& style = angular_.labelStyle().style;
   if (givenRadius_) {
     radius_ = *givenRadius_;
   } else {
@@ -183,10 +205,6 @@ void PolarChart::layOutContent() const {
     }
     radius_ = std::max(std::floor(fit), 10.0);
   }
-
-  placeRadial(radius_);
-  radial_.settle();
-
   angular_.labelPlaces.clear();
   for (const AngularAxis::Tick& tick : angular_.ticks()) {
     if (tick.label.empty()) continue;

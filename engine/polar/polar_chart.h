@@ -62,6 +62,8 @@ class PolarChart : public Chart {
  private:
   template <class T, class... Arguments>
   T& addLayer(Arguments&&... arguments);
+  // The radius that leaves the angular labels room, and their places.
+  void placeLabels(const std::function<double(const AngularAxis::Tick&)>& gapOf) const;
   void paintBackground(Painter painter) const;
   void paintGrid(Painter painter) const;
   void paintAngularAxis(Painter painter) const;

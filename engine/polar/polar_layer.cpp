@@ -184,7 +184,11 @@ void PolarLayer::paintShape(Painter painter, const std::vector<PolarPoint>& poin
   }
   if (!(width > 0)) return;
   for (const auto& run : runs) {
-    if (run.size() < 2) continue;
+    // A point alone between gaps is a dot of the line's width.
+    if (run.size() == 1) {
+      painter.fill(Path::circle(run[0]->at, std::max(width, 3.0) / 2), color);
+      continue;
+    }
     painter.strokeRound(curve(pixelsOf(run), isWhole && run.size() > 2), color, width);
   }
 }
