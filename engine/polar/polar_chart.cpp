@@ -248,6 +248,14 @@ void PolarChart::paintBackground(Painter painter) const {
       }
     }
   }
+  // The radial axis's zones are rings.
+  for (const auto& [low, high, color] : radial_.zones()) {
+    const double inner = radiusOf(low), outer = std::min(radiusOf(high), radius_);
+    if (!(outer > inner)) continue;
+    Path ring = shapeAt(outer);
+    if (inner > 0) ring.append(shapeAt(inner));
+    painter.fill(ring, color, FillRule::EvenOdd);
+  }
   painter.clipped(plot, [&](Painter inside) {
     for (const AngularAxis::Zone& zone : angular_.zones()) {
       const double a = angleOf(zone.start), b = angleOf(zone.end);
@@ -280,6 +288,21 @@ void PolarChart::paintGrid(Painter painter) const {
   }
 }
 
+// A mark of the radial axis is a ring at its value, labelled where it crosses the radial axis.
+void PolarChart::paintMarks(Painter under, Painter over) const {
+  const Point way = heading(90.0 * radialQuarter_), side{-way.y, way.x};
+  for (const Mark& mark : radial_.marks()) {
+    const double r = radiusOf(mark.value);
+    if (r <= 0 || r > radius_ + 0.5) continue;
+    const Painter& painter = mark.isOnTop ? over : under;
+    if (mark.lineWidth > 0) painter.stroke(shapeAt(r), mark.lineColor, mark.lineWidth);
+    if (mark.text.empty()) continue;
+    const Point anchor = center_ + way * r + side * 3 + way * 2;
+    const TextBox& label = mark;
+    label.paint(painter, Rect::at(anchor, label.size(), anchorFor(side + way)));
+  }
+}
+
 void PolarChart::paintAngularAxis(Painter painter) const {
   for (const AngularAxis::Tick& tick : angular_.ticks()) {
     if (tick.isMajor) continue;
@@ -298,6 +321,7 @@ void PolarChart::paintContent(DepthStack& stack) const {
   paintGrid(Painter(stack, gridOnTop_ ? depth::gridLines + 2 * count + 1 : depth::gridLines, theme_));
   for (int i = 0; i < count; ++i) layers_[i]->paint(stack, depth::gridLines + 2 * (i + 1));
   const Painter front(stack, depth::gridLines + 0x1000, theme_);
+  paintMarks(Painter(stack, depth::gridLines, theme_), front);
   if (edgeWidth_ > 0) front.stroke(shapeAt(radius_), edgeColor_, edgeWidth_);
   paintAngularAxis(front);
   radial_.paint(front, radial_.frame);

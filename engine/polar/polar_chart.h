@@ -51,6 +51,9 @@ class PolarChart : public Chart {
   // The outline of the plot area at a radius: a circle, or a polygon through the spokes.
   Path shapeAt(double radius) const;
   const std::string* itemLabel(std::size_t item) const;
+  // The way from the centre along the radial axis, and the way from it to its labels.
+  Point radialWay() const { return heading(90.0 * radialQuarter_); }
+  Point radialLabelSide() const { return radial_.lineFrame().out; }
 
   std::vector<HotSpot> hotSpots() const override;
 
@@ -66,6 +69,7 @@ class PolarChart : public Chart {
   void placeLabels(const std::function<double(const AngularAxis::Tick&)>& gapOf) const;
   void paintBackground(Painter painter) const;
   void paintGrid(Painter painter) const;
+  void paintMarks(Painter under, Painter over) const;
   void paintAngularAxis(Painter painter) const;
   std::vector<double> spokeAngles() const;
 

@@ -220,7 +220,9 @@ void PolarLayer::paintLabels(Painter painter, const std::vector<PolarPoint>& poi
     const bool isCustom = custom != customLabels_.end();
     const std::optional<std::string>& format = isCustom ? custom->second.text : points_.labelFormat;
     if (!format || format->empty()) continue;
-    const Point out = point.at == chart_->center() ? Point{0, -1} : heading(chart_->angleOf(point.angle));
+    Point out = point.at == chart_->center() ? Point{0, -1} : heading(chart_->angleOf(point.angle));
+    // On the radial axis, a label stands on the side away from the axis's own labels.
+    if (dot(out, chart_->radialWay()) > 0.999) out = chart_->radialLabelSide() * -1;
     const Point anchor = point.at + out * (points_.symbolSize.height / 2 + 3);
     const Alignment side = anchorFor(out);
     const std::string text = expand(*format, fieldsOf(point), notation);

@@ -136,6 +136,18 @@ TEST_F(Polar, ZonesCoverTheirSectorBetweenTheirRadii) {
   EXPECT_EQ(picture.at(170, 170), white) << "beyond the rim";
 }
 
+TEST_F(Polar, ZonesAndMarksOfTheRadialAxisAreRings) {
+  radial("Axis.addZone", {5, 7.5, green});
+  radial.part("Axis.addMark", {2.5, red, "", "", 8})("Mark.setLineWidth", {3});
+  const Pixels picture = pixels();
+  EXPECT_EQ(picture.at(100, 150), green) << "50 pixels down";
+  EXPECT_EQ(picture.at(150, 100), green) << "50 pixels right";
+  EXPECT_EQ(picture.at(100, 130), white) << "within the zone";
+  EXPECT_EQ(picture.at(100, 165), white) << "beyond it";
+  EXPECT_EQ(picture.at(100, 120), red) << "the mark, 20 pixels out";
+  EXPECT_EQ(picture.at(80, 100), red);
+}
+
 TEST_F(Polar, GridColoursAreKeptByTheirDefault) {
   chart("PolarChart.setGridColor", {red, 3, keep, 0});
   EXPECT_EQ(pixel(100, 180), red);
