@@ -44,7 +44,10 @@ TextBox& AngularAxis::setLabels2(Series labels, std::optional<std::string> forma
   return setLabels(std::move(texts));
 }
 
-void AngularAxis::addLabel(double pos, std::string label) { extraLabels_.emplace_back(pos, std::move(label)); }
+void AngularAxis::addLabel(double pos, std::string label) {
+  require(extraLabels_.size() < limits::ticks, "there are too many labels");
+  extraLabels_.emplace_back(pos, std::move(label));
+}
 
 void AngularAxis::setLinearScale(double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc) {
   require(upperLimit != lowerLimit, "upperLimit is the same as lowerLimit");
@@ -60,11 +63,13 @@ void AngularAxis::setLinearScale2(double lowerLimit, double upperLimit, Texts la
 
 void AngularAxis::addZone(double startValue, double endValue, double startRadius, OrAuto<double> endRadius,
                           Color fillColor, std::optional<Color> edgeColor) {
+  require(zones_.size() < limits::tableCells, "there are too many zones");
   zones_.push_back({startValue, endValue, startRadius, endRadius ? std::optional<double>(*endRadius) : std::nullopt,
                     fillColor, edgeColor});
 }
 
 void AngularAxis::addZone2(double startValue, double endValue, Color fillColor, std::optional<Color> edgeColor) {
+  require(zones_.size() < limits::tableCells, "there are too many zones");
   zones_.push_back({startValue, endValue, {}, {}, fillColor, edgeColor});
 }
 
@@ -95,7 +100,7 @@ void AngularAxis::scale(std::size_t items, bool hasAngles, std::size_t labelStep
     const int decimals = decimalsOfStep(step);
     // The end of the scale comes round to its start, where the start's label already stands.
     for (const double value : ticksWithin(from, to, step, limits::ticks)) {
-      if (std::abs(value - (high_ > low_ ? high_ : low_)) < step * 1e-9 && span > 0) continue;
+      if (std::abs(value - high_) < step * 1e-9) continue;
       ticks_.push_back({value, true, formatNumber(value, std::to_string(decimals), theme_->notation)});
     }
     const double minor = linear_ ? linear_->minor : 0;

@@ -37,7 +37,7 @@ void PolarChart::setPlotArea(double x, double y, Length r, Color bgColor, Color 
 
 void PolarChart::setGridColor(Argument rGridColor, Length rGridWidth, Argument aGridColor, Length aGridWidth) {
   const auto kept = [](const Argument& color) {
-    return color.leavesChoice() || static_cast<std::uint32_t>(color.color().bits) == keepsColor;
+    return color.leavesChoice() || color.isMinusOne() || color.color().bits == keepsColor;
   };
   if (!kept(rGridColor)) rGridColor_ = rGridColor.color();
   if (!kept(aGridColor)) aGridColor_ = aGridColor.color();

@@ -80,6 +80,10 @@ TEST_F(Polar, TheAngularScaleHasTicksRoundTheCircle) {
   EXPECT_EQ(coor(10, 25).x, 180);
   angular("AngularAxis.setLinearScale", {0, 12, 0, 0});
   EXPECT_EQ(numbersOf(angular("AngularAxis.getTicks")), (Series{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  // From 360 down to 0: 360 stands at the start, and 0 comes round to it.
+  angular("AngularAxis.setLinearScale", {360, 0, 90, 0});
+  EXPECT_EQ(numbersOf(angular("AngularAxis.getTicks")), (Series{90, 180, 270, 360}));
+  EXPECT_EQ(angular.number("AngularAxis.getCoor", {90}), 270);
 }
 
 TEST_F(Polar, AreasFillWithinTheirPointsAndFallToTheCentreAcrossAGap) {
