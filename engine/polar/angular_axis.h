@@ -55,11 +55,14 @@ class AngularAxis : public Object {
   // Chooses the ticks: `items` positions round the circle when it has no scale of its own and the data no angles.
   // Only every labelStep-th label is kept.
   void scale(std::size_t items, bool hasAngles, std::size_t labelStep);
-  // The share of the way round the circle from its start.
+  // The share of the way round the circle from its start, and the value at a share.
   double shareOf(double value) const;
+  double valueAt(double share) const { return low_ + share * (high_ - low_); }
   const std::vector<Tick>& ticks() const { return ticks_; }
   const std::vector<Zone>& zones() const { return zones_; }
   bool isByItems() const { return byItems_; }
+  // The label that the client gave an item, shown or not.
+  const std::string* labelOf(std::size_t item) const { return item < labels_.size() ? &labels_[item] : nullptr; }
   const TextBox& labelStyle() const { return labelStyle_; }
   double labelGap() const { return labelGap_; }
   // Where each label is drawn, once the chart is laid out.

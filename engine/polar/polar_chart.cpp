@@ -104,12 +104,13 @@ double PolarChart::pixelsPerUnit() const {
   return range.high > range.low ? radius_ / (range.high - range.low) : 0;
 }
 
+double PolarChart::itemAngle(std::size_t item, std::size_t count) const {
+  const double i = static_cast<double>(item);
+  return angular_.isByItems() ? i : angular_.valueAt(i / static_cast<double>(std::max<std::size_t>(count, 1)));
+}
+
 const std::string* PolarChart::itemLabel(std::size_t item) const {
-  if (!angular_.isByItems()) return nullptr;
-  for (const AngularAxis::Tick& tick : angular_.ticks()) {
-    if (tick.value == static_cast<double>(item) && !tick.label.empty()) return &tick.label;
-  }
-  return nullptr;
+  return angular_.isByItems() ? angular_.labelOf(item) : nullptr;
 }
 
 std::vector<double> PolarChart::spokeAngles() const {

@@ -51,6 +51,9 @@ class PolarChart : public Chart {
   // The outline of the plot area at a radius: a circle, or a polygon through the spokes.
   Path shapeAt(double radius) const;
   const std::string* itemLabel(std::size_t item) const;
+  // The angular value of item `item` of `count` that has no angle of its own: its place among the items, or its share
+  // of the way round a scale.
+  double itemAngle(std::size_t item, std::size_t count) const;
   // The way from the centre along the radial axis, and the way from it to its labels.
   Point radialWay() const { return heading(90.0 * radialQuarter_); }
   Point radialLabelSide() const { return radial_.lineFrame().out; }

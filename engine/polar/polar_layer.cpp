@@ -104,7 +104,9 @@ std::vector<PolarPoint> PolarLayer::place() const {
   std::vector<PolarPoint> points;
   for (std::size_t i = 0; i < points_.data.size(); ++i) {
     const double value = points_.data[i];
-    const double angle = angles_.empty() ? static_cast<double>(i) : i < angles_.size() ? angles_[i] : gap;
+    const double angle = angles_.empty()      ? chart_->itemAngle(i, points_.data.size())
+                         : i < angles_.size() ? angles_[i]
+                                              : gap;
     if (isGap(value) || isGap(angle)) continue;
     PolarPoint point{i, value, angle, 0, 0, chart_->pointAt(value, angle)};
     if (vector) {
@@ -137,7 +139,12 @@ Fields PolarLayer::fieldsOf(const PolarPoint& point) const {
 void PolarLayer::paint(DepthStack& stack, int z) const {
   const std::vector<PolarPoint> points = place();
   const Painter painter(stack, z, chart_->theme());
-  paintShape(painter, points);
+  // Lines and areas stay within the plot area, as an XY chart's do; arrows, symbols and labels may stand out of it.
+  if (kind_ == Kind::Vector) {
+    paintShape(painter, points);
+  } else {
+    painter.clipped(chart_->shapeAt(chart_->radius() + 1), [&](Painter inside) { paintShape(inside, points); });
+  }
   paintSymbols(painter, points);
   paintLabels(painter, points);
 }
@@ -160,6 +167,7 @@ void PolarLayer::paintShape(Painter painter, const std::vector<PolarPoint>& poin
       outline = curve(pixelsOf(runs[0]), true);
     } else {
       for (const auto& run : runs) {
+        if (run.size() == 1) painter.fill(Path::circle(run[0]->at, 1.5), color);
         Path part = curve(pixelsOf(run), false);
         part.lineTo(center).close();
         outline.append(part);

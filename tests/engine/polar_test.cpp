@@ -96,6 +96,19 @@ TEST_F(Polar, AreasFillWithinTheirPointsAndFallToTheCentreAcrossAGap) {
   EXPECT_EQ(picture.at(140, 100), red) << "the right half of the blue area is gone";
 }
 
+// The arrow's angle makes the angular axis a scale of degrees; the area's points without angles are spread over it.
+TEST_F(Polar, AreasStayWithinThePlotAreaButArrowsMayLeaveIt) {
+  add("Area", {20, 20, 20, 20});
+  chart.part("PolarChart.addVectorLayer", {List{10}, List{180}, List{2.5}, List{180}, 0, blue, ""})(
+      "PolarLayer.setLineWidth", {3});
+  angular("AngularAxis.setLabelStyle", {"", 8, transparent, 0});
+  const Pixels picture = pixels();
+  EXPECT_EQ(picture.at(100, 175), red);
+  EXPECT_EQ(picture.at(60, 160), red);
+  EXPECT_EQ(picture.at(40, 40), white) << "beyond the rim";
+  EXPECT_EQ(picture.at(100, 190), blue) << "an arrow from the rim down";
+}
+
 TEST_F(Polar, LinesBreakAtGapsUnlessBridged) {
   Handle line = add("Line", {10, gapValue, 10, 10});
   line("PolarLayer.setLineWidth", {3});
