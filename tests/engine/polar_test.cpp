@@ -1,4 +1,6 @@
 // Polar charts: where values go by radius and angle, through their requests and the pixels of the picture.
+#include <sstream>
+
 #include "support/engine_support.h"
 
 namespace {
@@ -222,6 +224,46 @@ TEST_F(Polar, PointsAreHotSpotsWithTheirFields) {
   const std::string ring =
       angular.text("AngularAxis.getAxisImageMap", {4, 10, "r.htm", omitted, omitted, omitted, omitted});
   EXPECT_NE(ring.find("value=0.5"), std::string::npos) << ring;
+}
+
+TEST_F(Polar, LabelsThatWouldRunTogetherAreLeftOutInTurn) {
+  Handle small = create("PolarChart", {240, 240, 0xFFFFFF, transparent, 0});
+  List labels;
+  for (int i = 0; i < 40; ++i) labels.push_back("Label " + std::to_string(i));
+  Handle axis = small.part("PolarChart.angularAxis");
+  axis("AngularAxis.setLabels", {labels});
+  const std::string map = axis.text("AngularAxis.getHTMLImageMap", {"a.htm", omitted, omitted, omitted, omitted});
+  std::vector<Rect> places;
+  for (std::size_t at = map.find("coords=\""); at != std::string::npos; at = map.find("coords=\"", at + 1)) {
+    Rect rect;
+    char comma;
+    std::istringstream(map.substr(at + 8)) >> rect.left >> comma >> rect.top >> comma >> rect.right >> comma >>
+        rect.bottom;
+    places.push_back(rect);
+  }
+  EXPECT_GT(places.size(), 4u);
+  EXPECT_LT(places.size(), 40u);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    for (std::size_t j = i + 1; j < places.size(); ++j) {
+      const Rect &a = places[i], &b = places[j];
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) << i << " " << j;
+    }
+    EXPECT_TRUE(places[i].left >= 0 && places[i].right <= 240 && places[i].top >= 0 && places[i].bottom <= 240);
+  }
+  EXPECT_EQ(axis.text("AngularAxis.getLabel", {1}), "Label 1") << "a label left out is still the item's";
+}
+
+TEST_F(Polar, SymbolsMarkThePointsAtTheirSizes) {
+  Handle line = add("Line", {10, 5, 10, 5});
+  line("PolarLayer.setLineWidth", {0});
+  line("PolarLayer.setDataSymbol", {1, 11, green, green, 1});
+  Pixels picture = pixels();
+  EXPECT_EQ(picture.at(140, 100), green) << "the square at item 1";
+  EXPECT_EQ(picture.at(140, 108), white);
+  line("PolarLayer.setSymbolScale", {List{2, 2.5, 2, 2}, 1});
+  picture = pixels();
+  EXPECT_EQ(picture.at(140, 108), green) << "2.5 units of the radial axis are 20 pixels across";
+  EXPECT_EQ(picture.at(140, 112), white);
 }
 
 TEST_F(Polar, ErrorsNameWhatWasWrong) {
