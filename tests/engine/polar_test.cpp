@@ -174,6 +174,14 @@ TEST_F(Polar, GridColoursAreKeptByTheirDefault) {
   EXPECT_EQ(pixel(100, 180), red);
 }
 
+TEST_F(Polar, TheGridLiesBehindTheLayersOrInFrontOfThem) {
+  add("Area", {10, 10, 10, 10}, green);
+  chart("PolarChart.setGridColor", {keep, 0, blue, 3});
+  EXPECT_EQ(pixel(140, 100), green) << "the spoke to three o'clock, under the area";
+  chart("PolarChart.setGridStyle", {false, true});
+  EXPECT_EQ(pixel(140, 100), blue);
+}
+
 TEST_F(Polar, VectorsStandAtTheirPointsInTheirDirection) {
   byDegrees();
   Handle vectors = chart.part("PolarChart.addVectorLayer", {List{5}, List{90}, List{2.5}, List{180}, 0, red, ""});
