@@ -148,9 +148,9 @@ void PolarChart::layOutContent() const {
   center_ = givenCenter_.value_or(Point{std::round(area.center().x), std::round(area.center().y)});
   if (values.isEmpty()) values = Range{0, 0};
   // The radial axis lies along the first spoke where that is upright or level, and otherwise up to twelve o'clock.
-  const double quarters = startAngle_ / 90;
+  const double quarters = std::fmod(startAngle_, 360) / 90;
   radialQuarter_ =
-      std::abs(quarters - std::round(quarters)) < 1e-9 ? ((static_cast<int>(std::round(quarters)) % 4) + 4) % 4 : 0;
+      std::abs(quarters - std::round(quarters)) < 1e-9 ? (static_cast<int>(std::round(quarters)) + 4) % 4 : 0;
   const Alignment sides[] = {Alignment::Left, Alignment::Bottom, Alignment::Right, Alignment::Top};
   const auto placeRadial = [&](double radius) {
     const Point c = center_;

@@ -216,6 +216,22 @@ TEST_F(Polar, AnySeriesGivesARadialScaleThatHoldsIt) {
   }
 }
 
+TEST_F(Polar, OddPlotAreasAndAnglesStillDraw) {
+  add("Area", {1, 2, 3});
+  const List settings[][2] = {
+      {{"PolarChart.setPlotArea"}, {100, 100, 0, transparent, transparent, 1}},
+      {{"PolarChart.setPlotArea"}, {-5000, 9000, 30000, 0xFF, 0xFF00, 3}},
+      {{"PolarChart.setStartAngle"}, {1e300, false}},
+      {{"PolarChart.setStartAngle"}, {-270, true}},
+  };
+  for (const auto& [request, values] : settings) {
+    chart(request[0].text(), values);
+    EXPECT_FALSE(chart("BaseChart.makeChart2", {0}).bytes().empty()) << request[0].text();
+  }
+  chart("PolarChart.setPlotArea", {100, 100, 80, transparent, transparent, 1});
+  EXPECT_EQ(coor(10, 0).x, 180) << "-270 is three o'clock";
+}
+
 TEST_F(Polar, PointsAreHotSpotsWithTheirFields) {
   Handle line = add("Line", {10, 5, 10, 5});
   line("PolarLayer.setData", {List{10, 5, 10, 5}, -1, "Sales"});
