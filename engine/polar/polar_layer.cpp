@@ -4,7 +4,6 @@
 #include "paint/palette.h"
 #include "paint/symbol.h"
 #include "polar/polar_chart.h"
-#include "xy/data_symbol.h"
 
 namespace vizire {
 namespace {
@@ -31,6 +30,20 @@ std::vector<Point> pixelsOf(const std::vector<const PolarPoint*>& run) {
   std::vector<Point> pixels;
   for (const PolarPoint* point : run) pixels.push_back(point->at);
   return pixels;
+}
+
+// A data set's symbol: its image, its polygon or its shape.
+void paintDataSymbol(Painter painter, const DataSet& set, Point at, Size size, Color fill, Color edge) {
+  if (set.symbolImage) {
+    painter.picture(set.symbolImage, Rect::at(at, set.symbolImage.size, Alignment::Center).topLeft());
+  } else if (!set.symbolPolygon.empty()) {
+    std::vector<Point> corners;
+    for (const Point& corner : set.symbolPolygon)
+      corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
+    painter.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
+  } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
+    paintSymbol(painter, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
+  }
 }
 
 // The points of a series of x and y pairs.
