@@ -6,6 +6,7 @@
 #include "finance/data.h"
 #include "meters3d/meters.h"
 #include "xy/xy.h"
+#include "xylayers/xylayers.h"
 
 namespace zintaro {
 
@@ -37,6 +38,8 @@ std::span<const ClassRef> allClasses() {
       stepLineLayerClass,
       splineLayerClass,
       interLineLayerClass,
+      candleStickLayerClass,
+      hlocLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
