@@ -1,6 +1,8 @@
 // The requests of the layers that draw more than one value a point, and the XY chart's factories of them.
+#include "core/limits.h"
 #include "core/request_table.h"
 #include "xy/xy_chart.h"
+#include "xylayers/box_whisker_layer.h"
 #include "xylayers/price_layers.h"
 
 namespace vizire {
@@ -30,6 +32,38 @@ Layer& addHLOCLayer3(XYChart& chart, Series highData, Series lowData, Series ope
   return layer;
 }
 
+// Edges in the whisker colour where the client leaves them to the engine.
+Layer& addBoxWhiskerLayer(XYChart& chart, Series boxTop, Series boxBottom, Series maxData, Series minData,
+                          Series midData, OrAuto<Color> fillColor, Color whiskerColor, std::optional<Color> edgeColor) {
+  const Color fill = fillColor ? *fillColor : chart.nextDataColor();
+  return chart.addLayerOf<BoxWhiskerLayer>(std::move(boxTop), std::move(boxBottom), std::move(maxData),
+                                           std::move(minData), std::move(midData), fill, whiskerColor, edgeColor);
+}
+
+// Without colours, each box takes the next colour of the palette.
+Layer& addBoxWhiskerLayer2(XYChart& chart, Series boxTop, Series boxBottom, Series maxData, Series minData,
+                           Series midData, std::optional<Colors> fillColors, double whiskerBrightness,
+                           std::optional<Texts> names) {
+  Colors colors = fillColors ? std::move(*fillColors) : Colors{};
+  if (!fillColors) {
+    const std::size_t count =
+        std::min(std::max(boxTop.size(), boxBottom.size()), static_cast<std::size_t>(limits::tableCells));
+    for (std::size_t i = 0; i < count; ++i) colors.push_back(chart.nextDataColor());
+  }
+  auto& layer = chart.addLayerOf<BoxWhiskerLayer>(
+      std::move(boxTop), std::move(boxBottom), std::move(maxData), std::move(minData), std::move(midData),
+      !colors.empty() && colors.front() != colors::automatic ? colors.front() : chart.nextDataColor(), colors::line,
+      std::nullopt);
+  layer.setBoxColors(std::move(colors), std::move(names));
+  layer.setWhiskerBrightness(whiskerBrightness);
+  return layer;
+}
+
+Layer& addBoxLayer(XYChart& chart, Series boxTop, Series boxBottom, OrAuto<Color> color, std::string name) {
+  const Color fill = color ? *color : chart.nextDataColor();
+  return chart.addLayerOf<BoxWhiskerLayer>(std::move(boxTop), std::move(boxBottom), fill, std::move(name));
+}
+
 void setMinImageMapSize(BoxLayer& layer, double s) { layer.setMinImageMapSize(s); }
 
 void setRoundedCorners(BoxLayer& layer, std::optional<double> r1, std::optional<double> r2, std::optional<double> r3,
@@ -47,6 +81,11 @@ void addXyLayerRequests(RequestTable& table) {
   chart.setter<addHLOCLayer2>("addHLOCLayer2()");
   chart.setter<addHLOCLayer3>(
       "addHLOCLayer3(highData, lowData, openData, closeData, upColor, downColor, colorMode, leadValue)");
+  chart.setter<addBoxWhiskerLayer>(
+      "addBoxWhiskerLayer(boxTop, boxBottom, maxData, minData, midData, fillColor, whiskerColor, edgeColor)");
+  chart.setter<addBoxWhiskerLayer2>(
+      "addBoxWhiskerLayer2(boxTop, boxBottom, maxData, minData, midData, fillColors, whiskerBrightness, names)");
+  chart.setter<addBoxLayer>("addBoxLayer(boxTop, boxBottom, color, name)");
 
   auto box = table.of("BaseBoxLayer");
   box.setter<&BoxLayer::setDataGap>("setDataGap(gap)");
@@ -60,6 +99,11 @@ void addXyLayerRequests(RequestTable& table) {
       "setExtraColors(upDownFillColor, upDownLineColor, downDownFillColor, downDownLineColor, leadValue)");
   table.of("HLOCLayer")
       .setter<&HLOCLayer::setColorMethod>("setColorMethod(colorMethod, riseColor, fallColor, leadValue)");
+
+  auto whiskers = table.of("BoxWhiskerLayer");
+  whiskers.setter<&BoxWhiskerLayer::setBoxColors>("setBoxColors(colors, names)");
+  whiskers.setter<&BoxWhiskerLayer::setBoxColor>("setBoxColor(item, boxColor)");
+  whiskers.setter<&BoxWhiskerLayer::setWhiskerBrightness>("setWhiskerBrightness(whiskerBrightness)");
 }
 
 }  // namespace vizire

@@ -40,6 +40,7 @@ std::span<const ClassRef> allClasses() {
       interLineLayerClass,
       candleStickLayerClass,
       hlocLayerClass,
+      boxWhiskerLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,

@@ -1,4 +1,4 @@
-// The layers drawn as a box or a bar at each point: candlesticks and high-low-open-close bars.
+// The layers drawn as a box or a bar at each point: candlesticks, high-low-open-close bars and boxes with whiskers.
 #include "bridge/startup.h"
 #include "xylayers/xylayers.h"
 
@@ -76,6 +76,32 @@ const ClassInfo& hlocLayerClass() {
        "3B1AEFD6-DA6A-4C5C-B6DB-E72EE82E7AC0", "BE914255-4C77-4A88-99F8-3E18EEC27768"},
       {box.one("setDataGap"), layer.run("set3D", "setHTMLImageMap"), own.one("setColorMethod"), box.one("setDataWidth"),
        layer.run("addCustomGroupLabel", "alignLayer"), box.one("setMinImageMapSize"),
+       layer.run("moveFront", "getXIndexOf"), box.one("setRoundedCorners")});
+  return info;
+}
+
+const ClassInfo& boxWhiskerLayerClass() {
+  static const Family own(
+      "BoxWhiskerLayer",
+      {
+          procedure("setBoxColors", {"colors", optional("names")},
+                    "Gives each box a colour of its own, -1 for the layer's, and a name that the legend shows."),
+          procedure("setBoxColor", {"item", "boxColor"}, "Gives box number item a colour of its own."),
+          procedure("setWhiskerBrightness", {"whiskerBrightness"},
+                    "Draws each box's whiskers, edge and middle line in its own colour at this brightness: below 1 "
+                    "darker, above 1 lighter."),
+      });
+  const Family &box = boxLayerMembers(), &layer = layerMembers();
+  static const ClassInfo& info = *boxLayerKind(
+      "BoxWhiskerLayer",
+      "A layer of boxes from bottom to top, with whiskers out to the least and greatest values and a line at the "
+      "middle one.",
+      "69155FEE-4897-4D30-A39A-8BF17263A8A6", "B9E3ED5F-B544-42FA-B453-CD56997A6BA7",
+      {"765CF890-0552-4DC2-AE02-04D7762B1DC0", "28FA7B49-7C74-4DD6-9144-62D203803156",
+       "F6CF5D93-985E-4E7A-861B-12EB86458C6B", "CDF9F7CB-F940-4B7C-9CB6-7481DD11A0DA",
+       "AA71AAA7-A35D-4B59-9D26-194E8D88347D", "CA3FD193-DA9A-4993-9408-12D99A35DF74"},
+      {box.one("setDataGap"), layer.run("set3D", "setHTMLImageMap"), own.run("setBoxColors", "setWhiskerBrightness"),
+       box.one("setDataWidth"), layer.run("addCustomGroupLabel", "alignLayer"), box.one("setMinImageMapSize"),
        layer.run("moveFront", "getXIndexOf"), box.one("setRoundedCorners")});
   return info;
 }

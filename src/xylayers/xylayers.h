@@ -7,6 +7,7 @@ namespace zintaro {
 
 const ClassInfo& candleStickLayerClass();
 const ClassInfo& hlocLayerClass();
+const ClassInfo& boxWhiskerLayerClass();
 
 // The members of the layers drawn as boxes or bars a point.
 const Family& boxLayerMembers();

@@ -181,3 +181,80 @@ TEST_F(XyLayers, PriceLayersScaleToTheirHighsAndLowsAndFollowTheTrim) {
   EXPECT_NE(map.find("?1:90"), std::string::npos) << map;
   EXPECT_EQ(std::count(map.begin(), map.end(), '\n'), 2) << map;
 }
+
+// Rows: 90 at 40, 70 at 80, 50 at 120, 30 at 160, 10 at 200. Boxes 63 wide from x = 60; caps 31 wide from x = 76.
+TEST_F(XyLayers, BoxesWithWhiskersDrawWhateverTheirDataHave) {
+  const List top{70, 70, noValue, 70, 70}, bottom{30, 30, noValue, 30, 30}, max{90, noValue, 90, 90, 90},
+      min{10, noValue, 10, 10, 10}, mid{50, noValue, 50, 50, noValue};
+  const Handle layer = chart.part("XYChart.addBoxWhiskerLayer", {top, bottom, max, min, mid, green, blue, black});
+  const Pixels boxes = picture();
+  EXPECT_EQ(boxes.at(91, 50), blue) << "the upper whisker";
+  EXPECT_EQ(boxes.at(92, 50), white);
+  EXPECT_EQ(boxes.at(91, 190), blue) << "the lower whisker";
+  for (const int row : {40, 200}) {
+    EXPECT_EQ(boxes.at(76, row), blue) << "a cap";
+    EXPECT_EQ(boxes.at(106, row), blue);
+    EXPECT_EQ(boxes.at(75, row), white);
+    EXPECT_EQ(boxes.at(107, row), white);
+  }
+  EXPECT_EQ(boxes.at(91, 100), green) << "the box";
+  EXPECT_EQ(boxes.at(60, 100), black) << "its edge";
+  EXPECT_EQ(boxes.at(70, 120), blue) << "the middle line, right across";
+  EXPECT_EQ(boxes.at(122, 120), blue);
+  EXPECT_EQ(boxes.at(171, 70), white) << "no whiskers without maxima and minima";
+  EXPECT_EQ(boxes.at(171, 100), green);
+  EXPECT_EQ(boxes.at(251, 100), blue) << "no box: the whisker goes right through";
+  EXPECT_EQ(boxes.at(240, 120), blue) << "and the middle line still marks the middle";
+  EXPECT_EQ(boxes.at(240, 100), white);
+  EXPECT_EQ(boxes.at(411, 120), green) << "no middle line without a middle value";
+  layer("BoxWhiskerLayer.setBoxColor", {3, cyan});
+  layer("Layer.setDataLabelFormat", {"{med}"});
+  const Pixels recoloured = picture();
+  EXPECT_EQ(recoloured.at(331, 100), cyan);
+  EXPECT_EQ(recoloured.at(91, 100), green);
+  EXPECT_EQ(errorOf([&] {
+              layer("BoxWhiskerLayer.setBoxColor", {-1, cyan});
+            }),
+            "BoxWhiskerLayer.setBoxColor: item is out of range");
+  const std::string map = imageMap("{top}/{bottom}/{max}/{min}/{med}");
+  EXPECT_NE(map.find(R"(coords="60,40,123,201" href="?70/30/90/10/50")"), std::string::npos) << map;
+  EXPECT_NE(map.find(R"(href="?70/30///")"), std::string::npos) << map;
+}
+
+TEST_F(XyLayers, BoxesInColoursOfTheirOwnWithWhiskersToMatchAndNames) {
+  const Handle legend = chart.part("BaseChart.addLegend", {60, 30, true, "", 10});
+  const List top(5, 70), bottom(5, 30), max(5, 90), min(5, 10), mid(5, 50);
+  // Half as bright: 0xC86400 gives 0x643200.
+  chart("XYChart.addBoxWhiskerLayer2",
+        {top, bottom, max, min, mid, List{0xC86400, 0x00C8C8, automatic}, 0.5, List{"North", "South", ""}});
+  const Pixels boxes = picture();
+  EXPECT_EQ(boxes.at(91, 100), 0xC86400u);
+  EXPECT_EQ(boxes.at(91, 50), 0x643200u) << "the whisker";
+  EXPECT_EQ(boxes.at(60, 100), 0x643200u) << "the edge";
+  EXPECT_EQ(boxes.at(171, 100), 0x00C8C8u);
+  EXPECT_EQ(boxes.at(171, 120), 0x006464u) << "the middle line";
+  const std::string keys = legend.text("LegendBox.getHTMLImageMap", {"", "{dataSetName}", omitted, 0, 0});
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), '\n'), 2) << keys;
+  EXPECT_NE(keys.find("?North"), std::string::npos);
+  EXPECT_NE(imageMap("{dataSetName}").find("?South"), std::string::npos) << "a box's name is its data set's";
+}
+
+TEST_F(XyLayers, PlainBoxesHaveNoWhiskersAndTheLayersBorder) {
+  const Handle layer = chart.part("XYChart.addBoxLayer", {List{70, 60}, List{30, noValue}, green, "Range"});
+  chart("XYChart.addBoxLayer", {List{}, List{}, automatic, ""});
+  // Two categories 200 pixels apart from x = 151; boxes 159 wide.
+  Pixels boxes = picture();
+  EXPECT_EQ(boxes.at(151, 100), green);
+  EXPECT_EQ(boxes.at(72, 100), green) << "no edge";
+  EXPECT_EQ(boxes.at(351, 100), white) << "no bottom, no box";
+  layer("Layer.setBorderColor", {black, 0});
+  layer("BaseBoxLayer.setDataGap", {0.5});
+  layer("BaseBoxLayer.setRoundedCorners", {omitted, omitted, omitted, omitted});
+  boxes = picture();
+  EXPECT_EQ(boxes.at(102, 100), black) << "a gap of half leaves boxes 99 wide";
+  EXPECT_EQ(boxes.at(101, 100), white);
+  EXPECT_NE(boxes.at(102, 80), black) << "a rounded corner";
+  EXPECT_EQ(imageMap("").find("med="), std::string::npos);
+  EXPECT_EQ(errorOf([&] { layer("BaseBoxLayer.setDataGap", {1}); }),
+            "BaseBoxLayer.setDataGap: gap is not less than the whole");
+}

@@ -57,6 +57,34 @@ TEST_F(XyLayerRequests, PriceLayersSendUnderThreeClassNames) {
                        });
 }
 
+TEST_F(XyLayerRequests, BoxWhiskerLayersSendTheirOwnTheBoxAndTheLayerNames) {
+  const Variant chart = api.call("XYChart", {500, 300}), data = arrayOf({1});
+  sent();
+  expectRequests(chart,
+                 {
+                     {"addBoxWhiskerLayer",
+                      {data, data},
+                      "XYChart.addBoxWhiskerLayer(h, [1L], [1L], missing, missing, missing, -1, 0xFFFF0001, -1)?"},
+                     {"addBoxWhiskerLayer2",
+                      {data, data},
+                      "XYChart.addBoxWhiskerLayer2(h, [1L], [1L], missing, missing, missing, missing, 0.5, missing)?"},
+                     {"addBoxLayer", {data, data}, R"(XYChart.addBoxLayer(h, [1L], [1L], -1, "")?)"},
+                 });
+  const Variant layer = chart.call("addBoxLayer", {data, data});
+  sent();
+  expectRequests(layer, {
+                            {"setBoxColors", {data}, "BoxWhiskerLayer.setBoxColors(h, [1L], missing)"},
+                            {"setBoxColor", {2, 0xFF0000}, "BoxWhiskerLayer.setBoxColor(h, 2L, 0xFF0000)"},
+                            {"setWhiskerBrightness", {0.3}, "BoxWhiskerLayer.setWhiskerBrightness(h, 0.3)"},
+                            {"setDataGap", {0.2}, "BaseBoxLayer.setDataGap(h, 0.2)"},
+                            {"setRoundedCorners",
+                             {},
+                             "BaseBoxLayer.setRoundedCorners(h, 0x80000001, 0x80000001, 0x80000001, 0x80000001)"},
+                            {"setLineWidth", {2}, "Layer.setLineWidth(h, 2L)"},
+                            {"setXData", {data, 100}, "Layer.setXData2(h, [1L], 100L)"},
+                        });
+}
+
 TEST_F(XyLayerRequests, ALayerSendsNothingWhenReleased) {
   const Variant chart = api.call("XYChart", {500, 300}), data = arrayOf({1});
   Variant first = chart.call("addHLOCLayer", {data}), second = chart.call("addHLOCLayer", {data});
