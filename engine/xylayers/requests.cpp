@@ -4,6 +4,7 @@
 #include "xy/xy_chart.h"
 #include "xylayers/box_whisker_layer.h"
 #include "xylayers/price_layers.h"
+#include "xylayers/trend_layer.h"
 
 namespace vizire {
 namespace {
@@ -64,6 +65,22 @@ Layer& addBoxLayer(XYChart& chart, Series boxTop, Series boxBottom, OrAuto<Color
   return chart.addLayerOf<BoxWhiskerLayer>(std::move(boxTop), std::move(boxBottom), fill, std::move(name));
 }
 
+Layer& addTrendLayer(XYChart& chart, Series data, OrAuto<Color> color, std::string name, double depth) {
+  const Color own = color ? *color : chart.nextDataColor();
+  return chart.addLayerOf<TrendLayer>(std::move(data), own, std::move(name), depth);
+}
+
+// Dates given as dates make an automatic x axis a scale of dates.
+Layer& addTrendLayer2(XYChart& chart, Argument xData, Series yData, OrAuto<Color> color, std::string name,
+                      double depth) {
+  Layer& layer = addTrendLayer(chart, std::move(yData), color, std::move(name), depth);
+  layer.setXData(xData);
+  return layer;
+}
+
+DataLine& getTrendLine(TrendLayer& layer) { return layer.getLine(0); }
+void setTrendMapWidth(TrendLayer& layer, double width) { layer.setImageMapWidth(width); }
+
 void setMinImageMapSize(BoxLayer& layer, double s) { layer.setMinImageMapSize(s); }
 
 void setRoundedCorners(BoxLayer& layer, std::optional<double> r1, std::optional<double> r2, std::optional<double> r3,
@@ -86,6 +103,8 @@ void addXyLayerRequests(RequestTable& table) {
   chart.setter<addBoxWhiskerLayer2>(
       "addBoxWhiskerLayer2(boxTop, boxBottom, maxData, minData, midData, fillColors, whiskerBrightness, names)");
   chart.setter<addBoxLayer>("addBoxLayer(boxTop, boxBottom, color, name)");
+  chart.setter<addTrendLayer>("addTrendLayer(data, color, name, depth)");
+  chart.setter<addTrendLayer2>("addTrendLayer2(xData, yData, color, name, depth)");
 
   auto box = table.of("BaseBoxLayer");
   box.setter<&BoxLayer::setDataGap>("setDataGap(gap)");
@@ -104,6 +123,22 @@ void addXyLayerRequests(RequestTable& table) {
   whiskers.setter<&BoxWhiskerLayer::setBoxColors>("setBoxColors(colors, names)");
   whiskers.setter<&BoxWhiskerLayer::setBoxColor>("setBoxColor(item, boxColor)");
   whiskers.setter<&BoxWhiskerLayer::setWhiskerBrightness>("setWhiskerBrightness(whiskerBrightness)");
+
+  auto trend = table.of("TrendLayer");
+  trend.setter<&TrendLayer::addConfidenceBand>(
+      "addConfidenceBand(confidence, upperFillColor, upperEdgeColor, upperLineWidth, lowerFillColor, "
+      "lowerEdgeColor, lowerLineWidth)");
+  trend.setter<&TrendLayer::addPredictionBand>(
+      "addPredictionBand(confidence, upperFillColor, upperEdgeColor, upperLineWidth, lowerFillColor, "
+      "lowerEdgeColor, lowerLineWidth)");
+  trend.action<&TrendLayer::getSlope>("getSlope()");
+  trend.action<&TrendLayer::getIntercept>("getIntercept()");
+  trend.action<&TrendLayer::getCorrelation>("getCorrelation()");
+  trend.action<&TrendLayer::getStdError>("getStdError()");
+  trend.action<&TrendLayer::getCoefficient>("getCoefficient(i)");
+  trend.setter<setTrendMapWidth>("setImageMapWidth(width)");
+  trend.action<getTrendLine>("getLine()");
+  trend.setter<&TrendLayer::setRegressionType>("setRegressionType(regressionType)");
 }
 
 }  // namespace vizire

@@ -41,6 +41,7 @@ std::span<const ClassRef> allClasses() {
       candleStickLayerClass,
       hlocLayerClass,
       boxWhiskerLayerClass,
+      trendLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,

@@ -8,6 +8,7 @@ namespace zintaro {
 const ClassInfo& candleStickLayerClass();
 const ClassInfo& hlocLayerClass();
 const ClassInfo& boxWhiskerLayerClass();
+const ClassInfo& trendLayerClass();
 
 // The members of the layers drawn as boxes or bars a point.
 const Family& boxLayerMembers();

@@ -258,3 +258,92 @@ TEST_F(XyLayers, PlainBoxesHaveNoWhiskersAndTheLayersBorder) {
   EXPECT_EQ(errorOf([&] { layer("BaseBoxLayer.setDataGap", {1}); }),
             "BaseBoxLayer.setDataGap: gap is not less than the whole");
 }
+
+TEST_F(XyLayers, TrendStatisticsOfAnscombesFirstDataSet) {
+  // Published as y = 3.00 + 0.500 x and r = 0.816; by hand from Sxx = 110 and Sxy = 55.01 as below.
+  const List x{10, 8, 13, 9, 11, 14, 6, 4, 12, 7, 5},
+      y{8.04, 6.95, 7.58, 8.81, 8.33, 9.96, 7.24, 4.26, 10.84, 4.82, 5.68};
+  const Handle trend = chart.part("XYChart.addTrendLayer2", {x, y, automatic, "", 0});
+  EXPECT_NEAR(trend.number("TrendLayer.getSlope"), 0.50009091, 1e-8);
+  EXPECT_NEAR(trend.number("TrendLayer.getIntercept"), 3.00009091, 1e-8);
+  EXPECT_NEAR(trend.number("TrendLayer.getCorrelation"), 0.81642052, 1e-8);
+  EXPECT_NEAR(trend.number("TrendLayer.getStdError"), 1.23660332, 1e-8);
+  EXPECT_NEAR(trend.number("TrendLayer.getCoefficient", {1}), 0.50009091, 1e-8);
+  EXPECT_EQ(trend.number("TrendLayer.getCoefficient", {99}), 0);
+  trend("TrendLayer.setRegressionType", {2});
+  EXPECT_NE(trend.number("TrendLayer.getCoefficient", {2}), 0);
+  trend("TrendLayer.setRegressionType", {0});
+  EXPECT_EQ(trend.number("TrendLayer.getIntercept"), 0);
+  EXPECT_EQ(errorOf([&] { trend("TrendLayer.setRegressionType", {11}); }),
+            "TrendLayer.setRegressionType: regressionType is not a kind of regression, or a polynomial of degree 10 or "
+            "less");
+  EXPECT_NE(errorOf([&] { trend("TrendLayer.getCoefficient", {-1}); }), "");
+  EXPECT_EQ(errorOf([&] {
+              trend("TrendLayer.addConfidenceBand", {95, red, transparent, 1, automatic, automatic, automatic});
+            }),
+            "TrendLayer.addConfidenceBand: confidence is not between 0 and 1");
+}
+
+// y = 16 + 5 x through 10, 30, 20, 40, 30, with s = sqrt(270 / 3); at x = 2, 26 (row 168). With t = 3.1824 for 95%
+// on 3 degrees of freedom, the mean lies within 13.50 of it and a new point within 33.07.
+TEST_F(XyLayers, TrendLinesAndTheirBands) {
+  const Handle trend = chart.part("XYChart.addTrendLayer", {List{10, 30, 20, 40, 30}, green, "Trend", 0});
+  trend("Layer.setLineWidth", {3});
+  trend("TrendLayer.addPredictionBand", {0.95, yellow, transparent, 1, automatic, automatic, automatic});
+  trend("TrendLayer.addConfidenceBand", {0.95, red, transparent, 1, blue, automatic, automatic});
+  EXPECT_NEAR(trend.number("TrendLayer.getSlope"), 5, 1e-12);
+  const Pixels bands = picture();
+  EXPECT_EQ(bands.at(251, 168), green) << "the line";
+  EXPECT_EQ(bands.at(91, 188), green) << "at x = 0, 16";
+  EXPECT_EQ(bands.at(411, 148), green) << "at x = 4, 36";
+  EXPECT_EQ(bands.at(251, 150), red) << "35, within the upper half of the confidence band";
+  EXPECT_EQ(bands.at(251, 185), blue) << "17.5, within the lower half";
+  EXPECT_EQ(bands.at(251, 130), yellow) << "45, beyond the mean's band but within a new point's";
+  EXPECT_EQ(bands.at(251, 96), white) << "62, beyond both";
+  EXPECT_EQ(bands.at(60, 168), white) << "nothing left of the first point";
+  const std::string map = imageMap("{dataSetName}:{slope}");
+  EXPECT_NE(map.find(R"(shape="poly")"), std::string::npos) << map;
+  EXPECT_NE(map.find("?Trend:5"), std::string::npos) << map;
+}
+
+TEST_F(XyLayers, ATrendLineBoundsAnInterLineFill) {
+  // y = 10 + 2 x: 10 at x = 91 (row 200) to 18 at x = 411 (row 184); a mark at 50 (row 120).
+  const Handle trend = chart.part("XYChart.addTrendLayer", {List{10, 12, 14, 16, 18}, green, "", 0});
+  const Handle mark = yAxis.part("Axis.addMark", {50, transparent, "", "", 8});
+  chart("XYChart.addInterLineLayer", {trend("TrendLayer.getLine"), mark("Mark.getLine"), red, blue});
+  const Pixels fill = picture();
+  EXPECT_EQ(fill.at(251, 150), blue) << "the trend below the mark";
+  EXPECT_EQ(fill.at(251, 110), white) << "above the mark";
+  EXPECT_EQ(fill.at(251, 196), white) << "below the trend line";
+  EXPECT_EQ(fill.at(70, 150), white) << "not beyond the trend line's ends";
+}
+
+TEST_F(XyLayers, TrendsOfTooFewPointsDrawNothingAndAnswerNoValue) {
+  const Handle one = chart.part("XYChart.addTrendLayer", {List{5}, green, "", 0});
+  const Handle same = chart.part("XYChart.addTrendLayer2", {List{3, 3, 3}, List{1, 2, 3}, green, "", 0});
+  EXPECT_EQ(one.number("TrendLayer.getSlope"), noValue);
+  EXPECT_EQ(same.number("TrendLayer.getCorrelation"), noValue);
+  one("TrendLayer.addConfidenceBand", {0.9, red, transparent, 1, automatic, automatic, automatic});
+  const Pixels empty = picture();
+  EXPECT_EQ(std::count(empty.colors.begin(), empty.colors.end(), green.bits), 0);
+  EXPECT_EQ(std::count(empty.colors.begin(), empty.colors.end(), red.bits), 0);
+  EXPECT_EQ(imageMap("{slope}"), "");
+}
+
+// Daily points from 2 January 1998 in chart time, about 6.3e10: by hand, 0.50606061 a day.
+TEST_F(XyLayers, TrendsOverChartTime) {
+  List days, values;
+  for (int k = 0; k < 10; ++k) {
+    days.push_back(6.3e10 + 86400.0 * k);
+    values.push_back(5 + 0.5 * k + (k % 2 ? 0.1 : -0.1));
+  }
+  const Handle trend = chart.part("XYChart.addTrendLayer2", {days, values, green, "", 0});
+  EXPECT_NEAR(trend.number("TrendLayer.getSlope") * 86400, 0.506060606060606, 1e-12);
+  yAxis("Axis.setLinearScale", {0, 10, 2, 0});
+  // The line runs from 4.97 at the left end of the axis (row 121) to 9.53 at the right (row 30).
+  const Handle xAxis = chart.part("XYChart.xAxis");
+  xAxis("Axis.setLinearScale", {6.3e10, 6.3e10 + 86400.0 * 9, 86400, 0});
+  trend("Layer.setLineWidth", {3});
+  const Pixels line = picture();
+  EXPECT_EQ(line.at(251, static_cast<int>(std::round(220 - 20 * (4.97272727 + 0.50606061 * 4.5)))), green);
+}

@@ -85,6 +85,38 @@ TEST_F(XyLayerRequests, BoxWhiskerLayersSendTheirOwnTheBoxAndTheLayerNames) {
                         });
 }
 
+TEST_F(XyLayerRequests, TrendLayersForwardAndAnswerAsTheEngineDoes) {
+  const Variant chart = api.call("XYChart", {500, 300}), data = arrayOf({1});
+  sent();
+  expectRequests(chart, {
+                            {"addTrendLayer", {data}, R"(XYChart.addTrendLayer(h, [1L], -1, "", 0)?)"},
+                            {"addTrendLayer2", {data, data}, R"(XYChart.addTrendLayer2(h, [1L], [1L], -1, "", 0)?)"},
+                        });
+  const Variant trend = chart.call("addTrendLayer", {data}), three = api.call("PolynomialRegression", {3});
+  sent();
+  expectRequests(trend, {
+                            {"addConfidenceBand",
+                             {0.95, 0xFF0000},
+                             "TrendLayer.addConfidenceBand(h, 0.95, 0xFF0000, 0xFF000000, 1, -1, -1, -1)"},
+                            {"addPredictionBand",
+                             {0.9, 1, 2, 3, 4, 5, 6},
+                             "TrendLayer.addPredictionBand(h, 0.9, 1L, 2L, 3L, 4L, 5L, 6L)"},
+                            {"getSlope", {}, "TrendLayer.getSlope(h)?"},
+                            {"getCorrelation", {}, "TrendLayer.getCorrelation(h)?"},
+                            {"getCoefficient", {99}, "TrendLayer.getCoefficient(h, 99L)?"},
+                            {"setRegressionType", {three}, "TrendLayer.setRegressionType(h, 3L)"},
+                            {"setRegressionType", {api.call("LinearRegression")}, "TrendLayer.setRegressionType(h, 1)"},
+                            {"setImageMapWidth", {12}, "TrendLayer.setImageMapWidth(h, 12L)"},
+                            {"setLineWidth", {2}, "Layer.setLineWidth(h, 2L)"},
+                            {"setXData", {data, 100}, "Layer.setXData2(h, [1L], 100L)"},
+                            {"setXData", {data}, "Layer.setXData(h, [1L])"},
+                        });
+  answers["TrendLayer.getLine"] = [](const Arguments&) { return Variant("line 7"); };
+  const Variant line = trend.call("getLine");
+  EXPECT_EQ(line.vt, VT_BSTR) << "the engine's value itself, no wrapper";
+  EXPECT_NE(trend.call("addDataSet", {data}).pdispVal, trend.call("addDataSet", {data}).pdispVal);
+}
+
 TEST_F(XyLayerRequests, ALayerSendsNothingWhenReleased) {
   const Variant chart = api.call("XYChart", {500, 300}), data = arrayOf({1});
   Variant first = chart.call("addHLOCLayer", {data}), second = chart.call("addHLOCLayer", {data});
