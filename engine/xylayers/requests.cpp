@@ -5,6 +5,7 @@
 #include "xylayers/box_whisker_layer.h"
 #include "xylayers/price_layers.h"
 #include "xylayers/trend_layer.h"
+#include "xylayers/vector_layer.h"
 
 namespace vizire {
 namespace {
@@ -81,6 +82,15 @@ Layer& addTrendLayer2(XYChart& chart, Argument xData, Series yData, OrAuto<Color
 DataLine& getTrendLine(TrendLayer& layer) { return layer.getLine(0); }
 void setTrendMapWidth(TrendLayer& layer, double width) { layer.setImageMapWidth(width); }
 
+Layer& addVectorLayer(XYChart& chart, Argument xData, Series yData, Series lengths, Series directions,
+                      VectorLayer::Scale lengthScale, OrAuto<Color> color, std::string name) {
+  const Color own = color ? *color : chart.nextDataColor();
+  auto& layer = chart.addLayerOf<VectorLayer>(std::move(yData), std::move(lengths), std::move(directions), lengthScale,
+                                              own, std::move(name));
+  layer.setXData(xData);
+  return layer;
+}
+
 void setMinImageMapSize(BoxLayer& layer, double s) { layer.setMinImageMapSize(s); }
 
 void setRoundedCorners(BoxLayer& layer, std::optional<double> r1, std::optional<double> r2, std::optional<double> r3,
@@ -105,6 +115,7 @@ void addXyLayerRequests(RequestTable& table) {
   chart.setter<addBoxLayer>("addBoxLayer(boxTop, boxBottom, color, name)");
   chart.setter<addTrendLayer>("addTrendLayer(data, color, name, depth)");
   chart.setter<addTrendLayer2>("addTrendLayer2(xData, yData, color, name, depth)");
+  chart.setter<addVectorLayer>("addVectorLayer(xData, yData, lengths, directions, lengthScale, color, name)");
 
   auto box = table.of("BaseBoxLayer");
   box.setter<&BoxLayer::setDataGap>("setDataGap(gap)");
@@ -139,6 +150,15 @@ void addXyLayerRequests(RequestTable& table) {
   trend.setter<setTrendMapWidth>("setImageMapWidth(width)");
   trend.action<getTrendLine>("getLine()");
   trend.setter<&TrendLayer::setRegressionType>("setRegressionType(regressionType)");
+
+  auto vectors = table.of("VectorLayer");
+  vectors.setter<&VectorLayer::setVector>("setVector(lengths, directions, lengthScale)");
+  vectors.setter<&VectorLayer::setArrowHead>("setArrowHead(width, height)");
+  vectors.setter<&VectorLayer::setArrowHead2>("setArrowHead2(polygon)");
+  vectors.setter<&VectorLayer::setArrowStem>("setArrowStem(polygon)");
+  vectors.setter<&VectorLayer::setArrowAlignment>("setArrowAlignment(alignment)");
+  vectors.setter<&VectorLayer::setVectorIconSize>("setIconSize(height, width)");
+  vectors.setter<&VectorLayer::setVectorMargin>("setVectorMargin(startMargin, endMargin)");
 }
 
 }  // namespace vizire

@@ -42,6 +42,7 @@ std::span<const ClassRef> allClasses() {
       hlocLayerClass,
       boxWhiskerLayerClass,
       trendLayerClass,
+      vectorLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,

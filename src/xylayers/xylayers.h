@@ -9,6 +9,7 @@ const ClassInfo& candleStickLayerClass();
 const ClassInfo& hlocLayerClass();
 const ClassInfo& boxWhiskerLayerClass();
 const ClassInfo& trendLayerClass();
+const ClassInfo& vectorLayerClass();
 
 // The members of the layers drawn as boxes or bars a point.
 const Family& boxLayerMembers();

@@ -347,3 +347,74 @@ TEST_F(XyLayers, TrendsOverChartTime) {
   const Pixels line = picture();
   EXPECT_EQ(line.at(251, static_cast<int>(std::round(220 - 20 * (4.97272727 + 0.50606061 * 4.5)))), green);
 }
+
+// With x from 0 to 100 as well, four pixels a unit from x = 51: the point (50, 50) is the pixel (251, 120).
+TEST_F(XyLayers, VectorsPointTheirWayFromTheirPoints) {
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+  const Handle layer = chart.part("XYChart.addVectorLayer", {List{50}, List{50}, List{40}, List{90}, 0, blue, "Wind"});
+  layer("VectorLayer.setArrowStem", {List{3}});
+  // A stem three pixels wide to the head, 11 long and wide by default, whose tip is 40 pixels right of the point.
+  const Pixels right = picture();
+  EXPECT_EQ(right.at(252, 120), blue) << "from the point";
+  EXPECT_EQ(right.at(270, 121), blue);
+  EXPECT_EQ(right.at(270, 123), white) << "three pixels wide";
+  EXPECT_EQ(right.at(285, 122), blue) << "the head is wider";
+  EXPECT_EQ(right.at(292, 120), white) << "nothing beyond the tip";
+  EXPECT_EQ(right.at(249, 120), white) << "nothing behind the point";
+  const struct {
+    List vector;
+    List other;
+    int x, y;
+    Rgb color;
+    const char* what;
+  } cases[] = {
+      {{List{10}, List{0}, 2}, {}, 251, 105, blue, "10 units of the y axis up: 20 pixels"},
+      {{List{10}, List{0}, 2}, {}, 251, 95, white, "and no further"},
+      {{List{10}, List{180}, 1}, {}, 251, 155, blue, "10 units of the x axis down: 40 pixels"},
+      {{List{75}, List{50}, 3}, {}, 340, 120, blue, "to the end point (75, 50), 100 pixels right"},
+      {{List{40}, List{270}, 0}, {}, 230, 120, blue, "40 pixels to the left"},
+      {{List{40}, List{90}, 0}, {"VectorLayer.setArrowAlignment", 8}, 230, 120, blue, "the tip on the point"},
+      {{List{40}, List{90}, 0}, {"VectorLayer.setArrowAlignment", 8}, 260, 120, white, "nothing after it"},
+      {{List{40}, List{90}, 0}, {"VectorLayer.setArrowAlignment", 5}, 240, 120, blue, "the middle on the point"},
+      {{List{40}, List{90}, 0}, {"VectorLayer.setVectorMargin", 10, noValue}, 256, 120, white, "room at the tail"},
+      {{List{40}, List{90}, 0}, {"VectorLayer.setVectorMargin", 10, noValue}, 288, 120, white, "and before the tip"},
+      {{List{40}, List{90}, 0}, {"VectorLayer.setVectorMargin", 10, noValue}, 270, 120, blue, "between them"},
+      {{List{40}, List{90}, 0}, {"VectorLayer.setArrowHead", 0, 0}, 285, 123, white, "no head"},
+      {{List{40}, List{90}, 0},
+       {"VectorLayer.setArrowHead2", List{-8, 20, 0, 0, 8, 20}},
+       272,
+       126,
+       blue,
+       "a head of its own, 20 long"},
+      {{List{noValue}, List{90}, 0}, {}, 270, 120, white, "no length, no arrow"},
+  };
+  for (const auto& test : cases) {
+    layer("VectorLayer.setArrowAlignment", {2});
+    layer("VectorLayer.setVectorMargin", {0, omitted});
+    layer("VectorLayer.setArrowHead", {11, 0});
+    layer("VectorLayer.setVector", test.vector);
+    if (!test.other.empty()) layer(test.other[0].text(), List(test.other.begin() + 1, test.other.end()));
+    EXPECT_EQ(picture().at(test.x, test.y), test.color) << test.what;
+  }
+  layer("VectorLayer.setVector", {List{40}, List{90}, 0});
+  const std::string map = imageMap("{length}@{direction}");
+  EXPECT_NE(map.find(R"(shape="poly" coords="252,115,292,115,292,126,252,126" href="?40@90")"), std::string::npos)
+      << map;
+  EXPECT_EQ(errorOf([&] { layer("VectorLayer.setArrowAlignment", {4}); }),
+            "VectorLayer.setArrowAlignment: alignment is not Bottom, Center or Top");
+  EXPECT_EQ(errorOf([&] {
+              layer("VectorLayer.setArrowHead2", {List{1, 2, 3}});
+            }),
+            "VectorLayer.setArrowHead2: polygon is not of x and y pairs");
+  EXPECT_EQ(errorOf([&] {
+              layer("VectorLayer.setVector", {List{1}, List{1}, 4});
+            }),
+            "VectorLayer.setVector: lengthScale is not one of 0 to 3");
+}
+
+TEST_F(XyLayers, VectorEndsWidenAnAutomaticScale) {
+  const Handle layer =
+      chart.part("XYChart.addVectorLayer", {List{1, 2}, List{1, 2}, List{9, 3}, List{-4, 2}, 3, blue, ""});
+  EXPECT_EQ(layer.number("Layer.getMaxX"), 9);
+  EXPECT_EQ(layer.number("Layer.getMinY", {true}), -4);
+}

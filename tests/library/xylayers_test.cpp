@@ -117,6 +117,33 @@ TEST_F(XyLayerRequests, TrendLayersForwardAndAnswerAsTheEngineDoes) {
   EXPECT_NE(trend.call("addDataSet", {data}).pdispVal, trend.call("addDataSet", {data}).pdispVal);
 }
 
+TEST_F(XyLayerRequests, VectorLayersChooseTheFormOfAHead) {
+  const Variant chart = api.call("XYChart", {500, 300}), data = arrayOf({1}), polygon = arrayOf({1, 2, 3, 4, 5, 6});
+  sent();
+  expectRequests(chart, {{"addVectorLayer",
+                          {data, data, data, data},
+                          R"(XYChart.addVectorLayer(h, [1L], [1L], [1L], [1L], 0, -1, "")?)"}});
+  const Variant layer = chart.call("addVectorLayer", {data, data, data, data});
+  sent();
+  expectRequests(layer, {
+                            {"setArrowHead", {polygon}, "VectorLayer.setArrowHead2(h, [1L, 2L, 3L, 4L, 5L, 6L])"},
+                            {"setArrowHead", {polygon, 5}, "VectorLayer.setArrowHead2(h, [1L, 2L, 3L, 4L, 5L, 6L])"},
+                            {"setArrowHead", {arrayOf({})}, "VectorLayer.setArrowHead2(h, [])"},
+                            {"setArrowHead", {6}, "VectorLayer.setArrowHead(h, 6L, 0)"},
+                            {"setArrowHead", {6, 9}, "VectorLayer.setArrowHead(h, 6L, 9L)"},
+                            {"setArrowHead", {"6"}, R"(VectorLayer.setArrowHead(h, "6", 0))"},
+                            {"setArrowStem", {3}, "VectorLayer.setArrowStem(h, 3L)"},
+                            {"setVectorMargin", {3}, "VectorLayer.setVectorMargin(h, 3L, 1.7e+308)"},
+                            {"setIconSize", {12}, "VectorLayer.setIconSize(h, 12L, 0)"},
+                            {"setVector", {data, data}, "VectorLayer.setVector(h, [1L], [1L], 0)"},
+                            {"setArrowAlignment", {8}, "VectorLayer.setArrowAlignment(h, 8L)"},
+                            {"setLineWidth", {2}, "Layer.setLineWidth(h, 2L)"},
+                        });
+  answers["VectorLayer.setArrowHead2"] = [](const Arguments&) -> Variant { throw Error(E_FAIL, L"engine", L"bad"); };
+  expectRequests(
+      layer, {{"setArrowHead", {polygon}, "VectorLayer.setArrowHead2(h, [1L, 2L, 3L, 4L, 5L, 6L])error -2147467259"}});
+}
+
 TEST_F(XyLayerRequests, ALayerSendsNothingWhenReleased) {
   const Variant chart = api.call("XYChart", {500, 300}), data = arrayOf({1});
   Variant first = chart.call("addHLOCLayer", {data}), second = chart.call("addHLOCLayer", {data});
