@@ -25,6 +25,22 @@ BoxLayer::Column BoxLayer::columnOf(const Axis& x, double category) const {
   return {middle, middle - half, middle + half + 1};
 }
 
+Range BoxLayer::xRange() const {
+  Range range = Layer::xRange();
+  if (!hasXData() || range.isEmpty()) return range;
+  Series xs;
+  for (std::size_t i = 0, count = pointCount(); i < count; ++i) {
+    if (!isGap(xOf(i))) xs.push_back(xOf(i));
+  }
+  std::sort(xs.begin(), xs.end());
+  double step = gap;
+  for (std::size_t i = 1; i < xs.size(); ++i) {
+    if (xs[i] > xs[i - 1] && !(xs[i] - xs[i - 1] >= step)) step = xs[i] - xs[i - 1];
+  }
+  if (!isGap(step)) range.include(Range{range.low - step / 2, range.high + step / 2});
+  return range;
+}
+
 Rect BoxLayer::boxOf(const Column& column, double a, double b) const {
   const double low = std::min(a, b), high = std::max(a, b) + 1;
   return chart_->swapsXY() ? Rect{low, column.low, high, column.high} : Rect{column.low, low, column.high, high};

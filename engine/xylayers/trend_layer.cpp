@@ -43,15 +43,21 @@ void TrendLayer::addPredictionBand(double confidence, Color upperFillColor, Colo
            lowerEdgeColor.value_or(upperEdgeColor), upperLineWidth, lowerLineWidth.value_or(upperLineWidth)});
 }
 
+// Fitted once for each state of the charts, however many labels and hot spots ask.
 Fit TrendLayer::fitOf(std::size_t dataSet) const {
-  Series xs, ys;
-  if (dataSet < dataSets_.size()) {
-    for (std::size_t i = 0, count = pointCount(); i < count; ++i) {
-      xs.push_back(xOf(i));
-      ys.push_back(dataAt(dataSets_[dataSet].data, i));
+  const std::vector<Fit>& fits = fits_.get([&] {
+    std::vector<Fit> all;
+    for (const DataSet& set : dataSets_) {
+      Series xs, ys;
+      for (std::size_t i = 0, count = pointCount(); i < count; ++i) {
+        xs.push_back(xOf(i));
+        ys.push_back(dataAt(set.data, i));
+      }
+      all.emplace_back(xs, ys, kind_);
     }
-  }
-  return Fit(xs, ys, kind_);
+    return all;
+  });
+  return dataSet < fits.size() ? fits[dataSet] : Fit(Series{}, Series{}, kind_);
 }
 
 Series TrendLayer::samples(std::size_t count) const {

@@ -53,6 +53,7 @@ class TrendLayer : public Layer {
 
   int kind_ = linear;
   std::vector<Band> bands_;
+  UntilChanged<std::vector<Fit>> fits_;
 };
 
 }  // namespace vizire

@@ -418,3 +418,14 @@ TEST_F(XyLayers, VectorEndsWidenAnAutomaticScale) {
   EXPECT_EQ(layer.number("Layer.getMaxX"), 9);
   EXPECT_EQ(layer.number("Layer.getMinY", {true}), -4);
 }
+
+TEST_F(XyLayers, ALayersOwnLinkAndAttributesReachTheChartsImageMap) {
+  const Handle candles = chart.part("XYChart.addCandleStickLayer", {highs, lows, opens, closes, green, red, black});
+  const Handle bars = chart.part("XYChart.addBarLayer", {List{1, 2, 3, 4, 5}, automatic, "", 0});
+  candles("Layer.setHTMLImageMap", {"", "", "title='{open}-{close}'"});
+  bars("Layer.setHTMLImageMap", {"bars.htm", omitted, omitted});
+  const std::string map = chart.text("BaseChart.getHTMLImageMap", {"page.htm", "", "target='_top'", 0, 0});
+  EXPECT_NE(map.find(R"(coords="60,60,123,181" href="page.htm" target='_top' title='30-70'>)"), std::string::npos)
+      << "the chart's link, and the layer's attributes after the chart's: " << map;
+  EXPECT_NE(map.find(R"(href="bars.htm" target='_top'>)"), std::string::npos) << "the layer's own link: " << map;
+}
