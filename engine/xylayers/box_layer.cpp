@@ -1,5 +1,7 @@
 #include "xylayers/box_layer.h"
 
+#include "paint/box_style.h"
+
 #include "xy/axis.h"
 #include "xy/xy_chart.h"
 
@@ -55,6 +57,24 @@ void BoxLayer::lineAlong(Painter painter, const Column& column, double a, double
 void BoxLayer::lineAcross(Painter painter, double from, double to, double at, Color color, double width) const {
   const bool swapped = chart_->swapsXY();
   painter.line(swapped ? Point{at, from} : Point{from, at}, swapped ? Point{at, to} : Point{to, at}, color, width);
+}
+
+void BoxLayer::paintBody(Painter painter, const Rect& box, Color fill, Color edge) const {
+  if (depthX_ > 0 || depthY_ > 0) {
+    const Point shift{depthX_, -depthY_};
+    const Color side = painter.palette().brightened(fill, 0.75), top = painter.palette().brightened(fill, 1.15);
+    painter.shape(Path::polygon({{box.right, box.top},
+                                 {box.right, box.bottom},
+                                 Point{box.right, box.bottom} + shift,
+                                 Point{box.right, box.top} + shift}),
+                  side, edge);
+    painter.shape(Path::polygon({{box.left, box.top},
+                                 {box.right, box.top},
+                                 Point{box.right, box.top} + shift,
+                                 Point{box.left, box.top} + shift}),
+                  top, edge);
+  }
+  paintBox(painter, box, {fill, edge, effect_, barCorners_});
 }
 
 std::vector<PlacedPoint> BoxLayer::columns(const Axis& x, const Axis& y) const {

@@ -34,6 +34,8 @@ class BoxLayer : public Layer {
   void lineAlong(Painter painter, const Column& column, double a, double b, Color color, double width) const;
   void lineAcross(Painter painter, double from, double to, double at, Color color, double width) const;
 
+  // A box with its fill and edge, in depth where the layer has some, and rounded where it is asked to be.
+  void paintBody(Painter painter, const Rect& box, Color fill, Color edge) const;
   // The value of data set `set` at an item, a gap where there is no such data set.
   double valueOf(std::size_t set, std::size_t item) const {
     return set < dataSets_.size() ? dataAt(dataSets_[set].data, item) : gap;

@@ -73,7 +73,7 @@ void BoxWhiskerLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
       if ((swapped ? box.width() : box.height()) < 3 || (swapped ? box.height() : box.width()) < 3) {
         painter.fill(box, edge == colors::transparent ? fill : edge);
       } else {
-        paintBox(painter, box, {fill, edge, effect_, barCorners_});
+        paintBody(painter, box, fill, edge);
       }
     }
     if (const double mid = valueOf(Mid, item); hasWhiskers_ && !isGap(mid))

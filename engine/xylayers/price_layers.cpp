@@ -90,7 +90,7 @@ void CandleStickLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
       painter.fill(body, colors.fill == colors::transparent ? colors.line : colors.fill);
       continue;
     }
-    paintBox(painter, body, {colors.fill, colors.line, effect_, barCorners_});
+    paintBody(painter, body, colors.fill, colors.line);
   }
 }
 

@@ -247,6 +247,9 @@ TEST_F(XyLayers, PlainBoxesHaveNoWhiskersAndTheLayersBorder) {
   EXPECT_EQ(boxes.at(151, 100), green);
   EXPECT_EQ(boxes.at(72, 100), green) << "no edge";
   EXPECT_EQ(boxes.at(351, 100), white) << "no bottom, no box";
+  layer("Layer.set3D", {5, 0});
+  EXPECT_EQ(picture().at(232, 120), 0x00BF00u) << "in depth, a side three quarters as bright";
+  layer("Layer.set3D", {0, 0});
   layer("Layer.setBorderColor", {black, 0});
   layer("BaseBoxLayer.setDataGap", {0.5});
   layer("BaseBoxLayer.setRoundedCorners", {omitted, omitted, omitted, omitted});
