@@ -85,6 +85,7 @@ class XYChart : public Chart {
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
 
+ public:
   // Adds a layer of a kind of its own, made from the chart and the arguments.
   template <class L, class... Arguments>
   L& addLayerOf(Arguments&&... arguments) {

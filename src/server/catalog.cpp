@@ -7,6 +7,7 @@
 #include "meters3d/meters.h"
 #include "web/web.h"
 #include "xy/xy.h"
+#include "xylayers/xylayers.h"
 
 namespace zintaro {
 
@@ -38,6 +39,11 @@ std::span<const ClassRef> allClasses() {
       stepLineLayerClass,
       splineLayerClass,
       interLineLayerClass,
+      candleStickLayerClass,
+      hlocLayerClass,
+      boxWhiskerLayerClass,
+      trendLayerClass,
+      vectorLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
