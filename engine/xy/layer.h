@@ -12,6 +12,7 @@
 namespace vizire {
 
 class Axis;
+class ColorAxis;
 class Layer;
 class Mark;
 class XYChart;
@@ -238,6 +239,8 @@ class Layer : public Object {
   std::vector<std::size_t> zOrder() const;
   virtual LegendEntry entryOf(const DataSet& set, const Palette& palette) const;
   virtual std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const;
+  // The colour axis that the layer colours by, laid out and painted with the chart; none for most.
+  virtual ColorAxis* colorAxis() const { return nullptr; }
 
   int z = 0;
 

@@ -98,6 +98,9 @@ class XYChart : public Chart {
   Layer& addLayer(Layer::Kind kind, DataCombine combine, double depth);
   Layer& withData(Layer& layer, Series data, OrAuto<Color> color, std::string name);
   void scaleAxes(const Rect& area) const;
+  double colorAxesRoom(const Rect& area) const;
+  void placeColorAxes(const Rect& area) const;
+  static constexpr double colorAxisGap = 5;
   bool shows(const Axis& axis) const;
   double axisNumber(const Axis& axis) const;
 
