@@ -9,6 +9,7 @@ void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
 void addXyRequests(RequestTable&);
 void addColorAxisRequests(RequestTable&);
+void addColourLayerRequests(RequestTable&);
 void addMeterRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
@@ -24,6 +25,7 @@ const RequestTable& requestTable() {
     addDocumentRequests(requests);
     addXyRequests(requests);
     addColorAxisRequests(requests);
+    addColourLayerRequests(requests);
     addMeterRequests(requests);
     addPieRequests(requests);
     addPyramidRequests(requests);

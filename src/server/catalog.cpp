@@ -6,22 +6,57 @@
 #include "finance/data.h"
 #include "meters3d/meters.h"
 #include "xy/xy.h"
+#include "xylayers/colour_layers.h"
 
 namespace zintaro {
 
 std::span<const ClassRef> allClasses() {
+  // One class a line, however many there are.
+  // clang-format off
   static constexpr ClassRef classes[] = {
-      rootClass,          dbTableClass,         baseChartClass,      boxClass,
-      drawAreaClass,      legendBoxClass,       markClass,           lineClass,
-      multiChartClass,    textBoxClass,         ttfTextClass,        tableClass,
-      multiPagePdfClass,  imageMapHandlerClass, xyChartClass,        axisClass,
-      colorAxisClass,     plotAreaClass,        layerClass,          dataSetClass,
-      barLayerClass,      lineLayerClass,       areaLayerClass,      scatterLayerClass,
-      stepLineLayerClass, splineLayerClass,     interLineLayerClass, meterPointerClass,
-      angularMeterClass,  linearMeterClass,     pieChartClass,       sectorClass,
-      pyramidChartClass,  pyramidLayerClass,    treeMapChartClass,   treeMapNodeClass,
-      arrayMathClass,     ranTableClass,        ranSeriesClass,      financeSimulatorClass,
+      rootClass,
+      dbTableClass,
+      baseChartClass,
+      boxClass,
+      drawAreaClass,
+      legendBoxClass,
+      markClass,
+      lineClass,
+      multiChartClass,
+      textBoxClass,
+      ttfTextClass,
+      tableClass,
+      multiPagePdfClass,
+      imageMapHandlerClass,
+      xyChartClass,
+      axisClass,
+      colorAxisClass,
+      plotAreaClass,
+      layerClass,
+      dataSetClass,
+      barLayerClass,
+      lineLayerClass,
+      areaLayerClass,
+      scatterLayerClass,
+      stepLineLayerClass,
+      splineLayerClass,
+      interLineLayerClass,
+      discreteHeatMapLayerClass,
+      meterPointerClass,
+      angularMeterClass,
+      linearMeterClass,
+      pieChartClass,
+      sectorClass,
+      pyramidChartClass,
+      pyramidLayerClass,
+      treeMapChartClass,
+      treeMapNodeClass,
+      arrayMathClass,
+      ranTableClass,
+      ranSeriesClass,
+      financeSimulatorClass,
   };
+  // clang-format on
   return classes;
 }
 
