@@ -269,6 +269,15 @@ void ColorAxis::paintAxis(Painter painter) const {
       painter.fill(level, colorOf((ends[i] + ends[i + 1]) / 2).color());
     }
   }
+  if (levelMarks_) {
+    for (const LevelMark& mark : levelMarks_()) {
+      if (mark.z < ends.front() || mark.z > ends.back()) continue;
+      const double at = std::floor(
+          std::clamp(edgeOf(mark.z), across ? bar_.left : bar_.top, (across ? bar_.right : bar_.bottom) - 1));
+      painter.line(across ? Point{at, bar_.top} : Point{bar_.left, at},
+                   across ? Point{at, bar_.bottom - 1} : Point{bar_.right - 1, at}, mark.color, mark.width);
+    }
+  }
   paintBox(painter, bar_, {colors::transparent, barEdge_, barEffect_, {}});
   paint(painter, bar_);
 }

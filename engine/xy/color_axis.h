@@ -50,6 +50,14 @@ class ColorAxis : public Axis {
   const Rect& box() const { return box_; }
   void paintAxis(Painter painter) const;
 
+  // Lines across the bar, which the owner gives when the axis is painted.
+  struct LevelMark {
+    double z;
+    Color color;
+    double width;
+  };
+  void setLevelMarks(std::function<std::vector<LevelMark>()> marks) { levelMarks_ = std::move(marks); }
+
   // What the layers colour by, once it is laid out.
   Rgba colorOf(double z) const;
   bool isContinuous() const { return stops_.empty() && isContinuous_; }
@@ -84,6 +92,7 @@ class ColorAxis : public Axis {
   Alignment orientation_ = Alignment::Right;
   Range data_;
   Rect bar_, box_;
+  std::function<std::vector<LevelMark>()> levelMarks_;
 };
 
 }  // namespace vizire

@@ -42,6 +42,7 @@ std::span<const ClassRef> allClasses() {
       splineLayerClass,
       interLineLayerClass,
       discreteHeatMapLayerClass,
+      contourLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
