@@ -3,6 +3,7 @@
 #include "core/limits.h"
 #include "paint/box_style.h"
 #include "paint/palette.h"
+#include "scale/ticks.h"
 
 namespace vizire {
 namespace {
@@ -210,8 +211,24 @@ void ColorAxis::layOut(const Rect& frame, double left) {
   setSide(at_ ? orientation_ : Alignment::Right);
   const bool across = isHorizontal();
   const double length = std::max(at_ && length_ > 0 ? length_ : (across ? frame.width() : frame.height()), 1.0);
-  if (maxLevels_ > 0) setTickDensity({length / maxLevels_}, {});
-  scale(data_, length, false, false);
+  if (maxLevels_ > 0 && stops_.empty()) {
+    // The finest round step whose levels, from a multiple of it below the values to one above, are no more than
+    // asked for.
+    static constexpr double multiples[] = {1, 2, 2.5, 5};
+    Range z = data_.isEmpty() ? Range{0, 1} : data_;
+    if (z.high == z.low) z.high = z.low + 1;
+    double step = 0;
+    Range rounded = z;
+    for (int most = maxLevels_; most >= 1; --most) {
+      step = roundStep(z.high - z.low, most, multiples);
+      rounded = roundedOut(z.low, z.high, step);
+      if ((rounded.high - rounded.low) / step <= maxLevels_ + 1e-9) break;
+    }
+    scaleExactly(rounded, length);
+    setTicksAt(ticksWithin(rounded.low, rounded.high, step, limits::ticks));
+  } else {
+    scale(data_, length, false, false);
+  }
   if (!stops_.empty()) {
     std::vector<double> values;
     for (const auto& [z, color] : stops_) {

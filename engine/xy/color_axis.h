@@ -21,7 +21,8 @@ class ColorAxis : public Axis {
   Series getColorScale() const;
   // The point of the box that the alignment names stands at (x, y).
   void setAxisPos(double x, double y, Alignment alignment);
-  // At most this many levels: the major ticks are spaced to give no more.
+  // At most this many levels, of the finest round step that gives no more, from a multiple of it below the values to
+  // one above, in place of any other scale.
   void setLevels(int maxLevels);
   // A bar half as wide, with the labels right beside it.
   void setCompactAxis(bool b);

@@ -44,6 +44,11 @@ TEST_F(Colour, LevelsTakeTheGradientFromEndToEnd) {
   axis->setLevels(2);
   axis->layOut({50, 20, 450, 221}, 460);
   EXPECT_EQ(axis->levels(), (std::vector<double>{0, 50, 100}));
+  // Five levels over values to 100.6 take steps of 25, rather than three of 50.
+  axis->setData({0, 100.6});
+  axis->setLevels(5);
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(axis->levels(), (std::vector<double>{0, 25, 50, 75, 100, 125}));
 }
 
 TEST_F(Colour, AContinuousGradientMixesNeighbours) {
