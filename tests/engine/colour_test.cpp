@@ -258,3 +258,16 @@ TEST_F(Contour, DataThatCannotBeContoured) {
       chart.part("XYChart.addContourLayer", {List{0, 1, 0, 0, 1}, List{0, 0, 1, 0, 1}, List{1, 2, 3, 5, 4}});
   EXPECT_DOUBLE_EQ(scattered.number("ContourLayer.getZAtValue", {0, 0}), 3);
 }
+
+TEST_F(Contour, ExactContoursChangeTheColourAtTheirLines) {
+  colorAxis("Axis.setLinearScale", {0, 7, 1, 0});
+  colorAxis("ColorAxis.setColorGradient", {true, List{0x000000, 0xFFFFFF}, -1, -1});
+  layer("ContourLayer.setContourColor", {transparent, -1});
+  // Smoothly, z = 1.69 takes nearly its own colour: 1.69 / 7 of 255 is 61.6.
+  const int smooth = static_cast<int>(pixels().at(381, 220) & 0xFF);
+  EXPECT_NEAR(smooth, 61.6, 1.5);
+  // Exactly, it lies between the line at 1.5 and the level at 2, and takes the colour of 1.75.
+  layer("ContourLayer.addCustomContour", {1.5, transparent, 1, "", "normal", 8, 0});
+  layer("ContourLayer.setExactContour", {true, false});
+  EXPECT_EQ(pixels().at(381, 220), 0x404040u);
+}
