@@ -236,6 +236,10 @@ void ColorAxis::layOut(const Rect& frame, double left) {
     }
     setTicksAt(values);
   }
+  if (!isShown_) {
+    bar_ = box_ = {};
+    return;
+  }
   // Laid out at the origin first: the size of the box decides where the bar goes.
   const Rect origin = across ? Rect{0, 0, length, barWidth()} : Rect{0, 0, barWidth(), length};
   placeBar(origin);
@@ -253,6 +257,7 @@ void ColorAxis::layOut(const Rect& frame, double left) {
 }
 
 void ColorAxis::paintAxis(Painter painter) const {
+  if (!isShown_) return;
   paintBox(painter, box_, {boxFill_, boxEdge_, boxEffect_, corners_});
   const bool across = isHorizontal();
   // Where a value lies on the bar: its ends are the bar's edges, as the ends of the scale are its first and last

@@ -43,6 +43,9 @@ class ColorAxis : public Axis {
   void setPlacement(double x, double y, Alignment alignment, double length, Alignment orientation);
   // The values that an automatic scale covers.
   void setData(Range z) { data_ = z; }
+  // A colour axis that its owner does not colour by takes no room and is not drawn.
+  void setShown(bool b) { isShown_ = b; }
+  bool isShown() const { return isShown_; }
   // Whether it stands where a client put it, or beside the plot area.
   bool hasPlace() const { return at_.has_value(); }
   // Scales and places it: where it was put, or else upright with its box's left edge at `left` and its bar as high as
@@ -79,7 +82,7 @@ class ColorAxis : public Axis {
   std::vector<std::pair<double, Color>> stops_;
   std::optional<Color> underflow_, overflow_;
   int maxLevels_ = 0;
-  bool isCompact_ = false;
+  bool isCompact_ = false, isShown_ = true;
   Color barEdge_ = colors::transparent, boxFill_ = colors::transparent, boxEdge_ = colors::transparent;
   Effect barEffect_, boxEffect_;
   Corners corners_;

@@ -431,7 +431,7 @@ double XYChart::colorAxesRoom(const Rect& area) const {
   double room = 0;
   for (const Layer& layer : layers()) {
     ColorAxis* axis = layer.colorAxis();
-    if (!axis || axis->hasPlace()) continue;
+    if (!axis || axis->hasPlace() || !axis->isShown()) continue;
     axis->layOut(area, 0);
     room += colorAxisGap + std::ceil(axis->box().width());
   }
