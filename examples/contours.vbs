@@ -1,4 +1,4 @@
-' Contours: a grid of values filled in bands with labelled lines and a custom line, and scattered measurements
+' Contours: a grid of values filled in bands with labelled lines, minor lines between them and a custom line, and scattered measurements
 ' drawn as a smooth surface in a continuous gradient.
 Set z = CreateObject("Zintaro.API")
 Set m = z.MultiChart(940, 420, &HFFFFFF)
@@ -19,11 +19,12 @@ For j = 0 To 40
   Next
 Next
 Set hills = a.addContourLayer(xs, ys, heights)
-Call hills.setContourColor(&H60000000)
+Call hills.setContourColor(&H60000000, &HC0000000)
 Call hills.setContourLabelFormat("{value}")
 Call hills.addCustomContour(35, &HC00000, 2, "{value} m", "bold", 8, &HC00000)
 Set levels = hills.ColorAxis()
 Call levels.setColorGradient(False)
+Call levels.setLinearScale(-40, 80, 20, 5)
 Call levels.setTitle("Height (m)")
 Call m.addChart(0, 0, a)
 
