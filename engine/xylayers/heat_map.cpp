@@ -34,7 +34,7 @@ HeatMapLayer::HeatMapLayer(XYChart& chart, Series zData, int xCount)
   for (std::size_t i = 0; i <= columns_; ++i) xEdges_.push_back(static_cast<double>(i) - 0.5);
   for (std::size_t j = 0; j <= rows_; ++j) yEdges_.push_back(static_cast<double>(j) - 0.5);
   axis_.setData(finiteRange(z_));
-  fitAxes(chart);
+  fitAxes(chart, true);
 }
 
 HeatMapLayer::HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Series zData)
@@ -59,12 +59,15 @@ HeatMapLayer::HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Series zD
   columns_ = xEdges_.size() - 1, rows_ = yEdges_.size() - 1;
   xData_ = xEdges_;
   axis_.setData(finiteRange(z_));
-  fitAxes(chart);
+  fitAxes(chart, false);
 }
 
 // Cells fill the plot area: automatic scales end at the grid's edges, unless the client says otherwise later.
-void HeatMapLayer::fitAxes(XYChart& chart) {
-  for (Axis* axis : {&chart.xAxis(), &chart.yAxis()}) axis->setAutoScale(0, 0, 0), axis->setRounding(false, false);
+void HeatMapLayer::fitAxes(XYChart& chart, bool isCounted) {
+  for (Axis* axis : {&chart.xAxis(), &chart.yAxis(), &chart.yAxis2()})
+    axis->setAutoScale(0, 0, 0), axis->setRounding(false, false);
+  // Counted rows are numbered as counted columns are.
+  if (isCounted) chart.yAxis().setMinTickInc(1), chart.yAxis2().setMinTickInc(1);
 }
 
 ColorAxis& HeatMapLayer::setColorAxis(double x, double y, Alignment alignment, Length length, Alignment orientation) {
