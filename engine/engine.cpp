@@ -9,6 +9,8 @@ void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
 void addXyRequests(RequestTable&);
 void addXyLayerRequests(RequestTable&);
+void addColorAxisRequests(RequestTable&);
+void addColourLayerRequests(RequestTable&);
 void addMeterRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
@@ -26,6 +28,8 @@ const RequestTable& requestTable() {
     addDocumentRequests(requests);
     addXyRequests(requests);
     addXyLayerRequests(requests);
+    addColorAxisRequests(requests);
+    addColourLayerRequests(requests);
     addMeterRequests(requests);
     addPieRequests(requests);
     addPyramidRequests(requests);

@@ -12,6 +12,7 @@
 namespace vizire {
 
 class Axis;
+class ColorAxis;
 class Layer;
 class Mark;
 class XYChart;
@@ -249,6 +250,8 @@ class Layer : public Object {
   // The line that the layer draws for a data set where it is not one through the points, in pixels; for inter-line
   // layers to fill against.
   virtual std::optional<std::vector<Point>> drawnLine(std::size_t) const { return std::nullopt; }
+  // The colour axis that the layer colours by, laid out and painted with the chart; none for most.
+  virtual ColorAxis* colorAxis() const { return nullptr; }
 
   int z = 0;
 

@@ -2,6 +2,7 @@
 
 #include "core/limits.h"
 #include "paint/palette.h"
+#include "xy/color_axis.h"
 
 namespace vizire {
 
@@ -391,6 +392,7 @@ void XYChart::layOutContent() const {
         if (axis.side() == Alignment::Left) room.left = std::max(room.left, thickness);
         if (axis.side() == Alignment::Right) room.right = std::max(room.right, thickness);
       }
+      room.right += colorAxesRoom(area);
       // Half a label beyond each end of an axis.
       room.right = std::max(room.right, 8.0), room.top = std::max(room.top, 6.0);
       area = outer.shrunk(room);
@@ -429,6 +431,40 @@ void XYChart::layOutContent() const {
   if (originMode_ & 2) atZero(y_, x_, swapped_ ? rows : columns);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->frame = area, axis->settle();
   for (const auto& [axis, offset] : addedAxes_) axis.frame = area, axis.settle();
+  placeColorAxes(area);
+}
+
+// Colour axes without a place of their own stand in a row at the right of the plot area, beyond its axes.
+double XYChart::colorAxesRoom(const Rect& area) const {
+  double room = 0;
+  for (const Layer& layer : layers()) {
+    ColorAxis* axis = layer.colorAxis();
+    if (!axis || axis->hasPlace() || !axis->isShown()) continue;
+    axis->layOut(area, 0);
+    room += colorAxisGap + std::ceil(axis->box().width());
+  }
+  return room;
+}
+
+void XYChart::placeColorAxes(const Rect& area) const {
+  double left = area.right;
+  for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) {
+    if (shows(*axis) && axis->side() == Alignment::Right)
+      left = std::max(left, area.right + std::ceil(axis->thickness()));
+  }
+  for (const auto& [axis, offset] : addedAxes_) {
+    if (axis.side() == Alignment::Right) left = std::max(left, area.right + std::ceil(axis.thickness()) + offset);
+  }
+  for (const Layer& layer : layers()) {
+    ColorAxis* axis = layer.colorAxis();
+    if (!axis) continue;
+    if (axis->hasPlace()) {
+      axis->layOut(area, 0);
+      continue;
+    }
+    axis->layOut(area, left + colorAxisGap);
+    left = axis->box().right;
+  }
 }
 
 void XYChart::paintContent(DepthStack& stack) const {
@@ -459,6 +495,9 @@ void XYChart::paintContent(DepthStack& stack) const {
   plotArea_.paintEdge(front);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) {
     if (shows(*axis)) axis->paint(front, area);
+  }
+  for (const Layer& layer : layers()) {
+    if (const ColorAxis* axis = layer.colorAxis()) axis->paintAxis(front);
   }
 }
 

@@ -72,6 +72,12 @@ class XYChart : public Chart {
   void setClipping(double margin) { clipMargin_ = margin; }
   void layoutAxes() const { layOut(); }
 
+  // Adds a layer of a kind of its own, made from the chart and the arguments.
+  template <class L, class... Arguments>
+  L& addSpecialLayer(Arguments&&... arguments) {
+    return addLayerOf<L>(std::forward<Arguments>(arguments)...);
+  }
+
   // The y axis that a layer is drawn against.
   const Axis& yAxisOf(const Layer& layer) const;
   Color nextDataColor() { return Color::paletteEntry(colors::firstDataEntry + dataColors_++); }
@@ -112,6 +118,9 @@ class XYChart : public Chart {
   Layer& addLayer(Layer::Kind kind, DataCombine combine, double depth);
   Layer& withData(Layer& layer, Series data, OrAuto<Color> color, std::string name);
   void scaleAxes(const Rect& area) const;
+  double colorAxesRoom(const Rect& area) const;
+  void placeColorAxes(const Rect& area) const;
+  static constexpr double colorAxisGap = 5;
   bool shows(const Axis& axis) const;
   double axisNumber(const Axis& axis) const;
 

@@ -7,11 +7,14 @@
 #include "meters3d/meters.h"
 #include "web/web.h"
 #include "xy/xy.h"
+#include "xylayers/colour_layers.h"
 #include "xylayers/xylayers.h"
 
 namespace zintaro {
 
 std::span<const ClassRef> allClasses() {
+  // One class a line, however many there are.
+  // clang-format off
   static constexpr ClassRef classes[] = {
       rootClass,
       dbTableClass,
@@ -29,6 +32,7 @@ std::span<const ClassRef> allClasses() {
       imageMapHandlerClass,
       xyChartClass,
       axisClass,
+      colorAxisClass,
       plotAreaClass,
       layerClass,
       dataSetClass,
@@ -44,6 +48,8 @@ std::span<const ClassRef> allClasses() {
       boxWhiskerLayerClass,
       trendLayerClass,
       vectorLayerClass,
+      discreteHeatMapLayerClass,
+      contourLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
@@ -68,6 +74,7 @@ std::span<const ClassRef> allClasses() {
       webChartViewerClass,
       webViewPortControlClass,
   };
+  // clang-format on
   return classes;
 }
 

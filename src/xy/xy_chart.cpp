@@ -1,5 +1,6 @@
 // XYChart, the chart of layers against x and y axes.
 #include "xy/xy.h"
+#include "xylayers/colour_layers.h"
 #include "xylayers/xylayers.h"
 
 namespace zintaro {
@@ -151,6 +152,8 @@ const ClassInfo& xyChartClass() {
                 "Adds a layer of high-low-open-close bars coloured as setColorMethod says; by close against open "
                 "where colorMode is -1."),
           maker(plotAreaClass, "getPlotArea", {}, "The chart's plot area."),
+          maker(contourLayerClass, "addContourLayer", {"xData", "yData", "zData"},
+                "Adds a contour layer: z over a grid of x and y, along x first, or one z for each scattered point."),
           procedure("layoutAxes", {}, "Lays the axes out now, so that their scales can be read."),
           procedure("packPlotArea", {"leftX", "topY", "rightX", "bottomY", {"minWidth", 0}, {"minHeight", 0}},
                     "Fits the plot area, with its axes, labels and titles, into the rectangle."),
@@ -163,6 +166,11 @@ const ClassInfo& xyChartClass() {
           maker(layerClass, "getLayerByZ", {"i"}, "Layer i in drawing order, from the back.")
               .returning(Result::ObjectInVariant),
           function("getLayerCount", {}, "The number of layers."),
+          maker(discreteHeatMapLayerClass, "addDiscreteHeatMapLayer", {"zData", "xCount"},
+                "Adds a heat map of cells in rows of xCount, along x first from the bottom left, each in the colour "
+                "of its value."),
+          maker(discreteHeatMapLayerClass, "addDiscreteHeatMapLayer2", {"xGrid", "yGrid", "zData"},
+                "Adds a heat map of cells between the grid values, or about them, along x first."),
           function("xScaleColor", {"colorScale"},
                    "A colour that runs along the x axis through a scale of values and colours: v0, c0, v1, c1..."),
           function("yScaleColor", {"colorScale", optionalHandleOf("yAxis")},
@@ -182,7 +190,7 @@ const ClassInfo& xyChartClass() {
                own.run("addAxis", "addHLOCLayer3"), base.run("addExtraField", "radialGradientColor2"),
                own.run("getPlotArea", "packPlotArea"), base.run("enableVectorOutput", "getJsChartModel"),
                own.run("getXValue", "getLayerCount"), base.run("setThickFrame", "setOutputOptions"),
-               own.run("xScaleColor", "yScaleColor"), base.one("setResource")},
+               own.run("addDiscreteHeatMapLayer", "yScaleColor"), base.one("setResource")},
       .destroyRequest = "BaseChart.destroy",
   });
   return info;

@@ -1,0 +1,273 @@
+// Colour axes: the colours that they give values, their levels, and where their box goes.
+#include "paint/theme.h"
+#include "support/engine_support.h"
+#include "xy/color_axis.h"
+
+namespace {
+
+struct Unmoved : LaidOut {
+  void layOut() const override {}
+};
+
+class Colour : public EngineTest {
+ protected:
+  // Values from 0 to 100 along a bar of 201 pixels: steps of 20 make five levels.
+  ColorAxis& axisOf(bool isContinuous) {
+    axis.emplace(owner, theme, isContinuous);
+    axis->setData({0, 100});
+    axis->layOut({50, 20, 450, 221}, 460);
+    return *axis;
+  }
+  std::uint32_t colorOf(double z) { return axis->colorOf(z).color().bits; }
+
+  Unmoved owner;
+  Theme theme;
+  std::optional<ColorAxis> axis;
+};
+
+}  // namespace
+
+TEST_F(Colour, LevelsTakeTheGradientFromEndToEnd) {
+  axisOf(false);
+  EXPECT_EQ(axis->levels(), (std::vector<double>{0, 20, 40, 60, 80, 100}));
+  // Five levels, the first and last at the ends of the gradient, the middle one at its middle colour.
+  EXPECT_EQ(colorOf(10), 0x2B83BAu);
+  EXPECT_EQ(colorOf(50), 0xFFFFBFu);
+  EXPECT_EQ(colorOf(99), 0xD7191Cu);
+  EXPECT_EQ(colorOf(100), 0xD7191Cu) << "the top end belongs to the last level";
+  EXPECT_EQ(colorOf(-5), 0x2B83BAu) << "without an underflow colour, the lowest";
+  axis->setColorGradient(false, Colors{{0x000000}, {0xFFFFFF}}, Color{0x00FF00}, Color{0xFF0000});
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(colorOf(-5), 0x00FF00u);
+  EXPECT_EQ(colorOf(105), 0xFF0000u);
+  EXPECT_EQ(colorOf(30), 0x404040u) << "the second of five levels, a quarter of the way";
+  axis->setLevels(2);
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(axis->levels(), (std::vector<double>{0, 50, 100}));
+  // Five levels over values to 100.6 take steps of 25, rather than three of 50.
+  axis->setData({0, 100.6});
+  axis->setLevels(5);
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(axis->levels(), (std::vector<double>{0, 25, 50, 75, 100, 125}));
+}
+
+TEST_F(Colour, AContinuousGradientMixesNeighbours) {
+  axisOf(true);
+  EXPECT_EQ(colorOf(25), 0xABDDA4u);
+  // Half way from 0x2B83BA to 0xABDDA4, channel by channel.
+  EXPECT_EQ(colorOf(12.5), 0x6BB0AFu);
+  const Series stops = axis->getColorScale();
+  ASSERT_EQ(stops.size(), 10u);
+  EXPECT_EQ(stops[2], 25);
+  EXPECT_EQ(stops[3], 0xABDDA4);
+}
+
+TEST_F(Colour, StopsMakeStepsAndTicks) {
+  axisOf(true);
+  axis->setColorScale({0, 0xFF0000, 10, 0xFF0000, 10, 0x0000FF, 20, 0x00FFFF}, {}, {});
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(colorOf(5), 0xFF0000u);
+  EXPECT_EQ(colorOf(10), 0x0000FFu) << "a value at a step takes the colour above it";
+  EXPECT_EQ(colorOf(15), 0x0080FFu);
+  EXPECT_EQ(axis->levels(), (std::vector<double>{0, 10, 20}));
+  EXPECT_EQ(errorOf([&] {
+              axis->setColorScale({0, 0xFF0000, 10}, {}, {});
+            }),
+            "colorStops is not pairs of a value and a colour");
+}
+
+TEST_F(Colour, TheBoxStandsBesideTheFrameOrWhereItWasPut) {
+  axisOf(false);
+  // Upright at the right, its box from the left edge given, the bar level with the frame.
+  EXPECT_EQ(axis->box().left, 460);
+  EXPECT_LT(axis->box().top, 20) << "room for half the top label";
+  EXPECT_GT(axis->box().bottom, 221);
+  const double upright = axis->box().width();
+  EXPECT_GT(upright, 5 + 20 + 5 + 3 + 10 + 5);
+  axis->setPlacement(100, 300, Alignment::BottomLeft, 150, Alignment::Bottom);
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_TRUE(axis->isHorizontal());
+  EXPECT_EQ(axis->box().left, 100);
+  EXPECT_EQ(axis->box().bottom, 300);
+  EXPECT_GT(axis->box().width(), 150);
+  axis->setCompactAxis(true);
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(axis->box().bottom, 300);
+  EXPECT_LT(axis->box().height(), 5 + 20 + 5 + 3 + 10 + 5);
+}
+
+namespace {
+
+const Value transparent = static_cast<int>(0xFF000000);
+
+class HeatMap : public EngineTest {
+ protected:
+  // Three columns of 100 pixels from x = 51, and two rows of 100 from y = 20, labelled.
+  HeatMap() {
+    chart("XYChart.setPlotArea", {50, 20, 301, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    chart.part("XYChart.xAxis")("Axis.setLabels", {List{"a", "b", "c"}});
+    chart.part("XYChart.yAxis")("Axis.setLabels", {List{"low", "high"}});
+  }
+  Pixels pixels() const { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()); }
+
+  Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+};
+
+}  // namespace
+
+TEST_F(HeatMap, CellsMeetWithoutASeam) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
+  const Handle axis = layer.part("DiscreteHeatMapLayer.colorAxis");
+  const Pixels picture = pixels();
+  // The first row from the bottom left, every pixel of a cell in its colour up to the next cell's.
+  for (int x = 51; x < 351; ++x) {
+    const double z = 1 + (x - 51) / 100;
+    ASSERT_EQ(picture.at(x, 170), static_cast<std::uint32_t>(axis.number("ColorAxis.getColor", {z}))) << x;
+    ASSERT_EQ(picture.at(x, 70), static_cast<std::uint32_t>(axis.number("ColorAxis.getColor", {z + 3}))) << x;
+  }
+  EXPECT_EQ(picture.at(100, 120), picture.at(100, 170)) << "the first row reaches up to the second";
+  EXPECT_EQ(picture.at(100, 119), picture.at(100, 70));
+  EXPECT_NE(picture.at(100, 170), picture.at(100, 70));
+  layer("DiscreteHeatMapLayer.setCellGap", {4});
+  const Pixels gapped = pixels();
+  EXPECT_EQ(gapped.at(150, 170), 0xFFFFFFu);
+  EXPECT_EQ(gapped.at(151, 170), 0xFFFFFFu);
+  EXPECT_EQ(gapped.at(152, 170), 0xFFFFFFu);
+  EXPECT_EQ(gapped.at(153, 170), picture.at(153, 170));
+  const std::string map = layer.text("Layer.getHTMLImageMap", {"cell.html"});
+  EXPECT_NE(map.find(R"(href="cell.html?x=b&amp;y=high&amp;value=5")"), std::string::npos) << map;
+}
+
+TEST_F(HeatMap, DirectColoursAndGivenGrids) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer2", {List{0, 100, 200, 300}, List{0, 50, 100},
+                                                                       List{0xFF0000, 0x00FF00, 0x0000FF, 1, 2, 3}});
+  layer("DiscreteHeatMapLayer.setDirectColoring", {true});
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 300, 100, 0});
+  chart.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 50, 0});
+  const Pixels picture = pixels();
+  EXPECT_EQ(picture.at(100, 170), 0xFF0000u);
+  EXPECT_EQ(picture.at(200, 170), 0x00FF00u);
+  EXPECT_EQ(picture.at(300, 170), 0x0000FFu);
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addDiscreteHeatMapLayer2", {List{0, 1, 2}, List{0, 1}, List{1, 2, 3}});
+            }),
+            "XYChart.addDiscreteHeatMapLayer2: zData has 3 values: cells between grid values 3 by 2 take 2, and "
+            "cells about them take 6");
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addDiscreteHeatMapLayer", {List{1, 2}, 0});
+            }),
+            "XYChart.addDiscreteHeatMapLayer: xCount is not a count of cells");
+}
+
+TEST_F(HeatMap, TheColourAxisTakesItsRoomFromThePlotArea) {
+  const Handle plain = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  const Handle axis =
+      plain.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3}).part("DiscreteHeatMapLayer.colorAxis");
+  const double right = plain.part("XYChart.getPlotArea").number("PlotArea.getRightX");
+  const double width = axis.number("ColorAxis.getBoxWidth");
+  EXPECT_GT(width, 30);
+  EXPECT_LE(right + width, 490);
+  EXPECT_GT(right + width, 470) << "no more room than it needs";
+  EXPECT_EQ(axis.number("ColorAxis.getBoxHeight") > plain.part("XYChart.getPlotArea").number("PlotArea.getHeight"),
+            true);
+}
+
+namespace {
+
+// z = x² + y² on a grid from -2 to 2 in steps of 0.1, over 400 by 400 pixels from (51, 20): x = 1 is at pixel 351 and
+// y = 0 at pixel 220. Its level c is the circle of radius √c.
+class Contour : public EngineTest {
+ protected:
+  Contour() {
+    chart("XYChart.setPlotArea", {50, 20, 401, 401, 0xFFFFFF, -1, -1, transparent, transparent});
+    List axis, z;
+    for (int i = 0; i <= 40; ++i) axis.push_back(-2 + i / 10.0);
+    for (int j = 0; j <= 40; ++j) {
+      for (int i = 0; i <= 40; ++i)
+        z.push_back(axis[i].number() * axis[i].number() + axis[j].number() * axis[j].number());
+    }
+    layer = chart.part("XYChart.addContourLayer", {axis, axis, z});
+    colorAxis = layer.part("ContourLayer.colorAxis");
+  }
+  Pixels pixels() const { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()); }
+
+  Handle chart = create("XYChart", {560, 460, 0xFFFFFF, transparent, 0});
+  Handle layer, colorAxis;
+};
+
+}  // namespace
+
+TEST_F(Contour, BandsAndLinesFollowTheLevels) {
+  colorAxis("Axis.setLinearScale", {0, 7, 1, 0});
+  colorAxis("ColorAxis.setColorGradient", {false, List{0x000000, 0xFFFFFF}, -1, -1});
+  layer("ContourLayer.setContourColor", {0xFF0000, -1});
+  const Pixels picture = pixels();
+  // Seven levels from black to white: (0.5, 0) lies in the first, (1.2, 0) and (1.3, 0) in the second, a sixth of
+  // the way, 42.5 of 255.
+  EXPECT_EQ(picture.at(301, 220), 0x000000u);
+  EXPECT_EQ(picture.at(371, 220), 0x2B2B2Bu);
+  EXPECT_EQ(picture.at(381, 220), 0x2B2B2Bu) << "z = 1.69";
+  EXPECT_EQ(picture.at(396, 220), 0x555555u) << "z = 2.1";
+  // The line of level 1 crosses y = 0 at x = 1, pixel 351.
+  EXPECT_GT(picture.red(350, 220) + picture.red(351, 220), 250);
+  EXPECT_EQ(picture.red(345, 220), 0);
+  // Beyond the scale, values take the colour of its last level.
+  EXPECT_EQ(picture.at(445, 30), 0xFFFFFFu) << "z near 8";
+}
+
+TEST_F(Contour, ValuesAtPlacesPixelsAndAlongALine) {
+  EXPECT_DOUBLE_EQ(layer.number("ContourLayer.getZAtValue", {1, 1}), 2);
+  // The middle of a cell has the mean of its corners: 0, 0.01, 0.02 and 0.01.
+  EXPECT_NEAR(layer.number("ContourLayer.getZAtValue", {0.05, 0.05}), 0.01, 1e-12);
+  EXPECT_NEAR(layer.number("ContourLayer.getZAtPixel", {351, 220}), 1, 1e-9);
+  EXPECT_EQ(layer("ContourLayer.getZAtValue", {3, 0}).number(), 1.7e308) << "beyond the data";
+  const Series section = numbersOf(layer("ContourLayer.getCrossSection", {-1, 0, 1, 0}));
+  ASSERT_EQ(section.size(), 201u) << "a value for each pixel of the 200 that the line spans";
+  EXPECT_NEAR(section[0], 1, 1e-9);
+  EXPECT_NEAR(section[100], 0, 1e-9);
+  EXPECT_NEAR(section[150], 0.25, 1e-9);
+  layer("ContourLayer.setSmoothInterpolation", {true});
+  EXPECT_NEAR(layer.number("ContourLayer.getZAtValue", {0.05, 0.05}), 0.005, 1e-4) << "nearer x² + y²";
+  layer("ContourLayer.setZBounds", {0, 4});
+  EXPECT_EQ(colorAxis.number("Axis.getMaxValue"), 4);
+}
+
+TEST_F(Contour, DataThatCannotBeContoured) {
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addContourLayer", {List{0, 1, 2}, List{0, 1}, List{1, 2, 3}});
+            }),
+            "XYChart.addContourLayer: xData and yData differ in length: scattered points take one of each");
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addContourLayer", {List{0, 1, 2}, List{0, 1}, List{1, 2, 3, 4, 5}});
+            }),
+            "XYChart.addContourLayer: xData and yData differ in length: scattered points take one of each");
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addContourLayer", {List{0, 1, 2}, List{0, 1, 2}, List{1, 2, 3}});
+            }),
+            "XYChart.addContourLayer: the points lie on one line: there is no area to contour");
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addContourLayer", {List{0, 2, 1}, List{0, 1}, List{1, 2, 3, 4, 5, 6}});
+            }),
+            "XYChart.addContourLayer: xData of a grid neither rises nor falls");
+  EXPECT_EQ(errorOf([&] {
+              layer("ContourLayer.setZData", {List{1, 2}});
+            }),
+            "ContourLayer.setZData: zData has 2 values: a grid of 41 by 41 takes 1681");
+  // Repeated scattered points are one, with the mean of their values.
+  const Handle scattered =
+      chart.part("XYChart.addContourLayer", {List{0, 1, 0, 0, 1}, List{0, 0, 1, 0, 1}, List{1, 2, 3, 5, 4}});
+  EXPECT_DOUBLE_EQ(scattered.number("ContourLayer.getZAtValue", {0, 0}), 3);
+}
+
+TEST_F(Contour, ExactContoursChangeTheColourAtTheirLines) {
+  colorAxis("Axis.setLinearScale", {0, 7, 1, 0});
+  colorAxis("ColorAxis.setColorGradient", {true, List{0x000000, 0xFFFFFF}, -1, -1});
+  layer("ContourLayer.setContourColor", {transparent, -1});
+  // Smoothly, z = 1.69 takes nearly its own colour: 1.69 / 7 of 255 is 61.6.
+  const int smooth = static_cast<int>(pixels().at(381, 220) & 0xFF);
+  EXPECT_NEAR(smooth, 61.6, 1.5);
+  // Exactly, it lies between the line at 1.5 and the level at 2, and takes the colour of 1.75.
+  layer("ContourLayer.addCustomContour", {1.5, transparent, 1, "", "normal", 8, 0});
+  layer("ContourLayer.setExactContour", {true, false});
+  EXPECT_EQ(pixels().at(381, 220), 0x404040u);
+}
