@@ -5,6 +5,7 @@
 #include "charts/charts.h"
 #include "finance/data.h"
 #include "meters3d/meters.h"
+#include "web/web.h"
 #include "xy/xy.h"
 #include "xylayers/xylayers.h"
 
@@ -56,6 +57,8 @@ std::span<const ClassRef> allClasses() {
       ranTableClass,
       ranSeriesClass,
       financeSimulatorClass,
+      webChartViewerClass,
+      webViewPortControlClass,
   };
   return classes;
 }

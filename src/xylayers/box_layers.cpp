@@ -53,7 +53,7 @@ const ClassInfo& candleStickLayerClass() {
       {"6CB65B4D-3709-4B40-A7DC-0B513A10E27B", "8D5E0A16-5790-4516-B1FB-166EFA002079",
        "BC44FADD-8527-495B-81B5-EBCEED99DA38", "E2441BB2-BCED-4FD5-A06B-06932A7C3BE2",
        "EDDBF8D6-A887-4870-828C-0F3A38471909", "1BEE6C0D-9CE0-4565-BCCB-04C15652DDA5"},
-      {box.one("setDataGap"), layer.run("set3D", "setHTMLImageMap"), box.one("setDataWidth"),
+      {box.one("setDataGap"), layer.run("setSize", "setHTMLImageMap"), box.one("setDataWidth"),
        layer.run("addCustomGroupLabel", "alignLayer"), box.one("setMinImageMapSize"),
        layer.run("moveFront", "getXIndexOf"), box.one("setRoundedCorners"), own.run("setColors", "setExtraColors")});
   return info;
@@ -74,8 +74,8 @@ const ClassInfo& hlocLayerClass() {
       {"B18FF826-AD6B-45B5-9FC2-267F590B39DF", "E9B549FF-1D98-4BF0-884D-D066CF1FD68C",
        "762FF3D6-467A-4F5B-A9BC-C2B671E02B5D", "39B37C46-C983-47F1-B34C-67A0E547A1D3",
        "3B1AEFD6-DA6A-4C5C-B6DB-E72EE82E7AC0", "BE914255-4C77-4A88-99F8-3E18EEC27768"},
-      {box.one("setDataGap"), layer.run("set3D", "setHTMLImageMap"), own.one("setColorMethod"), box.one("setDataWidth"),
-       layer.run("addCustomGroupLabel", "alignLayer"), box.one("setMinImageMapSize"),
+      {box.one("setDataGap"), layer.run("setSize", "setHTMLImageMap"), own.one("setColorMethod"),
+       box.one("setDataWidth"), layer.run("addCustomGroupLabel", "alignLayer"), box.one("setMinImageMapSize"),
        layer.run("moveFront", "getXIndexOf"), box.one("setRoundedCorners")});
   return info;
 }
@@ -100,7 +100,7 @@ const ClassInfo& boxWhiskerLayerClass() {
       {"765CF890-0552-4DC2-AE02-04D7762B1DC0", "28FA7B49-7C74-4DD6-9144-62D203803156",
        "F6CF5D93-985E-4E7A-861B-12EB86458C6B", "CDF9F7CB-F940-4B7C-9CB6-7481DD11A0DA",
        "AA71AAA7-A35D-4B59-9D26-194E8D88347D", "CA3FD193-DA9A-4993-9408-12D99A35DF74"},
-      {box.one("setDataGap"), layer.run("set3D", "setHTMLImageMap"), own.run("setBoxColors", "setWhiskerBrightness"),
+      {box.one("setDataGap"), layer.run("setSize", "setHTMLImageMap"), own.run("setBoxColors", "setWhiskerBrightness"),
        box.one("setDataWidth"), layer.run("addCustomGroupLabel", "alignLayer"), box.one("setMinImageMapSize"),
        layer.run("moveFront", "getXIndexOf"), box.one("setRoundedCorners")});
   return info;

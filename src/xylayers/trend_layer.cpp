@@ -52,7 +52,7 @@ const ClassInfo& trendLayerClass() {
                     "FDBF9846-CDAD-482D-930A-665EBF0E4AB4"}},
       .meaning = "A layer of a line or curve fitted by least squares to the points of each data set.",
       .construct = instanceOf<Wrapper>,
-      .runs = {binding(), own.run("addConfidenceBand", "getLine"), layer.run("set3D", "alignLayer"),
+      .runs = {binding(), own.run("addConfidenceBand", "getLine"), layer.run("setSize", "alignLayer"),
                own.run("setRegressionType", "getCoefficient"), layer.run("moveFront", "getXIndexOf")},
   });
   return info;

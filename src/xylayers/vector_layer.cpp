@@ -46,7 +46,7 @@ const ClassInfo& vectorLayerClass() {
                     "3F48EF29-5FDF-4ACC-B02B-73ED62136E2E"}},
       .meaning = "A layer of arrows at points, each of a length and a direction.",
       .construct = instanceOf<Wrapper>,
-      .runs = {binding(), own.run("setVector", "setIconSize"), layer.run("set3D", "alignLayer"),
+      .runs = {binding(), own.run("setVector", "setIconSize"), layer.run("setSize", "alignLayer"),
                own.one("setVectorMargin"), layer.run("moveFront", "getXIndexOf")},
   });
   return info;
