@@ -13,6 +13,7 @@ void addMeterRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
 void addTreeMapRequests(RequestTable&);
+void addPolarRequests(RequestTable&);
 void addDataRequests(RequestTable&);
 void addViewerRequests(RequestTable&);
 
@@ -29,6 +30,7 @@ const RequestTable& requestTable() {
     addPieRequests(requests);
     addPyramidRequests(requests);
     addTreeMapRequests(requests);
+    addPolarRequests(requests);
     addDataRequests(requests);
     addViewerRequests(requests);
     return requests;
