@@ -297,6 +297,7 @@ void XYChart::scaleAxes(const Rect& area) const {
     startsAtZero |= layer.startsAtZero();
   }
   if (hasTimes) x_.preferDates();
+  x_.setItemRun(trim_), x2_.setItemRun(trim_);
   const double across = swapped_ ? area.height() : area.width(), upright = swapped_ ? area.width() : area.height();
   x_.scale(xData, across, !hasXData, false);
   // Symmetric about zero, where the client asks for it: bits 1 and 2 for x, 4 and 8 for y, 16 and 32 for both.

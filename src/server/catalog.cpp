@@ -4,6 +4,7 @@
 #include "chart/chart.h"
 #include "charts/charts.h"
 #include "finance/data.h"
+#include "finance/finance_chart.h"
 #include "meters3d/meters.h"
 #include "xy/xy.h"
 
@@ -50,6 +51,7 @@ std::span<const ClassRef> allClasses() {
       ranTableClass,
       ranSeriesClass,
       financeSimulatorClass,
+      financeChartClass,
   };
   return classes;
 }

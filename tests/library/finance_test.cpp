@@ -1,0 +1,209 @@
+// What the finance chart asks of the root object, its multi-chart, the charts it stacks and ArrayMath.
+#include "support/library_support.h"
+
+namespace {
+
+class FinanceRequests : public WithRecordingEngine {
+ protected:
+  FinanceRequests() {
+    // An array computation answers with the series it was made from, unless a test says otherwise.
+    answers["ArrayMath.create"] = [this](const Arguments& arguments) {
+      arrays.push_back(arguments[1]);
+      return Variant(std::to_wstring(arrays.size() - 1));
+    };
+    answers["ArrayMath.result"] = [this](const Arguments& arguments) { return arrays[arguments[1].toLong()]; };
+    answers["ArrayMath.max"] = [](const Arguments&) { return Variant(999.0); };
+    answers["BaseChart.formatValue"] = [](const Arguments& arguments) {
+      return concatenate({L"<", arguments[3], L">"});
+    };
+  }
+
+  // Stamps one day apart, from day 1.
+  Variant days(int count) {
+    std::vector<Variant> stamps;
+    for (int i = 1; i <= count; ++i) stamps.push_back(i * 86400.0);
+    return Variant::array(stamps);
+  }
+
+  Variant financeChart(int width, const Variant& stamps, long extraPoints = 0) {
+    Variant chart = api.call("FinanceChart", {width});
+    const Variant prices = Variant::array(std::vector<Variant>(stamps.upperBound() + 1, Variant(10.0)));
+    chart.run("setData", {stamps, prices, prices, prices, prices, prices, extraPoints});
+    sent();
+    return chart;
+  }
+
+  std::vector<Variant> arrays;
+};
+
+// The requests of the log, each one ending where the next begins.
+bool contains(const std::string& log, const std::string& requests) { return log.find(requests) != std::string::npos; }
+
+TEST_F(FinanceRequests, ItIsItsMultiChartsOwnMainChartAndGivesItsHandle) {
+  const Variant chart = api.call("FinanceChart", {600});
+  EXPECT_EQ(sent(), R"(MultiChart.create(600L, 1, 0xFFFF0000, 0xFF000000, 0)?; MultiChart.setMainChart(&"h1", "h1"))");
+  EXPECT_EQ(shown(chart.call("ptr")), R"("h1")");
+  chart.call("getHeight");
+  chart.call("patternColor", {arrayOf({1}), 2});
+  chart.run("setSize", {600, 414});
+  EXPECT_EQ(sent(), R"(BaseChart.getHeight(&"h1")?; BaseChart.patternColor(&"h1", [1L], 2L, missing, missing)?; )"
+                    R"(BaseChart.setSize(&"h1", 600L, 414L))");
+  EXPECT_EQ(errorOf([&] { chart.call("halfColor", {1}); }), 450) << "no colour argument";
+  EXPECT_EQ(errorOf([&] { api.call("FinanceChart", {0x7FFFFFFF + 1.0}); }), 6);
+}
+
+// Two charts of plot heights 250 and 100 with the defaults: the second at 250 + 1 + 2, the whole 30 + 354 + 30 high.
+TEST_F(FinanceRequests, ChartsStackBelowEachOtherOnTheDatesOfTheFirst) {
+  const Variant chart = financeChart(600, days(3));
+  const Variant main = chart.call("addMainChart", {250});
+  const std::string first = sent();
+  EXPECT_TRUE(contains(first, R"(XYChart.create(600L, 310L, 0xFF000000, 0xFF000000, 0)?; )"
+                              R"(XYChart.setTrimData(&"h2", 0L, 0x7FFFFFFF); XYChart.xAxis(&"h2")?; )"
+                              R"(Axis.setLabels2(&"h3", [86400.0, 172800.0, 259200.0], missing)?; )"))
+      << first;
+  EXPECT_TRUE(contains(first, R"(MultiChart.addChart(&"h1", 0, 0L, "h2"); BaseChart.setSize(&"h1", 600L, 311L); )"
+                              R"(XYChart.setPlotArea(&"h2", 40L, 30L, 520L, 250L, 0xFFFFFF, -1, 0x888888, )"
+                              R"(0xC0C0C0, 0xFF000000)?)"))
+      << first;
+  EXPECT_TRUE(contains(first, R"(BaseChart.addLegend(&"h2", 40L, 30L, False, "normal", 8.0)?)")) << first;
+  EXPECT_TRUE(contains(first, R"(TextBox.setMargin2(&"h)")) << first;
+  EXPECT_TRUE(contains(first, R"(Axis.setMargin(&"h)") && contains(first, ", 28L, missing)")) << "twice 14";
+
+  chart.call("addIndicator", {100});
+  const std::string second = sent();
+  EXPECT_TRUE(contains(second, R"(MultiChart.addChart(&"h1", 0, 253L, )")) << second;
+  EXPECT_TRUE(contains(second, R"(BaseChart.setSize(&"h1", 600L, 414L))")) << second;
+  EXPECT_TRUE(contains(second, R"(Axis.copyAxis(&"h)")) << second;
+  EXPECT_TRUE(contains(second, "Axis.setColors(") && contains(second, ", 0xFF000000, 0xFF000000, -1, -1)"))
+      << "the axis above loses its line and labels";
+  EXPECT_FALSE(contains(second, "setLabels2")) << "only the first chart has the dates";
+  EXPECT_FALSE(contains(second, "setTickDensity")) << "100 pixels keep the engine's spacing";
+  chart.call("addIndicator", {99});
+  EXPECT_TRUE(contains(sent(), "Axis.setTickDensity(")) << "below 100 pixels";
+}
+
+TEST_F(FinanceRequests, StyleSettersConvertAndKeepWhatAnEmptyTextLeaves) {
+  const Variant chart = financeChart(600, days(3));
+  chart.run("setMargins", {10, 20, 30, 40});
+  chart.run("setDateLabelSpacing", {-5});
+  chart.run("setNumberLabelFormat", {""});
+  chart.run("setLegendStyle", {"bold", 9, api.call("Transparent"), 0});
+  chart.call("addMainChart", {100});
+  const std::string log = sent();
+  EXPECT_TRUE(contains(log, R"(XYChart.create(600L, 160L, )")) << log;
+  EXPECT_TRUE(contains(log, R"(XYChart.setPlotArea(&"h2", 10L, 20L, 560L, 100L, )")) << log;
+  EXPECT_TRUE(contains(log, R"(BaseChart.setSize(&"h1", 600L, 161L))")) << log;
+  EXPECT_FALSE(contains(log, "addLegend")) << "a transparent legend font leaves the legend out";
+
+  const Variant title = chart.call("addPlotAreaTitle", {1, "Prices"});
+  EXPECT_TRUE(
+      contains(sent(), R"(BaseChart.addText(&"h1", 10L, 0L, "Prices", "bold", 10, 0xFFFF0002, 1L, 0, False)?)"));
+  chart.call("setMargins", {40, 30, 40, 30});
+  chart.call("addPlotAreaTitle", {1, "Prices"});
+  EXPECT_TRUE(contains(sent(), ", 521L, 29L)")) << "as wide as the plot area, in the top margin";
+}
+
+// The legend value is formatted with the number format; the legend's text is the name alone without a value.
+TEST_F(FinanceRequests, LegendNamesEndInTheLatestValue) {
+  const Variant chart = financeChart(600, days(3));
+  const Variant main = chart.call("addMainChart", {100});
+  sent();
+  const Variant noValue = api.call("NoValue");
+  chart.call("addLineIndicator2", {main, arrayOf({1, 2, noValue}), 5, "Mine"});
+  EXPECT_TRUE(contains(sent(), R"(BaseChart.formatValue(&"h1", 2L, "P3")?; XYChart.addLineLayer(&"h2", [1L, 2L, )"
+                               R"(1.7e+308], 5L, "Mine: <P3>", 0)?)"));
+  chart.call("addLineIndicator2", {main, arrayOf({noValue}), 5, "Mine"});
+  EXPECT_TRUE(contains(sent(), R"(5L, "Mine", 0)?)"));
+  chart.call("addLineIndicator2", {main, arrayOf({1}), 5, ""});
+  EXPECT_TRUE(contains(sent(), R"(5L, "", 0)?)"));
+}
+
+TEST_F(FinanceRequests, ThresholdsFillBeyondEachMark) {
+  const Variant chart = financeChart(600, days(3));
+  const Variant main = chart.call("addMainChart", {100});
+  const Variant layer = chart.call("addLineIndicator2", {main, arrayOf({1}), 5, ""});
+  sent();
+  chart.call("addThreshold", {main, layer, 70, 0xFF0000, 30, 0x0000FF});
+  const std::string log = sent();
+  EXPECT_TRUE(contains(log, R"(, 70L, 0xFF0000, "<P3>", "", 8)?)")) << log;
+  EXPECT_TRUE(contains(log, R"(, 30L, 255L, "<P3>", "", 8)?)")) << log;
+  EXPECT_TRUE(contains(log, ", 0xFF0000, 0xFF000000)?") && contains(log, ", 0xFF000000, 255L)?"))
+      << "above the top mark in its colour, below the bottom one in its";
+}
+
+struct DateLabelCase {
+  int points;
+  long extraPoints;
+  const char* requests;
+};
+
+// On a plot 520 wide with labels 50 apart: 250 days give months, 20 days every other day, 10 every day.
+TEST_F(FinanceRequests, DateLabelsFollowTheSpacingOfThePoints) {
+  const DateLabelCase cases[] = {
+      {250, 0,
+       R"(missing)?; encodeFilter(5, 1, 0.05)?; encodeFilter(4, 1L, 0.05)?; Axis.setMultiFormat(&"h3", "h5", )"
+       R"("<*font=bold*>{value|mmm yy}", "h6", "{value|mmm}", 1, True); encodeFilter(4, 1, 0.05)?; )"
+       R"(Axis.setMultiFormat2(&"h3", "h7", "-", 1, False); )"},
+      {20, 0,
+       R"(encodeFilter(4, 1, 0.05)?; encodeFilter(2, 1, 0.5)?; Axis.setMultiFormat(&"h18", "h20", )"
+       R"("<*font=bold*>{value|d mmm}", "h21", "{value|d}", 2L, True))"},
+      {10, 0, R"("{value|d}", 1L, True))"},
+      {1, 0, R"("{value|d}", 1L, True))"},
+      {12, 2, R"("{value|d}", 1L, True))"},
+  };
+  for (const DateLabelCase& test : cases) {
+    const Variant chart = financeChart(600, days(test.points), test.extraPoints);
+    chart.call("addMainChart", {100});
+    const std::string log = sent();
+    EXPECT_TRUE(contains(log, test.requests)) << test.points << " points: " << log;
+  }
+  const Variant chart = financeChart(600, days(2), 2);
+  chart.call("addMainChart", {100});
+  EXPECT_FALSE(contains(sent(), "setMultiFormat")) << "no visible points";
+}
+
+TEST_F(FinanceRequests, TheToolTipFormatSuitsTheAverageSpacing) {
+  EXPECT_EQ(shown(financeChart(600, days(30)).call("getToolTipDateFormat")), R"("[{xLabel|mmm d, yyyy hh:nn:ss}]")");
+  std::vector<Variant> every2, every31;
+  for (int i = 0; i < 30; ++i) every2.push_back(i * 2 * 86400.0), every31.push_back(i * 31 * 86400.0);
+  EXPECT_EQ(shown(financeChart(600, Variant::array(every2)).call("getToolTipDateFormat")),
+            R"("[{xLabel|mmm d, yyyy}]")");
+  EXPECT_EQ(shown(financeChart(600, Variant::array(every31)).call("getToolTipDateFormat")),
+            R"("[{xLabel|mmm d, yyyy}]")")
+      << "899 days over 30 stamps is just below 30 days";
+  EXPECT_EQ(shown(financeChart(600, arrayOf({})).call("getToolTipDateFormat")), R"("[{xLabel|mmm d, yyyy hh:nn:ss}]")");
+}
+
+struct VolumeCase {
+  double largest;
+  const char *divisor, *format;
+};
+
+// In the largest unit of a thousand to the power k that is not above the largest volume; the axis labels of small
+// volumes have a decimal.
+TEST_F(FinanceRequests, VolumesAreShownInThousandsMillionsOrBillions) {
+  const VolumeCase cases[] = {
+      {999.99, ", 1.0)", R"("{value}")"},
+      {1000, ", 1000.0)", R"("{value}K")"},
+      {2.5e6, ", 1000000.0)", R"("{value|1}M")"},
+      {7.5e12, ", 1000000000.0)", R"("{value}B")"},
+  };
+  for (const VolumeCase& test : cases) {
+    answers["ArrayMath.max"] = [&](const Arguments&) { return Variant(test.largest); };
+    answers["DrawArea.getHeight"] = [](const Arguments&) { return Variant(160L); };
+    const Variant chart = api.call("FinanceChart", {600}), stamps = days(2), prices = arrayOf({10, 11});
+    sent();
+    chart.run("setData", {stamps, prices, prices, prices, prices, prices, 0});
+    const std::string data = sent();
+    EXPECT_TRUE(contains(data, std::string("ArrayMath.div2(")) && contains(data, test.divisor)) << data;
+    chart.call("addMainChart", {100});
+    const double scaled = test.largest == 2.5e6 ? 2.5 : 1000;
+    answers["ArrayMath.max"] = [=](const Arguments&) { return Variant(scaled); };
+    sent();
+    chart.call("addVolBars", {50, 1, 2, 3});
+    const std::string bars = sent();
+    EXPECT_TRUE(contains(bars, std::string("Axis.setLabelFormat(")) && contains(bars, test.format)) << bars;
+  }
+}
+
+}  // namespace
