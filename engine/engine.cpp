@@ -8,6 +8,7 @@ void addChartRequests(RequestTable&);
 void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
 void addXyRequests(RequestTable&);
+void addXyLayerRequests(RequestTable&);
 void addMeterRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
@@ -22,6 +23,7 @@ const RequestTable& requestTable() {
     addSurfaceRequests(requests);
     addDocumentRequests(requests);
     addXyRequests(requests);
+    addXyLayerRequests(requests);
     addMeterRequests(requests);
     addPieRequests(requests);
     addPyramidRequests(requests);

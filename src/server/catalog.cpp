@@ -7,6 +7,7 @@
 #include "finance/finance_chart.h"
 #include "meters3d/meters.h"
 #include "xy/xy.h"
+#include "xylayers/xylayers.h"
 
 namespace zintaro {
 
@@ -38,6 +39,9 @@ std::span<const ClassRef> allClasses() {
       stepLineLayerClass,
       splineLayerClass,
       interLineLayerClass,
+      candleStickLayerClass,
+      hlocLayerClass,
+      boxWhiskerLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
