@@ -1,5 +1,7 @@
 #include "xy/xy_chart.h"
 
+#include <set>
+
 #include "core/limits.h"
 #include "paint/palette.h"
 
@@ -282,7 +284,8 @@ const Axis& XYChart::yAxisOf(const Layer& layer) const {
 void XYChart::scaleAxes(const Rect& area) const {
   Range xData, yData, y2Data;
   std::map<const Axis*, Range> addedData;
-  bool hasXData = false, startsAtZero = false, hasTimes = false;
+  std::set<const Axis*> zeroAxes;
+  bool hasXData = false, hasTimes = false;
   for (const Layer& layer : layers()) {
     xData.include(layer.xRange());
     hasXData |= layer.hasXData();
@@ -294,9 +297,11 @@ void XYChart::scaleAxes(const Rect& area) const {
         y2Data.include(range);
       else
         addedData[axis].include(range);
+      // Bars rise from zero on their own axis, not on the others.
+      if (layer.startsAtZero()) zeroAxes.insert(axis);
     }
-    startsAtZero |= layer.startsAtZero();
   }
+  const auto startsAtZero = [&](const Axis& axis) { return zeroAxes.count(&axis) > 0; };
   if (hasTimes) x_.preferDates();
   x_.setItemRun(trim_), x2_.setItemRun(trim_);
   const double across = swapped_ ? area.height() : area.width(), upright = swapped_ ? area.width() : area.height();
@@ -308,7 +313,7 @@ void XYChart::scaleAxes(const Rect& area) const {
   };
   if (symmetryMode_ & (1 | 2 | 16 | 32)) xData = symmetric(xData, symmetryMode_ & (1 | 16));
   if (symmetryMode_ & (4 | 8 | 16 | 32)) yData = symmetric(yData, symmetryMode_ & (4 | 16));
-  y_.scale(yData, upright, false, startsAtZero);
+  y_.scale(yData, upright, false, startsAtZero(y_));
   x2_.scale(xData, across, !hasXData, false);
   if (y2Sync_) {
     const auto [slope, intercept] = *y2Sync_;
@@ -316,12 +321,12 @@ void XYChart::scaleAxes(const Rect& area) const {
     synced.include(y_.range().low * slope + intercept), synced.include(y_.range().high * slope + intercept);
     y2_.scaleExactly(synced, upright);
   } else {
-    y2_.scale(y2Data.isEmpty() ? yData : y2Data, upright, false, startsAtZero);
+    y2_.scale(y2Data.isEmpty() ? yData : y2Data, upright, false, startsAtZero(y2Data.isEmpty() ? y_ : y2_));
   }
   for (auto& [axis, offset] : addedAxes_) {
     const auto found = addedData.find(&axis);
     axis.scale(found == addedData.end() ? yData : found->second, axis.isHorizontal() ? across : upright, false,
-               startsAtZero);
+               startsAtZero(found == addedData.end() ? y_ : axis));
   }
 }
 

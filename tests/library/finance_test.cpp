@@ -206,4 +206,55 @@ TEST_F(FinanceRequests, VolumesAreShownInThousandsMillionsOrBillions) {
   }
 }
 
+struct CandleCase {
+  int points;
+  bool touch;
+  const char* width;  // of the narrow candles, or none
+};
+
+// The plot is 520 pixels wide: more than 60 candles touch, and those of 5 pixels or less get an odd width.
+TEST_F(FinanceRequests, NarrowCandlesGetAnOddWidthAndManyTouch) {
+  const CandleCase cases[] = {{61, true, nullptr},  {60, false, nullptr}, {130, true, ", 5L)"},
+                              {104, true, ", 5L)"}, {86, true, nullptr},  {1040, true, ", 1L)"}};
+  for (const CandleCase& test : cases) {
+    const Variant chart = financeChart(600, days(test.points));
+    chart.call("addMainChart", {100});
+    sent();
+    chart.call("addCandleStick", {1, 2});
+    const std::string log = sent();
+    EXPECT_EQ(contains(log, "BaseBoxLayer.setDataGap("), test.touch) << test.points << ": " << log;
+    const size_t width = log.find("BaseBoxLayer.setDataWidth(");
+    EXPECT_EQ(width != std::string::npos, test.width != nullptr) << test.points;
+    if (!test.width || width == std::string::npos) continue;
+    const std::string request = log.substr(width, log.find(')', width) - width + 1);
+    EXPECT_TRUE(request.ends_with(test.width)) << request;
+  }
+}
+
+// The key shows the last prices, and takes the up colour where the close is at or above the open.
+TEST_F(FinanceRequests, TheCandleKeyShowsTheLatestPricesInTheColourOfTheirMove) {
+  const Variant noValue = api.call("NoValue"), stamps = days(2), closes = arrayOf({9, 10.5});
+  const Variant chart = api.call("FinanceChart", {600});
+  chart.run("setData", {stamps, closes, closes, arrayOf({9, 10.0}), closes, closes, 0});
+  chart.call("addMainChart", {100});
+  sent();
+  chart.call("addCandleStick", {1, 2});
+  std::string log = sent();
+  EXPECT_TRUE(contains(log, R"(LegendBox.addKey(&"h)") &&
+              contains(log, R"("Op:<P3>, Hi:<P3>, Lo:<P3>, Cl:<P3>", 1L, )"))
+      << log;
+  EXPECT_LT(log.find("LegendBox.addKey"), log.find("XYChart.addCandleStickLayer")) << "the key comes first";
+  EXPECT_TRUE(contains(log, R"(Layer.setHTMLImageMap(&"h)") &&
+              contains(log, R"(, "", "", "title='[{xLabel|mmm d, yyyy hh:nn:ss}] Op:{open|P3}, Hi:{high|P3}, )"
+                            R"(Lo:{low|P3}, Cl:{close|P3}'"))"))
+      << log;
+
+  chart.run("setData", {stamps, closes, closes, arrayOf({9, noValue}), closes, closes, 0});
+  chart.call("addMainChart", {100});
+  sent();
+  chart.call("addCandleStick", {1, 2});
+  log = sent();
+  EXPECT_TRUE(contains(log, R"("Hi:<P3>, Lo:<P3>, Cl:<P3>", 2L, )")) << "no open: a down key without it; " << log;
+}
+
 }  // namespace
