@@ -29,10 +29,8 @@ void addThresholds(const FinanceChart& self, const Variant& chart, const Variant
 Variant addSlowStochastic(Call& call) {
   FinanceChart& self = chartOf(call);
   const Variant &period1 = call[1], &period2 = call[2];
-  const Variant lowest = AM(self, self.lowData).movMin(period1).result();
-  const Variant range = AM(self, self.highData).movMax(period1).subtract(lowest).result();
-  AM k(self, self.closeData);
-  k.subtract(lowest).financeDiv(range, 0.5).mul(100_i2).movAvg(3_i2);
+  AM k = stochasticK(self, period1);
+  k.movAvg(3_i2);
   const Variant name1 = concatenate({L"Slow Stochastic %K (", period1, L")"});
   const Variant name2 = concatenate({L"%D (", period2, L")"});
   const Variant chart = self.addLineIndicator(call[0], k.result(), call[3], name1);

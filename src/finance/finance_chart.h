@@ -152,6 +152,10 @@ long checkedInteger(long long value);
 // The factor 2 / (period + 1) of an exponential average over a period, a double; a period of -1 divides by zero.
 inline Variant smoothing(const Variant& period) { return 2.0 / (period + 1_i2); }
 
+// The fast stochastic %K over a period: 100 x (close - lowest low) / (highest high - lowest low), 50 where the range
+// is 0; the slow one smooths it further.
+AM stochasticK(const FinanceChart& chart, const Variant& period);
+
 // The greatest of high - low and the distances of the previous close from the high and the low.
 Variant computeTrueRange(const FinanceChart& chart);
 

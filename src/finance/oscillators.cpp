@@ -65,9 +65,7 @@ Variant addDPO(Call& call) {
 Variant addFastStochastic(Call& call) {
   FinanceChart& self = chartOf(call);
   const Variant &period1 = call[1], &period2 = call[2];
-  const Variant lowest = AM(self, self.lowData).movMin(period1).result();
-  const Variant range = AM(self, self.highData).movMax(period1).subtract(lowest).result();
-  const Variant k = AM(self, self.closeData).subtract(lowest).financeDiv(range, 0.5).mul(100_i2).result();
+  const Variant k = stochasticK(self, period1).result();
   const Variant chart =
       self.addLineIndicator(call[0], k, call[3], concatenate({L"Fast Stochastic %K (", period1, L")"}));
   self.addLineIndicator2(chart, AM(self, k).movAvg(period2).result(), call[4], concatenate({L"%D (", period2, L")"}));
@@ -136,6 +134,14 @@ Variant addMassIndex(Call& call) {
 }
 
 }  // namespace
+
+AM stochasticK(const FinanceChart& self, const Variant& period) {
+  const Variant lowest = AM(self, self.lowData).movMin(period).result();
+  const Variant range = AM(self, self.highData).movMax(period).subtract(lowest).result();
+  AM k(self, self.closeData);
+  k.subtract(lowest).financeDiv(range, 0.5).mul(100_i2);
+  return k;
+}
 
 const Family& oscillatorMembers() {
   static const Family family(

@@ -1,4 +1,7 @@
 // What the finance chart asks of the root object, its multi-chart, the charts it stacks and ArrayMath.
+#include <algorithm>
+
+#include "finance/finance_chart.h"
 #include "support/library_support.h"
 
 namespace {
@@ -206,6 +209,40 @@ TEST_F(FinanceRequests, VolumesAreShownInThousandsMillionsOrBillions) {
   }
 }
 
+// Closes of 0 and gaps, or those before extraPoints, are no reference: nothing is added, and Nothing comes back.
+TEST_F(FinanceRequests, AComparisonOrAPercentageAxisNeedsAValidClose) {
+  const Variant noValue = api.call("NoValue"), stamps = days(3), closes = arrayOf({5, 0, noValue});
+  const Variant chart = api.call("FinanceChart", {600});
+  chart.run("setData", {stamps, closes, closes, closes, closes, closes, 1});
+  chart.call("addMainChart", {100});
+  sent();
+  EXPECT_TRUE(chart.call("setPercentageAxis").isNothing());
+  EXPECT_TRUE(chart.call("addComparison", {arrayOf({5, 4, 3}), 1, "Other"}).isNothing());
+  EXPECT_EQ(sent(), "");
+  chart.run("setData", {stamps, closes, closes, closes, arrayOf({5, 0, 8}), closes, 1});
+  sent();
+  chart.call("setPercentageAxis");
+  const std::string log = sent();
+  EXPECT_TRUE(contains(log, ", 12.5, 0)")) << "100 / 8, the first valid close from extraPoints: " << log;
+  EXPECT_TRUE(contains(log, R"("{={value}-100|@}%")")) << log;
+  EXPECT_EQ(
+      errorOf([&] {
+        chart.run("setData", {stamps, arrayOf({1}).convertedTo(VT_ARRAY | VT_I4), closes, closes, closes, closes, 0});
+      }),
+      13)
+      << "prices are arrays of Variants";
+}
+
+TEST_F(FinanceRequests, ALogarithmicScaleChangesTheMainChartAtOnce) {
+  const Variant chart = financeChart(600, days(3));
+  chart.run("setLogScale", {true});
+  EXPECT_EQ(sent(), "") << "no main chart yet";
+  chart.call("addMainChart", {100});
+  EXPECT_TRUE(contains(sent(), R"(Axis.setLogScale3(&"h)"));
+  chart.run("setLogScale", {false});
+  EXPECT_TRUE(contains(sent(), "Axis.setLinearScale3("));
+}
+
 struct CandleCase {
   int points;
   bool touch;
@@ -258,3 +295,94 @@ TEST_F(FinanceRequests, TheCandleKeyShowsTheLatestPricesInTheColourOfTheirMove) 
 }
 
 }  // namespace
+
+// The order of the interface, which compiled clients rely on.
+TEST(FinanceChartInterface, KeepsItsSlotOrder) {
+  std::vector<std::string> names;
+  for (const zintaro::Slot& slot : zintaro::financeChartClass().slots()) {
+    if (names.empty() || names.back() != slot.member->name) names.push_back(slot.member->name);
+  }
+  const std::vector<std::string> own = {"Init",
+                                        "enableAntiAlias",
+                                        "setMargins",
+                                        "addPlotAreaTitle",
+                                        "setPlotAreaStyle",
+                                        "setLegendStyle",
+                                        "setXAxisStyle",
+                                        "setYAxisStyle",
+                                        "setAxisOnRight",
+                                        "setLogScale",
+                                        "setDateLabelFormat",
+                                        "setDateLabelSpacing",
+                                        "setToolTipDateFormat",
+                                        "getToolTipDateFormat",
+                                        "setNumberLabelFormat",
+                                        "setData",
+                                        "addMainChart",
+                                        "addCandleStick",
+                                        "addHLOC",
+                                        "addCloseLine",
+                                        "addWeightedClose",
+                                        "addTypicalPrice",
+                                        "addMedianPrice",
+                                        "addSimpleMovingAvg",
+                                        "addExpMovingAvg",
+                                        "addTriMovingAvg",
+                                        "addWeightedMovingAvg",
+                                        "addBand",
+                                        "addBollingerBand",
+                                        "addDonchianChannel",
+                                        "addEnvelop",
+                                        "addVolBars",
+                                        "addIndicator",
+                                        "addLineIndicator",
+                                        "addLineIndicator2",
+                                        "addBarIndicator",
+                                        "addBarIndicator2",
+                                        "addThreshold",
+                                        "addAccDist",
+                                        "addAroon",
+                                        "addAroonOsc",
+                                        "addADX",
+                                        "addATR",
+                                        "addBollingerWidth",
+                                        "addCCI",
+                                        "addChaikinMoneyFlow",
+                                        "addChaikinOscillator",
+                                        "addChaikinVolatility",
+                                        "addCLV",
+                                        "addDPO",
+                                        "addDonchianWidth",
+                                        "addEaseOfMovement",
+                                        "addFastStochastic",
+                                        "addMACD",
+                                        "addMassIndex",
+                                        "addMFI",
+                                        "addMomentum",
+                                        "addNVI",
+                                        "addOBV",
+                                        "addPerformance",
+                                        "addPPO",
+                                        "addPVI",
+                                        "addPVO",
+                                        "addPVT",
+                                        "addROC",
+                                        "addRSI",
+                                        "addSlowStochastic",
+                                        "addStdDev",
+                                        "addStochRSI",
+                                        "addTRIX",
+                                        "addUltimateOscillator",
+                                        "addVolIndicator",
+                                        "addWilliamR"};
+  ASSERT_GE(names.size(), own.size());
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + own.size()), own);
+  const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+  EXPECT_EQ(at("addChart"), 73);
+  EXPECT_EQ(at("radialGradientColor2") - at("addChart"), 52) << "53 members handed on";
+  EXPECT_EQ(std::vector<std::string>(names.begin() + at("setPlotAreaBorder"), names.begin() + at("enableVectorOutput")),
+            (std::vector<std::string>{"setPlotAreaBorder", "addParabolicSAR", "addComparison", "setPercentageAxis"}));
+  EXPECT_EQ(at("ptr") - at("enableVectorOutput"), 13) << "13 more";
+  EXPECT_EQ(names.back(), "setResource");
+  EXPECT_EQ(names.size(), 73u + 53 + 4 + 13 + 2);
+}

@@ -81,6 +81,8 @@ Check "MACD names the slow period first", Left(Name(c.addMACD(60, 26, 12, 9, 1, 
 ' Where the close lies in the range of the last two points.
 Check "William %R", Series(c.addWilliamR(60, 2, 1, 30, 2, 3).getLayer(0), 0), Array(gap, -100 / 7, -80)
 Check "fast stochastic", Series(c.addFastStochastic(60, 2, 2, 1, 2).getLayer(0), 0), Array(gap, 600 / 7, 20)
+Check "slow stochastic: the fast one over 3 points", Series(c.addSlowStochastic(60, 2, 1, 1, 2).getLayer(0), 0), _
+  Array(gap, gap, (600 / 7 + 20) / 2)
 
 ' CCI over typical prices 1, 2, 3 with period 3: (3 - 2) / ((1 + 0 + 1) / 3) / 0.015.
 Set chart = NewChart(Array(1, 2, 3), Array(1, 2, 3), Array(1, 2, 3), Array(1, 2, 3), Array(1, 1, 1))
@@ -89,5 +91,17 @@ Check "CCI", Series(c.addCCI(60, 3, 1, 100, 2, 3).getLayer(0), 0), Array(gap, ga
 Check "weighted moving average", Series(c.addWeightedMovingAvg(3, 1), 0), Array(gap, gap, 14 / 6)
 Check "triangular moving average", Series(c.addTriMovingAvg(3, 1), 0), Array(gap, 1.5, 2)
 Check "Aroon up", Series(c.addAroon(60, 2, 1, 2).getLayer(0), 0), Array(gap, gap, 100)
+
+' Where the range is 0, the mass index counts each ratio as 1: 25 over 25 points. One point is enough for ADX.
+Dim flat, i
+ReDim flat(29)
+For i = 0 To 29
+  flat(i) = 20
+Next
+Set chart = NewChart(flat, flat, flat, flat, flat)
+Dim mass : mass = Series(c.addMassIndex(60, 1, 2, 3).getLayer(0), 0)
+Check "mass index", Array(mass(23), mass(24), mass(29)), Array(gap, 25, 25)
+Set chart = NewChart(Array(2), Array(1), Array(1), Array(2), Array(5))
+Check "ADX of one point", c.addADX(60, 14, 1, 2, 3).getLayerCount(), 3
 
 Done
