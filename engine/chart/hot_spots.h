@@ -22,6 +22,8 @@ struct HotSpot {
   std::vector<Point> points;  // two corners, the corners of a polygon, or the centre and a point on the circle
   Fields fields;
   std::string query;  // what the link asks for where the client gives no query format
+  // What the layer of the spot set for its own links and attributes, in place of those of the whole map.
+  std::optional<std::string> url, extraAttributes;
 };
 
 struct ImageMapFormat {

@@ -440,6 +440,13 @@ void Layer::setHTMLImageMap(std::string url, std::optional<std::string> queryFor
   imageMap_ = ImageMapFormat{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
 }
 
+void Layer::applyOwnImageMap(HotSpot& spot) const {
+  if (!imageMap_) return;
+  if (!imageMap_->url.empty()) spot.url = imageMap_->url;
+  if (imageMap_->extraAttributes && !imageMap_->extraAttributes->empty())
+    spot.extraAttributes = imageMap_->extraAttributes;
+}
+
 std::string Layer::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                    std::optional<std::string> extraAttr, std::optional<double> offsetX,
                                    std::optional<double> offsetY) const {

@@ -448,7 +448,10 @@ std::vector<LegendEntry> XYChart::legendEntries() const {
 std::vector<HotSpot> XYChart::hotSpots() const {
   std::vector<HotSpot> spots = Chart::hotSpots();
   for (const Layer& layer : layers()) {
-    for (HotSpot& spot : layer.hotSpots(x_, yAxisOf(layer))) spots.push_back(std::move(spot));
+    for (HotSpot& spot : layer.hotSpots(x_, yAxisOf(layer))) {
+      layer.applyOwnImageMap(spot);
+      spots.push_back(std::move(spot));
+    }
   }
   return spots;
 }

@@ -1,14 +1,15 @@
-// Labels given as dates and chosen by filters, as a stack of finance charts uses them, and the scales beside them.
+// What charts stacked on one date axis rely on: labels given as dates and chosen by filters, trimmed with the chart,
+// axes that share a plot area, legends that wrap, and tool tips of a layer's own.
 #include "support/engine_support.h"
 
 namespace {
 
 const Value transparent = static_cast<int>(0xFF000000);
 
-class DateLabels : public EngineTest {
+class StackedCharts : public EngineTest {
  protected:
   // A plot area 401 pixels wide, and one label a day from January 30, 2027.
-  DateLabels() {
+  StackedCharts() {
     chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
     List days;
     for (int i = 0; i < count; ++i) days.push_back(ask("chartTime", {2027, 1, 30 + i, 0, 0, 0}));
@@ -30,7 +31,7 @@ class DateLabels : public EngineTest {
 
 }  // namespace
 
-TEST_F(DateLabels, TheFirstFilterThatSelectsAnItemGivesItsLabel) {
+TEST_F(StackedCharts, TheFirstFilterThatSelectsAnItemGivesItsLabel) {
   // January 30 lies past the first 5% of its month, so the day filter labels it; February 1 begins a month.
   xAxis("Axis.setMultiFormat", {filter(month), "{value|mmm}", filter(day, 0.5), "{value|d}", 1, true});
   EXPECT_EQ(labels(), (std::vector<std::string>{"30", "31", "Feb", "2", "3", "4", "5", "6", "7", "8"}));
@@ -43,7 +44,7 @@ TEST_F(DateLabels, TheFirstFilterThatSelectsAnItemGivesItsLabel) {
   EXPECT_EQ(xAxis.text("Axis.getLabel", {1}), "2");
 }
 
-TEST_F(DateLabels, LabelsKeepTheirSpanAndTheStartOfAMonthWins) {
+TEST_F(StackedCharts, LabelsKeepTheirSpanAndTheStartOfAMonthWins) {
   // Every other day at most.
   xAxis("Axis.setMultiFormat", {filter(month), "{value|mmm}", filter(day, 0.5), "{value|d}", 2, true});
   EXPECT_EQ(labels(), (std::vector<std::string>{"30", "", "Feb", "", "3", "", "5", "", "7", ""}));
@@ -52,7 +53,7 @@ TEST_F(DateLabels, LabelsKeepTheirSpanAndTheStartOfAMonthWins) {
   EXPECT_EQ(labels(), (std::vector<std::string>{"", "", "Feb", "", "", "4", "", "", "7", ""}));
 }
 
-TEST_F(DateLabels, CrowdedLabelsGiveWayWithoutOverlapping) {
+TEST_F(StackedCharts, CrowdedLabelsGiveWayWithoutOverlapping) {
   count = 250;
   List days;
   for (int i = 0; i < count; ++i) days.push_back(ask("chartTime", {2027, 1, 30 + i, 0, 0, 0}));
@@ -70,7 +71,7 @@ TEST_F(DateLabels, CrowdedLabelsGiveWayWithoutOverlapping) {
   EXPECT_EQ(xAxis.text("Axis.getLabel", {2}), "Feb");
 }
 
-TEST_F(DateLabels, AnAxisMarginTakesItsPixelsFromTheTicks) {
+TEST_F(StackedCharts, AnAxisMarginTakesItsPixelsFromTheTicks) {
   const Handle y = chart.part("XYChart.yAxis");
   chart("XYChart.addLineLayer", {List{0, 100}, -1, "", 0});
   y("Axis.setTickDensity", {15, omitted});
@@ -82,14 +83,14 @@ TEST_F(DateLabels, AnAxisMarginTakesItsPixelsFromTheTicks) {
   EXPECT_LT(squeezed, full);
 }
 
-TEST_F(DateLabels, BarsOnTheSecondAxisLeaveTheFirstItsOwnRange) {
+TEST_F(StackedCharts, BarsOnTheSecondAxisLeaveTheFirstItsOwnRange) {
   chart("XYChart.addLineLayer", {List{100, 104, 110}, -1, "", 0});
   chart.part("XYChart.addBarLayer", {List{5, 6, 7}, -1, "", 0})("Layer.setUseYAxis2", {true});
   EXPECT_GT(chart.part("XYChart.yAxis").number("Axis.getMinValue"), 0);
   EXPECT_EQ(chart.part("XYChart.yAxis2").number("Axis.getMinValue"), 0);
 }
 
-TEST_F(DateLabels, ALegendGivenAWidthWrapsItsEntriesIntoRows) {
+TEST_F(StackedCharts, ALegendGivenAWidthWrapsItsEntriesIntoRows) {
   const Handle legend = chart.part("BaseChart.addLegend", {50, 20, false, "", 10});
   chart("XYChart.addLineLayer", {List{1, 2}, -1, "A rather long name", 0});
   chart("XYChart.addLineLayer", {List{1, 2}, -1, "Another long name", 0});
@@ -97,4 +98,16 @@ TEST_F(DateLabels, ALegendGivenAWidthWrapsItsEntriesIntoRows) {
   legend("Box.setSize", {120, 0});
   EXPECT_EQ(legend.number("Box.getWidth"), 120);
   EXPECT_GT(legend.number("Box.getHeight"), 1.5 * oneRow) << "0 fits the height to the rows";
+}
+
+TEST_F(StackedCharts, ALayersOwnAttributesStandInItsAreasOfTheChartsMap) {
+  xAxis("Axis.setMultiFormat2", {filter(day, 0.5), "{value|d}", 1, true});
+  const Handle layer = chart.part("XYChart.addBarLayer", {List{1, 2}, -1, "", 0});
+  chart("XYChart.addLineLayer", {List{1, 2}, -1, "", 0});
+  layer("Layer.setHTMLImageMap", {"", "", "title='{xLabel|mmm d}: {value}'"});
+  const std::string map = chart.text("BaseChart.getHTMLImageMap", {"page", omitted, "class='x'", 0, 0});
+  EXPECT_NE(map.find("title='Jan 30: 1'"), std::string::npos) << map;
+  EXPECT_NE(map.find("title='Jan 31: 2'"), std::string::npos) << map;
+  EXPECT_NE(map.find("href=\"page?"), std::string::npos) << "without a link of its own, the page's: " << map;
+  EXPECT_NE(map.find("class='x'"), std::string::npos) << "the other layer keeps the page's attributes: " << map;
 }
