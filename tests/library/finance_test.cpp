@@ -21,10 +21,10 @@ class FinanceRequests : public WithRecordingEngine {
     };
   }
 
-  // Stamps one day apart, from day 1.
-  Variant days(int count) {
+  // Stamps one day apart, or `step` seconds, from day 1.
+  Variant days(int count, double step = 86400) {
     std::vector<Variant> stamps;
-    for (int i = 1; i <= count; ++i) stamps.push_back(i * 86400.0);
+    for (int i = 0; i < count; ++i) stamps.push_back(86400 + i * step);
     return Variant::array(stamps);
   }
 
@@ -137,28 +137,40 @@ TEST_F(FinanceRequests, ThresholdsFillBeyondEachMark) {
 struct DateLabelCase {
   int points;
   long extraPoints;
-  const char* requests;
+  std::vector<const char*> requests;
+  double step = 86400;
 };
 
 // On a plot 520 wide with labels 50 apart: 250 days give months, 20 days every other day, 10 every day.
 TEST_F(FinanceRequests, DateLabelsFollowTheSpacingOfThePoints) {
   const DateLabelCase cases[] = {
-      {250, 0,
-       R"(missing)?; encodeFilter(5, 1, 0.05)?; encodeFilter(4, 1L, 0.05)?; Axis.setMultiFormat(&"h3", "h5", )"
-       R"("<*font=bold*>{value|mmm yy}", "h6", "{value|mmm}", 1, True); encodeFilter(4, 1, 0.05)?; )"
-       R"(Axis.setMultiFormat2(&"h3", "h7", "-", 1, False); )"},
-      {20, 0,
-       R"(encodeFilter(4, 1, 0.05)?; encodeFilter(2, 1, 0.5)?; Axis.setMultiFormat(&"h18", "h20", )"
-       R"("<*font=bold*>{value|d mmm}", "h21", "{value|d}", 2L, True))"},
-      {10, 0, R"("{value|d}", 1L, True))"},
-      {1, 0, R"("{value|d}", 1L, True))"},
-      {12, 2, R"("{value|d}", 1L, True))"},
+      {250,
+       0,
+       {R"(missing)?; encodeFilter(5, 1, 0.05)?; encodeFilter(4, 1L, 0.05)?; Axis.setMultiFormat(&"h3", "h5", )"
+        R"("<*font=bold*>{value|mmm yy}", "h6", "{value|mmm}", 1, True); encodeFilter(4, 1, 0.05)?; )"
+        R"(Axis.setMultiFormat2(&"h3", "h7", "-", 1, False); )"}},
+      {20,
+       0,
+       {R"(encodeFilter(4, 1, 0.05)?; encodeFilter(2, 1, 0.5)?; Axis.setMultiFormat(&"h18", "h20", )"
+        R"("<*font=bold*>{value|d mmm}", "h21", "{value|d}", 2L, True))"}},
+      {10, 0, {R"("{value|d}", 1L, True))"}},
+      {1, 0, {R"("{value|d}", 1L, True))"}},
+      {12, 2, {R"("{value|d}", 1L, True))"}},
+      // 29 hours over 520 pixels: 10038 seconds to a label, and three points.
+      {30,
+       0,
+       {"encodeFilter(2, 1, 0.5)?; encodeFilter(1, 1, 0.5)?; Axis.setMultiFormat(",
+        R"("<*font=bold*>{value|d mmm<*br*>h:nna}", ")", R"(", "{value|h:nna}", 3L, True))"},
+       3600},
+      // 1170 days: 112.5 days to a label, over two years.
+      {40, 0, {"encodeFilter(5, 1, 0.05)?; Axis.setMultiFormat2(", R"(", "{value|yyyy}", 4L, True))"}, 30 * 86400.0},
   };
+
   for (const DateLabelCase& test : cases) {
-    const Variant chart = financeChart(600, days(test.points), test.extraPoints);
+    const Variant chart = financeChart(600, days(test.points, test.step), test.extraPoints);
     chart.call("addMainChart", {100});
     const std::string log = sent();
-    EXPECT_TRUE(contains(log, test.requests)) << test.points << " points: " << log;
+    for (const char* requests : test.requests) EXPECT_TRUE(contains(log, requests)) << test.points << ": " << log;
   }
   const Variant chart = financeChart(600, days(2), 2);
   chart.call("addMainChart", {100});
