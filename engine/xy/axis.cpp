@@ -851,6 +851,8 @@ std::string Axis::getLabel(int i) const {
   for (const Tick& tick : ticks_) {
     if (roundToInt(tick.value) == i && kind_ == Kind::Labels) return tick.label;
   }
+  // Among labels chosen by filters, one that none chose is not shown.
+  if (kind_ == Kind::Labels && !labelValues_.empty() && !formatRules_.empty()) return "";
   return i >= 0 && static_cast<std::size_t>(i) < labels_.size() ? labels_[i] : "";
 }
 

@@ -35,6 +35,10 @@ TEST_F(StackedCharts, TheFirstFilterThatSelectsAnItemGivesItsLabel) {
   // January 30 lies past the first 5% of its month, so the day filter labels it; February 1 begins a month.
   xAxis("Axis.setMultiFormat", {filter(month), "{value|mmm}", filter(day, 0.5), "{value|d}", 1, true});
   EXPECT_EQ(labels(), (std::vector<std::string>{"30", "31", "Feb", "2", "3", "4", "5", "6", "7", "8"}));
+  // Only month starts: the other days have no label.
+  xAxis("Axis.setMultiFormat2", {filter(month), "{value|mmm}", 1, false});
+  EXPECT_EQ(labels(), (std::vector<std::string>{"", "", "Feb", "", "", "", "", "", "", ""}));
+  xAxis("Axis.setMultiFormat", {filter(month), "{value|mmm}", filter(day, 0.5), "{value|d}", 1, true});
   // A format of "-" adds minor ticks, and keeps the labels.
   xAxis("Axis.setMultiFormat2", {filter(month), "-", 1, false});
   EXPECT_EQ(labels()[2], "Feb");
