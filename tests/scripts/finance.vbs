@@ -51,6 +51,11 @@ Check "a band's name is stored back", band, "Mine: 2.00 - 4.00"
 
 ' Volume indexes move with the close only where the volume fell (or rose); on-balance volume adds and subtracts it.
 Set chart = NewChart(Array(10, 11, 12), Array(10, 11, 12), Array(10, 11, 12), Array(10, 11, 12), Array(500, 400, 450))
+' The latest volume names the data set of the latest move: here the close rose.
+Set layer = c.addVolBars(50, 1, 2, 3)
+Check "volume names", Array(Name(layer, 0), Name(layer, 1), Name(layer, 2)), Array("Vol: 450", "", "")
+Dim up, down, flat_ : up = Series(layer, 0) : down = Series(layer, 1) : flat_ = Series(layer, 2)
+Check "up, down and flat volumes", Array(up(2), down(2), flat_(0), flat_(2)), Array(450, 0, 500, 0)
 Check "NVI", Series(c.addNVI(60, 5, &H0000FF, &HFF0000).getLayer(0), 0), Array(100, 110, 110)
 Check "PVI", Series(c.addPVI(60, 5, &H0000FF, &HFF0000).getLayer(0), 0), Array(100, 100, 100 * 12 / 11)
 Check "NVI has no signal over fewer points", c.addNVI(60, 3, &H0000FF, &HFF0000).getLayerCount(), 1
