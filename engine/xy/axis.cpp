@@ -286,6 +286,7 @@ void Axis::applyFormatRules() {
   if (formatRules_.empty()) return;
   Series values;
   for (const Tick& tick : ticks_) values.push_back(tick.value);
+  bool hasLabel = false;
   for (std::size_t i = 0; i < ticks_.size(); ++i) {
     const FormatRule* chosen = nullptr;
     for (const FormatRule& rule : formatRules_) {
@@ -296,9 +297,11 @@ void Axis::applyFormatRules() {
     }
     if (!chosen && i == 0 && promotesFirst_) chosen = &formatRules_.front();
     const bool isMinor = chosen && chosen->format == "-";
-    if (isMinor) ticks_[i].isMajor = false;
+    // The first label takes the first format, so that it says what the others leave out, such as the year.
+    if (chosen && !isMinor && promotesFirst_ && !hasLabel) chosen = &formatRules_.front();
+    hasLabel |= chosen && !isMinor;
     ticks_[i].label = chosen && !isMinor ? formatNumber(ticks_[i].value, chosen->format, theme_->notation) : "";
-    ticks_[i].isMajor = chosen != nullptr;
+    ticks_[i].isMajor = chosen && !isMinor;
   }
 }
 
@@ -403,17 +406,20 @@ void Axis::scaleValueLabels(double count, double pixels) {
   for (std::size_t i = 0; i < labelValues_.size() && ticks_.size() < limits::ticks; ++i) {
     std::size_t rank = 0;
     while (rank < formatRules_.size() && !formatRules_[rank].filter.selects(labelValues_, i)) ++rank;
-    if (rank == formatRules_.size() && i == 0 && promotesFirst_) rank = 0;
-    if (rank == formatRules_.size()) continue;
-    const std::string& format = formatRules_[rank].format;
-    if (format == "-") {
+    const bool isSelected = rank < formatRules_.size();
+    if (!isSelected && !(i == 0 && promotesFirst_)) continue;
+    if (isSelected && formatRules_[rank].format == "-") {
       ticks_.push_back({static_cast<double>(i), false, ""});
       continue;
     }
+    // The first label takes the first format, so that it says what the others leave out, such as the year; a label
+    // of that format's own may still take its place.
+    const bool isPromoted = promotesFirst_ && !last && (!isSelected || rank > 0);
+    const std::string& format = formatRules_[isPromoted ? 0 : rank].format;
     std::string label = formatValue(Field(labelValues_[i]), format, theme_->notation);
     const Size size = TextBlock(*theme_, label, labelStyle_.style).size();
     const double extent = isHorizontal() ? size.width : size.height, centre = static_cast<double>(i) * perItem;
-    const Placed place{ticks_.size(), i, centre - extent / 2, centre + extent / 2, rank == 0};
+    const Placed place{ticks_.size(), i, centre - extent / 2, centre + extent / 2, !isPromoted && rank == 0};
     if (last && (place.start < last->end + gap || i - last->item < static_cast<std::size_t>(labelSpan_))) {
       if (!place.isFirstRule || last->isFirstRule) {
         ticks_.push_back({static_cast<double>(i), false, ""});

@@ -32,9 +32,12 @@ class StackedCharts : public EngineTest {
 }  // namespace
 
 TEST_F(StackedCharts, TheFirstFilterThatSelectsAnItemGivesItsLabel) {
-  // January 30 lies past the first 5% of its month, so the day filter labels it; February 1 begins a month.
-  xAxis("Axis.setMultiFormat", {filter(month), "{value|mmm}", filter(day, 0.5), "{value|d}", 1, true});
+  // January 30 lies past the first 5% of its month, so the day filter labels it; February 1 begins a month. The
+  // first label takes the first format.
+  xAxis("Axis.setMultiFormat", {filter(month), "{value|mmm}", filter(day, 0.5), "{value|d}", 1, false});
   EXPECT_EQ(labels(), (std::vector<std::string>{"30", "31", "Feb", "2", "3", "4", "5", "6", "7", "8"}));
+  xAxis("Axis.setMultiFormat", {filter(month), "{value|mmm}", filter(day, 0.5), "{value|d}", 1, true});
+  EXPECT_EQ(labels(), (std::vector<std::string>{"Jan", "31", "Feb", "2", "3", "4", "5", "6", "7", "8"}));
   // Only month starts: the other days have no label.
   xAxis("Axis.setMultiFormat2", {filter(month), "{value|mmm}", 1, false});
   EXPECT_EQ(labels(), (std::vector<std::string>{"", "", "Feb", "", "", "", "", "", "", ""}));
@@ -51,8 +54,8 @@ TEST_F(StackedCharts, TheFirstFilterThatSelectsAnItemGivesItsLabel) {
 TEST_F(StackedCharts, LabelsKeepTheirSpanAndTheStartOfAMonthWins) {
   // Every other day at most.
   xAxis("Axis.setMultiFormat", {filter(month), "{value|mmm}", filter(day, 0.5), "{value|d}", 2, true});
-  EXPECT_EQ(labels(), (std::vector<std::string>{"30", "", "Feb", "", "3", "", "5", "", "7", ""}));
-  // Every third: the first of February comes too soon after January 30, and takes its place.
+  EXPECT_EQ(labels(), (std::vector<std::string>{"Jan", "", "Feb", "", "3", "", "5", "", "7", ""}));
+  // Every third: the first of February comes too soon after the first label, and takes its place.
   xAxis("Axis.setMultiFormat", {filter(month), "{value|mmm}", filter(day, 0.5), "{value|d}", 3, true});
   EXPECT_EQ(labels(), (std::vector<std::string>{"", "", "Feb", "", "", "4", "", "", "7", ""}));
 }
