@@ -1,4 +1,5 @@
 // Bands around the price, filled between their lines, and the parabolic stop-and-reverse.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

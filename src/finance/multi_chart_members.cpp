@@ -1,6 +1,5 @@
 // What a finance chart hands on to the multi-chart it fills: sizes, decorations and every kind of output, so that a
 // finance chart is used as any other chart is.
-#include "chart/chart.h"
 #include "finance/finance_chart.h"
 
 namespace zintaro::finance {

@@ -1,5 +1,7 @@
 // The price as candlesticks or HLOC bars, with a legend key of the latest prices, and the volume as bars coloured by
 // the direction of the close.
+#include <algorithm>
+
 #include "finance/finance_chart.h"
 
 namespace zintaro::finance {

@@ -1,6 +1,4 @@
 // The relative strength index, and its stochastic.
-#include <cmath>
-
 #include "finance/finance_chart.h"
 
 namespace zintaro::finance {

@@ -1,4 +1,6 @@
 // Aroon, the directional movement index and the true range.
+#include <cmath>
+
 #include "finance/finance_chart.h"
 
 namespace zintaro::finance {

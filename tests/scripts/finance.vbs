@@ -106,6 +106,14 @@ Next
 Set chart = NewChart(flat, flat, flat, flat, flat)
 Dim mass : mass = Series(c.addMassIndex(60, 1, 2, 3).getLayer(0), 0)
 Check "mass index", Array(mass(23), mass(24), mass(29)), Array(gap, 25, 25)
+' The first rise of 3 and fall of 0 are seeded as 2 and 1; a period of 1 smooths nothing, and the true ranges are
+' 2, 4 and 5.
+Set chart = NewChart(Array(10, 13, 12), Array(8, 9, 7), Array(9, 9, 8), Array(9, 9, 8), Array(1, 1, 1))
+Set chart = c.addADX(60, 1, 1, 2, 3)
+Check "+DI", Series(chart.getLayer(0), 0), Array(gap, 50, 0)
+Check "-DI", Series(chart.getLayer(1), 0), Array(gap, 25, 40)
+Check "ADX", Series(chart.getLayer(2), 0), Array(gap, 100 / 3, 100)
+Check "their names", Left(Name(chart.getLayer(2), 0), 7), "ADX (1)"
 Set chart = NewChart(Array(2), Array(1), Array(1), Array(2), Array(5))
 Check "ADX of one point", c.addADX(60, 14, 1, 2, 3).getLayerCount(), 3
 
