@@ -308,6 +308,35 @@ TEST_F(FinanceRequests, TheCandleKeyShowsTheLatestPricesInTheColourOfTheirMove) 
 
 }  // namespace
 
+// An HLOC key follows the last change of the close, a change of 0 counting as up.
+TEST_F(FinanceRequests, TheBarKeyTakesTheColourOfTheLastChange) {
+  const Variant noValue = api.call("NoValue");
+  answers["ArrayMath.delta"] = [&](const Arguments& arguments) {
+    Variant& series = arrays[arguments[1].toLong()];
+    std::vector<Variant> changes{noValue};
+    for (long i = 1; i <= series.upperBound(); ++i) {
+      const bool isGap = series.at(i) == noValue || series.at(i - 1) == noValue;
+      changes.push_back(isGap ? noValue : series.at(i) - series.at(i - 1));
+    }
+    series = Variant::array(changes);
+    return Variant();
+  };
+  const std::pair<Variant, const char*> cases[] = {
+      {arrayOf({5, 6, 6}), ", 1L, "}, {arrayOf({5, 6, 5.5}), ", 2L, "}, {arrayOf({noValue, 5, noValue}), ", 1L, "}};
+  for (const auto& [closes, color] : cases) {
+    const Variant chart = api.call("FinanceChart", {600}), stamps = days(3);
+    chart.run("setData", {stamps, closes, closes, closes, closes, closes, 0});
+    chart.call("addMainChart", {100});
+    sent();
+    chart.call("addHLOC", {1, 2});
+    const std::string log = sent();
+    const size_t key = log.find("LegendBox.addKey(");
+    ASSERT_NE(key, std::string::npos) << log;
+    EXPECT_NE(log.find(color, key), std::string::npos) << shown(closes) << ": " << log.substr(key, 80);
+    EXPECT_TRUE(contains(log, "HLOCLayer.setColorMethod(") && contains(log, ", 2, 1L, 2L, -1.7e+308)")) << log;
+  }
+}
+
 // The order of the interface, which compiled clients rely on.
 TEST(FinanceChartInterface, KeepsItsSlotOrder) {
   std::vector<std::string> names;
