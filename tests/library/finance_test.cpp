@@ -52,6 +52,10 @@ TEST_F(FinanceRequests, ItIsItsMultiChartsOwnMainChartAndGivesItsHandle) {
   EXPECT_EQ(sent(), R"(BaseChart.getHeight(&"h1")?; BaseChart.patternColor(&"h1", [1L], 2L, missing, missing)?; )"
                     R"(BaseChart.setSize(&"h1", 600L, 414L))");
   EXPECT_EQ(errorOf([&] { chart.call("halfColor", {1}); }), 450) << "no colour argument";
+  const Variant title = chart.call("addTitle", {"Prices"});
+  EXPECT_EQ(sent(), R"(BaseChart.addTitle(&"h1", "Prices", "", 12, 0xFFFF0002, 0xFF000000, 0xFF000000)?)");
+  EXPECT_EQ(title.vt, VT_DISPATCH) << "the multi-chart's TextBox, in an automation value";
+  EXPECT_EQ(shown(title.call("ptr")), R"("h4")") << "after the answers to getHeight and patternColor";
   EXPECT_EQ(errorOf([&] { api.call("FinanceChart", {0x7FFFFFFF + 1.0}); }), 6);
 }
 
