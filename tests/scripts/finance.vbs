@@ -117,4 +117,8 @@ Check "their names", Left(Name(chart.getLayer(2), 0), 7), "ADX (1)"
 Set chart = NewChart(Array(2), Array(1), Array(1), Array(2), Array(5))
 Check "ADX of one point", c.addADX(60, 14, 1, 2, 3).getLayerCount(), 3
 
+' The whole stack is the multi-chart's output.
+Check "a picture", IsObject(c.makePicture()), True
+Check "the height of the stack", c.getHeight(), 30 + 201 + 2 + 61 + 30
+
 Done
