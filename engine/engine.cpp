@@ -13,7 +13,9 @@ void addMeterRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
 void addTreeMapRequests(RequestTable&);
+void addPolarRequests(RequestTable&);
 void addDataRequests(RequestTable&);
+void addViewerRequests(RequestTable&);
 
 const RequestTable& requestTable() {
   static const RequestTable table = [] {
@@ -28,7 +30,9 @@ const RequestTable& requestTable() {
     addPieRequests(requests);
     addPyramidRequests(requests);
     addTreeMapRequests(requests);
+    addPolarRequests(requests);
     addDataRequests(requests);
+    addViewerRequests(requests);
     return requests;
   }();
   return table;

@@ -141,6 +141,7 @@ class Axis : public Object {
                               std::optional<double> offsetX, std::optional<double> offsetY) const;
   double start() const { return start_; }
   double end() const { return end_; }
+  double position() const { return position_; }
   // A range taken as it is, with round ticks within it: for an axis that follows another.
   void scaleExactly(Range range, double pixels);
   // An automatic scale of dates, for data that came as dates.
@@ -153,6 +154,9 @@ class Axis : public Object {
   double thickness() const;
   void paint(Painter painter, const Rect& plotArea) const;
   void paintZones(Painter painter, const Rect& plotArea) const;
+  // For charts that draw an axis's zones and marks in a way of their own.
+  const std::vector<std::tuple<double, double, Color>>& zones() const { return zones_; }
+  const std::deque<Mark>& marks() const { return marks_; }
   Color gridColor() const { return tickColor_; }
 
   // Which way the axis runs, which way is outward, where its line lies and how far it is moved along itself.

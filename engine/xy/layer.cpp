@@ -233,6 +233,13 @@ void Layer::setOverlapRatio(double overlapRatio, bool firstOnTop) {
   overlap_ = overlapRatio, isFirstOnTop_ = firstOnTop;
 }
 
+void Layer::setSize(double x, double y, double w, double h, bool swapXY) {
+  require(w > 0 && h > 0, "the width and height must be above 0");
+  ownArea_ = Rect::at({x, y}, {w, h}), swapsOwnXY_ = swapXY;
+}
+
+bool Layer::swapsXY() const { return chart_->swapsXY() != (ownArea_ && swapsOwnXY_); }
+
 void Layer::moveFront(Layer* other) { chart_->moveLayer(*this, other, true); }
 void Layer::moveBack(Layer* other) { chart_->moveLayer(*this, other, false); }
 
@@ -251,7 +258,8 @@ double Layer::dataAt(const Series& series, std::size_t item) const {
 
 Range Layer::xRange() const {
   Range range;
-  for (std::size_t i = 0; i < pointCount(); ++i) range.include(xOf(i));
+  const std::size_t count = pointCount();
+  for (std::size_t i = 0; i < count; ++i) range.include(xOf(i));
   return range;
 }
 
@@ -278,7 +286,8 @@ Range Layer::yRange() const {
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
   // Each data group is a stack of its own.
   std::vector<double> above(groupNames_.size()), below(groupNames_.size());
-  for (std::size_t i = 0; i < pointCount(); ++i) {
+  const std::size_t count = pointCount();
+  for (std::size_t i = 0; i < count; ++i) {
     std::fill(above.begin(), above.end(), baseLine_), std::fill(below.begin(), below.end(), baseLine_);
     for (const DataSet& set : dataSets_) {
       const double value = dataAt(set.data, i);
@@ -299,8 +308,59 @@ Range Layer::yRange() const {
 
 Color Layer::colorOf(std::size_t dataSet) const { return dataSets_[dataSet].color; }
 
-std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& layerAxis) const {
+namespace {
+
+// Beyond this many points, a data set's symbols are stamped from one picture.
+constexpr std::size_t stampedSymbols = 256;
+
+// Keeps the first, lowest, highest and last of the points that come to it in one pixel column, in their order.
+class ColumnThinner {
+ public:
+  ColumnThinner(std::vector<PlacedPoint>& out, bool swapped) : out_(&out), swapped_(swapped) {}
+
+  void add(const PlacedPoint& point) {
+    const double column = std::floor(swapped_ ? point.at.y : point.at.x);
+    if (count_ && (column != column_ || point.item != last_.item + 1)) flush();
+    if (!count_) {
+      column_ = column, first_ = low_ = high_ = last_ = point;
+    } else {
+      if (value(point) < value(low_)) low_ = point;
+      if (value(point) > value(high_)) high_ = point;
+      last_ = point;
+    }
+    ++count_;
+  }
+
+  void flush() {
+    if (!count_) return;
+    const bool lowFirst = low_.item <= high_.item;
+    std::size_t previous = static_cast<std::size_t>(-1);
+    for (const PlacedPoint* point : {&first_, lowFirst ? &low_ : &high_, lowFirst ? &high_ : &low_, &last_}) {
+      if (point->item != previous) out_->push_back(*point);
+      previous = point->item;
+    }
+    count_ = 0;
+  }
+
+ private:
+  double value(const PlacedPoint& point) const { return swapped_ ? point.at.x : point.at.y; }
+
+  std::vector<PlacedPoint>* out_;
+  bool swapped_;
+  std::size_t count_ = 0;
+  double column_ = 0;
+  PlacedPoint first_{}, low_{}, high_{}, last_{};
+};
+
+}  // namespace
+
+std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& layerAxis, bool thinned) const {
   std::vector<std::vector<PlacedPoint>> points(dataSets_.size());
+  std::vector<ColumnThinner> thinners;
+  if (thinned) {
+    for (auto& set : points) thinners.emplace_back(set, swapsXY());
+  }
+  std::vector<std::size_t> next(dataSets_.size(), 0);  // the item after each data set's last point
   const std::size_t count = pointCount();
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
   const std::size_t groups = groupNames_.size();
@@ -331,15 +391,20 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
       // In the Depth combine, each data set lies one depth and gap further back and up.
       const double back = combine_ == DataCombine::Depth ? static_cast<double>(s) : 0;
       const Point shift{back * (depthX_ + gapX_), -back * (depthY_ + gapY_)};
-      const double alongShift = chart_->swapsXY() ? shift.y : shift.x,
-                   valueShift = chart_->swapsXY() ? shift.x : shift.y;
+      const double alongShift = swapsXY() ? shift.y : shift.x, valueShift = swapsXY() ? shift.x : shift.y;
       const double category = x.pixelOf(xValue) + alongShift + aligned,
                    valuePixel = y.pixelOf(base + value) + valueShift;
-      const Point at = chart_->swapsXY() ? Point{valuePixel, category} : Point{category, valuePixel};
-      points[s].push_back({s, i, xValue, dataAt(dataSets_[s].data, i), base, base + value, at, category, valuePixel,
-                           y.pixelOf(base) + valueShift});
+      const Point at = swapsXY() ? Point{valuePixel, category} : Point{category, valuePixel};
+      const PlacedPoint point{s,  i,        xValue,     dataAt(dataSets_[s].data, i), base,        base + value,
+                              at, category, valuePixel, y.pixelOf(base) + valueShift, i != next[s]};
+      next[s] = i + 1;
+      if (thinned)
+        thinners[s].add(point);
+      else
+        points[s].push_back(point);
     }
   }
+  for (ColumnThinner& thinner : thinners) thinner.flush();
   return points;
 }
 
@@ -347,8 +412,7 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
 Rect Layer::barRect(double center, double width, double base, double value) const {
   const double low = std::round(center - width / 2), high = std::max(std::round(center + width / 2), low + 1);
   const double a = std::round(base), b = std::round(value);
-  return chart_->swapsXY() ? Rect{std::min(a, b), low, std::max(a, b), high}
-                           : Rect{low, std::min(a, b), high, std::max(a, b)};
+  return swapsXY() ? Rect{std::min(a, b), low, std::max(a, b), high} : Rect{low, std::min(a, b), high, std::max(a, b)};
 }
 
 // Where the bar of a data set stands in its category, beside the others.
@@ -453,13 +517,13 @@ std::string Layer::getHTMLImageMap(std::string url, std::optional<std::string> q
   chart_->layOut();
   const ImageMapFormat format{
       std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
-  return imageMap(hotSpots(chart_->xAxis(), chart_->yAxisOf(*this)), format, chart_->theme().notation);
+  return imageMap(chart_->hotSpotsOf(*this), format, chart_->theme().notation);
 }
 
 std::string Layer::getImageCoor(int dataSetNo, int dataItem, std::optional<double> offsetX,
                                 std::optional<double> offsetY) const {
   chart_->layOut();
-  for (const HotSpot& spot : hotSpots(chart_->xAxis(), chart_->yAxisOf(*this))) {
+  for (const HotSpot& spot : chart_->hotSpotsOf(*this)) {
     const std::optional<Field> set = spot.fields("dataSet"), item = spot.fields("dataItem");
     if (set && item && set->number == dataSetNo && item->number == dataItem)
       return spot.area({offsetX.value_or(0), offsetY.value_or(0)});
@@ -471,7 +535,7 @@ std::string Layer::getImageCoor(int dataSetNo, int dataItem, std::optional<doubl
 std::string Layer::getImageCoor2(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const {
   chart_->layOut();
   Rect all = Rect::none();
-  for (const HotSpot& spot : hotSpots(chart_->xAxis(), chart_->yAxisOf(*this))) {
+  for (const HotSpot& spot : chart_->hotSpotsOf(*this)) {
     const std::optional<Field> item = spot.fields("dataItem");
     if (!item || item->number != dataItem) continue;
     for (const Point& point : spot.points) all.include(point);
@@ -545,7 +609,7 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
       }();
       if (polygon) {
         // Unit y runs up from the base, whichever way the bar grows.
-        const bool swapped = chart_->swapsXY(), rises = point.value >= 0;
+        const bool swapped = swapsXY(), rises = point.value >= 0;
         std::vector<Point> corners;
         for (const Point& unit : *polygon) {
           const double along = rises ? unit.y : 1 - unit.y;
@@ -561,8 +625,7 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
       }
       BoxStyle style{set.color, edge, effect_, barCorners_};
       paintBox(painter, bar, style,
-               chart_->swapsXY() ? (rises ? Alignment::Right : Alignment::Left)
-                                 : (rises ? Alignment::Top : Alignment::Bottom));
+               swapsXY() ? (rises ? Alignment::Right : Alignment::Left) : (rises ? Alignment::Top : Alignment::Bottom));
     }
   }
 }
@@ -573,15 +636,13 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
     const double width = set.lineWidth.value_or(lineWidth_.value_or(kind_ == Kind::Area ? 0 : 1));
     // A gap breaks the line, and the area under it.
     std::vector<std::vector<const PlacedPoint*>> runs(1);
-    std::size_t expected = 0;
     for (const PlacedPoint& point : points[s]) {
-      if (point.item != expected && !runs.back().empty()) runs.emplace_back();
+      if (point.followsGap && !runs.back().empty()) runs.emplace_back();
       runs.back().push_back(&point);
-      expected = point.item + 1;
     }
     std::erase_if(runs, [](const auto& run) { return run.empty(); });
     const auto baseOf = [&](const PlacedPoint& point) {
-      return chart_->swapsXY() ? Point{point.basePixel, point.at.y} : Point{point.at.x, point.basePixel};
+      return swapsXY() ? Point{point.basePixel, point.at.y} : Point{point.at.x, point.basePixel};
     };
     // Across a gap: a fill down to the base for areas, a line of its own for lines.
     for (std::size_t r = 0; r + 1 < runs.size(); ++r) {
@@ -629,6 +690,31 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
     const Color fill = set.symbolFill.value_or(set.color);
     const Color edge = set.symbolEdge.value_or(painter.palette().brightened(fill, 0.7));
     const Size plainSize{set.symbolSize.width, set.symbolSize.height};
+    const auto drawOne = [&](Painter on, Point at, Size size) {
+      if (!set.symbolPolygon.empty()) {
+        std::vector<Point> corners;
+        for (const Point& corner : set.symbolPolygon)
+          corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
+        on.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
+      } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
+        paintSymbol(on, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
+      }
+    };
+    // Many symbols all alike are drawn once and stamped at each point's pixel, at most half a pixel from where
+    // each would be drawn alone, and far sooner.
+    const bool hasShape = !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
+    if (!hasSymbolScale_ && !set.symbolImage && hasShape && points[s].size() > stampedSymbols) {
+      const double side =
+          2 * std::ceil((std::max(plainSize.width, plainSize.height) + set.symbolEdgeWidth + 2) / 2) + 1;
+      const Point middle{std::floor(side / 2) + 0.5, std::floor(side / 2) + 0.5};
+      const Picture mark =
+          makePicture({side, side}, painter.theme(), [&](Painter on) { drawOne(on, middle, plainSize); });
+      std::vector<Point> centers;
+      centers.reserve(points[s].size());
+      for (const PlacedPoint& point : points[s]) centers.push_back(point.at + set.symbolOffset);
+      painter.stamp(mark, std::move(centers));
+      continue;
+    }
     for (const PlacedPoint& point : points[s]) {
       Size size = plainSize;
       Point at = point.at + set.symbolOffset;
@@ -647,19 +733,14 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
           alongY = scaledSize(ySide, scaleY_ == 1 ? point.x : point.top, zy, scaleY_);
           if (scaleY_ == 3) shift.y = (y.pixelOf(zy) - y.pixelOf(point.top)) / 2;
         }
-        const bool swapped = chart_->swapsXY();
+        const bool swapped = swapsXY();
         size = swapped ? Size{alongY, alongX} : Size{alongX, alongY};
         at = at + (swapped ? Point{shift.y, shift.x} : shift);
       }
       if (set.symbolImage) {
         painter.picture(set.symbolImage, Rect::at(at, set.symbolImage.size, Alignment::Center).topLeft());
-      } else if (!set.symbolPolygon.empty()) {
-        std::vector<Point> corners;
-        for (const Point& corner : set.symbolPolygon)
-          corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
-        painter.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
-      } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
-        paintSymbol(painter, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
+      } else {
+        drawOne(painter, at, size);
       }
     }
   }
@@ -667,7 +748,14 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
 
 void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
                   const Theme& theme) const {
-  const auto points = place(x, y);
+  // A fast line with no marks on its points needs only what shows in each pixel column.
+  const bool marksPoints = labelFormat_ || !customLabels_.empty() || aggregateFormat_ || !customTotals_.empty() ||
+                           !groupLabels_.empty() ||
+                           std::any_of(dataSets_.begin(), dataSets_.end(), [](const DataSet& set) {
+                             return set.labelFormat || set.symbolImage || !set.symbolPolygon.empty() ||
+                                    (set.symbol && set.symbol->kind != ShapeCode::None);
+                           });
+  const auto points = place(x, y, isFast_ && kind_ == Kind::Line && !marksPoints);
   const Painter painter(stack, z, theme);
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
     if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
@@ -727,13 +815,22 @@ Fields Layer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
 // Above a point or the end of a bar, or below where the value is negative.
 void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const {
   const Notation& notation = chart_->theme().notation;
+  // Most layers have no labels at all, and a long line should not pay for looking.
+  const bool labelsPoints =
+      labelFormat_ || !customLabels_.empty() ||
+      std::any_of(dataSets_.begin(), dataSets_.end(), [](const DataSet& set) { return set.labelFormat.has_value(); });
+  const bool labelsTotals = aggregateFormat_ || !customTotals_.empty();
   std::map<std::size_t, std::pair<double, PlacedPoint>> totals;
   for (const auto& placed : points) {
+    if (!labelsPoints && !labelsTotals) break;
     for (const PlacedPoint& point : placed) {
       const DataSet& set = dataSets_[point.dataSet];
-      auto& [total, top] = totals.try_emplace(point.item, 0.0, point).first->second;
-      total += point.value;
-      if (point.top >= top.top) top = point;
+      if (labelsTotals) {
+        auto& [total, top] = totals.try_emplace(point.item, 0.0, point).first->second;
+        total += point.value;
+        if (point.top >= top.top) top = point;
+      }
+      if (!labelsPoints) continue;
       const auto custom = customLabels_.find({static_cast<int>(point.dataSet), static_cast<int>(point.item)});
       const bool isCustom = custom != customLabels_.end();
       const std::optional<std::string>& format = isCustom          ? custom->second.text
@@ -745,7 +842,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       if (isSmall && !isCustom) continue;
       const TextBox& style = isCustom ? custom->second.style : set.labelFormat ? set.labelStyle : labelStyle_;
       const std::string expanded = expand(*format, fieldsOf(x, point), notation);
-      const bool below = point.value < 0, swapped = chart_->swapsXY();
+      const bool below = point.value < 0, swapped = swapsXY();
       const double beside = sideOffset(x, point.dataSet);
       const Point anchor = point.at + (swapped ? Point{below ? -3.0 : 3.0, beside} : Point{beside, below ? 3.0 : -3.0});
       const Alignment side =
@@ -771,7 +868,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
     sum.value = total;
     const bool isCustom = custom != customTotals_.end();
     const std::string expanded = expand(isCustom ? custom->second.text : *aggregateFormat_, fieldsOf(x, sum), notation);
-    const bool swapped = chart_->swapsXY();
+    const bool swapped = swapsXY();
     if (isCustom) {
       TextBox box = custom->second.style;
       box.text = expanded;
@@ -802,7 +899,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
     sum.value = top->top - baseLine_;
     TextBox box = custom.style;
     box.text = expand(custom.text, fieldsOf(x, sum), notation);
-    const bool swapped = chart_->swapsXY();
+    const bool swapped = swapsXY();
     const double beside = sideOffset(x, top->dataSet);
     const Rect place = Rect::at(top->at + (swapped ? Point{3, beside} : Point{beside, -3}), box.size(),
                                 swapped ? Alignment::Left : Alignment::Bottom);
@@ -926,7 +1023,7 @@ void Layer::setInterLines(const Object& line1, const Object& line2, Color color1
 }
 
 void Layer::stepTo(std::vector<Point>& line, Point next) const {
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   const Point last = line.back();
   // Along the x axis and along the y axis, whichever way they run.
   const auto at = [&](double along, double value) { return swapped ? Point{value, along} : Point{along, value}; };
@@ -945,7 +1042,7 @@ void Layer::stepTo(std::vector<Point>& line, Point next) const {
 
 // Where a column of pixels holds many points, its first, lowest, highest and last look the same as all of them.
 std::vector<Point> Layer::decimated(const std::vector<Point>& line) const {
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   const Rect& area = chart_->getPlotArea().place;
   const double columns = std::max(swapped ? area.height() : area.width(), 1.0);
   if (!isFast_ || static_cast<double>(line.size()) < 4 * columns) return line;
@@ -970,7 +1067,7 @@ std::vector<Point> Layer::decimated(const std::vector<Point>& line) const {
 }
 
 Layer::Trace Layer::traceOf(const Object& line) const {
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   const auto flip = [&](Point p) { return swapped ? Point{p.y, p.x} : p; };
   Trace trace;
   if (const auto* mark = dynamic_cast<const Mark*>(&line)) {
@@ -1053,7 +1150,7 @@ void Layer::paintInterLine(Painter painter) const {
   // Larger values lie at smaller pixels on an upright axis that runs the usual way.
   const Axis& y = chart_->yAxisOf(*this);
   const bool valuesFall = y.pixelOf(y.range().high) < y.pixelOf(y.range().low);
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   const auto inGap = [](const Trace& trace, double along) {
     return std::any_of(trace.gaps.begin(), trace.gaps.end(),
                        [&](const Range& gap) { return along > gap.low && along < gap.high; });

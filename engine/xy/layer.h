@@ -94,6 +94,7 @@ struct PlacedPoint {
   double base, top;                        // the value range that it covers, after stacking
   Point at;                                // the pixel of its value
   double category, valuePixel, basePixel;  // along the x axis, and along the y axis to its value and its base
+  bool followsGap = false;                 // whether a gap lies between it and the point before
 };
 
 class Layer : public Object {
@@ -154,6 +155,12 @@ class Layer : public Object {
   void moveBack(Layer* other);
   int legendPlace = 0;
   void setBaseLine(double baseLine) { baseLine_ = baseLine; }
+  // Draws the layer into a rectangle of its own in place of the plot area, on the same scales; with swapXY its x
+  // axis runs the other way across the chart than the chart's does.
+  void setSize(double x, double y, double w, double h, bool swapXY);
+  const std::optional<Rect>& ownArea() const { return ownArea_; }
+  // Whether the x axis stands upright for this layer.
+  bool swapsXY() const;
   void setUseYAxis2(bool b) { usesYAxis2_ = b, yAxis_ = nullptr; }
   void setUseYAxis(const Axis& axis) { yAxis_ = &axis; }
   const Axis* yAxis() const { return yAxis_; }
@@ -233,7 +240,8 @@ class Layer : public Object {
   virtual bool startsAtZero() const { return kind_ == Kind::Bar || kind_ == Kind::Area; }
   Color colorOf(std::size_t dataSet) const;
 
-  std::vector<std::vector<PlacedPoint>> place(const Axis& x, const Axis& y) const;
+  // With `thinned`, each run of a data set keeps only its first, lowest, highest and last point in each pixel column.
+  std::vector<std::vector<PlacedPoint>> place(const Axis& x, const Axis& y, bool thinned = false) const;
   virtual void paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
                      const Theme& theme) const;
   virtual std::vector<LegendEntry> legendEntries(const Palette& palette) const;
@@ -272,6 +280,8 @@ class Layer : public Object {
   double subBarWidth(const Axis& x) const;
 
   XYChart* chart_;
+  std::optional<Rect> ownArea_;
+  bool swapsOwnXY_ = false;
   Kind kind_;
   std::deque<DataSet> dataSets_;
   Series xData_;

@@ -38,6 +38,32 @@ void XYChart::packPlotArea(double leftX, double topY, double rightX, double bott
   plotArea_.given.reset();
 }
 
+template <class Use>
+void XYChart::alongLayer(const Layer& layer, Use&& use) const {
+  const Axis& y = yAxisOf(layer);
+  if (!layer.ownArea()) return use(y, plotArea_.place.grown(clipMargin_.value_or(0)));
+  // The axes are the chart's own, so the one the layer uses is found among them to be moved and put back.
+  Axis* yAxis = nullptr;
+  for (Axis* axis : {&y_, &y2_}) {
+    if (axis == &y) yAxis = axis;
+  }
+  for (auto& [axis, offset] : addedAxes_) {
+    if (&axis == &y) yAxis = &axis;
+  }
+  if (!yAxis) return use(y, plotArea_.place.grown(clipMargin_.value_or(0)));
+  const Rect& own = *layer.ownArea();
+  const auto spanOf = [](const Axis& axis) { return std::array{axis.start(), axis.end(), axis.position()}; };
+  const auto xSpan = spanOf(x_), ySpan = spanOf(*yAxis);
+  // Upright, the x axis runs down the area and the y axis across it, as on a swapped chart.
+  if (layer.swapsXY()) {
+    x_.place(own.top, own.bottom - 1, own.left), yAxis->place(own.left + 1, own.right, own.bottom - 1);
+  } else {
+    x_.place(own.left + 1, own.right, own.bottom - 1), yAxis->place(own.bottom - 1, own.top, own.left);
+  }
+  use(*yAxis, own);
+  x_.place(xSpan[0], xSpan[1], xSpan[2]), yAxis->place(ySpan[0], ySpan[1], ySpan[2]);
+}
+
 void XYChart::adopt(std::unique_ptr<Layer> layer) {
   require(layers_.size() < limits::tableCells, "the chart has too many layers");
   layer->z = depth::gridLines + 2 * static_cast<int>(layers_.size() + 1);
@@ -265,12 +291,20 @@ void XYChart::moveLayer(Layer& layer, const Layer* other, bool toFront) {
   for (std::size_t i = 0; i < order.size(); ++i) order[i]->z = depth::gridLines + 2 * static_cast<int>(i + 1);
 }
 
+const std::vector<XYChart::Extent>& XYChart::extents() const {
+  return extents_.get([&] {
+    std::vector<Extent> extents;
+    for (const Layer& layer : layers())
+      extents.push_back({layer.xRange(), layer.yRanges(), layer.hasXData(), layer.hasTimes(), layer.startsAtZero()});
+    return extents;
+  });
+}
+
 // The second axes appear when something uses them.
 bool XYChart::shows(const Axis& axis) const {
   if (&axis == &x_ || &axis == &y_) return true;
-  if (&axis == &y2_ && std::ranges::any_of(layers(), [&](const Layer& layer) {
-        const auto ranges = layer.yRanges();
-        return std::any_of(ranges.begin(), ranges.end(), [&](const auto& entry) { return entry.first == &y2_; });
+  if (&axis == &y2_ && std::ranges::any_of(extents(), [&](const Extent& extent) {
+        return std::ranges::any_of(extent.yRanges, [&](const auto& entry) { return entry.first == &y2_; });
       }))
     return true;
   return axis.hasLabels() || axis.isConfigured();
@@ -286,11 +320,11 @@ void XYChart::scaleAxes(const Rect& area) const {
   std::map<const Axis*, Range> addedData;
   std::set<const Axis*> zeroAxes;
   bool hasXData = false, hasTimes = false;
-  for (const Layer& layer : layers()) {
-    xData.include(layer.xRange());
-    hasXData |= layer.hasXData();
-    hasTimes |= layer.hasTimes();
-    for (const auto& [axis, range] : layer.yRanges()) {
+  for (const Extent& extent : extents()) {
+    xData.include(extent.xRange);
+    hasXData |= extent.hasXData;
+    hasTimes |= extent.hasTimes;
+    for (const auto& [axis, range] : extent.yRanges) {
       if (axis == &y_)
         yData.include(range);
       else if (axis == &y2_)
@@ -298,7 +332,7 @@ void XYChart::scaleAxes(const Rect& area) const {
       else
         addedData[axis].include(range);
       // Bars rise from zero on their own axis, not on the others.
-      if (layer.startsAtZero()) zeroAxes.insert(axis);
+      if (extent.startsAtZero) zeroAxes.insert(axis);
     }
   }
   const auto startsAtZero = [&](const Axis& axis) { return zeroAxes.count(&axis) > 0; };
@@ -418,8 +452,9 @@ void XYChart::paintContent(DepthStack& stack) const {
   }
   plotArea_.paintGrid(Painter(stack, gridZ, theme_), plotArea_.gridX ? *plotArea_.gridX : x_,
                       plotArea_.gridY ? *plotArea_.gridY : y_);
-  const Rect clip = area.grown(clipMargin_.value_or(0));
-  for (const Layer& layer : layers()) layer.paint(stack, layer.z, x_, yAxisOf(layer), clip, theme_);
+  for (const Layer& layer : layers()) {
+    alongLayer(layer, [&](const Axis& y, const Rect& clip) { layer.paint(stack, layer.z, x_, y, clip, theme_); });
+  }
   const Painter front(stack, depth::gridLines + 0x1000, theme_);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_})
     axis->paintMarks(Painter(stack, depth::gridLines, theme_), front, area);
@@ -445,10 +480,16 @@ std::vector<LegendEntry> XYChart::legendEntries() const {
   return entries;
 }
 
+std::vector<HotSpot> XYChart::hotSpotsOf(const Layer& layer) const {
+  std::vector<HotSpot> spots;
+  alongLayer(layer, [&](const Axis& y, const Rect&) { spots = layer.hotSpots(x_, y); });
+  return spots;
+}
+
 std::vector<HotSpot> XYChart::hotSpots() const {
   std::vector<HotSpot> spots = Chart::hotSpots();
   for (const Layer& layer : layers()) {
-    for (HotSpot& spot : layer.hotSpots(x_, yAxisOf(layer))) {
+    for (HotSpot& spot : hotSpotsOf(layer)) {
       layer.applyOwnImageMap(spot);
       spots.push_back(std::move(spot));
     }

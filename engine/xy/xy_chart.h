@@ -76,6 +76,8 @@ class XYChart : public Chart {
   const Axis& yAxisOf(const Layer& layer) const;
   Color nextDataColor() { return Color::paletteEntry(colors::firstDataEntry + dataColors_++); }
   std::vector<HotSpot> hotSpots() const override;
+  // The hot spots of one layer, where it was drawn.
+  std::vector<HotSpot> hotSpotsOf(const Layer& layer) const;
   Json metrics() const override;
 
  protected:
@@ -95,6 +97,17 @@ class XYChart : public Chart {
 
  private:
   void adopt(std::unique_ptr<Layer> layer);
+  // What the layers need of the axes, reckoned once a layout.
+  struct Extent {
+    Range xRange;
+    std::vector<std::pair<const Axis*, Range>> yRanges;
+    bool hasXData, hasTimes, startsAtZero;
+  };
+  const std::vector<Extent>& extents() const;
+  UntilChanged<std::vector<Extent>> extents_;
+  // Runs `use` with the axes of a layer laid along its own area, if it has one, and puts them back after.
+  template <class Use>
+  void alongLayer(const Layer& layer, Use&& use) const;
   Layer& addLayer(Layer::Kind kind);
   Layer& addLayer(Layer::Kind kind, DataCombine combine, double depth);
   Layer& withData(Layer& layer, Series data, OrAuto<Color> color, std::string name);

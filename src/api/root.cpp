@@ -1,4 +1,5 @@
 #include "api/root.h"
+#include "web/web.h"
 
 namespace zintaro {
 namespace {
@@ -38,7 +39,7 @@ std::vector<Run> slotOrder() {
       time.run("chartTime", "chartTime2"),
       factories.one("PieChart"),
       factories.one("XYChart"),
-      notYet(1),  // PolarChart
+      factories.one("PolarChart"),
       factories.one("MultiChart"),
       factories.one("DrawArea"),
       factories.run("ArrayMath", "RanTable"),
@@ -62,7 +63,7 @@ std::vector<Run> slotOrder() {
       constants.run("AggregateSum", "DirectionHorizontalVertical"),
       encoders.run("CColor", "softLighting"),
       factories.one("FinanceSimulator"),
-      notYet(1),  // WebChartViewer
+      webFactoryMembers().one("WebChartViewer"),
       factories.one("ImageMapHandler"),
 
       constants.run("LinearTick", "tickInc"),
@@ -84,7 +85,7 @@ std::vector<Run> slotOrder() {
       constants.run("TriangularPointer2", "LinePointer2"),
       constants.one("PDF"),
       encoders.run("ArrowShape", "flatBorder"),
-      notYet(1),  // WebViewPortControl
+      webFactoryMembers().one("WebViewPortControl"),
 
       constants.one("NewShape"),
       constants.run("TreeMapSquarify", "TreeMapSliceAndDice"),

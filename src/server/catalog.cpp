@@ -6,6 +6,7 @@
 #include "finance/data.h"
 #include "finance/finance_chart.h"
 #include "meters3d/meters.h"
+#include "web/web.h"
 #include "xy/xy.h"
 #include "xylayers/xylayers.h"
 
@@ -51,11 +52,21 @@ std::span<const ClassRef> allClasses() {
       pyramidLayerClass,
       treeMapChartClass,
       treeMapNodeClass,
+      polarChartClass,
+      angularAxisClass,
+      radialAxisClass,
+      polarLineLayerClass,
+      polarAreaLayerClass,
+      polarSplineAreaLayerClass,
+      polarSplineLineLayerClass,
+      polarVectorLayerClass,
       arrayMathClass,
       ranTableClass,
       ranSeriesClass,
       financeSimulatorClass,
       financeChartClass,
+      webChartViewerClass,
+      webViewPortControlClass,
   };
   return classes;
 }
