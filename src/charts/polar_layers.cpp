@@ -1,24 +1,12 @@
 // The layers of a polar chart: the members that all five share, and their own.
 #include "chart/chart.h"
 #include "charts/charts.h"
+#include "xy/xy.h"
 
 namespace zintaro {
 namespace {
 
-// A symbol: a polygon in an array, a shape with its size, or an image.
-Variant setDataSymbol(Call& call) {
-  const Variant &symbol = call[0], &size = call[1];
-  if (startup::IsArrayLike(symbol))
-    return call.own("setDataSymbol4", {symbol, size.isMissing() ? Variant(11_i2) : size, call[2], call[3]});
-  if (symbol.isNumeric() || !size.isMissing())
-    return send(call, {symbol, size.isMissing() ? Variant(7_i2) : size, call[2], call[3], call[4]});
-  return call.own("setDataSymbol2", {symbol});
-}
-
-Variant setDataSymbol2(Call& call) {
-  if (call[0].isObject()) return call.own("setDataSymbol3", {call[0]});
-  return forward(call);
-}
+Variant setDataSymbol(Call& call) { return dataSymbol(call, 7); }
 
 Variant setArrowHead(Call& call) {
   if (startup::IsArrayLike(call[0])) return call.own("setArrowHead2", {call[0]});
@@ -40,7 +28,7 @@ const Family& polarLayerMembers() {
                     "Marks the points with a symbol of this size; an array is a polygon, other text an image file.")
               .handledBy(setDataSymbol),
           procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
-              .handledBy(setDataSymbol2),
+              .handledBy(dataSymbolImage),
           procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
           procedure("setSymbolScale", {"zData", {"scaleType", 0}},
                     "Symbol sizes from z values, in pixels, or in units of the radial axis for any other type."),

@@ -16,20 +16,7 @@ Variant setXData(Call& call) {
   return call.own("setXData2", {call[0], call[1]});
 }
 
-// A symbol: a polygon in an array, a shape with its size, or an image.
-Variant setDataSymbol(Call& call) {
-  const Variant &symbol = call[0], &size = call[1];
-  if (startup::IsArrayLike(symbol))
-    return call.own("setDataSymbol4", {symbol, size.isMissing() ? Variant(11_i2) : size, call[2], call[3]});
-  if (symbol.isNumeric() || !size.isMissing())
-    return send(call, {symbol, size.isMissing() ? Variant(5_i2) : size, call[2], call[3], call[4]});
-  return call.own("setDataSymbol2", {symbol});
-}
-
-Variant setDataSymbol2(Call& call) {
-  if (call[0].isObject()) return call.own("setDataSymbol3", {call[0]});
-  return forward(call);
-}
+Variant setDataSymbol(Call& call) { return dataSymbol(call, 5); }
 
 // True or False chooses the layer's axis or the other; an axis object is taken as it is.
 Variant byAxis(Call& call) {
@@ -43,6 +30,20 @@ Variant byAxis(Call& call) {
 }
 
 }  // namespace
+
+Variant dataSymbol(Call& call, short omittedSize) {
+  const Variant &symbol = call[0], &size = call[1];
+  if (startup::IsArrayLike(symbol))
+    return call.own("setDataSymbol4", {symbol, size.isMissing() ? Variant(11_i2) : size, call[2], call[3]});
+  if (symbol.isNumeric() || !size.isMissing())
+    return send(call, {symbol, size.isMissing() ? Variant(omittedSize) : size, call[2], call[3], call[4]});
+  return call.own("setDataSymbol2", {symbol});
+}
+
+Variant dataSymbolImage(Call& call) {
+  if (call[0].isObject()) return call.own("setDataSymbol3", {call[0]});
+  return forward(call);
+}
 
 const Family& layerMembers() {
   static const Family family(
@@ -184,7 +185,7 @@ const ClassInfo& dataSetClass() {
                     "Marks the points with a symbol of this size; an array is a polygon, other text an image file.")
               .handledBy(setDataSymbol),
           procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
-              .handledBy(setDataSymbol2),
+              .handledBy(dataSymbolImage),
           procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
           procedure("setDataLabelFormat", {"formatString"}, "Labels each point of the data set with the format."),
           maker(textBoxClass, "setDataLabelStyle",

@@ -5,18 +5,6 @@
 namespace zintaro {
 namespace {
 
-ClassInfo* layerKind(const char* name, const char* meaning, const char* classId, const char* interfaceId,
-                     std::vector<const char*> older, std::vector<Run> own) {
-  std::vector<Run> runs = {binding()};
-  runs.insert(runs.end(), own.begin(), own.end());
-  return new ClassInfo({
-      .identity = {name, classId, interfaceId, std::move(older)},
-      .meaning = meaning,
-      .construct = instanceOf<Wrapper>,
-      .runs = std::move(runs),
-  });
-}
-
 Variant setBarShape(Call& call) {
   return sendAs(call, startup::ArrayOverloadName("BarLayer.setBarShape", call[0]), {call[0], call[1], call[2]});
 }
@@ -108,6 +96,18 @@ const Family& splineMembers() {
 }
 
 }  // namespace
+
+ClassInfo* layerKind(const char* name, const char* meaning, const char* classId, const char* interfaceId,
+                     std::vector<const char*> older, std::vector<Run> own) {
+  std::vector<Run> runs = {binding()};
+  runs.insert(runs.end(), own.begin(), own.end());
+  return new ClassInfo({
+      .identity = {name, classId, interfaceId, std::move(older)},
+      .meaning = meaning,
+      .construct = instanceOf<Wrapper>,
+      .runs = std::move(runs),
+  });
+}
 
 const ClassInfo& barLayerClass() {
   static const ClassInfo& info = *layerKind(

@@ -23,4 +23,13 @@ const ClassInfo& interLineLayerClass();
 const Family& axisMembers();
 const Family& layerMembers();
 
+// A layer class: its runs follow its binding.
+ClassInfo* layerKind(const char* name, const char* meaning, const char* classId, const char* interfaceId,
+                     std::vector<const char*> older, std::vector<Run> own);
+
+// A data set's symbol: a polygon in an array, a shape with its size (omittedSize when there is none), or an image
+// through setDataSymbol2; and that member, which takes a drawing surface through setDataSymbol3.
+Variant dataSymbol(Call& call, short omittedSize);
+Variant dataSymbolImage(Call& call);
+
 }  // namespace zintaro

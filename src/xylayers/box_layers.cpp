@@ -1,23 +1,7 @@
 // The layers drawn as a box or a bar at each point: candlesticks, high-low-open-close bars and boxes with whiskers.
-#include "bridge/startup.h"
 #include "xylayers/xylayers.h"
 
 namespace zintaro {
-namespace {
-
-ClassInfo* boxLayerKind(const char* name, const char* meaning, const char* classId, const char* interfaceId,
-                        std::vector<const char*> older, std::vector<Run> own) {
-  std::vector<Run> runs = {binding()};
-  runs.insert(runs.end(), own.begin(), own.end());
-  return new ClassInfo({
-      .identity = {name, classId, interfaceId, std::move(older)},
-      .meaning = meaning,
-      .construct = instanceOf<Wrapper>,
-      .runs = std::move(runs),
-  });
-}
-
-}  // namespace
 
 const Family& boxLayerMembers() {
   static const Family family(
@@ -47,7 +31,7 @@ const ClassInfo& candleStickLayerClass() {
               "leadValue is the close before the first."),
       });
   const Family &box = boxLayerMembers(), &layer = layerMembers();
-  static const ClassInfo& info = *boxLayerKind(
+  static const ClassInfo& info = *layerKind(
       "CandleStickLayer", "A layer of candlesticks: a body from open to close, and a wick from low to high.",
       "8D947A72-BAB1-4DE7-B39C-E0F78A20778C", "D0C8B69C-49D6-4F54-BB3D-680E596B1450",
       {"6CB65B4D-3709-4B40-A7DC-0B513A10E27B", "8D5E0A16-5790-4516-B1FB-166EFA002079",
@@ -68,7 +52,7 @@ const ClassInfo& hlocLayerClass() {
                     "by close against the close before, leadValue being the one before the first."),
       });
   const Family &box = boxLayerMembers(), &layer = layerMembers();
-  static const ClassInfo& info = *boxLayerKind(
+  static const ClassInfo& info = *layerKind(
       "HLOCLayer", "A layer of bars from low to high, with ticks at the open to the left and the close to the right.",
       "D1266422-8794-4CCC-8603-7160CDD93BEB", "0DC27F83-1CC9-4EC6-A7B5-702F55C3228F",
       {"B18FF826-AD6B-45B5-9FC2-267F590B39DF", "E9B549FF-1D98-4BF0-884D-D066CF1FD68C",
@@ -92,7 +76,7 @@ const ClassInfo& boxWhiskerLayerClass() {
                     "darker, above 1 lighter."),
       });
   const Family &box = boxLayerMembers(), &layer = layerMembers();
-  static const ClassInfo& info = *boxLayerKind(
+  static const ClassInfo& info = *layerKind(
       "BoxWhiskerLayer",
       "A layer of boxes from bottom to top, with whiskers out to the least and greatest values and a line at the "
       "middle one.",
