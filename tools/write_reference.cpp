@@ -1,4 +1,6 @@
 // Writes the reference of every public class and member from the declarations: an index, and a page for each class.
+// The build makes it, as it makes the type library, rather than the repository keeping it: then it cannot go stale,
+// and classes that are declared on several branches at once never meet in one generated file.
 //   write_reference FOLDER
 #include <cmath>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "api/root.h"
 #include "server/catalog.h"
 
 using namespace zintaro;
@@ -94,7 +97,20 @@ std::string parameterText(const Slot& slot, size_t index) {
   return parameter.isOptional ? "[" + text + "]" : text;
 }
 
+// The root object's constants with their values; the palettes and gradients, which are arrays, are left empty.
+const std::vector<Variant>& constantValues() {
+  static const std::vector<Variant> values = initialConstants({});
+  return values;
+}
+
 std::string resultText(const Slot& slot) {
+  const std::vector<Member>& constants = constantMembers().members();
+  if (slot.kind == MemberKind::Get && slot.member >= constants.data() &&
+      slot.member < constants.data() + constants.size()) {
+    const Variant& value = constantValues().at(slot.member->tag);
+    return value.vt == VT_EMPTY ? "Variant: an array"
+                                : "Variant: " + cell(literal(value)) + " (" + typeName(value.vt) + ")";
+  }
   switch (slot.result) {
     case Result::Nothing: return "";
     case Result::Boolean: return "Boolean";
@@ -172,7 +188,8 @@ void writeIndex(std::ostream& index) {
            "type; without one, the member receives the missing value and the engine chooses. The id is the dispatch "
            "identifier, in hexadecimal. A result of a class "
            "is an object of that class; `Variant:` before a class means it comes as an object in a Variant. A "
-           "property's `get` reads it, `let` assigns a value and `set` assigns an object.\n\n"
+           "property's `get` reads it, `let` assigns a value and `set` assigns an object; the `get` of a constant of "
+           "API shows its value.\n\n"
            "| class | meaning |\n|---|---|\n";
   for (ClassRef declared : allClasses())
     index << "| " << link(declared()) << " | " << cell(declared().meaning()) << " |\n";

@@ -113,6 +113,9 @@ TEST(Reference, ShowsParametersWithTheirTypedDefaultsAndResults) {
       {"DrawArea", "| `loadPNG` | method | `filename` | Boolean | "},
       {"Axis", "| `Init` | method | `myAPI` As Object, `myPtr` |  | "},
       {"TextBox", "| `ptr` | let | `value` |  | "},
+      {"API", "| `Transparent` | get |  | Variant: &HFF000000 (Long) | "},
+      {"API", "| `NoValue` | get |  | Variant: 1.7E+308 (Double) | "},
+      {"API", "| `goldGradient` | get |  | Variant: an array | "},
   };
   for (const auto& [page, row] : cases) EXPECT_NE(pageOf(page).find(row), std::string::npos) << page << ": " << row;
 }
