@@ -27,7 +27,7 @@ std::string typeName(VARTYPE type) {
     case VT_BOOL: return "Boolean";
     case VT_DISPATCH: return "Object";
     case VT_VARIANT: return "Variant";
-    default: throw std::logic_error("no name for automation type " + std::to_string(type));
+    default: return "automation type " + std::to_string(type);
   }
 }
 
@@ -59,7 +59,7 @@ std::string literal(const Variant& value) {
         text += letter == '"' ? std::string("\"\"") : std::string(1, letter);
       return text + "\"";
     }
-    default: throw std::logic_error("a default of automation type " + std::to_string(value.vt));
+    default: return "a value of automation type " + std::to_string(value.vt);
   }
 }
 
