@@ -2,8 +2,8 @@
 // The build makes it, as it makes the type library, rather than the repository keeping it: then it cannot go stale,
 // and classes that are declared on several branches at once never meet in one generated file.
 //   write_reference FOLDER
-#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -63,20 +63,21 @@ std::string literal(const Variant& value) {
   }
 }
 
-// Markdown tables take a bar or a line break as their own.
+// Markdown reads these marks as its own, and a line break would end the table's row.
 std::string cell(std::string_view text) {
   std::string escaped;
   for (char letter : text) {
-    if (letter == '|')
-      escaped += "\\|";
-    else if (letter == '\n')
-      escaped += ' ';
-    else if (letter == '<' || letter == '>')
-      escaped += letter == '<' ? "&lt;" : "&gt;";
-    else if (letter == '*' || letter == '_' || letter == '\\' || letter == '`')
-      escaped += std::string("\\") + letter;
-    else
-      escaped += letter;
+    switch (letter) {
+      case '\n': escaped += ' '; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '|':
+      case '*':
+      case '_':
+      case '\\':
+      case '`': escaped += '\\'; [[fallthrough]];
+      default: escaped += letter;
+    }
   }
   return escaped;
 }
