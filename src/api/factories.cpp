@@ -61,7 +61,9 @@ const Family& factoryMembers() {
                    chartFactory(pyramidChartClass, "PyramidChart", "A new pyramid, cone or funnel chart."),
                    chartFactory(treeMapChartClass, "TreeMapChart", "A new tree-map chart."),
                    chartFactory(polarChartClass, "PolarChart", "A new polar or radar chart."),
-                   function("DrawArea", {}, "A new drawing surface, 100 by 100 and white.").computedBy(makeDrawArea),
+                   maker(drawAreaClass, "DrawArea", {}, "A new drawing surface, 100 by 100 and white.")
+                       .returning(Result::ObjectInVariant)
+                       .computedBy(makeDrawArea),
                    maker(imageMapHandlerClass, "ImageMapHandler", {"map"}, "A reader of an HTML image map.")
                        .returning(Result::ObjectInVariant)
                        .sends("ImageMapHandler.create"),
@@ -89,8 +91,9 @@ const Family& factoryMembers() {
                             "A new finance chart, width pixels wide: a price chart and indicator charts stacked on "
                             "one date axis.")
                        .computedBy(makeFinanceChart),
-                   function("DBTable", {"rs", {"indexCol", -1}, {"noOfRecords", 0}},
-                            "Reads a record set into a table of columns; see DBTable.Init.")
+                   maker(dbTableClass, "DBTable", {"rs", {"indexCol", -1}, {"noOfRecords", 0}},
+                         "Reads a record set into a table of columns; see DBTable.Init.")
+                       .returning(Result::ObjectInVariant)
                        .computedBy(makeDbTable),
                });
   return family;
