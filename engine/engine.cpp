@@ -9,6 +9,7 @@ void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
 void addXyRequests(RequestTable&);
 void addMeterRequests(RequestTable&);
+void addThreeDRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
 void addTreeMapRequests(RequestTable&);
@@ -23,6 +24,7 @@ const RequestTable& requestTable() {
     addDocumentRequests(requests);
     addXyRequests(requests);
     addMeterRequests(requests);
+    addThreeDRequests(requests);
     addPieRequests(requests);
     addPyramidRequests(requests);
     addTreeMapRequests(requests);

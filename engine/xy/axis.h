@@ -155,6 +155,17 @@ class Axis : public Object {
   };
   LineFrame lineFrame() const;
   double majorTickLength() const { return majorTickLength_; }
+  // For a chart that draws the axis its own way.
+  bool hasOwnScale() const { return kind_ != Kind::Automatic; }
+  const TextBox& labelStyle() const { return labelStyle_; }
+  const TextBox& titleBox() const { return title_; }
+  Color lineColor() const { return axisColor_; }
+  double lineWidth() const { return width_; }
+  Color tickColorOf(bool isMajor) const { return isMajor ? tickColor_ : minorTickColor_.value_or(tickColor_); }
+  double tickLengthOf(bool isMajor) const { return isMajor ? majorTickLength_ : minorTickLength_; }
+  double tickWidthOf(bool isMajor) const { return isMajor ? majorTickWidth_ : minorTickWidth_; }
+  double labelGap() const { return labelGap_; }
+  double titleGap() const { return titleGap_; }
 
  private:
   void setScale(Kind kind, std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,

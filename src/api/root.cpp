@@ -71,14 +71,14 @@ std::vector<Run> slotOrder() {
       constants.one("EndPoints"),
       constants.run("DefaultShading", "RectangularFrame"),
       encoders.run("brushedMetalColor", "cylinderEffect"),
-      notYet(1),  // SurfaceChart
+      factories.one("SurfaceChart"),
       factories.one("PyramidChart"),
 
       constants.run("ClearType", "CompatAntiAlias"),
       constants.one("DataBound"),
       encoders.run("ClearTypeMono", "phongLighting"),
       arrays.run("bSearch", "arraySlice"),
-      notYet(1),  // ThreeDScatterChart
+      factories.one("ThreeDScatterChart"),
       factories.one("RanSeries"),
 
       constants.run("TriangularPointer2", "LinePointer2"),

@@ -5,6 +5,7 @@
 #include "charts/charts.h"
 #include "finance/data.h"
 #include "meters3d/meters.h"
+#include "meters3d/three_d.h"
 #include "xy/xy.h"
 
 namespace zintaro {
@@ -40,6 +41,9 @@ std::span<const ClassRef> allClasses() {
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
+      surfaceChartClass,
+      threeDScatterChartClass,
+      threeDScatterGroupClass,
       pieChartClass,
       sectorClass,
       pyramidChartClass,

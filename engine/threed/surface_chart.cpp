@@ -1,0 +1,491 @@
+#include "threed/surface_chart.h"
+
+#include "core/limits.h"
+#include "paint/palette.h"
+
+namespace vizire {
+namespace {
+
+// From low to high values: blue, cyan, green, yellow, red.
+const GradientStops defaultColors = {{0, Rgba::of(Color{0x0033CC})},
+                                     {0.25, Rgba::of(Color{0x00BBEE})},
+                                     {0.5, Rgba::of(Color{0x22BB22})},
+                                     {0.75, Rgba::of(Color{0xFFDD00})},
+                                     {1, Rgba::of(Color{0xDD2200})}};
+
+// Lines on the surface show where they lie no farther behind it than this, in the box's pixels.
+constexpr double lineSlack = 2.5;
+
+}  // namespace
+
+std::unique_ptr<SurfaceChart> SurfaceChart::create(Length width, Length height, Color bgColor, Color edgeColor,
+                                                   Effect raisedEffect) {
+  return std::make_unique<SurfaceChart>(Size{width, height}, bgColor, edgeColor, raisedEffect);
+}
+
+SurfaceChart::SurfaceChart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect)
+    : ThreeDChart(size, bgColor, edgeColor, raisedEffect), colorScale_(*this, theme_, Alignment::Left) {
+  colorScale_.setAutoScale(0, 0, 0);
+}
+
+void SurfaceChart::setData2(Series xData, Series yData, Series zData, Series wData) {
+  const std::size_t nx = xData.size(), ny = yData.size(), nz = zData.size();
+  const bool gridded = nz == nx * ny && nx > 0 && !(nx == nz && ny == nz && nz > 1);
+  require(gridded || (nx == ny && ny == nz), "zData has neither one value for each x and y nor one for each point");
+  require(wData.empty() || wData.size() == nz, "wData is not as long as zData");
+  require(nz <= limits::seriesLength, "zData is too long");
+  xData_ = std::move(xData), yData_ = std::move(yData), zData_ = std::move(zData), wData_ = std::move(wData);
+}
+
+void SurfaceChart::setInterpolation2(int xSamples, OrAuto<int> ySamples, bool isSmooth, bool isColorSmooth) {
+  const int ys = ySamples.value_or(xSamples);
+  require(xSamples >= 2 && ys >= 2, "a number of samples is below 2");
+  require(static_cast<double>(xSamples) * ys <= 4'000'000, "there are more than 4000000 samples");
+  samples_ = std::pair(xSamples, ys);
+  smooth_ = isSmooth, colorSmooth_ = isColorSmooth;
+}
+
+void SurfaceChart::setLighting(double ambientIntensity, double diffuseIntensity, double specularIntensity,
+                               double shininess) {
+  require(ambientIntensity >= 0 && diffuseIntensity >= 0 && specularIntensity >= 0 && shininess >= 0,
+          "a lighting value is negative");
+  lighting_ = {ambientIntensity, diffuseIntensity, specularIntensity, shininess};
+}
+
+void SurfaceChart::setBackSideLighting(double ambientLight, double diffuseLight, double specularLight,
+                                       double shininess) {
+  require(ambientLight >= 0 && diffuseLight >= 0 && specularLight >= 0 && shininess >= 0,
+          "a lighting value is negative");
+  backLighting_ = Lighting{ambientLight, diffuseLight, specularLight, shininess};
+}
+
+void SurfaceChart::setBackSideBrightness(double brightness) {
+  require(brightness >= 0, "brightness is negative");
+  backBrightness_ = brightness, backColor_.reset();
+}
+
+void SurfaceChart::setShadingMode(Shading shadingMode, Length wireWidth) {
+  shading_ = shadingMode;
+  wireWidth_ = wireWidth;
+}
+
+void SurfaceChart::setSurfaceAxisGrid(Color majorXGridColor, std::optional<Color> majorYGridColor,
+                                      std::optional<Color> minorXGridColor, std::optional<Color> minorYGridColor) {
+  axisGrid_[0] = majorXGridColor, axisGrid_[1] = majorYGridColor.value_or(majorXGridColor);
+  axisGrid_[2] = minorXGridColor.value_or(colors::transparent);
+  axisGrid_[3] = minorYGridColor.value_or(axisGrid_[2]);
+}
+
+void SurfaceChart::setSurfaceDataGrid(Color xGridColor, std::optional<Color> yGridColor) {
+  dataGrid_[0] = xGridColor, dataGrid_[1] = yGridColor.value_or(xGridColor);
+}
+
+void SurfaceChart::setContourColor(Color contourColor, std::optional<Color> minorContourColor) {
+  contours_[0] = contourColor, contours_[1] = minorContourColor.value_or(colors::transparent);
+}
+
+void SurfaceChart::setWContourColor(Color wContourColor, std::optional<Color> minorWContourColor) {
+  wContours_[0] = wContourColor, wContours_[1] = minorWContourColor.value_or(colors::transparent);
+}
+
+void SurfaceChart::addSurfaceLine(Series x, Series y, Color color, Length lineWidth, int side) {
+  require(side >= -1 && side <= 1, "Side is not -1, 0 or 1");
+  require(lines_.size() < limits::tableCells, "there are too many surface lines");
+  lines_.push_back({std::move(x), std::move(y), color, lineWidth, side});
+}
+
+void SurfaceChart::addSurfaceZone(double x1, double y1, double x2, double y2, Color fillColor, Color edgeColor,
+                                  Length edgeWidth) {
+  require(zones_.size() < limits::tableCells, "there are too many surface zones");
+  zones_.push_back(
+      {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), fillColor, edgeColor, edgeWidth});
+}
+
+const Mesh& SurfaceChart::mesh() const {
+  return *mesh_.get([&] {
+    const std::size_t nx = xData_.size(), ny = yData_.size(), nz = zData_.size();
+    const bool gridded = nz == nx * ny && !(nx == nz && ny == nz && nz > 1);
+    const std::size_t xs = samples_ ? samples_->first : 0, ys = samples_ ? samples_->second : 0;
+    return std::make_shared<const Mesh>(
+        gridded ? gridMesh(xData_, yData_, zData_, wData_, xs, ys, smooth_, colorSmooth_)
+                : scatteredMesh(xData_, yData_, zData_, wData_, xs ? xs : 40, ys ? ys : 40));
+  });
+}
+
+ThreeDChart::Ranges SurfaceChart::dataRanges() const {
+  const Mesh& m = mesh();
+  Ranges ranges;
+  // Only where the surface is.
+  for (std::size_t j = 0; j < m.ys.size(); ++j) {
+    for (std::size_t i = 0; i < m.xs.size(); ++i) {
+      const double z = m.z[m.at(i, j)];
+      if (isGap(z)) continue;
+      ranges.x.include(m.xs[i]), ranges.y.include(m.ys[j]), ranges.z.include(z);
+    }
+  }
+  return ranges;
+}
+
+void SurfaceChart::layOutContent() const {
+  ThreeDChart::layOutContent();
+  const Mesh& m = mesh();
+  Range values;
+  for (std::size_t k = 0; k < m.z.size(); ++k) {
+    if (!isGap(m.z[k])) values.include(m.w.empty() ? m.z[k] : m.w[k]);
+  }
+  // The colours span the values, rounded out to their levels.
+  colorScale_.scale(values, 200, false, false);
+  colorScale_.place(0, 200, 0);
+}
+
+Rgba SurfaceChart::colorOf(double value) const {
+  const double share = std::clamp(colorScale_.pixelOf(value) / 200, 0.0, 1.0);
+  if (colorSmooth_) return colorAt(defaultColors, share);
+  // In steps: the colour of the middle of the level that the value lies in.
+  const auto& ticks = colorScale_.ticks();
+  double below = colorScale_.range().low, above = colorScale_.range().high;
+  for (const Axis::Tick& tick : ticks) {
+    if (!tick.isMajor) continue;
+    if (tick.value <= value && tick.value > below) below = tick.value;
+    if (tick.value > value && tick.value < above) above = tick.value;
+  }
+  const double middle = std::clamp(colorScale_.pixelOf((below + above) / 2) / 200, 0.0, 1.0);
+  return colorAt(defaultColors, middle);
+}
+
+Rgba SurfaceChart::lit(Rgba base, Vec3 n, const Lighting& lighting) const {
+  // The light comes from over the viewer's left shoulder.
+  static const Vec3 light = normalized({-0.4, 0.6, 1});
+  if (n.z < 0) n = n * -1;
+  const double diffuse = std::max(dot(n, light), 0.0);
+  const double reflected = 2 * dot(n, light) * n.z - light.z;
+  const double shine =
+      diffuse > 0 ? lighting.specular * std::pow(std::max(reflected, 0.0), std::max(lighting.shininess, 1.0)) : 0;
+  const double k = lighting.ambient + lighting.diffuse * diffuse;
+  const auto channel = [&](int level) { return toChannel(level * k + 255 * shine); };
+  return {channel(base.blue), channel(base.green), channel(base.red), base.alpha};
+}
+
+const DepthCanvas& SurfaceChart::canvas() const {
+  layOut();
+  return *canvas_.get([&] {
+    const Mesh& m = mesh();
+    std::vector<Vertex> vertices(m.z.size());
+    Rect bounds = Rect::none();
+    for (std::size_t j = 0; j < m.ys.size(); ++j) {
+      for (std::size_t i = 0; i < m.xs.size(); ++i) {
+        Vertex& v = vertices[m.at(i, j)];
+        const double z = m.z[m.at(i, j)];
+        v.isGap = isGap(z) || isGap(m.colorValue(i, j));
+        if (v.isGap) continue;
+        v.world = worldOf(m.xs[i], m.ys[j], z);
+        v.at = view().project(v.world);
+        v.depth = view().depthOf(v.world);
+        bounds.include(v.at);
+        if (projection_) bounds.include(view().project({v.world.x, v.world.y, floorZ()}));
+      }
+    }
+    // Normals from the neighbours on both sides where they are there.
+    for (std::size_t j = 0; j < m.ys.size(); ++j) {
+      for (std::size_t i = 0; i < m.xs.size(); ++i) {
+        Vertex& v = vertices[m.at(i, j)];
+        if (v.isGap) continue;
+        const auto world = [&](std::size_t a, std::size_t b) -> const Vertex* {
+          const Vertex& other = vertices[m.at(a, b)];
+          return other.isGap ? nullptr : &other;
+        };
+        const Vertex* left = i > 0 ? world(i - 1, j) : nullptr;
+        const Vertex* right = i + 1 < m.xs.size() ? world(i + 1, j) : nullptr;
+        const Vertex* near = j > 0 ? world(i, j - 1) : nullptr;
+        const Vertex* far = j + 1 < m.ys.size() ? world(i, j + 1) : nullptr;
+        const Vec3 dx = (right ? right->world : v.world) - (left ? left->world : v.world);
+        const Vec3 dy = (far ? far->world : v.world) - (near ? near->world : v.world);
+        const Vec3 n = cross(dot(dx, dx) > 0 ? dx : Vec3{1, 0, 0}, dot(dy, dy) > 0 ? dy : Vec3{0, 1, 0});
+        v.normal = view().normalToEye(n);
+      }
+    }
+    if (bounds.isEmpty() && !(bounds.left <= bounds.right)) bounds = Rect{0, 0, 1, 1};
+    auto drawn = std::make_shared<DepthCanvas>(bounds.grown(std::max(wireWidth_, 4.0) + 2));
+    drawSurface(*drawn, vertices);
+    drawLines(*drawn, vertices);
+    return std::shared_ptr<const DepthCanvas>(std::move(drawn));
+  });
+}
+
+void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const {
+  const Mesh& m = mesh();
+  const std::size_t nx = m.xs.size(), ny = m.ys.size();
+  const Palette& palette = theme_.palette;
+  const Rgba backColor = backColor_ ? palette.flat(*backColor_) : Rgba{};
+  const Lighting& back = backLighting_.value_or(lighting_);
+  std::shared_ptr<const Shader> texture;
+  Rgba textureColor;
+  if (texture_) {
+    const Brush::Definition* brush = Brush::of(palette.resolved(*texture_));
+    const auto* paint = brush ? std::get_if<Paint>(brush) : nullptr;
+    if (paint && paint->shader) texture = paint->shader;
+    textureColor = palette.flat(*texture_);
+  }
+  const double cellX = nx > 1 ? box().x / (nx - 1) : 1, cellY = ny > 1 ? box().y / (ny - 1) : 1;
+  // What a point of the surface looks like before it is lit: by its value, under a texture and the zones.
+  const auto baseAt = [&](double u, double v, double value) {
+    Rgba color = colorOf(value);
+    if (texture_) {
+      const Rgba over = texture ? texture->at({u * cellX, v * cellY}) : textureColor;
+      blend(color, over, over.alpha);
+    }
+    if (!zones_.empty()) {
+      const double x = m.xAt(u), y = m.yAt(v);
+      for (const Zone& zone : zones_) {
+        if (x < zone.x1 || x > zone.x2 || y < zone.y1 || y > zone.y2) continue;
+        const Rgba fill = palette.flat(zone.fill);
+        blend(color, fill, fill.alpha);
+      }
+    }
+    return color;
+  };
+  const auto sideColor = [&](Rgba front, Vec3 normal, bool isFront) {
+    if (isFront) return lit(front, normal, lighting_);
+    if (backColor_) return lit(backColor, normal, back);
+    const Rgba shaded = lit(front, normal, back);
+    return backBrightness_ ? brightened(shaded, *backBrightness_) : shaded;
+  };
+
+  if (projection_) {
+    // The colours laid flat on the floor, unlit.
+    for (std::size_t j = 0; j + 1 < ny; ++j) {
+      for (std::size_t i = 0; i + 1 < nx; ++i) {
+        const std::size_t corners[4] = {m.at(i, j), m.at(i + 1, j), m.at(i + 1, j + 1), m.at(i, j + 1)};
+        if (vertices[corners[0]].isGap || vertices[corners[1]].isGap || vertices[corners[2]].isGap ||
+            vertices[corners[3]].isGap)
+          continue;
+        DepthCanvas::Vertex flat[4];
+        const double uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k = 0; k < 4; ++k) {
+          const Vec3& w = vertices[corners[k]].world;
+          const Vec3 onFloor{w.x, w.y, floorZ()};
+          flat[k] = {view().project(onFloor), view().depthOf(onFloor) + 0.01, i + uv[k][0], j + uv[k][1]};
+        }
+        const auto shade = [&](const DepthCanvas::Hit& hit) { return baseAt(hit.u, hit.v, m.colorAt(hit.u, hit.v)); };
+        canvas.triangle(flat[0], flat[1], flat[2], true, shade);
+        canvas.triangle(flat[0], flat[2], flat[3], true, shade);
+      }
+    }
+  }
+
+  const bool isFrame = shading_ == Shading::TriangularFrame || shading_ == Shading::RectangularFrame;
+  for (std::size_t j = 0; j + 1 < ny; ++j) {
+    for (std::size_t i = 0; i + 1 < nx; ++i) {
+      const std::size_t c[4] = {m.at(i, j), m.at(i + 1, j), m.at(i + 1, j + 1), m.at(i, j + 1)};
+      const double uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      // The cell as two triangles, each drawn when its three corners are there.
+      const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+      Vec3 cellNormal;
+      double cellValue = 0;
+      const bool wholeCell =
+          !vertices[c[0]].isGap && !vertices[c[1]].isGap && !vertices[c[2]].isGap && !vertices[c[3]].isGap;
+      if (wholeCell) {
+        for (int k = 0; k < 4; ++k) cellNormal = cellNormal + vertices[c[k]].normal;
+        cellValue =
+            (m.colorValue(i, j) + m.colorValue(i + 1, j) + m.colorValue(i + 1, j + 1) + m.colorValue(i, j + 1)) / 4;
+      }
+      for (const auto& t : triangles) {
+        const Vertex &a = vertices[c[t[0]]], &b = vertices[c[t[1]]], &d = vertices[c[t[2]]];
+        if (a.isGap || b.isGap || d.isGap) continue;
+        const Vec3 face = view().normalToEye(cross(b.world - a.world, d.world - a.world));
+        const bool front = face.z > 0;
+        const auto corner = [&](const Vertex& v, int k) {
+          return DepthCanvas::Vertex{v.at, v.depth, i + uv[t[k]][0], j + uv[t[k]][1]};
+        };
+        const auto value = [&](int k) {
+          const std::size_t at = c[t[k]];
+          return m.w.empty() ? m.z[at] : m.w[at];
+        };
+        std::function<Rgba(const DepthCanvas::Hit&)> shade;
+        if (!isFrame) {
+          switch (shading_) {
+            case Shading::Triangular: {
+              const double mean = (value(0) + value(1) + value(2)) / 3;
+              shade = [&, mean, face](const DepthCanvas::Hit& hit) {
+                return sideColor(baseAt(hit.u, hit.v, mean), face, hit.front);
+              };
+              break;
+            }
+            case Shading::Rectangular: {
+              const double mean = wholeCell ? cellValue : (value(0) + value(1) + value(2)) / 3;
+              const Vec3 normal = wholeCell ? normalized(cellNormal) : face;
+              shade = [&, mean, normal](const DepthCanvas::Hit& hit) {
+                return sideColor(baseAt(hit.u, hit.v, mean), normal, hit.front);
+              };
+              break;
+            }
+            default:
+              shade = [&, face](const DepthCanvas::Hit& hit) {
+                // The normal between the corners', turned to the side that is seen.
+                const double s = hit.u - i, r = hit.v - j;
+                const auto n = [&](int k) { return vertices[c[k]].normal; };
+                Vec3 normal =
+                    wholeCell
+                        ? (n(0) * ((1 - s) * (1 - r)) + n(1) * (s * (1 - r)) + n(2) * (s * r) + n(3) * ((1 - s) * r))
+                        : face;
+                if (dot(normal, face) < 0) normal = face;
+                double colorValue = m.colorAt(hit.u, hit.v);
+                if (isGap(colorValue)) colorValue = (value(0) + value(1) + value(2)) / 3;
+                return sideColor(baseAt(hit.u, hit.v, colorValue), normalized(normal), hit.front);
+              };
+          }
+        }
+        canvas.triangle(corner(a, 0), corner(b, 1), corner(d, 2), front, shade);
+      }
+    }
+  }
+  if (!isFrame) return;
+  // The frame: the edges of the cells, and their diagonals for triangles, each in the colour of its middle.
+  const double width = std::max(wireWidth_, 0.5);
+  const auto edge = [&](std::size_t p, std::size_t q) {
+    const Vertex &a = vertices[p], &b = vertices[q];
+    if (a.isGap || b.isGap) return;
+    const double value = ((m.w.empty() ? m.z[p] : m.w[p]) + (m.w.empty() ? m.z[q] : m.w[q])) / 2;
+    canvas.line(a.at, a.depth, b.at, b.depth, width, colorOf(value), lineSlack, 0);
+  };
+  for (std::size_t j = 0; j < ny; ++j) {
+    for (std::size_t i = 0; i < nx; ++i) {
+      if (i + 1 < nx) edge(m.at(i, j), m.at(i + 1, j));
+      if (j + 1 < ny) edge(m.at(i, j), m.at(i, j + 1));
+      if (shading_ == Shading::TriangularFrame && i + 1 < nx && j + 1 < ny) edge(m.at(i, j), m.at(i + 1, j + 1));
+    }
+  }
+}
+
+void SurfaceChart::drawOnSurface(DepthCanvas& canvas, const std::vector<Point>& points, Rgba color, double width,
+                                 int side) const {
+  const Mesh& m = mesh();
+  if (color.alpha == 0 || m.xs.size() < 2 || m.ys.size() < 2) return;
+  bool hasLast = false;
+  std::pair<Point, double> last{{}, 0};
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+    const Point a = points[k], b = points[k + 1];
+    if (isGap(a) || isGap(b)) {
+      hasLast = false;
+      continue;
+    }
+    // Fine enough to follow every cell of the grid.
+    const double du = std::abs(m.uOf(b.x) - m.uOf(a.x)), dv = std::abs(m.vOf(b.y) - m.vOf(a.y));
+    const int steps = std::clamp(ceilToInt(std::max(du, dv) * 3), 1, 100'000);
+    for (int s = k == 0 || !hasLast ? 0 : 1; s <= steps; ++s) {
+      const Point p = between(a, b, double(s) / steps);
+      const double z = m.zAt(m.uOf(p.x), m.vOf(p.y));
+      if (isGap(z) || p.x < m.xs.front() || p.x > m.xs.back() || p.y < m.ys.front() || p.y > m.ys.back()) {
+        hasLast = false;
+        continue;
+      }
+      const Vec3 world = worldOf(p.x, p.y, z);
+      const std::pair<Point, double> here{view().project(world), view().depthOf(world)};
+      if (hasLast) canvas.line(last.first, last.second, here.first, here.second, width, color, lineSlack, side);
+      last = here, hasLast = true;
+    }
+  }
+}
+
+void SurfaceChart::drawContours(DepthCanvas& canvas, const std::vector<Vertex>& vertices, bool byW, Color major,
+                                Color minor) const {
+  const Mesh& m = mesh();
+  const Series& values = byW ? m.w : m.z;
+  if (values.empty() || m.xs.size() < 2 || m.ys.size() < 2) return;
+  for (const Axis::Tick& tick : colorScale_.ticks()) {
+    const Rgba color = theme_.palette.flat(tick.isMajor ? major : minor);
+    if (color.alpha == 0) continue;
+    const double level = tick.value;
+    // Through each triangle of the cells, where the level crosses two of its edges.
+    for (std::size_t j = 0; j + 1 < m.ys.size(); ++j) {
+      for (std::size_t i = 0; i + 1 < m.xs.size(); ++i) {
+        const std::size_t c[4] = {m.at(i, j), m.at(i + 1, j), m.at(i + 1, j + 1), m.at(i, j + 1)};
+        for (const auto& t : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+          std::vector<std::pair<Point, double>> crossings;
+          for (int e = 0; e < 3; ++e) {
+            const std::size_t p = c[t[e]], q = c[t[(e + 1) % 3]];
+            if (vertices[p].isGap || vertices[q].isGap) break;
+            const double vp = values[p], vq = values[q];
+            if ((vp < level) == (vq < level) || vp == vq) continue;
+            const double share = (level - vp) / (vq - vp);
+            const Vec3 world = vertices[p].world + (vertices[q].world - vertices[p].world) * share;
+            crossings.emplace_back(view().project(world), view().depthOf(world));
+          }
+          if (crossings.size() == 2) {
+            canvas.line(crossings[0].first, crossings[0].second, crossings[1].first, crossings[1].second, 1, color,
+                        lineSlack, 0);
+          }
+        }
+      }
+    }
+  }
+}
+
+void SurfaceChart::drawLines(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const {
+  const Mesh& m = mesh();
+  const Palette& palette = theme_.palette;
+  if (m.xs.empty() || m.ys.empty()) return;
+  const double x0 = m.xs.front(), x1 = m.xs.back(), y0 = m.ys.front(), y1 = m.ys.back();
+  // A single row or column has no cells: it is drawn as a line through the box.
+  if (m.xs.size() == 1 || m.ys.size() == 1) {
+    const std::size_t count = std::max(m.xs.size(), m.ys.size());
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+      const Vertex &a = vertices[k], &b = vertices[k + 1];
+      if (a.isGap || b.isGap) continue;
+      const double value = (m.w.empty() ? m.z[k] + m.z[k + 1] : m.w[k] + m.w[k + 1]) / 2;
+      canvas.line(a.at, a.depth, b.at, b.depth, 2, colorOf(value), lineSlack, 0, true);
+    }
+    return;
+  }
+  const auto across = [&](int axis, double value, Color color) {
+    const Rgba ink = palette.flat(color);
+    if (axis == 0)
+      drawOnSurface(canvas, {{value, y0}, {value, y1}}, ink, 1, 0);
+    else
+      drawOnSurface(canvas, {{x0, value}, {x1, value}}, ink, 1, 0);
+  };
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const Axis::Tick& tick : axisOf(axis).ticks()) {
+      const Color color = axisGrid_[axis + (tick.isMajor ? 0 : 2)];
+      if (!palette.isInvisible(color)) across(axis, tick.value, color);
+    }
+  }
+  // The data's own grid: for scattered data, the grid that it was sampled at.
+  const std::size_t nx = xData_.size(), ny = yData_.size();
+  const bool gridded = zData_.size() == nx * ny && !(nx == ny && ny == zData_.size() && nx > 1);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (palette.isInvisible(dataGrid_[axis])) continue;
+    for (const double value : gridded ? (axis == 0 ? xData_ : yData_) : (axis == 0 ? m.xs : m.ys)) {
+      if (!isGap(value)) across(axis, value, dataGrid_[axis]);
+    }
+  }
+  drawContours(canvas, vertices, false, contours_[0], contours_[1]);
+  drawContours(canvas, vertices, true, wContours_[0], wContours_[1]);
+  for (const Zone& zone : zones_) {
+    if (palette.isInvisible(zone.edge) || zone.edgeWidth <= 0) continue;
+    drawOnSurface(canvas,
+                  {{zone.x1, zone.y1}, {zone.x2, zone.y1}, {zone.x2, zone.y2}, {zone.x1, zone.y2}, {zone.x1, zone.y1}},
+                  palette.flat(zone.edge), zone.edgeWidth, 0);
+  }
+  for (const SurfaceLine& line : lines_) {
+    std::vector<Point> points;
+    for (std::size_t k = 0; k < std::min(line.x.size(), line.y.size()); ++k) points.push_back({line.x[k], line.y[k]});
+    drawOnSurface(canvas, points, palette.flat(line.color), line.width, line.side);
+  }
+}
+
+void SurfaceChart::paintData(DepthStack& stack) const {
+  const DepthCanvas& drawn = canvas();
+  const Picture picture = drawn.picture();
+  Painter(stack, dataDepth, theme_).picture(picture, drawn.corner());
+}
+
+Series SurfaceChart::getValuesAtPixel(double pixelX, double pixelY) const {
+  const std::optional<DepthCanvas::Hit> hit = canvas().hitAt({pixelX, pixelY});
+  if (!hit) return {};
+  const Mesh& m = mesh();
+  const double z = m.zAt(hit->u, hit->v);
+  return {m.xAt(hit->u), m.yAt(hit->v), z, m.w.empty() ? z : m.colorAt(hit->u, hit->v)};
+}
+
+}  // namespace vizire

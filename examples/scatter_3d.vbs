@@ -1,0 +1,32 @@
+' Two groups of points in a box, with drop lines and a legend, from two angles.
+Set z = CreateObject("Zintaro.API")
+
+Dim x1(39), y1(39), z1(39), x2(29), y2(29), z2(29)
+For i = 0 To 39
+  x1(i) = 5 + 3 * Cos(i * 0.4)
+  y1(i) = 5 + 3 * Sin(i * 0.4)
+  z1(i) = i * 0.5
+Next
+For i = 0 To 29
+  x2(i) = 2 + (i Mod 6) * 1.2
+  y2(i) = 2 + (i \ 6) * 1.4
+  z2(i) = 4 + 6 * Sin(i * 0.7) ^ 2
+Next
+
+Set board = z.MultiChart(820, 400, &HFFFFFF)
+Call board.addTitle("A spiral and a field of points", "bold", 12)
+For k = 0 To 1
+  Set c = z.ThreeDScatterChart(410, 360)
+  If k = 1 Then c.setViewAngle 20, 140
+  Set s = c.addScatterGroup(x1, y1, z1, "spiral", z.CircleSymbol, 9, &H3366CC)
+  s.setDropLine &HA0A0A0
+  Set f = c.addScatterGroup(x2, y2, z2, "field", z.DiamondSymbol, 11, &HFF6633)
+  f.setDropLine &HFFB090
+  Call c.addLegend(10, 10)
+  Call c.xAxis().setTitle("east")
+  Call c.yAxis().setTitle("north")
+  Call c.zAxis().setTitle("height")
+  board.addChart k * 410, 30, c
+Next
+
+board.makeChart "scatter_3d.png"
