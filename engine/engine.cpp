@@ -8,6 +8,7 @@ void addChartRequests(RequestTable&);
 void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
 void addXyRequests(RequestTable&);
+void addColorAxisRequests(RequestTable&);
 void addMeterRequests(RequestTable&);
 void addThreeDRequests(RequestTable&);
 void addPieRequests(RequestTable&);
@@ -23,6 +24,7 @@ const RequestTable& requestTable() {
     addSurfaceRequests(requests);
     addDocumentRequests(requests);
     addXyRequests(requests);
+    addColorAxisRequests(requests);
     addMeterRequests(requests);
     addThreeDRequests(requests);
     addPieRequests(requests);

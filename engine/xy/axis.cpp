@@ -490,6 +490,17 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
   for (const auto& [pos, label] : extraLabels_) ticks_.push_back({pos, true, label});
 }
 
+void Axis::setTicksAt(const std::vector<double>& values) {
+  double step = 0;
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    const double apart = std::abs(values[i] - values[i - 1]);
+    if (apart > 0 && (step == 0 || apart < step)) step = apart;
+  }
+  const int decimals = step > 0 ? decimalsOfStep(step) : -1;
+  ticks_.clear();
+  for (const double value : values) ticks_.push_back({value, true, formatted(value, decimals)});
+}
+
 void Axis::scaleExactly(Range range, double pixels) {
   isLog_ = false, isIndented_ = false;
   range_ = range.isEmpty() || range.high == range.low ? Range{range.low, range.low + 1} : range;

@@ -138,6 +138,7 @@ class Axis : public Object {
   // An automatic scale of dates, for data that came as dates.
   void preferDates() { prefersDates_ = true; }
   const std::vector<Tick>& ticks() const { return ticks_; }
+  bool isLogarithmic() const { return isLog_; }
   Range range() const { return range_; }
   double pixelOf(double value) const;
   double valueAt(double pixel) const;
@@ -166,6 +167,10 @@ class Axis : public Object {
   double tickWidthOf(bool isMajor) const { return isMajor ? majorTickWidth_ : minorTickWidth_; }
   double labelGap() const { return labelGap_; }
   double titleGap() const { return titleGap_; }
+
+ protected:
+  // Major ticks at these values in place of those the scale chose, labelled as it labels them.
+  void setTicksAt(const std::vector<double>& values);
 
  private:
   void setScale(Kind kind, std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,

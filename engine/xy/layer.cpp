@@ -665,7 +665,9 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
     if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
     if (kind_ == Kind::InterLine) paintInterLine(inside);
-    if (kind_ != Kind::Bar && kind_ != Kind::Scatter && kind_ != Kind::InterLine) paintLines(inside, points, y);
+    if (kind_ == Kind::Special) paintMarks(inside, x, y, points);
+    if (kind_ != Kind::Bar && kind_ != Kind::Scatter && kind_ != Kind::InterLine && kind_ != Kind::Special)
+      paintLines(inside, points, y);
   });
   paintSymbols(painter, x, y, points);
   paintLabels(painter, x, points);

@@ -12,6 +12,7 @@
 namespace vizire {
 
 class Axis;
+class ColorAxis;
 class Layer;
 class Mark;
 class XYChart;
@@ -98,7 +99,8 @@ struct PlacedPoint {
 
 class Layer : public Object {
  public:
-  enum class Kind { Bar, Line, Area, Scatter, Spline, StepLine, InterLine };
+  // A Special layer is a class of its own that paints its marks and answers for their extent.
+  enum class Kind { Bar, Line, Area, Scatter, Spline, StepLine, InterLine, Special };
 
   Layer(XYChart& chart, Kind kind);
 
@@ -219,27 +221,32 @@ class Layer : public Object {
   bool usesYAxis2() const { return usesYAxis2_; }
   bool hasXData() const { return !xData_.empty() || xSpread_; }
   bool hasTimes() const { return xIsTime_; }
-  std::size_t pointCount() const;
+  virtual std::size_t pointCount() const;
   double xOf(std::size_t item) const;
   // Item `item` of a series, counted from where the chart's trim begins.
   double dataAt(const Series& series, std::size_t item) const;
   // The x and y ranges that the layer needs, stacking included.
-  Range xRange() const;
-  Range yRange() const;
-  Range valueRange() const;
-  bool startsAtZero() const { return kind_ == Kind::Bar || kind_ == Kind::Area; }
+  virtual Range xRange() const;
+  virtual Range yRange() const;
+  virtual Range valueRange() const;
+  virtual bool startsAtZero() const { return kind_ == Kind::Bar || kind_ == Kind::Area; }
   Color colorOf(std::size_t dataSet) const;
 
   std::vector<std::vector<PlacedPoint>> place(const Axis& x, const Axis& y) const;
-  void paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea, const Theme& theme) const;
-  std::vector<LegendEntry> legendEntries(const Palette& palette) const;
+  virtual void paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
+                     const Theme& theme) const;
+  virtual std::vector<LegendEntry> legendEntries(const Palette& palette) const;
   std::vector<std::size_t> zOrder() const;
-  LegendEntry entryOf(const DataSet& set, const Palette& palette) const;
-  std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const;
+  virtual LegendEntry entryOf(const DataSet& set, const Palette& palette) const;
+  virtual std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const;
+  // The colour axis that the layer colours by, laid out and painted with the chart; none for most.
+  virtual ColorAxis* colorAxis() const { return nullptr; }
 
   int z = 0;
 
- private:
+ protected:
+  // The marks of a Special layer, inside the plot area's clip.
+  virtual void paintMarks(Painter, const Axis&, const Axis&, const std::vector<std::vector<PlacedPoint>>&) const {}
   void paintBars(Painter painter, const Axis& x, const Axis& y,
                  const std::vector<std::vector<PlacedPoint>>& points) const;
   void paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis& y) const;
@@ -257,7 +264,7 @@ class Layer : public Object {
   void paintSymbols(Painter painter, const Axis& x, const Axis& y,
                     const std::vector<std::vector<PlacedPoint>>& points) const;
   void paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const;
-  Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
+  virtual Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
   double barWidth(const Axis& x) const;
   Rect barRect(double center, double width, double base, double value) const;
   double sideOffset(const Axis& x, std::size_t dataSet) const;

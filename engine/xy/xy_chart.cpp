@@ -2,6 +2,7 @@
 
 #include "core/limits.h"
 #include "paint/palette.h"
+#include "xy/color_axis.h"
 
 namespace vizire {
 
@@ -36,13 +37,14 @@ void XYChart::packPlotArea(double leftX, double topY, double rightX, double bott
   plotArea_.given.reset();
 }
 
-Layer& XYChart::addLayer(Layer::Kind kind) {
+void XYChart::adopt(std::unique_ptr<Layer> layer) {
   require(layers_.size() < limits::tableCells, "the chart has too many layers");
-  Layer& layer = layers_.emplace_back(*this, kind);
-  layer.z = depth::gridLines + 2 * static_cast<int>(layers_.size());
-  layer.legendPlace = static_cast<int>(layers_.size());
-  return layer;
+  layer->z = depth::gridLines + 2 * static_cast<int>(layers_.size() + 1);
+  layer->legendPlace = static_cast<int>(layers_.size() + 1);
+  layers_.push_back(std::move(layer));
 }
+
+Layer& XYChart::addLayer(Layer::Kind kind) { return addLayerOf<Layer>(kind); }
 
 Layer& XYChart::addLayer(Layer::Kind kind, DataCombine combine, double depth) {
   Layer& layer = addLayer(kind);
@@ -161,11 +163,11 @@ Axis& XYChart::addAxis(Alignment align, double offset) {
       .first;
 }
 
-Layer& XYChart::getLayer(int i) { return layers_[checkedIndex(i, layers_.size(), "i")]; }
+Layer& XYChart::getLayer(int i) { return *layers_[checkedIndex(i, layers_.size(), "i")]; }
 
 Layer& XYChart::getLayerByZ(int i) {
   std::vector<Layer*> order;
-  for (Layer& layer : layers_) order.push_back(&layer);
+  for (Layer& layer : layers()) order.push_back(&layer);
   std::stable_sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) { return a->z < b->z; });
   return *order[checkedIndex(i, order.size(), "i")];
 }
@@ -173,7 +175,7 @@ Layer& XYChart::getLayerByZ(int i) {
 double XYChart::getNearestXValue(double xCoor) const {
   layOut();
   double nearest = gap, distance = 1e300;
-  for (const Layer& layer : layers_) {
+  for (const Layer& layer : layers()) {
     for (std::size_t i = 0; i < layer.pointCount(); ++i) {
       const double x = layer.xOf(i);
       if (isGap(x)) continue;
@@ -252,7 +254,7 @@ void XYChart::moveLayer(Layer& layer, const Layer* other, bool toFront) {
   require(!other || other->chart_ == this, "Layer belongs to another chart");
   if (other == &layer) return;
   std::vector<Layer*> order;
-  for (Layer& each : layers_) {
+  for (Layer& each : layers()) {
     if (&each != &layer) order.push_back(&each);
   }
   std::sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) { return a->z < b->z; });
@@ -265,7 +267,7 @@ void XYChart::moveLayer(Layer& layer, const Layer* other, bool toFront) {
 // The second axes appear when something uses them.
 bool XYChart::shows(const Axis& axis) const {
   if (&axis == &x_ || &axis == &y_) return true;
-  if (&axis == &y2_ && std::any_of(layers_.begin(), layers_.end(), [&](const Layer& layer) {
+  if (&axis == &y2_ && std::ranges::any_of(layers(), [&](const Layer& layer) {
         const auto ranges = layer.yRanges();
         return std::any_of(ranges.begin(), ranges.end(), [&](const auto& entry) { return entry.first == &y2_; });
       }))
@@ -282,7 +284,7 @@ void XYChart::scaleAxes(const Rect& area) const {
   Range xData, yData, y2Data;
   std::map<const Axis*, Range> addedData;
   bool hasXData = false, startsAtZero = false, hasTimes = false;
-  for (const Layer& layer : layers_) {
+  for (const Layer& layer : layers()) {
     xData.include(layer.xRange());
     hasXData |= layer.hasXData();
     hasTimes |= layer.hasTimes();
@@ -356,6 +358,7 @@ void XYChart::layOutContent() const {
         if (axis.side() == Alignment::Left) room.left = std::max(room.left, thickness);
         if (axis.side() == Alignment::Right) room.right = std::max(room.right, thickness);
       }
+      room.right += colorAxesRoom(area);
       // Half a label beyond each end of an axis.
       room.right = std::max(room.right, 8.0), room.top = std::max(room.top, 6.0);
       area = outer.shrunk(room);
@@ -394,6 +397,40 @@ void XYChart::layOutContent() const {
   if (originMode_ & 2) atZero(y_, x_, swapped_ ? rows : columns);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->frame = area, axis->settle();
   for (const auto& [axis, offset] : addedAxes_) axis.frame = area, axis.settle();
+  placeColorAxes(area);
+}
+
+// Colour axes without a place of their own stand in a row at the right of the plot area, beyond its axes.
+double XYChart::colorAxesRoom(const Rect& area) const {
+  double room = 0;
+  for (const Layer& layer : layers()) {
+    ColorAxis* axis = layer.colorAxis();
+    if (!axis || axis->hasPlace()) continue;
+    axis->layOut(area, 0);
+    room += colorAxisGap + std::ceil(axis->box().width());
+  }
+  return room;
+}
+
+void XYChart::placeColorAxes(const Rect& area) const {
+  double left = area.right;
+  for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) {
+    if (shows(*axis) && axis->side() == Alignment::Right)
+      left = std::max(left, area.right + std::ceil(axis->thickness()));
+  }
+  for (const auto& [axis, offset] : addedAxes_) {
+    if (axis.side() == Alignment::Right) left = std::max(left, area.right + std::ceil(axis.thickness()) + offset);
+  }
+  for (const Layer& layer : layers()) {
+    ColorAxis* axis = layer.colorAxis();
+    if (!axis) continue;
+    if (axis->hasPlace()) {
+      axis->layOut(area, 0);
+      continue;
+    }
+    axis->layOut(area, left + colorAxisGap);
+    left = axis->box().right;
+  }
 }
 
 void XYChart::paintContent(DepthStack& stack) const {
@@ -405,14 +442,14 @@ void XYChart::paintContent(DepthStack& stack) const {
   int gridZ = depth::gridLines;
   if (plotArea_.movesGrid) {
     gridZ = depth::gridLines + 2 * static_cast<int>(layers_.size()) + 1;
-    for (const Layer& layer : layers_) {
+    for (const Layer& layer : layers()) {
       if (&layer == plotArea_.gridBefore) gridZ = layer.z - 1;
     }
   }
   plotArea_.paintGrid(Painter(stack, gridZ, theme_), plotArea_.gridX ? *plotArea_.gridX : x_,
                       plotArea_.gridY ? *plotArea_.gridY : y_);
   const Rect clip = area.grown(clipMargin_.value_or(0));
-  for (const Layer& layer : layers_) layer.paint(stack, layer.z, x_, yAxisOf(layer), clip, theme_);
+  for (const Layer& layer : layers()) layer.paint(stack, layer.z, x_, yAxisOf(layer), clip, theme_);
   const Painter front(stack, depth::gridLines + 0x1000, theme_);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_})
     axis->paintMarks(Painter(stack, depth::gridLines, theme_), front, area);
@@ -424,12 +461,15 @@ void XYChart::paintContent(DepthStack& stack) const {
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) {
     if (shows(*axis)) axis->paint(front, area);
   }
+  for (const Layer& layer : layers()) {
+    if (const ColorAxis* axis = layer.colorAxis()) axis->paintAxis(front);
+  }
 }
 
 std::vector<LegendEntry> XYChart::legendEntries() const {
   std::vector<LegendEntry> entries;
   std::vector<const Layer*> order;
-  for (const Layer& layer : layers_) order.push_back(&layer);
+  for (const Layer& layer : layers()) order.push_back(&layer);
   std::stable_sort(order.begin(), order.end(),
                    [](const Layer* a, const Layer* b) { return a->legendPlace < b->legendPlace; });
   for (const Layer* layer : order) {
@@ -440,7 +480,7 @@ std::vector<LegendEntry> XYChart::legendEntries() const {
 
 std::vector<HotSpot> XYChart::hotSpots() const {
   std::vector<HotSpot> spots = Chart::hotSpots();
-  for (const Layer& layer : layers_) {
+  for (const Layer& layer : layers()) {
     for (HotSpot& spot : layer.hotSpots(x_, yAxisOf(layer))) spots.push_back(std::move(spot));
   }
   return spots;

@@ -1,6 +1,9 @@
 // A chart of layers drawn against x and y axes in a plot area.
 #pragma once
 
+#include <memory>
+#include <ranges>
+
 #include "chart/chart.h"
 #include "xy/layer.h"
 #include "xy/plot_area.h"
@@ -80,17 +83,33 @@ class XYChart : public Chart {
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
 
+  // Adds a layer of a kind of its own, made from the chart and the arguments.
+  template <class L, class... Arguments>
+  L& addLayerOf(Arguments&&... arguments) {
+    auto layer = std::make_unique<L>(*this, std::forward<Arguments>(arguments)...);
+    L& added = *layer;
+    adopt(std::move(layer));
+    return added;
+  }
+
  private:
+  void adopt(std::unique_ptr<Layer> layer);
   Layer& addLayer(Layer::Kind kind);
   Layer& addLayer(Layer::Kind kind, DataCombine combine, double depth);
   Layer& withData(Layer& layer, Series data, OrAuto<Color> color, std::string name);
   void scaleAxes(const Rect& area) const;
+  double colorAxesRoom(const Rect& area) const;
+  void placeColorAxes(const Rect& area) const;
+  static constexpr double colorAxisGap = 5;
   bool shows(const Axis& axis) const;
   double axisNumber(const Axis& axis) const;
 
   mutable Axis x_, y_, x2_, y2_;
   mutable PlotArea plotArea_;
-  std::deque<Layer> layers_;
+  std::deque<std::unique_ptr<Layer>> layers_;
+  auto layers() const {
+    return layers_ | std::views::transform([](const std::unique_ptr<Layer>& layer) -> Layer& { return *layer; });
+  }
   bool yOnRight_ = false, xOnTop_ = false, swapped_ = false;
   int originMode_ = 0, symmetryMode_ = 0;
   std::optional<std::pair<double, double>> y2Sync_;

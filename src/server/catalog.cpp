@@ -28,6 +28,7 @@ std::span<const ClassRef> allClasses() {
       imageMapHandlerClass,
       xyChartClass,
       axisClass,
+      colorAxisClass,
       plotAreaClass,
       layerClass,
       dataSetClass,

@@ -7,6 +7,7 @@ namespace zintaro {
 
 const ClassInfo& xyChartClass();
 const ClassInfo& axisClass();
+const ClassInfo& colorAxisClass();
 const ClassInfo& plotAreaClass();
 const ClassInfo& layerClass();
 const ClassInfo& dataSetClass();

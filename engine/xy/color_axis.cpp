@@ -1,0 +1,276 @@
+#include "xy/color_axis.h"
+
+#include "core/limits.h"
+#include "paint/box_style.h"
+#include "paint/palette.h"
+
+namespace vizire {
+namespace {
+
+// From deep blue through pale yellow to deep red: evenly bright steps that read well on white and in grey.
+const Colors defaultColors = {{0x2B83BA}, {0xABDDA4}, {0xFFFFBF}, {0xFDAE61}, {0xD7191C}};
+
+}  // namespace
+
+ColorAxis::ColorAxis(const LaidOut& owner, const Theme& theme, bool isContinuous)
+    : Axis(owner, theme, Alignment::Right),
+      owner_(&owner),
+      theme_(&theme),
+      isContinuous_(isContinuous),
+      colors_(defaultColors) {
+  // The scale covers the values as they are: colours are lost on room beyond them or on a zero far away.
+  setAutoScale(0, 0, 0);
+  setWidth({0});
+}
+
+void ColorAxis::setColorGradient(bool isContinuous, std::optional<Colors> colors, std::optional<Color> underflowColor,
+                                 std::optional<Color> overflowColor) {
+  if (colors) {
+    require(!colors->empty(), "colors is empty");
+    require(colors->size() <= static_cast<std::size_t>(limits::contourLevels), "colors has too many colours");
+  }
+  isContinuous_ = isContinuous;
+  colors_ = colors ? *colors : defaultColors;
+  underflow_ = underflowColor, overflow_ = overflowColor;
+  // The limits that a colour scale set go with it.
+  if (!stops_.empty()) setLinearScale({}, {}, 0, 0);
+  stops_.clear();
+}
+
+void ColorAxis::setColorScale(Series colorStops, std::optional<Color> underflowColor,
+                              std::optional<Color> overflowColor) {
+  require(colorStops.size() >= 2 && colorStops.size() % 2 == 0, "colorStops is not pairs of a value and a colour");
+  require(colorStops.size() / 2 <= static_cast<std::size_t>(limits::contourLevels), "colorStops has too many stops");
+  std::vector<std::pair<double, Color>> stops;
+  for (std::size_t i = 0; i < colorStops.size(); i += 2) {
+    require(!isGap(colorStops[i]) && !isGap(colorStops[i + 1]), "colorStops has a gap");
+    stops.emplace_back(colorStops[i], Color{static_cast<std::uint32_t>(static_cast<std::int64_t>(colorStops[i + 1]))});
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  stops_ = std::move(stops);
+  underflow_ = underflowColor, overflow_ = overflowColor;
+  setLinearScale(stops_.front().first, stops_.back().first, 0, 0);
+}
+
+Series ColorAxis::getColorScale() const {
+  owner_->layOut();
+  Series stops;
+  const auto add = [&](double z, Rgba color) {
+    stops.push_back(z);
+    stops.push_back(static_cast<double>(color.color().bits));
+  };
+  if (!stops_.empty()) {
+    for (const auto& [z, color] : stops_) add(z, theme_->palette.flat(color));
+  } else if (isContinuous_) {
+    const Range scale = range();
+    const std::size_t count = colors_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const double share = count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0.5;
+      add(scale.low + share * (scale.high - scale.low), theme_->palette.flat(colors_[i]));
+    }
+  } else {
+    const std::vector<double> ends = levels();
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+      const Rgba color = colorOf((ends[i] + ends[i + 1]) / 2);
+      add(ends[i], color), add(ends[i + 1], color);
+    }
+  }
+  return stops;
+}
+
+void ColorAxis::setAxisPos(double x, double y, Alignment alignment) { at_ = Place{{x, y}, alignment}; }
+
+void ColorAxis::setPlacement(double x, double y, Alignment alignment, double length, Alignment orientation) {
+  require(length >= 0, "length is negative");
+  require(orientation == Alignment::Left || orientation == Alignment::Right || orientation == Alignment::Top ||
+              orientation == Alignment::Bottom,
+          "orientation is not a side");
+  at_ = Place{{x, y}, alignment};
+  length_ = length, orientation_ = orientation;
+}
+
+void ColorAxis::setLevels(int maxLevels) {
+  require(maxLevels > 0 && maxLevels <= limits::contourLevels, "maxLevels is not a count of levels");
+  maxLevels_ = maxLevels;
+}
+
+void ColorAxis::setCompactAxis(bool b) {
+  isCompact_ = b;
+  if (b)
+    setTickLength2(0, 0), setLabelGap({2});
+  else
+    setTickLength2(5, 3), setLabelGap({3});
+}
+
+void ColorAxis::setAxisBorder(Color edgeColor, Effect raisedEffect) { barEdge_ = edgeColor, barEffect_ = raisedEffect; }
+
+void ColorAxis::setBoundingBox(Color fillColor, Color edgeColor, Effect raisedEffect) {
+  boxFill_ = fillColor, boxEdge_ = edgeColor, boxEffect_ = raisedEffect;
+}
+
+void ColorAxis::setRoundedCorners(double r1, OrAuto<double> r2, OrAuto<double> r3, OrAuto<double> r4) {
+  require(r1 >= 0 && r2.value_or(0) >= 0 && r3.value_or(0) >= 0 && r4.value_or(0) >= 0, "a radius is negative");
+  corners_ = Corners::of(r1, r2, r3, r4);
+}
+
+int ColorAxis::getBoxWidth() const { return owner_->layOut(), roundToInt(box_.width()); }
+int ColorAxis::getBoxHeight() const { return owner_->layOut(), roundToInt(box_.height()); }
+
+Color ColorAxis::getColor(double z) const {
+  owner_->layOut();
+  return colorOf(z).color();
+}
+
+Rgba ColorAxis::gradientAt(double share) const {
+  const std::size_t count = colors_.size();
+  if (count == 1) return theme_->palette.flat(colors_[0]);
+  const double at = std::clamp(share, 0.0, 1.0) * static_cast<double>(count - 1);
+  const std::size_t i = std::min(static_cast<std::size_t>(at), count - 2);
+  return mixed(theme_->palette.flat(colors_[i]), theme_->palette.flat(colors_[i + 1]), at - static_cast<double>(i));
+}
+
+Rgba ColorAxis::colorOf(double z) const {
+  if (isGap(z)) return {};
+  const Range scale = range();
+  const double low = isLogarithmic() ? std::pow(10.0, scale.low) : scale.low;
+  const double high = isLogarithmic() ? std::pow(10.0, scale.high) : scale.high;
+  const double slack = 1e-9 * std::max(std::abs(low), std::abs(high));
+  if (z < low - slack) return underflow_ ? theme_->palette.flat(*underflow_) : colorOf(low);
+  if (z > high + slack) return overflow_ ? theme_->palette.flat(*overflow_) : colorOf(high);
+  if (!stops_.empty()) {
+    // The last stop at or below z, and the first above it.
+    const auto above = std::upper_bound(stops_.begin(), stops_.end(), z,
+                                        [](double value, const auto& stop) { return value < stop.first; });
+    if (above == stops_.begin()) return theme_->palette.flat(above->second);
+    if (above == stops_.end()) return theme_->palette.flat(stops_.back().second);
+    const auto& [from, fromColor] = *(above - 1);
+    const auto& [to, toColor] = *above;
+    return mixed(theme_->palette.flat(fromColor), theme_->palette.flat(toColor), (z - from) / (to - from));
+  }
+  const auto shareOf = [&](double value) {
+    if (isLogarithmic()) return (std::log10(std::max(value, 1e-300)) - scale.low) / (scale.high - scale.low);
+    return (value - low) / (high - low);
+  };
+  if (isContinuous_) return gradientAt(shareOf(z));
+  // One colour for each level, the first and the last taking the ends of the gradient.
+  const std::vector<double> ends = levels();
+  const std::size_t count = ends.size() > 1 ? ends.size() - 1 : 1;
+  std::size_t level = 0;
+  while (level + 1 < count && z >= ends[level + 1]) ++level;
+  return gradientAt(count > 1 ? static_cast<double>(level) / static_cast<double>(count - 1) : 0.5);
+}
+
+std::vector<double> ColorAxis::levels() const {
+  const Range scale = range();
+  const double low = isLogarithmic() ? std::pow(10.0, scale.low) : scale.low;
+  const double high = isLogarithmic() ? std::pow(10.0, scale.high) : scale.high;
+  const double slack = 1e-9 * std::max(std::abs(low), std::abs(high));
+  std::vector<double> values{low};
+  for (const Tick& tick : ticks()) {
+    if (tick.isMajor && tick.value > low + slack && tick.value < high - slack) values.push_back(tick.value);
+  }
+  std::sort(values.begin() + 1, values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  values.push_back(high);
+  return values;
+}
+
+std::vector<double> ColorAxis::minorLevels() const {
+  std::vector<double> values;
+  for (const Tick& tick : ticks()) {
+    if (!tick.isMajor) values.push_back(tick.value);
+  }
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+void ColorAxis::placeBar(const Rect& bar) {
+  switch (side()) {
+    case Alignment::Left: place(bar.bottom - 1, bar.top, bar.left); break;
+    case Alignment::Top: place(bar.left, bar.right - 1, bar.top); break;
+    case Alignment::Bottom: place(bar.left, bar.right - 1, bar.bottom - 1); break;
+    default: place(bar.bottom - 1, bar.top, bar.right - 1);
+  }
+}
+
+// The bar with its ticks, labels and title.
+Rect ColorAxis::extentOf(const Rect& bar) const {
+  Rect extent = bar;
+  const LineFrame frame = lineFrame();
+  const double reach = std::ceil(thickness()) + 1;
+  if (frame.across)
+    extent.include(Point{bar.left, frame.line + frame.out.y * reach});
+  else
+    extent.include(Point{frame.line + frame.out.x * reach, bar.top});
+  for (const auto& [place, tick] : labelPlaces(bar)) extent.include(place);
+  return extent;
+}
+
+void ColorAxis::layOut(const Rect& frame, double left) {
+  setSide(at_ ? orientation_ : Alignment::Right);
+  const bool across = isHorizontal();
+  const double length = std::max(at_ && length_ > 0 ? length_ : (across ? frame.width() : frame.height()), 1.0);
+  if (maxLevels_ > 0) setTickDensity({length / maxLevels_}, {});
+  scale(data_, length, false, false);
+  if (!stops_.empty()) {
+    std::vector<double> values;
+    for (const auto& [z, color] : stops_) {
+      if (values.empty() || z != values.back()) values.push_back(z);
+    }
+    setTicksAt(values);
+  }
+  // Laid out at the origin first: the size of the box decides where the bar goes.
+  const Rect origin = across ? Rect{0, 0, length, barWidth()} : Rect{0, 0, barWidth(), length};
+  placeBar(origin);
+  const Rect box = wholePixels(extentOf(origin).grown(margins_));
+  Point shift;
+  if (at_) {
+    shift = Rect::at(at_->point, box.size(), at_->alignment).topLeft() - box.topLeft();
+  } else {
+    shift = {left - box.left, frame.top - origin.top};
+  }
+  shift = {std::round(shift.x), std::round(shift.y)};
+  bar_ = origin.moved(shift);
+  box_ = box.moved(shift);
+  placeBar(bar_);
+}
+
+void ColorAxis::paintAxis(Painter painter) const {
+  paintBox(painter, box_, {boxFill_, boxEdge_, boxEffect_, corners_});
+  const bool across = isHorizontal();
+  // Where a value lies on the bar: its ends are the bar's edges, as the ends of the scale are its first and last
+  // pixels.
+  const auto edgeOf = [&](double value) {
+    const double share = end() == start() ? 0 : (pixelOf(value) - start()) / (end() - start());
+    return across ? bar_.left + share * bar_.width() : bar_.bottom - share * bar_.height();
+  };
+  const std::vector<double> ends = levels();
+  const Point from = across ? Point{edgeOf(ends.front()), 0} : Point{0, edgeOf(ends.front())};
+  const Point to = across ? Point{edgeOf(ends.back()), 0} : Point{0, edgeOf(ends.back())};
+  if (!stops_.empty() || isContinuous_) {
+    GradientStops stops;
+    if (!stops_.empty()) {
+      const double low = stops_.front().first, high = stops_.back().first;
+      for (const auto& [z, color] : stops_)
+        stops.push_back({high > low ? (z - low) / (high - low) : 0, theme_->palette.flat(color)});
+    } else {
+      const std::size_t count = std::max<std::size_t>(colors_.size(), 2);
+      for (std::size_t i = 0; i < count; ++i) {
+        const double share = static_cast<double>(i) / static_cast<double>(count - 1);
+        stops.push_back({share, gradientAt(share)});
+      }
+    }
+    painter.fill(Path::rectangle(bar_), Gradient::linear(from, to == from ? from + Point{1, 1} : to, stops));
+  } else {
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+      const double a = std::round(edgeOf(ends[i])), b = std::round(edgeOf(ends[i + 1]));
+      const Rect level = across ? Rect{std::min(a, b), bar_.top, std::max(a, b), bar_.bottom}
+                                : Rect{bar_.left, std::min(a, b), bar_.right, std::max(a, b)};
+      painter.fill(level, colorOf((ends[i] + ends[i + 1]) / 2).color());
+    }
+  }
+  paintBox(painter, bar_, {colors::transparent, barEdge_, barEffect_, {}});
+  paint(painter, bar_);
+}
+
+}  // namespace vizire

@@ -1,0 +1,92 @@
+// Colour axes: the colours that they give values, their levels, and where their box goes.
+#include "paint/theme.h"
+#include "support/engine_support.h"
+#include "xy/color_axis.h"
+
+namespace {
+
+struct Unmoved : LaidOut {
+  void layOut() const override {}
+};
+
+class Colour : public EngineTest {
+ protected:
+  // Values from 0 to 100 along a bar of 201 pixels: steps of 20 make five levels.
+  ColorAxis& axisOf(bool isContinuous) {
+    axis.emplace(owner, theme, isContinuous);
+    axis->setData({0, 100});
+    axis->layOut({50, 20, 450, 221}, 460);
+    return *axis;
+  }
+  std::uint32_t colorOf(double z) { return axis->colorOf(z).color().bits; }
+
+  Unmoved owner;
+  Theme theme;
+  std::optional<ColorAxis> axis;
+};
+
+}  // namespace
+
+TEST_F(Colour, LevelsTakeTheGradientFromEndToEnd) {
+  axisOf(false);
+  EXPECT_EQ(axis->levels(), (std::vector<double>{0, 20, 40, 60, 80, 100}));
+  // Five levels, the first and last at the ends of the gradient, the middle one at its middle colour.
+  EXPECT_EQ(colorOf(10), 0x2B83BAu);
+  EXPECT_EQ(colorOf(50), 0xFFFFBFu);
+  EXPECT_EQ(colorOf(99), 0xD7191Cu);
+  EXPECT_EQ(colorOf(100), 0xD7191Cu) << "the top end belongs to the last level";
+  EXPECT_EQ(colorOf(-5), 0x2B83BAu) << "without an underflow colour, the lowest";
+  axis->setColorGradient(false, Colors{{0x000000}, {0xFFFFFF}}, Color{0x00FF00}, Color{0xFF0000});
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(colorOf(-5), 0x00FF00u);
+  EXPECT_EQ(colorOf(105), 0xFF0000u);
+  EXPECT_EQ(colorOf(30), 0x404040u) << "the second of five levels, a quarter of the way";
+  axis->setLevels(2);
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(axis->levels(), (std::vector<double>{0, 50, 100}));
+}
+
+TEST_F(Colour, AContinuousGradientMixesNeighbours) {
+  axisOf(true);
+  EXPECT_EQ(colorOf(25), 0xABDDA4u);
+  // Half way from 0x2B83BA to 0xABDDA4, channel by channel.
+  EXPECT_EQ(colorOf(12.5), 0x6BB0AFu);
+  const Series stops = axis->getColorScale();
+  ASSERT_EQ(stops.size(), 10u);
+  EXPECT_EQ(stops[2], 25);
+  EXPECT_EQ(stops[3], 0xABDDA4);
+}
+
+TEST_F(Colour, StopsMakeStepsAndTicks) {
+  axisOf(true);
+  axis->setColorScale({0, 0xFF0000, 10, 0xFF0000, 10, 0x0000FF, 20, 0x00FFFF}, {}, {});
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(colorOf(5), 0xFF0000u);
+  EXPECT_EQ(colorOf(10), 0x0000FFu) << "a value at a step takes the colour above it";
+  EXPECT_EQ(colorOf(15), 0x0080FFu);
+  EXPECT_EQ(axis->levels(), (std::vector<double>{0, 10, 20}));
+  EXPECT_EQ(errorOf([&] {
+              axis->setColorScale({0, 0xFF0000, 10}, {}, {});
+            }),
+            "colorStops is not pairs of a value and a colour");
+}
+
+TEST_F(Colour, TheBoxStandsBesideTheFrameOrWhereItWasPut) {
+  axisOf(false);
+  // Upright at the right, its box from the left edge given, the bar level with the frame.
+  EXPECT_EQ(axis->box().left, 460);
+  EXPECT_LT(axis->box().top, 20) << "room for half the top label";
+  EXPECT_GT(axis->box().bottom, 221);
+  const double upright = axis->box().width();
+  EXPECT_GT(upright, 5 + 20 + 5 + 3 + 10 + 5);
+  axis->setPlacement(100, 300, Alignment::BottomLeft, 150, Alignment::Bottom);
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_TRUE(axis->isHorizontal());
+  EXPECT_EQ(axis->box().left, 100);
+  EXPECT_EQ(axis->box().bottom, 300);
+  EXPECT_GT(axis->box().width(), 150);
+  axis->setCompactAxis(true);
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(axis->box().bottom, 300);
+  EXPECT_LT(axis->box().height(), 5 + 20 + 5 + 3 + 10 + 5);
+}
