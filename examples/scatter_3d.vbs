@@ -17,10 +17,18 @@ Set board = z.MultiChart(820, 400, &HFFFFFF)
 Call board.addTitle("A spiral and a field of points", "bold", 12)
 For k = 0 To 1
   Set c = z.ThreeDScatterChart(410, 360)
-  If k = 1 Then c.setViewAngle 20, 140
+  If k = 1 Then
+    ' Seen from the other side, with the field coloured by its height.
+    c.setViewAngle 20, 140
+    c.setPlotRegion 190, 190, 200, 200, 150
+    Set colors = c.setColorAxis(400, 200, z.Right, 180, z.Right)
+    colors.setColorGradient True, Array(&H2060C0, &H30C0A0, &HF0C030, &HE04020)
+  End If
   Set s = c.addScatterGroup(x1, y1, z1, "spiral", z.CircleSymbol, 9, &H3366CC)
   s.setDropLine &HA0A0A0
-  Set f = c.addScatterGroup(x2, y2, z2, "field", z.DiamondSymbol, 11, &HFF6633)
+  fieldColor = &HFF6633
+  If k = 1 Then fieldColor = -1
+  Set f = c.addScatterGroup(x2, y2, z2, "field", z.DiamondSymbol, 11, fieldColor)
   f.setDropLine &HFFB090
   Call c.addLegend(10, 10)
   Call c.xAxis().setTitle("east")

@@ -1,5 +1,5 @@
-' Surfaces from three angles: a smooth lit surface with a grid, the same turned with contours and its colours laid on
-' the floor, and a frame seen from low down.
+' Surfaces from three angles: a smooth lit surface with a grid and a colour axis, the same turned with contours and
+' its colours laid on the floor, and a frame seen from low down.
 Set z = CreateObject("Zintaro.API")
 
 ' z = x * exp(-x^2 - y^2) on a grid of 21 by 21, running through x first.
@@ -20,6 +20,9 @@ Call board.addTitle("x e^(-x" & Chr(178) & " - y" & Chr(178) & ") seen three way
 Set a = z.SurfaceChart(320, 340)
 a.setData xs, ys, zs
 a.setInterpolation 60, 60
+a.setPlotRegion 148, 185, 135, 135, 95
+Set colors = a.setColorAxis(312, 180, z.Right, 180, z.Right)
+Call colors.setColorGradient(True, Array(&H2040A0, &H40C0E0, &HF0F0F0, &HF0A040, &HA02020))
 a.setSurfaceAxisGrid &H80FFFFFF
 Call a.xAxis().setTitle("x")
 Call a.yAxis().setTitle("y")

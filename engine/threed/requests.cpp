@@ -14,6 +14,8 @@ void addThreeDRequests(RequestTable& table) {
   chart.setter<&ThreeDChart::yAxis>("yAxis()");
   chart.setter<&ThreeDChart::zAxis>("zAxis()");
   chart.setter<&ThreeDChart::setZAxisPos>("setZAxisPos(pos)");
+  chart.setter<&ThreeDChart::setColorAxis>("setColorAxis(x, y, alignment, length, orientation)");
+  chart.setter<&ThreeDChart::colorAxis>("colorAxis()");
   chart.setter<&ThreeDChart::setWallVisibility>("setWallVisibility(xyVisible, yzVisible, zxVisible)");
   chart.setter<&ThreeDChart::setWallColor>("setWallColor(xyColor, yzColor, zxColor, borderColor)");
   chart.setter<&ThreeDChart::setWallThickness>("setWallThickness(xyThickness, yzThickness, zxThickness)");

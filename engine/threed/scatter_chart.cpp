@@ -68,9 +68,16 @@ ThreeDChart::Ranges ThreeDScatterChart::dataRanges() const {
   return ranges;
 }
 
-Color ThreeDScatterChart::fillOf(const ThreeDScatterGroup& group, std::size_t set, std::size_t item) const {
-  (void)item;
-  return group.fill.value_or(theme_.palette.entry(8 + static_cast<int>(set)));
+// An automatic colour is the group's, or that of z on the colour axis once the chart shows one.
+Color ThreeDScatterChart::fillOf(const ThreeDScatterGroup& group, std::size_t set,
+                                 std::optional<std::size_t> item) const {
+  if (group.fill) return *group.fill;
+  if (showsColorAxis()) {
+    const Range range = colors().range();
+    const double z = item ? group.z[*item] : (range.low + range.high) / 2;
+    return colors().colorOf(z).color();
+  }
+  return theme_.palette.entry(8 + static_cast<int>(set));
 }
 
 std::vector<ThreeDScatterChart::Placed> ThreeDScatterChart::placed() const {
@@ -117,7 +124,7 @@ std::vector<LegendEntry> ThreeDScatterChart::legendEntries() const {
   for (std::size_t s = 0; s < groups_.size(); ++s) {
     const ThreeDScatterGroup& group = groups_[s];
     if (group.name.empty()) continue;
-    const Color fill = fillOf(group, s, 0);
+    const Color fill = fillOf(group, s, std::nullopt);
     LegendEntry entry{group.name, fill};
     if (group.legendIcon) {
       entry.color = group.legendIcon->second.value_or(fill);

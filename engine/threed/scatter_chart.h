@@ -68,7 +68,7 @@ class ThreeDScatterChart : public ThreeDChart {
   };
   // Every point of every group, the farthest first.
   std::vector<Placed> placed() const;
-  Color fillOf(const ThreeDScatterGroup& group, std::size_t set, std::size_t item) const;
+  Color fillOf(const ThreeDScatterGroup& group, std::size_t set, std::optional<std::size_t> item) const;
 
   std::deque<ThreeDScatterGroup> groups_;
 };

@@ -6,13 +6,6 @@
 namespace vizire {
 namespace {
 
-// From low to high values: blue, cyan, green, yellow, red.
-const GradientStops defaultColors = {{0, Rgba::of(Color{0x0033CC})},
-                                     {0.25, Rgba::of(Color{0x00BBEE})},
-                                     {0.5, Rgba::of(Color{0x22BB22})},
-                                     {0.75, Rgba::of(Color{0xFFDD00})},
-                                     {1, Rgba::of(Color{0xDD2200})}};
-
 // Lines on the surface show where they lie no farther behind it than this, in the box's pixels.
 constexpr double lineSlack = 2.5;
 
@@ -24,9 +17,7 @@ std::unique_ptr<SurfaceChart> SurfaceChart::create(Length width, Length height, 
 }
 
 SurfaceChart::SurfaceChart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect)
-    : ThreeDChart(size, bgColor, edgeColor, raisedEffect), colorScale_(*this, theme_, Alignment::Left) {
-  colorScale_.setAutoScale(0, 0, 0);
-}
+    : ThreeDChart(size, bgColor, edgeColor, raisedEffect) {}
 
 void SurfaceChart::setData2(Series xData, Series yData, Series zData, Series wData) {
   const std::size_t nx = xData.size(), ny = yData.size(), nz = zData.size();
@@ -126,31 +117,22 @@ ThreeDChart::Ranges SurfaceChart::dataRanges() const {
   return ranges;
 }
 
-void SurfaceChart::layOutContent() const {
-  ThreeDChart::layOutContent();
+Range SurfaceChart::colorRange() const {
   const Mesh& m = mesh();
   Range values;
   for (std::size_t k = 0; k < m.z.size(); ++k) {
     if (!isGap(m.z[k])) values.include(m.w.empty() ? m.z[k] : m.w[k]);
   }
-  // The colours span the values, rounded out to their levels.
-  colorScale_.scale(values, 200, false, false);
-  colorScale_.place(0, 200, 0);
+  return values;
 }
 
 Rgba SurfaceChart::colorOf(double value) const {
-  const double share = std::clamp(colorScale_.pixelOf(value) / 200, 0.0, 1.0);
-  if (colorSmooth_) return colorAt(defaultColors, share);
+  if (colorSmooth_ || !colors().isContinuous()) return colors().colorOf(value);
   // In steps: the colour of the middle of the level that the value lies in.
-  const auto& ticks = colorScale_.ticks();
-  double below = colorScale_.range().low, above = colorScale_.range().high;
-  for (const Axis::Tick& tick : ticks) {
-    if (!tick.isMajor) continue;
-    if (tick.value <= value && tick.value > below) below = tick.value;
-    if (tick.value > value && tick.value < above) above = tick.value;
-  }
-  const double middle = std::clamp(colorScale_.pixelOf((below + above) / 2) / 200, 0.0, 1.0);
-  return colorAt(defaultColors, middle);
+  const std::vector<double> ends = colors().levels();
+  if (ends.size() < 2 || value <= ends.front() || value >= ends.back()) return colors().colorOf(value);
+  const auto above = std::upper_bound(ends.begin(), ends.end(), value);
+  return colors().colorOf((*(above - 1) + *above) / 2);
 }
 
 Rgba SurfaceChart::lit(Rgba base, Vec3 n, const Lighting& lighting) const {
@@ -392,10 +374,12 @@ void SurfaceChart::drawContours(DepthCanvas& canvas, const std::vector<Vertex>& 
   const Mesh& m = mesh();
   const Series& values = byW ? m.w : m.z;
   if (values.empty() || m.xs.size() < 2 || m.ys.size() < 2) return;
-  for (const Axis::Tick& tick : colorScale_.ticks()) {
-    const Rgba color = theme_.palette.flat(tick.isMajor ? major : minor);
+  const std::vector<double> majors = colors().levels(), minors = colors().minorLevels();
+  for (std::size_t k = 0; k < majors.size() + minors.size(); ++k) {
+    const bool isMajor = k < majors.size();
+    const Rgba color = theme_.palette.flat(isMajor ? major : minor);
     if (color.alpha == 0) continue;
-    const double level = tick.value;
+    const double level = isMajor ? majors[k] : minors[k - majors.size()];
     // Through each triangle of the cells, where the level crosses two of its edges.
     for (std::size_t j = 0; j + 1 < m.ys.size(); ++j) {
       for (std::size_t i = 0; i + 1 < m.xs.size(); ++i) {

@@ -49,7 +49,7 @@ class SurfaceChart : public ThreeDChart {
   Ranges dataRanges() const override;
   bool fitsExactly(int axis) const override { return axis < 2; }
   double floorDrop() const override { return projection_.value_or(0); }
-  void layOutContent() const override;
+  Range colorRange() const override;
   void paintData(DepthStack& stack) const override;
 
  private:
@@ -73,7 +73,7 @@ class SurfaceChart : public ThreeDChart {
   };
 
   const Mesh& mesh() const;
-  // The colour of a value on the colour scale, as a plain colour.
+  // The colour of a value on the colour axis, in steps of its levels unless the colours are smooth.
   Rgba colorOf(double value) const;
   const DepthCanvas& canvas() const;
   void drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const;
@@ -100,8 +100,6 @@ class SurfaceChart : public ThreeDChart {
   std::optional<double> projection_;
   std::vector<SurfaceLine> lines_;
   std::vector<Zone> zones_;
-  // The scale of the colours, with the levels that contours and steps of colour follow.
-  mutable Axis colorScale_;
 
   mutable UntilChanged<std::shared_ptr<const Mesh>> mesh_;
   mutable UntilChanged<std::shared_ptr<const DepthCanvas>> canvas_;

@@ -17,7 +17,8 @@ ThreeDChart::ThreeDChart(Size size, Color bgColor, Color edgeColor, Effect raise
     : Chart(size, bgColor, edgeColor, raisedEffect),
       x_(*this, theme_, Alignment::Bottom),
       y_(*this, theme_, Alignment::Bottom),
-      z_(*this, theme_, Alignment::Left) {
+      z_(*this, theme_, Alignment::Left),
+      colorAxis_(*this, theme_, true) {
   // The data reach the walls: a box has no room to spare beyond its round ticks.
   for (Axis* axis : {&x_, &y_, &z_}) axis->setAutoScale(0, 0, 0.8);
 }
@@ -42,6 +43,12 @@ void ThreeDChart::setZAxisPos(Alignment pos) {
   const double column = shareOf(pos).x;
   require(column != 0.5, "pos is neither at the left nor at the right");
   zAxisSide_ = column < 0.5 ? Alignment::Left : Alignment::Right;
+}
+
+ColorAxis& ThreeDChart::setColorAxis(double x, double y, Alignment alignment, Length length, Alignment orientation) {
+  colorAxis_.setPlacement(x, y, alignment, length, orientation);
+  showsColorAxis_ = true;
+  return colorAxis_;
 }
 
 void ThreeDChart::setWallVisibility(bool xyVisible, bool yzVisible, bool zxVisible) {
@@ -124,14 +131,19 @@ void ThreeDChart::layOutContent() const {
     Axis& axis = const_cast<Axis&>(axisOf(a));
     const Edge edge = edgeOf(a);
     const double pixels = std::max(length(view_.project(edge.to) - view_.project(edge.from)), 1.0);
+    // Labels beside a slanting edge take less of its length than on a level one, and those that would touch are
+    // left out when drawn.
+    const double room = a == 2 ? pixels : pixels * 1.6;
     if (fitsExactly(a) && !axis.hasOwnScale() && !of[a]->isEmpty()) {
-      axis.scaleExactly(*of[a], pixels);
+      axis.scaleExactly(*of[a], room);
     } else {
-      axis.scale(*of[a], pixels, false, false);
+      axis.scale(*of[a], room, false, false);
     }
     axis.place(0, pixels, 0);
     lengths_[a] = pixels;
   }
+  colorAxis_.setData(colorRange());
+  colorAxis_.layOut(area, area.right);
 }
 
 ThreeDChart::Edge ThreeDChart::edgeOf(int axis) const {
@@ -168,6 +180,7 @@ void ThreeDChart::paintContent(DepthStack& stack) const {
   // The upright axis comes last, and leaves out a label that would lie over one of the floor's.
   std::vector<Rect> taken;
   for (int a = 0; a < 3; ++a) paintAxis(axes, a, taken);
+  if (showsColorAxis_) colorAxis_.paintAxis(axes);
 }
 
 void ThreeDChart::paintWalls(Painter painter) const {

@@ -3,7 +3,7 @@
 
 #include "chart/chart.h"
 #include "threed/projection.h"
-#include "xy/axis.h"
+#include "xy/color_axis.h"
 
 namespace vizire {
 
@@ -19,6 +19,10 @@ class ThreeDChart : public Chart {
   Axis& zAxis() { return z_; }
   // Left or Right: the upright edge of the box at that side of the picture.
   void setZAxisPos(Alignment pos);
+  // Shows the colour axis with the point of its box that `alignment` names at (x, y), its bar `length` pixels long
+  // (0 for the chart's choice), and its labels at the side `orientation`.
+  ColorAxis& setColorAxis(double x, double y, Alignment alignment, Length length, Alignment orientation);
+  ColorAxis& colorAxis() { return colorAxis_; }
   void setWallVisibility(bool xyVisible, bool yzVisible, bool zxVisible);
   void setWallColor(Color xyColor, std::optional<Color> yzColor, std::optional<Color> zxColor,
                     std::optional<Color> borderColor);
@@ -45,6 +49,11 @@ class ThreeDChart : public Chart {
     (void)axis;
     return false;
   }
+  // The values that the colour axis covers.
+  virtual Range colorRange() const { return dataRanges().z; }
+  // Whether the client asked for the colour axis to be shown.
+  bool showsColorAxis() const { return showsColorAxis_; }
+  const ColorAxis& colors() const { return colorAxis_; }
   // How far the floor lies below the lower end of the z axis.
   virtual double floorDrop() const { return 0; }
   virtual void paintData(DepthStack& stack) const = 0;
@@ -87,6 +96,8 @@ class ThreeDChart : public Chart {
   Vec3 worldAt(int axis, double share, const Vec3& base) const;
 
   Axis x_, y_, z_;
+  mutable ColorAxis colorAxis_;
+  bool showsColorAxis_ = false;
   std::optional<Point> center_;
   std::optional<Vec3> size_;
   double elevation_ = 30, rotation_ = 45, twist_ = 0, perspective_ = 0;

@@ -65,6 +65,12 @@ const Family& threeDChartMembers() {
           maker(axisClass, "yAxis", {}, "The y axis, along the other front edge of the floor."),
           maker(axisClass, "zAxis", {}, "The upright z axis."),
           procedure("setZAxisPos", {"pos"}, "Puts the z axis at the Left or the Right of the box."),
+          maker(colorAxisClass, "setColorAxis", {"x", "y", "alignment", "length", "orientation"},
+                "Shows the colour axis with the point of its box that the alignment names at (x, y), its bar length "
+                "pixels long and its labels at the side that orientation names; a scatter chart then colours its "
+                "automatic symbols by z."),
+          maker(colorAxisClass, "ColorAxis", {}, "The colour axis, which colours a surface by its values.")
+              .sends("colorAxis"),
           procedure("setWallVisibility", {"xyVisible", "yzVisible", "zxVisible"},
                     "Shows or hides the floor (xy) and the two back walls (yz and zx)."),
           procedure("setWallColor", {"xyColor", {"yzColor", -1}, {"zxColor", -1}, {"borderColor", -1}},
@@ -165,8 +171,7 @@ const ClassInfo& surfaceChartClass() {
       .meaning = "A surface over x and y, lit and shaded, in a box seen from any angle.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), threeD.run("setPlotRegion", "setPerspective"), own.run("setData", "setBackSideLighting"),
-               threeD.run("xAxis", "setZAxisPos"), skipProcedureId(), skipProcedureId(),
-               threeD.run("setWallVisibility", "setWallGrid"), base.run("setSize", "setOutputOptions"),
+               threeD.run("xAxis", "setWallGrid"), base.run("setSize", "setOutputOptions"),
                threeD.run("getXCoor", "getYCoor"), own.run("setData2", "getValuesAtPixel"), queries.all(),
                base.one("setResource")},
       .destroyRequest = "BaseChart.destroy",
@@ -198,9 +203,8 @@ const ClassInfo& threeDScatterChartClass() {
                    {"14024F5B-60F4-4FB2-A8E8-265B925C140F", "9C07ABE5-5001-46A2-BD5A-71B8EAA53D10"}},
       .meaning = "Symbols at points in a box seen from any angle, in groups.",
       .construct = instanceOf<Wrapper>,
-      .runs = {binding(), own.all(), threeD.run("setPlotRegion", "setZAxisPos"), skipProcedureId(), skipProcedureId(),
-               threeD.run("setWallVisibility", "setWallGrid"), base.run("setSize", "setOutputOptions"),
-               threeD.run("getXCoor", "getYCoor"), base.one("setResource")},
+      .runs = {binding(), own.all(), threeD.run("setPlotRegion", "setWallGrid"),
+               base.run("setSize", "setOutputOptions"), threeD.run("getXCoor", "getYCoor"), base.one("setResource")},
       .destroyRequest = "BaseChart.destroy",
   });
   return info;

@@ -124,6 +124,26 @@ TEST_F(ThreeD, GapsLeaveHolesAndCellsMeetWithoutSeams) {
       << "the hole shows the background";
 }
 
+TEST_F(ThreeD, TheColourAxisColoursSurfacesAndAutomaticSymbols) {
+  const Handle surface = chart("SurfaceChart", 90, 0);
+  surface("SurfaceChart.setData", {List{0, 10}, List{0, 10}, List{5, 5, 5, 5}});
+  surface("SurfaceChart.setLighting", {1, 0, 0, 1});
+  const Handle axis = surface.part("ThreeDChart.setColorAxis", {290, 10, 9, 100, 6});
+  axis("ColorAxis.setColorScale", {List{0, red, 5, red, 5, blue, 10, blue}, -1, -1});
+  EXPECT_EQ(pixels(surface).at(150, 100), static_cast<std::uint32_t>(blue)) << "z = 5 is blue from the step on";
+  EXPECT_EQ(surface.part("ThreeDChart.colorAxis").value.text(), axis.value.text()) << "the same axis";
+
+  const Handle scatter = chart("ThreeDScatterChart", 0, 0);
+  scatter("ThreeDScatterChart.addScatterGroup", {List{2, 8}, List{5, 5}, List{1, 9}, "", 1, 12, -1, -1});
+  scatter.part("ThreeDChart.setColorAxis", {290, 10, 9, 100, 6})("ColorAxis.setColorScale",
+                                                                 {List{0, red, 5, red, 5, blue, 10, blue}, -1, -1});
+  const Pixels picture = pixels(scatter);
+  for (const auto& [x, z, color] : {std::tuple{2, 1, red}, {8, 9, blue}}) {
+    const Point p = at(scatter, x, 5, z);
+    EXPECT_EQ(picture.at(static_cast<int>(p.x), static_cast<int>(p.y)), static_cast<std::uint32_t>(color)) << z;
+  }
+}
+
 TEST_F(ThreeD, FlatOneRowAndEmptySurfacesStillMakePictures) {
   for (const List& data : {List{List{0, 1}, List{0, 1}, List{3, 3, 3, 3}}, List{List{0, 1, 2}, List{4}, List{1, 2, 3}},
                            List{List{}, List{}, List{}}, List{List{0, 1, 2, 3}, List{0, 2, 1, 3}, List{1, 2, 3, 4}}}) {

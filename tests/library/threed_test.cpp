@@ -107,18 +107,19 @@ TEST_F(ThreeDRequests, AGroupChoosesTheFormOfItsSymbolByItsArguments) {
 
 TEST_F(ThreeDRequests, AnAxisKeepsItsChartAliveAndAGroupDoesNot) {
   Variant chart = api.call("SurfaceChart", {300, 200});
-  Variant axis = chart.call("zAxis");
+  Variant axis = chart.call("zAxis"), colors = chart.call("ColorAxis");
   sent();
   chart = Variant();
-  EXPECT_EQ(sent(), "");
   axis = Variant();
+  EXPECT_EQ(sent(), "");
+  colors = Variant();
   EXPECT_EQ(sent(), R"(BaseChart.destroy(&"h1"))");
 
   Variant scatter = api.call("ThreeDScatterChart", {300, 200});
   Variant group = scatter.call("addScatterGroup", {arrayOf({1}), arrayOf({1}), arrayOf({1})});
   sent();
   scatter = Variant();
-  EXPECT_EQ(sent(), R"(BaseChart.destroy(&"h3"))");
+  EXPECT_EQ(sent(), R"(BaseChart.destroy(&"h4"))");
   group = Variant();
   EXPECT_EQ(sent(), "");
 
