@@ -148,8 +148,10 @@ void ThreeDChart::layOutContent() const {
 
 ThreeDChart::Edge ThreeDChart::edgeOf(int axis) const {
   const double w = box_.x / 2, d = box_.y / 2, h = box_.z / 2, bottom = -h - floorDrop();
-  if (axis == 0) return {{-w, -farY_ * d, bottom}, {w, -farY_ * d, bottom}, {0, -farY_, 0}};
-  if (axis == 1) return {{-farX_ * w, -d, bottom}, {-farX_ * w, d, bottom}, {-farX_, 0, 0}};
+  // Along the edges of the floor that bound the picture: the near ones seen from above, the far ones from below.
+  const double sx = elevation_ >= 0 ? -farX_ : farX_, sy = elevation_ >= 0 ? -farY_ : farY_;
+  if (axis == 0) return {{-w, sy * d, bottom}, {w, sy * d, bottom}, {0, sy, 0}};
+  if (axis == 1) return {{sx * w, -d, bottom}, {sx * w, d, bottom}, {sx, 0, 0}};
   // The upright edge furthest to the side asked for.
   Vec3 best;
   double bestX = 0;

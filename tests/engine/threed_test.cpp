@@ -144,12 +144,41 @@ TEST_F(ThreeD, TheColourAxisColoursSurfacesAndAutomaticSymbols) {
   }
 }
 
+TEST_F(ThreeD, ZonesTexturesAndLinesLieOnTheSurface) {
+  const auto flat = [] {
+    const Handle made = chart("SurfaceChart", 90, 0);
+    made("ThreeDChart.setWallVisibility", {false, false, false});
+    made("SurfaceChart.setData", {List{0, 10}, List{0, 10}, List{5, 5, 5, 5}});
+    made("SurfaceChart.setInterpolation", {21, 21, 0});
+    made("SurfaceChart.setLighting", {1, 0, 0, 1});
+    return made;
+  };
+  const Handle zoned = flat();
+  zoned("SurfaceChart.addSurfaceZone", {4, 4, 6, 6, red, transparent, 1});
+  const Pixels withZone = pixels(zoned);
+  EXPECT_EQ(withZone.at(150, 100), static_cast<std::uint32_t>(red)) << "in the zone";
+  EXPECT_NE(withZone.at(115, 100), static_cast<std::uint32_t>(red)) << "beside it";
+
+  const Handle textured = flat();
+  textured("SurfaceChart.setSurfaceTexture", {0x00FF00});
+  EXPECT_EQ(pixels(textured).at(120, 80), 0x00FF00u);
+
+  // Seen from above the front is up: a line on the back only does not show, one on the front does.
+  for (const auto& [side, shows] : {std::pair{-1, false}, {1, true}, {0, true}}) {
+    const Handle lined = flat();
+    lined("SurfaceChart.addSurfaceLine", {List{0, 10}, List{5, 5}, blue, 3, side});
+    EXPECT_EQ(pixels(lined).at(150, 100) == static_cast<std::uint32_t>(blue), shows) << side;
+  }
+}
+
 TEST_F(ThreeD, FlatOneRowAndEmptySurfacesStillMakePictures) {
   for (const List& data : {List{List{0, 1}, List{0, 1}, List{3, 3, 3, 3}}, List{List{0, 1, 2}, List{4}, List{1, 2, 3}},
                            List{List{}, List{}, List{}}, List{List{0, 1, 2, 3}, List{0, 2, 1, 3}, List{1, 2, 3, 4}}}) {
     const Handle made = create("SurfaceChart", {300, 200, white, transparent, 0});
     made("SurfaceChart.setData", data);
     EXPECT_EQ(pixels(made).width, 300);
+    const Bytes svg = made("BaseChart.makeChart2", {5}).bytes();
+    EXPECT_NE(std::string(svg.begin(), svg.end()).find("<svg"), std::string::npos);
     const Handle z = made.part("ThreeDChart.zAxis");
     EXPECT_LT(z.number("Axis.getMinValue"), z.number("Axis.getMaxValue"));
   }
