@@ -9,6 +9,7 @@ void addSurfaceRequests(RequestTable&);
 void addDocumentRequests(RequestTable&);
 void addXyRequests(RequestTable&);
 void addColorAxisRequests(RequestTable&);
+void addColourLayerRequests(RequestTable&);
 void addMeterRequests(RequestTable&);
 void addThreeDRequests(RequestTable&);
 void addPieRequests(RequestTable&);
@@ -25,6 +26,7 @@ const RequestTable& requestTable() {
     addDocumentRequests(requests);
     addXyRequests(requests);
     addColorAxisRequests(requests);
+    addColourLayerRequests(requests);
     addMeterRequests(requests);
     addThreeDRequests(requests);
     addPieRequests(requests);

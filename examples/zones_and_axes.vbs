@@ -11,7 +11,9 @@ For i = 0 To 23
 Next
 Set line = c.addLineLayer(level, c.yZoneColor(45, &HD62728, &H1F77B4), "Level")
 line.setLineWidth 3
-Call c.yAxis().addMark(45, &HD62728, "Minimum", "bold", 8).setLineWidth(1)
+Set minimum = c.yAxis().addMark(45, &HD62728, "Minimum", "bold", 8)
+minimum.setLineWidth 1
+minimum.setAlignment z.TopLeft
 Call c.yAxis().addZone(60, 70, &HE8F4E8)
 Call c.yAxis().setTitle("Level (m)")
 Set rainAxis = c.addAxis(z.Right, 0)

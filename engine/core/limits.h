@@ -12,6 +12,7 @@ inline constexpr std::size_t textLength = 1'000'000;  // of a text that is laid 
 inline constexpr std::size_t fileSize = 256 << 20;
 inline constexpr int ticks = 10'000;  // on one axis
 inline constexpr int contourLevels = 1'000;
+inline constexpr std::size_t scatteredPoints = 20'000;  // that one contour layer triangulates
 inline constexpr int nestingDepth = 32;
 inline constexpr int nestedCharts = 10'000;  // drawn into one picture
 inline constexpr int paletteEntries = 0xFFFF;

@@ -133,6 +133,7 @@ class Axis : public Object {
                               std::optional<double> offsetX, std::optional<double> offsetY) const;
   double start() const { return start_; }
   double end() const { return end_; }
+  double position() const { return position_; }
   // A range taken as it is, with round ticks within it: for an axis that follows another.
   void scaleExactly(Range range, double pixels);
   // An automatic scale of dates, for data that came as dates.

@@ -233,6 +233,13 @@ void Layer::setOverlapRatio(double overlapRatio, bool firstOnTop) {
   overlap_ = overlapRatio, isFirstOnTop_ = firstOnTop;
 }
 
+void Layer::setSize(double x, double y, double w, double h, bool swapXY) {
+  require(w > 0 && h > 0, "the width and height must be above 0");
+  ownArea_ = Rect::at({x, y}, {w, h}), swapsOwnXY_ = swapXY;
+}
+
+bool Layer::swapsXY() const { return chart_->swapsXY() != (ownArea_ && swapsOwnXY_); }
+
 void Layer::moveFront(Layer* other) { chart_->moveLayer(*this, other, true); }
 void Layer::moveBack(Layer* other) { chart_->moveLayer(*this, other, false); }
 
@@ -331,11 +338,10 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
       // In the Depth combine, each data set lies one depth and gap further back and up.
       const double back = combine_ == DataCombine::Depth ? static_cast<double>(s) : 0;
       const Point shift{back * (depthX_ + gapX_), -back * (depthY_ + gapY_)};
-      const double alongShift = chart_->swapsXY() ? shift.y : shift.x,
-                   valueShift = chart_->swapsXY() ? shift.x : shift.y;
+      const double alongShift = swapsXY() ? shift.y : shift.x, valueShift = swapsXY() ? shift.x : shift.y;
       const double category = x.pixelOf(xValue) + alongShift + aligned,
                    valuePixel = y.pixelOf(base + value) + valueShift;
-      const Point at = chart_->swapsXY() ? Point{valuePixel, category} : Point{category, valuePixel};
+      const Point at = swapsXY() ? Point{valuePixel, category} : Point{category, valuePixel};
       points[s].push_back({s, i, xValue, dataAt(dataSets_[s].data, i), base, base + value, at, category, valuePixel,
                            y.pixelOf(base) + valueShift});
     }
@@ -347,8 +353,7 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
 Rect Layer::barRect(double center, double width, double base, double value) const {
   const double low = std::round(center - width / 2), high = std::max(std::round(center + width / 2), low + 1);
   const double a = std::round(base), b = std::round(value);
-  return chart_->swapsXY() ? Rect{std::min(a, b), low, std::max(a, b), high}
-                           : Rect{low, std::min(a, b), high, std::max(a, b)};
+  return swapsXY() ? Rect{std::min(a, b), low, std::max(a, b), high} : Rect{low, std::min(a, b), high, std::max(a, b)};
 }
 
 // Where the bar of a data set stands in its category, beside the others.
@@ -446,13 +451,13 @@ std::string Layer::getHTMLImageMap(std::string url, std::optional<std::string> q
   chart_->layOut();
   const ImageMapFormat format{
       std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
-  return imageMap(hotSpots(chart_->xAxis(), chart_->yAxisOf(*this)), format, chart_->theme().notation);
+  return imageMap(chart_->hotSpotsOf(*this), format, chart_->theme().notation);
 }
 
 std::string Layer::getImageCoor(int dataSetNo, int dataItem, std::optional<double> offsetX,
                                 std::optional<double> offsetY) const {
   chart_->layOut();
-  for (const HotSpot& spot : hotSpots(chart_->xAxis(), chart_->yAxisOf(*this))) {
+  for (const HotSpot& spot : chart_->hotSpotsOf(*this)) {
     const std::optional<Field> set = spot.fields("dataSet"), item = spot.fields("dataItem");
     if (set && item && set->number == dataSetNo && item->number == dataItem)
       return spot.area({offsetX.value_or(0), offsetY.value_or(0)});
@@ -464,7 +469,7 @@ std::string Layer::getImageCoor(int dataSetNo, int dataItem, std::optional<doubl
 std::string Layer::getImageCoor2(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const {
   chart_->layOut();
   Rect all = Rect::none();
-  for (const HotSpot& spot : hotSpots(chart_->xAxis(), chart_->yAxisOf(*this))) {
+  for (const HotSpot& spot : chart_->hotSpotsOf(*this)) {
     const std::optional<Field> item = spot.fields("dataItem");
     if (!item || item->number != dataItem) continue;
     for (const Point& point : spot.points) all.include(point);
@@ -538,7 +543,7 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
       }();
       if (polygon) {
         // Unit y runs up from the base, whichever way the bar grows.
-        const bool swapped = chart_->swapsXY(), rises = point.value >= 0;
+        const bool swapped = swapsXY(), rises = point.value >= 0;
         std::vector<Point> corners;
         for (const Point& unit : *polygon) {
           const double along = rises ? unit.y : 1 - unit.y;
@@ -554,8 +559,7 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
       }
       BoxStyle style{set.color, edge, effect_, barCorners_};
       paintBox(painter, bar, style,
-               chart_->swapsXY() ? (rises ? Alignment::Right : Alignment::Left)
-                                 : (rises ? Alignment::Top : Alignment::Bottom));
+               swapsXY() ? (rises ? Alignment::Right : Alignment::Left) : (rises ? Alignment::Top : Alignment::Bottom));
     }
   }
 }
@@ -574,7 +578,7 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
     }
     std::erase_if(runs, [](const auto& run) { return run.empty(); });
     const auto baseOf = [&](const PlacedPoint& point) {
-      return chart_->swapsXY() ? Point{point.basePixel, point.at.y} : Point{point.at.x, point.basePixel};
+      return swapsXY() ? Point{point.basePixel, point.at.y} : Point{point.at.x, point.basePixel};
     };
     // Across a gap: a fill down to the base for areas, a line of its own for lines.
     for (std::size_t r = 0; r + 1 < runs.size(); ++r) {
@@ -640,7 +644,7 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
           alongY = scaledSize(ySide, scaleY_ == 1 ? point.x : point.top, zy, scaleY_);
           if (scaleY_ == 3) shift.y = (y.pixelOf(zy) - y.pixelOf(point.top)) / 2;
         }
-        const bool swapped = chart_->swapsXY();
+        const bool swapped = swapsXY();
         size = swapped ? Size{alongY, alongX} : Size{alongX, alongY};
         at = at + (swapped ? Point{shift.y, shift.x} : shift);
       }
@@ -736,7 +740,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       if (isSmall && !isCustom) continue;
       const TextBox& style = isCustom ? custom->second.style : set.labelFormat ? set.labelStyle : labelStyle_;
       const std::string expanded = expand(*format, fieldsOf(x, point), notation);
-      const bool below = point.value < 0, swapped = chart_->swapsXY();
+      const bool below = point.value < 0, swapped = swapsXY();
       const double beside = sideOffset(x, point.dataSet);
       const Point anchor = point.at + (swapped ? Point{below ? -3.0 : 3.0, beside} : Point{beside, below ? 3.0 : -3.0});
       const Alignment side =
@@ -762,7 +766,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
     sum.value = total;
     const bool isCustom = custom != customTotals_.end();
     const std::string expanded = expand(isCustom ? custom->second.text : *aggregateFormat_, fieldsOf(x, sum), notation);
-    const bool swapped = chart_->swapsXY();
+    const bool swapped = swapsXY();
     if (isCustom) {
       TextBox box = custom->second.style;
       box.text = expanded;
@@ -793,7 +797,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
     sum.value = top->top - baseLine_;
     TextBox box = custom.style;
     box.text = expand(custom.text, fieldsOf(x, sum), notation);
-    const bool swapped = chart_->swapsXY();
+    const bool swapped = swapsXY();
     const double beside = sideOffset(x, top->dataSet);
     const Rect place = Rect::at(top->at + (swapped ? Point{3, beside} : Point{beside, -3}), box.size(),
                                 swapped ? Alignment::Left : Alignment::Bottom);
@@ -917,7 +921,7 @@ void Layer::setInterLines(const Object& line1, const Object& line2, Color color1
 }
 
 void Layer::stepTo(std::vector<Point>& line, Point next) const {
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   const Point last = line.back();
   // Along the x axis and along the y axis, whichever way they run.
   const auto at = [&](double along, double value) { return swapped ? Point{value, along} : Point{along, value}; };
@@ -936,7 +940,7 @@ void Layer::stepTo(std::vector<Point>& line, Point next) const {
 
 // Where a column of pixels holds many points, its first, lowest, highest and last look the same as all of them.
 std::vector<Point> Layer::decimated(const std::vector<Point>& line) const {
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   const Rect& area = chart_->getPlotArea().place;
   const double columns = std::max(swapped ? area.height() : area.width(), 1.0);
   if (!isFast_ || static_cast<double>(line.size()) < 4 * columns) return line;
@@ -961,7 +965,7 @@ std::vector<Point> Layer::decimated(const std::vector<Point>& line) const {
 }
 
 Layer::Trace Layer::traceOf(const Object& line) const {
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   const auto flip = [&](Point p) { return swapped ? Point{p.y, p.x} : p; };
   Trace trace;
   if (const auto* mark = dynamic_cast<const Mark*>(&line)) {
@@ -1044,7 +1048,7 @@ void Layer::paintInterLine(Painter painter) const {
   // Larger values lie at smaller pixels on an upright axis that runs the usual way.
   const Axis& y = chart_->yAxisOf(*this);
   const bool valuesFall = y.pixelOf(y.range().high) < y.pixelOf(y.range().low);
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   const auto inGap = [](const Trace& trace, double along) {
     return std::any_of(trace.gaps.begin(), trace.gaps.end(),
                        [&](const Range& gap) { return along > gap.low && along < gap.high; });

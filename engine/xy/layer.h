@@ -155,6 +155,12 @@ class Layer : public Object {
   void moveBack(Layer* other);
   int legendPlace = 0;
   void setBaseLine(double baseLine) { baseLine_ = baseLine; }
+  // Draws the layer into a rectangle of its own in place of the plot area, on the same scales; with swapXY its x
+  // axis runs the other way across the chart than the chart's does.
+  void setSize(double x, double y, double w, double h, bool swapXY);
+  const std::optional<Rect>& ownArea() const { return ownArea_; }
+  // Whether the x axis stands upright for this layer.
+  bool swapsXY() const;
   void setUseYAxis2(bool b) { usesYAxis2_ = b, yAxis_ = nullptr; }
   void setUseYAxis(const Axis& axis) { yAxis_ = &axis; }
   const Axis* yAxis() const { return yAxis_; }
@@ -273,6 +279,8 @@ class Layer : public Object {
   double subBarWidth(const Axis& x) const;
 
   XYChart* chart_;
+  std::optional<Rect> ownArea_;
+  bool swapsOwnXY_ = false;
   Kind kind_;
   std::deque<DataSet> dataSets_;
   Series xData_;

@@ -142,6 +142,7 @@ void addXyRequests(RequestTable& table) {
   plot.action<&PlotArea::getBottomY>("getBottomY()");
 
   auto layer = table.of("Layer");
+  layer.setter<&Layer::setSize>("setSize(x, y, w, h, swapXY)");
   layer.setter<&Layer::set3D>("set3D(d, zGap)");
   layer.setter<&Layer::setLineWidth>("setLineWidth(w)");
   layer.setter<&Layer::set3D2>("set3D2(xDepth, yDepth, xGap, yGap)");

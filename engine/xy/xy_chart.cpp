@@ -37,6 +37,32 @@ void XYChart::packPlotArea(double leftX, double topY, double rightX, double bott
   plotArea_.given.reset();
 }
 
+template <class Use>
+void XYChart::alongLayer(const Layer& layer, Use&& use) const {
+  const Axis& y = yAxisOf(layer);
+  if (!layer.ownArea()) return use(y, plotArea_.place.grown(clipMargin_.value_or(0)));
+  // The axes are the chart's own, so the one the layer uses is found among them to be moved and put back.
+  Axis* yAxis = nullptr;
+  for (Axis* axis : {&y_, &y2_}) {
+    if (axis == &y) yAxis = axis;
+  }
+  for (auto& [axis, offset] : addedAxes_) {
+    if (&axis == &y) yAxis = &axis;
+  }
+  if (!yAxis) return use(y, plotArea_.place.grown(clipMargin_.value_or(0)));
+  const Rect& own = *layer.ownArea();
+  const auto spanOf = [](const Axis& axis) { return std::array{axis.start(), axis.end(), axis.position()}; };
+  const auto xSpan = spanOf(x_), ySpan = spanOf(*yAxis);
+  // Upright, the x axis runs down the area and the y axis across it, as on a swapped chart.
+  if (layer.swapsXY()) {
+    x_.place(own.top, own.bottom - 1, own.left), yAxis->place(own.left + 1, own.right, own.bottom - 1);
+  } else {
+    x_.place(own.left + 1, own.right, own.bottom - 1), yAxis->place(own.bottom - 1, own.top, own.left);
+  }
+  use(*yAxis, own);
+  x_.place(xSpan[0], xSpan[1], xSpan[2]), yAxis->place(ySpan[0], ySpan[1], ySpan[2]);
+}
+
 void XYChart::adopt(std::unique_ptr<Layer> layer) {
   require(layers_.size() < limits::tableCells, "the chart has too many layers");
   layer->z = depth::gridLines + 2 * static_cast<int>(layers_.size() + 1);
@@ -448,8 +474,9 @@ void XYChart::paintContent(DepthStack& stack) const {
   }
   plotArea_.paintGrid(Painter(stack, gridZ, theme_), plotArea_.gridX ? *plotArea_.gridX : x_,
                       plotArea_.gridY ? *plotArea_.gridY : y_);
-  const Rect clip = area.grown(clipMargin_.value_or(0));
-  for (const Layer& layer : layers()) layer.paint(stack, layer.z, x_, yAxisOf(layer), clip, theme_);
+  for (const Layer& layer : layers()) {
+    alongLayer(layer, [&](const Axis& y, const Rect& clip) { layer.paint(stack, layer.z, x_, y, clip, theme_); });
+  }
   const Painter front(stack, depth::gridLines + 0x1000, theme_);
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_})
     axis->paintMarks(Painter(stack, depth::gridLines, theme_), front, area);
@@ -478,10 +505,16 @@ std::vector<LegendEntry> XYChart::legendEntries() const {
   return entries;
 }
 
+std::vector<HotSpot> XYChart::hotSpotsOf(const Layer& layer) const {
+  std::vector<HotSpot> spots;
+  alongLayer(layer, [&](const Axis& y, const Rect&) { spots = layer.hotSpots(x_, y); });
+  return spots;
+}
+
 std::vector<HotSpot> XYChart::hotSpots() const {
   std::vector<HotSpot> spots = Chart::hotSpots();
   for (const Layer& layer : layers()) {
-    for (HotSpot& spot : layer.hotSpots(x_, yAxisOf(layer))) spots.push_back(std::move(spot));
+    for (HotSpot& spot : hotSpotsOf(layer)) spots.push_back(std::move(spot));
   }
   return spots;
 }

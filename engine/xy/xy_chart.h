@@ -72,10 +72,18 @@ class XYChart : public Chart {
   void setClipping(double margin) { clipMargin_ = margin; }
   void layoutAxes() const { layOut(); }
 
+  // Adds a layer of a kind of its own, made from the chart and the arguments.
+  template <class L, class... Arguments>
+  L& addSpecialLayer(Arguments&&... arguments) {
+    return addLayerOf<L>(std::forward<Arguments>(arguments)...);
+  }
+
   // The y axis that a layer is drawn against.
   const Axis& yAxisOf(const Layer& layer) const;
   Color nextDataColor() { return Color::paletteEntry(colors::firstDataEntry + dataColors_++); }
   std::vector<HotSpot> hotSpots() const override;
+  // The hot spots of one layer, where it was drawn.
+  std::vector<HotSpot> hotSpotsOf(const Layer& layer) const;
   Json metrics() const override;
 
  protected:
@@ -94,6 +102,9 @@ class XYChart : public Chart {
 
  private:
   void adopt(std::unique_ptr<Layer> layer);
+  // Runs `use` with the axes of a layer laid along its own area, if it has one, and puts them back after.
+  template <class Use>
+  void alongLayer(const Layer& layer, Use&& use) const;
   Layer& addLayer(Layer::Kind kind);
   Layer& addLayer(Layer::Kind kind, DataCombine combine, double depth);
   Layer& withData(Layer& layer, Series data, OrAuto<Color> color, std::string name);

@@ -7,10 +7,13 @@
 #include "meters3d/meters.h"
 #include "meters3d/three_d.h"
 #include "xy/xy.h"
+#include "xylayers/colour_layers.h"
 
 namespace zintaro {
 
 std::span<const ClassRef> allClasses() {
+  // One class a line, however many there are.
+  // clang-format off
   static constexpr ClassRef classes[] = {
       rootClass,
       dbTableClass,
@@ -39,6 +42,7 @@ std::span<const ClassRef> allClasses() {
       stepLineLayerClass,
       splineLayerClass,
       interLineLayerClass,
+      discreteHeatMapLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
@@ -56,6 +60,7 @@ std::span<const ClassRef> allClasses() {
       ranSeriesClass,
       financeSimulatorClass,
   };
+  // clang-format on
   return classes;
 }
 

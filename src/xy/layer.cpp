@@ -48,6 +48,9 @@ const Family& layerMembers() {
   static const Family family(
       "Layer",
       {
+          procedure("setSize", {"x", "y", "w", "h", {"swapXY", false}},
+                    "Draws the layer into a rectangle of its own, on the chart's scales; swapXY turns its x axis "
+                    "the other way."),
           procedure("set3D", {{"d", -1}, {"zGap", 0}}, "Draws the layer in depth, d pixels deep."),
           procedure("set3D2", {"xDepth", "yDepth", "xGap", "yGap"},
                     "Draws the layer in depth, xDepth to the right and yDepth up; in the Depth combine each data set "

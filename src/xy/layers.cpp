@@ -114,7 +114,7 @@ const ClassInfo& barLayerClass() {
       "BarLayer", "A layer of bars.", "04C32DDE-0D97-405E-911A-502435822931", "6B475EC6-D4F7-4FB6-96D0-9110BF4C4A3A",
       {"9BC2F678-CC7F-4B26-A68A-68924DD3E6A4", "147657CB-AF11-4CC2-96E3-83BAB8D5B7B0",
        "468D8159-D8CF-49A6-B716-BA9DF3314F9A", "C43AAFF8-0563-4665-B0FE-E0C89B184E9F"},
-      {barMembers().run("setBarGap", "setMinLabelSize"), layerMembers().run("set3D", "setHTMLImageMap"),
+      {barMembers().run("setBarGap", "setMinLabelSize"), layerMembers().run("setSize", "setHTMLImageMap"),
        barMembers().run("setBarShape", "setOverlapRatio"), layerMembers().run("addCustomGroupLabel", "alignLayer"),
        barMembers().one("setMinImageMapSize"), layerMembers().run("moveFront", "getXIndexOf"),
        barMembers().one("setRoundedCorners")});
@@ -136,7 +136,7 @@ const ClassInfo& areaLayerClass() {
       *layerKind("AreaLayer", "A layer of filled areas.", "814CB7C1-8064-492A-90C3-4BDDADE93D36",
                  "640E78F6-4876-4B50-B1BF-9736997FE0F4",
                  {"8645287C-E827-440B-A315-F600F0FCF54C", "4E6864CE-4487-41B2-BEB0-7188B11978EE"},
-                 {areaMembers().one("setMinLabelSize"), layerMembers().run("set3D", "setHTMLImageMap"),
+                 {areaMembers().one("setMinLabelSize"), layerMembers().run("setSize", "setHTMLImageMap"),
                   areaMembers().one("setGapColor"), layerMembers().run("addCustomGroupLabel", "getXIndexOf")});
   return info;
 }
@@ -175,7 +175,7 @@ const ClassInfo& interLineLayerClass() {
       *layerKind("InterLineLayer", "A layer that fills the region between two lines.",
                  "A150A227-D32B-4105-BA41-B0EB8138D355", "F0BF709A-322A-433B-B080-8AB0376ECAD3",
                  {"3EEFD68E-0D79-4E59-A83E-5C1AA5EB6DBF", "B66246F3-0602-440A-B908-7D6B9133482C"},
-                 {layerMembers().run("set3D", "setHTMLImageMap"), interLineMembers().one("setGapColor"),
+                 {layerMembers().run("setSize", "setHTMLImageMap"), interLineMembers().one("setGapColor"),
                   layerMembers().run("addCustomGroupLabel", "getXIndexOf")});
   return info;
 }

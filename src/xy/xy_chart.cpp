@@ -1,5 +1,6 @@
 // XYChart, the chart of layers against x and y axes.
 #include "xy/xy.h"
+#include "xylayers/colour_layers.h"
 
 namespace zintaro {
 namespace {
@@ -97,6 +98,11 @@ const ClassInfo& xyChartClass() {
           maker(layerClass, "getLayerByZ", {"i"}, "Layer i in drawing order, from the back.")
               .returning(Result::ObjectInVariant),
           function("getLayerCount", {}, "The number of layers."),
+          maker(discreteHeatMapLayerClass, "addDiscreteHeatMapLayer", {"zData", "xCount"},
+                "Adds a heat map of cells in rows of xCount, along x first from the bottom left, each in the colour "
+                "of its value."),
+          maker(discreteHeatMapLayerClass, "addDiscreteHeatMapLayer2", {"xGrid", "yGrid", "zData"},
+                "Adds a heat map of cells between the grid values, or about them, along x first."),
           function("xScaleColor", {"colorScale"},
                    "A colour that runs along the x axis through a scale of values and colours: v0, c0, v1, c1..."),
           function("yScaleColor", {"colorScale", optionalHandleOf("yAxis")},
@@ -116,7 +122,7 @@ const ClassInfo& xyChartClass() {
                own.run("addAxis", "setTrimData"), base.run("addExtraField", "radialGradientColor2"),
                own.run("getPlotArea", "packPlotArea"), base.run("enableVectorOutput", "getJsChartModel"),
                own.run("getXValue", "getLayerCount"), base.run("setThickFrame", "setOutputOptions"),
-               own.run("xScaleColor", "yScaleColor"), base.one("setResource")},
+               own.run("addDiscreteHeatMapLayer", "yScaleColor"), base.one("setResource")},
       .destroyRequest = "BaseChart.destroy",
   });
   return info;

@@ -90,3 +90,79 @@ TEST_F(Colour, TheBoxStandsBesideTheFrameOrWhereItWasPut) {
   EXPECT_EQ(axis->box().bottom, 300);
   EXPECT_LT(axis->box().height(), 5 + 20 + 5 + 3 + 10 + 5);
 }
+
+namespace {
+
+const Value transparent = static_cast<int>(0xFF000000);
+
+class HeatMap : public EngineTest {
+ protected:
+  // Three columns of 100 pixels from x = 51, and two rows of 100 from y = 20, labelled.
+  HeatMap() {
+    chart("XYChart.setPlotArea", {50, 20, 301, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    chart.part("XYChart.xAxis")("Axis.setLabels", {List{"a", "b", "c"}});
+    chart.part("XYChart.yAxis")("Axis.setLabels", {List{"low", "high"}});
+  }
+  Pixels pixels() const { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()); }
+
+  Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+};
+
+}  // namespace
+
+TEST_F(HeatMap, CellsMeetWithoutASeam) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
+  const Handle axis = layer.part("DiscreteHeatMapLayer.colorAxis");
+  const Pixels picture = pixels();
+  // The first row from the bottom left, every pixel of a cell in its colour up to the next cell's.
+  for (int x = 51; x < 351; ++x) {
+    const double z = 1 + (x - 51) / 100;
+    ASSERT_EQ(picture.at(x, 170), static_cast<std::uint32_t>(axis.number("ColorAxis.getColor", {z}))) << x;
+    ASSERT_EQ(picture.at(x, 70), static_cast<std::uint32_t>(axis.number("ColorAxis.getColor", {z + 3}))) << x;
+  }
+  EXPECT_EQ(picture.at(100, 120), picture.at(100, 170)) << "the first row reaches up to the second";
+  EXPECT_EQ(picture.at(100, 119), picture.at(100, 70));
+  EXPECT_NE(picture.at(100, 170), picture.at(100, 70));
+  layer("DiscreteHeatMapLayer.setCellGap", {4});
+  const Pixels gapped = pixels();
+  EXPECT_EQ(gapped.at(150, 170), 0xFFFFFFu);
+  EXPECT_EQ(gapped.at(151, 170), 0xFFFFFFu);
+  EXPECT_EQ(gapped.at(152, 170), 0xFFFFFFu);
+  EXPECT_EQ(gapped.at(153, 170), picture.at(153, 170));
+  const std::string map = layer.text("Layer.getHTMLImageMap", {"cell.html"});
+  EXPECT_NE(map.find(R"(href="cell.html?x=b&amp;y=high&amp;value=5")"), std::string::npos) << map;
+}
+
+TEST_F(HeatMap, DirectColoursAndGivenGrids) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer2", {List{0, 100, 200, 300}, List{0, 50, 100},
+                                                                       List{0xFF0000, 0x00FF00, 0x0000FF, 1, 2, 3}});
+  layer("DiscreteHeatMapLayer.setDirectColoring", {true});
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 300, 100, 0});
+  chart.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 50, 0});
+  const Pixels picture = pixels();
+  EXPECT_EQ(picture.at(100, 170), 0xFF0000u);
+  EXPECT_EQ(picture.at(200, 170), 0x00FF00u);
+  EXPECT_EQ(picture.at(300, 170), 0x0000FFu);
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addDiscreteHeatMapLayer2", {List{0, 1, 2}, List{0, 1}, List{1, 2, 3}});
+            }),
+            "XYChart.addDiscreteHeatMapLayer2: zData has 3 values: cells between grid values 3 by 2 take 2, and "
+            "cells about them take 6");
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addDiscreteHeatMapLayer", {List{1, 2}, 0});
+            }),
+            "XYChart.addDiscreteHeatMapLayer: xCount is not a count of cells");
+}
+
+TEST_F(HeatMap, TheColourAxisTakesItsRoomFromThePlotArea) {
+  const Handle plain = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  const Handle axis =
+      plain.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3}).part("DiscreteHeatMapLayer.colorAxis");
+  const double right = plain.part("XYChart.getPlotArea").number("PlotArea.getRightX");
+  const double width = axis.number("ColorAxis.getBoxWidth");
+  EXPECT_GT(width, 30);
+  EXPECT_LE(right + width, 490);
+  EXPECT_GT(right + width, 470) << "no more room than it needs";
+  EXPECT_EQ(axis.number("ColorAxis.getBoxHeight") > plain.part("XYChart.getPlotArea").number("PlotArea.getHeight"),
+            true);
+}

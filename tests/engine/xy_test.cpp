@@ -581,3 +581,45 @@ TEST_F(Xy, AMarkHasATickOfItsOwnOnTheAxis) {
   EXPECT_EQ(picture.at(47, 124), 0xFFFFFFu);
   EXPECT_EQ(picture.at(100, 120), 0xFF0000u) << "the line in its own colour";
 }
+
+namespace {
+
+// The numbers of an image-map area's coords attribute.
+std::vector<double> coordsOf(const std::string& area) {
+  std::vector<double> numbers;
+  std::size_t at = area.find("coords=\"");
+  if (at == std::string::npos) return numbers;
+  for (at += 8; at < area.size() && area[at] != '"';) {
+    std::size_t used = 0;
+    numbers.push_back(std::stod(area.substr(at), &used));
+    at += used;
+    if (area[at] == ',') ++at;
+  }
+  return numbers;
+}
+
+}  // namespace
+
+TEST_F(Xy, ALayerWithAnAreaOfItsOwnIsDrawnThereOnTheChartsScales) {
+  plainPercentScale();
+  const Handle bars = chart.part("XYChart.addBarLayer", {List{50, 100}, automatic, "", 0});
+  // The area from (100, 250), 200 by 41 pixels: x runs from 101 to 300, and y from 0 at row 290 to 100 at row 250.
+  bars("Layer.setSize", {100, 250, 200, 41, false});
+  // The first of two categories stands at 101 + 199 / 4, about 151, in a bar 0.8 of 99.5 pixels wide.
+  const auto first = coordsOf(bars.text("Layer.getImageCoor", {0, 0, 0, 0}));
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_NEAR(first[0], 151 - 40, 1.5);
+  EXPECT_NEAR(first[2], 151 + 40, 1.5);
+  EXPECT_NEAR(first[1], 270, 1) << "50 is half way up the area";
+  EXPECT_NEAR(first[3], 290, 1);
+  // Turned, the categories run down the area and the values across it: 100 reaches its right edge.
+  bars("Layer.setSize", {100, 250, 200, 41, true});
+  const auto turned = coordsOf(bars.text("Layer.getImageCoor", {0, 1, 0, 0}));
+  ASSERT_EQ(turned.size(), 4u);
+  EXPECT_NEAR(turned[0], 101, 1);
+  EXPECT_NEAR(turned[2], 300, 1);
+  EXPECT_NEAR((turned[1] + turned[3]) / 2, 250 + 0.75 * 40, 1);
+  // The rest of the chart keeps the plot area.
+  EXPECT_EQ(chart.number("XYChart.getYCoor", {100, "$$pointer$$null"}), 20);
+  EXPECT_NE(errorOf([&] { bars("Layer.setSize", {0, 0, 0, 10, false}); }), "");
+}

@@ -116,7 +116,8 @@ TEST_F(XyRequests, LineFamilyMembersSendTheLineLayerNames) {
   const Variant fill = chart.call("addInterLineLayer", {first, first, 0xFF});
   EXPECT_EQ(sent(), R"(XYChart.addInterLineLayer(&"h1", "h7", "h7", 255L, -1)?)");
   expectRequests(fill, {{"setGapColor", {5}, "InterLineLayer.setGapColor(h, 5L, -1)"},
-                        {"setLineWidth", {2}, "Layer.setLineWidth(h, 2L)"}});
+                        {"setLineWidth", {2}, "Layer.setLineWidth(h, 2L)"},
+                        {"setSize", {1, 2, 3, 4}, "Layer.setSize(h, 1L, 2L, 3L, 4L, False)"}});
   expectRequests(chart.call("addAreaLayer"), {{"setGapColor", {5}, "AreaLayer.setGapColor(h, 5L)"}});
 }
 

@@ -1,0 +1,119 @@
+#include "contour/isolines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+namespace vizire::contour {
+namespace {
+
+// Where the level crosses the edge between two corners, reckoned from the lower-numbered one, so that the two
+// triangles of an edge find the same point.
+PointXY crossing(const Mesh& mesh, std::uint32_t a, std::uint32_t b, double level) {
+  if (a > b) std::swap(a, b);
+  const Vertex &p = mesh.vertices[a], &q = mesh.vertices[b];
+  const double share = (level - p.z) / (q.z - p.z);
+  return {p.x + (q.x - p.x) * share, p.y + (q.y - p.y) * share};
+}
+
+std::uint64_t edgeKey(std::uint32_t a, std::uint32_t b) {
+  return a < b ? std::uint64_t{a} << 32 | b : std::uint64_t{b} << 32 | a;
+}
+
+bool isFinite(const Mesh& mesh, const std::array<std::uint32_t, 3>& t) {
+  return std::isfinite(mesh.vertices[t[0]].z) && std::isfinite(mesh.vertices[t[1]].z) &&
+         std::isfinite(mesh.vertices[t[2]].z);
+}
+
+}  // namespace
+
+std::vector<Polyline> isolines(const Mesh& mesh, double level) {
+  // Each crossed edge is a node; each crossed triangle joins two of them.
+  std::unordered_map<std::uint64_t, std::uint32_t> nodeOf;
+  std::vector<PointXY> points;
+  std::vector<std::array<std::uint32_t, 2>> links;  // of each node; none is marked by its own number
+  const auto node = [&](std::uint32_t a, std::uint32_t b) {
+    const auto [found, isNew] = nodeOf.try_emplace(edgeKey(a, b), static_cast<std::uint32_t>(points.size()));
+    if (isNew) {
+      points.push_back(crossing(mesh, a, b, level));
+      links.push_back({found->second, found->second});
+    }
+    return found->second;
+  };
+  const auto link = [&](std::uint32_t from, std::uint32_t to) {
+    auto& ends = links[from];
+    if (ends[0] == from)
+      ends[0] = to;
+    else
+      ends[1] = to;
+  };
+  for (const auto& t : mesh.triangles) {
+    if (!isFinite(mesh, t)) continue;
+    std::uint32_t ends[2], found = 0;
+    for (int e = 0; e < 3; ++e) {
+      const std::uint32_t a = t[e], b = t[(e + 1) % 3];
+      if ((mesh.vertices[a].z >= level) != (mesh.vertices[b].z >= level)) ends[found++] = node(a, b);
+    }
+    if (found != 2) continue;
+    link(ends[0], ends[1]), link(ends[1], ends[0]);
+  }
+
+  std::vector<Polyline> lines;
+  std::vector<bool> isUsed(points.size(), false);
+  const auto walk = [&](std::uint32_t start) {
+    Polyline line{points[start]};
+    isUsed[start] = true;
+    std::uint32_t before = start, at = start;
+    for (;;) {
+      const auto& ends = links[at];
+      // On from where it came; at the start, where a line that ends there has no link, the one it has.
+      const std::uint32_t next = ends[0] == before ? ends[1] : ends[0];
+      if (next == at) break;
+      if (next == start) {
+        line.push_back(points[start]);
+        break;
+      }
+      if (isUsed[next]) break;
+      line.push_back(points[next]);
+      isUsed[next] = true;
+      before = at, at = next;
+    }
+    if (line.size() > 1) lines.push_back(std::move(line));
+  };
+  // Lines that end at the edge of the mesh first, then the closed ones.
+  for (std::uint32_t k = 0; k < points.size(); ++k) {
+    if (!isUsed[k] && (links[k][0] == k || links[k][1] == k)) walk(k);
+  }
+  for (std::uint32_t k = 0; k < points.size(); ++k) {
+    if (!isUsed[k]) walk(k);
+  }
+  return lines;
+}
+
+std::vector<Polyline> regionAbove(const Mesh& mesh, double level, double coveredFrom) {
+  std::vector<Polyline> pieces;
+  for (const auto& t : mesh.triangles) {
+    if (!isFinite(mesh, t)) continue;
+    const double za = mesh.vertices[t[0]].z, zb = mesh.vertices[t[1]].z, zc = mesh.vertices[t[2]].z;
+    const double low = std::min({za, zb, zc}), high = std::max({za, zb, zc});
+    if (high < level || low >= coveredFrom) continue;
+    Polyline piece;
+    for (int e = 0; e < 3; ++e) {
+      const std::uint32_t a = t[e], b = t[(e + 1) % 3];
+      const bool aAbove = mesh.vertices[a].z >= level, bAbove = mesh.vertices[b].z >= level;
+      if (aAbove) piece.push_back({mesh.vertices[a].x, mesh.vertices[a].y});
+      if (aAbove != bAbove) piece.push_back(crossing(mesh, a, b, level));
+    }
+    // A corner that only touches the level gives a piece without area.
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+      const PointXY &p = piece[i], &q = piece[(i + 1) % piece.size()];
+      twiceArea += p.x * q.y - q.x * p.y;
+    }
+    if (piece.size() >= 3 && twiceArea > 0) pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
+}  // namespace vizire::contour

@@ -1,0 +1,20 @@
+// Where a surface of triangles crosses a level: the contour lines, and the region above the level.
+#pragma once
+
+#include "contour/mesh.h"
+
+namespace vizire::contour {
+
+struct PointXY {
+  double x, y;
+};
+using Polyline = std::vector<PointXY>;  // a closed one ends where it starts
+
+// The lines where z equals the level, joined across triangles into runs as long as they go.
+std::vector<Polyline> isolines(const Mesh& mesh, double level);
+
+// The part of each triangle where z is at least `level`, as convex polygons. Triangles that lie wholly at or above
+// `coveredFrom` are left out: a region drawn over this one from there up covers them.
+std::vector<Polyline> regionAbove(const Mesh& mesh, double level, double coveredFrom);
+
+}  // namespace vizire::contour

@@ -1,0 +1,10 @@
+// The layers of an XY chart that colour by a colour axis.
+#pragma once
+
+#include "xy/xy.h"
+
+namespace zintaro {
+
+const ClassInfo& discreteHeatMapLayerClass();
+
+}  // namespace zintaro
