@@ -3,6 +3,7 @@
 #include <numeric>
 #include <set>
 
+#include "contour/mesh.h"
 #include "core/error.h"
 #include "core/geometry.h"
 #include "core/limits.h"
@@ -72,56 +73,6 @@ Series resampled(const Series& values, std::size_t nx, std::size_t ny, const Ser
   return out;
 }
 
-struct Triangle {
-  std::size_t a, b, c;
-  Point center;
-  double radius2;
-};
-
-Triangle triangleOf(const std::vector<Point>& p, std::size_t a, std::size_t b, std::size_t c) {
-  const Point A = p[a], B = p[b], C = p[c];
-  const double d = 2 * (A.x * (B.y - C.y) + B.x * (C.y - A.y) + C.x * (A.y - B.y));
-  Point center{1e300, 1e300};
-  if (std::abs(d) > 1e-300) {
-    const double a2 = dot(A, A), b2 = dot(B, B), c2 = dot(C, C);
-    center = {(a2 * (B.y - C.y) + b2 * (C.y - A.y) + c2 * (A.y - B.y)) / d,
-              (a2 * (C.x - B.x) + b2 * (A.x - C.x) + c2 * (B.x - A.x)) / d};
-  }
-  const Point r = A - center;
-  return {a, b, c, center, dot(r, r)};
-}
-
-// Bowyer and Watson's: each point in turn replaces the triangles whose circles hold it.
-std::vector<Triangle> triangulate(std::vector<Point> points) {
-  const std::size_t n = points.size();
-  points.push_back({-10, -10}), points.push_back({10, -10}), points.push_back({0, 10});
-  std::vector<Triangle> triangles{triangleOf(points, n, n + 1, n + 2)};
-  for (std::size_t i = 0; i < n; ++i) {
-    const Point p = points[i];
-    std::vector<std::pair<std::size_t, std::size_t>> edges;
-    std::vector<Triangle> kept;
-    kept.reserve(triangles.size() + 2);
-    for (const Triangle& t : triangles) {
-      const Point r = p - t.center;
-      if (dot(r, r) < t.radius2) {
-        edges.emplace_back(t.a, t.b), edges.emplace_back(t.b, t.c), edges.emplace_back(t.c, t.a);
-      } else {
-        kept.push_back(t);
-      }
-    }
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-      const auto [u, v] = edges[e];
-      bool shared = false;
-      for (std::size_t f = 0; f < edges.size() && !shared; ++f)
-        shared = f != e && edges[f].first == v && edges[f].second == u;
-      if (!shared) kept.push_back(triangleOf(points, u, v, i));
-    }
-    triangles = std::move(kept);
-  }
-  std::erase_if(triangles, [n](const Triangle& t) { return t.a >= n || t.b >= n || t.c >= n; });
-  return triangles;
-}
-
 }  // namespace
 
 double Mesh::xAt(double u) const {
@@ -188,40 +139,56 @@ Mesh gridMesh(const Series& xs, const Series& ys, const Series& z, const Series&
 
 Mesh scatteredMesh(const Series& x, const Series& y, const Series& z, const Series& w, std::size_t xSamples,
                    std::size_t ySamples) {
-  // The points that are whole, each place once, in a unit square so that the triangles suit both directions.
-  Range xr, yr;
-  std::vector<std::size_t> kept;
-  std::set<std::pair<double, double>> seen;
-  for (std::size_t i = 0; i < x.size(); ++i) {
+  // The points that are whole, in triangles; with a fourth series, the same triangles carry it.
+  Series px, py, pz, pw;
+  const std::size_t count = std::min({x.size(), y.size(), z.size()});
+  for (std::size_t i = 0; i < count; ++i) {
     if (isGap(x[i]) || isGap(y[i]) || isGap(z[i]) || (!w.empty() && (i >= w.size() || isGap(w[i])))) continue;
-    if (!seen.emplace(x[i], y[i]).second) continue;
-    kept.push_back(i), xr.include(x[i]), yr.include(y[i]);
+    px.push_back(x[i]), py.push_back(y[i]), pz.push_back(z[i]);
+    if (!w.empty()) pw.push_back(w[i]);
   }
-  require(kept.size() <= 5000, "there are more than 5000 scattered points");
+  require(px.size() <= limits::scatteredPoints, "there are too many scattered points");
   Mesh mesh;
-  if (kept.empty()) return mesh;
-  const double xs = xr.high > xr.low ? xr.high - xr.low : 1, ys = yr.high > yr.low ? yr.high - yr.low : 1;
-  std::vector<Point> points;
-  for (const std::size_t i : kept) points.push_back({(x[i] - xr.low) / xs, (y[i] - yr.low) / ys});
-  const std::vector<Triangle> triangles = triangulate(points);
-
+  if (px.empty()) return mesh;
+  const contour::Mesh heights = contour::scatteredMesh(px, py, pz);
+  const contour::Mesh colors = w.empty() ? contour::Mesh{} : contour::scatteredMesh(px, py, pw);
+  Range xr, yr;
+  for (const contour::Vertex& v : heights.vertices) xr.include(v.x), yr.include(v.y);
+  if (xr.isEmpty()) return mesh;
   mesh.xs = spread(xr.low, xr.high, xr.high > xr.low ? std::max<std::size_t>(xSamples, 2) : 1);
   mesh.ys = spread(yr.low, yr.high, yr.high > yr.low ? std::max<std::size_t>(ySamples, 2) : 1);
   mesh.z.assign(mesh.xs.size() * mesh.ys.size(), gap);
   if (!w.empty()) mesh.w.assign(mesh.z.size(), gap);
-  for (std::size_t j = 0; j < mesh.ys.size(); ++j) {
-    for (std::size_t i = 0; i < mesh.xs.size(); ++i) {
-      const Point p{(mesh.xs[i] - xr.low) / xs, (mesh.ys[j] - yr.low) / ys};
-      for (const Triangle& t : triangles) {
-        const Point A = points[t.a], B = points[t.b], C = points[t.c];
-        const double area = cross(B - A, C - A);
-        if (area == 0) continue;
-        const double la = cross(B - p, C - p) / area, lb = cross(C - p, A - p) / area, lc = 1 - la - lb;
+  // Each triangle gives its values to the grid points within it, straight between its corners.
+  const double du = mesh.xs.size() > 1 ? (mesh.xs.size() - 1) / (xr.high - xr.low) : 0;
+  const double dv = mesh.ys.size() > 1 ? (mesh.ys.size() - 1) / (yr.high - yr.low) : 0;
+  for (std::size_t t = 0; t < heights.triangles.size(); ++t) {
+    const auto& corners = heights.triangles[t];
+    const contour::Vertex &a = heights.vertices[corners[0]], &b = heights.vertices[corners[1]],
+                          &c = heights.vertices[corners[2]];
+    const double area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (area == 0) continue;
+    const auto index = [](double value, double low, double scale) { return (value - low) * scale; };
+    const long i0 = std::max(0L, static_cast<long>(std::floor(index(std::min({a.x, b.x, c.x}), xr.low, du))));
+    const long i1 = std::min(static_cast<long>(mesh.xs.size()) - 1,
+                             static_cast<long>(std::ceil(index(std::max({a.x, b.x, c.x}), xr.low, du))));
+    const long j0 = std::max(0L, static_cast<long>(std::floor(index(std::min({a.y, b.y, c.y}), yr.low, dv))));
+    const long j1 = std::min(static_cast<long>(mesh.ys.size()) - 1,
+                             static_cast<long>(std::ceil(index(std::max({a.y, b.y, c.y}), yr.low, dv))));
+    for (long j = j0; j <= j1; ++j) {
+      for (long i = i0; i <= i1; ++i) {
+        const double gx = mesh.xs[i], gy = mesh.ys[j];
+        const double la = ((b.x - gx) * (c.y - gy) - (c.x - gx) * (b.y - gy)) / area;
+        const double lb = ((c.x - gx) * (a.y - gy) - (a.x - gx) * (c.y - gy)) / area;
+        const double lc = 1 - la - lb;
         if (la < -1e-9 || lb < -1e-9 || lc < -1e-9) continue;
-        const std::size_t a = kept[t.a], b = kept[t.b], c = kept[t.c];
-        mesh.z[mesh.at(i, j)] = la * z[a] + lb * z[b] + lc * z[c];
-        if (!w.empty()) mesh.w[mesh.at(i, j)] = la * w[a] + lb * w[b] + lc * w[c];
-        break;
+        const std::size_t at = mesh.at(i, j);
+        mesh.z[at] = la * a.z + lb * b.z + lc * c.z;
+        if (!w.empty() && t < colors.triangles.size()) {
+          const auto& same = colors.triangles[t];
+          mesh.w[at] =
+              la * colors.vertices[same[0]].z + lb * colors.vertices[same[1]].z + lc * colors.vertices[same[2]].z;
+        }
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "threed/surface_chart.h"
 
+#include "contour/isolines.h"
 #include "core/limits.h"
 #include "paint/palette.h"
 
@@ -374,33 +375,32 @@ void SurfaceChart::drawContours(DepthCanvas& canvas, const std::vector<Vertex>& 
   const Mesh& m = mesh();
   const Series& values = byW ? m.w : m.z;
   if (values.empty() || m.xs.size() < 2 || m.ys.size() < 2) return;
+  // The cells cut into triangles as they are drawn, with the value that the contours follow.
+  contour::Mesh cells;
+  std::vector<std::uint32_t> index(values.size(), 0);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (vertices[k].isGap) continue;
+    index[k] = static_cast<std::uint32_t>(cells.vertices.size());
+    cells.vertices.push_back({m.xs[k % m.xs.size()], m.ys[k / m.xs.size()], values[k]});
+  }
+  for (std::size_t j = 0; j + 1 < m.ys.size(); ++j) {
+    for (std::size_t i = 0; i + 1 < m.xs.size(); ++i) {
+      const std::size_t c[4] = {m.at(i, j), m.at(i + 1, j), m.at(i + 1, j + 1), m.at(i, j + 1)};
+      for (const auto& t : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        if (vertices[c[t[0]]].isGap || vertices[c[t[1]]].isGap || vertices[c[t[2]]].isGap) continue;
+        cells.triangles.push_back({index[c[t[0]]], index[c[t[1]]], index[c[t[2]]]});
+      }
+    }
+  }
   const std::vector<double> majors = colors().levels(), minors = colors().minorLevels();
   for (std::size_t k = 0; k < majors.size() + minors.size(); ++k) {
     const bool isMajor = k < majors.size();
     const Rgba color = theme_.palette.flat(isMajor ? major : minor);
     if (color.alpha == 0) continue;
-    const double level = isMajor ? majors[k] : minors[k - majors.size()];
-    // Through each triangle of the cells, where the level crosses two of its edges.
-    for (std::size_t j = 0; j + 1 < m.ys.size(); ++j) {
-      for (std::size_t i = 0; i + 1 < m.xs.size(); ++i) {
-        const std::size_t c[4] = {m.at(i, j), m.at(i + 1, j), m.at(i + 1, j + 1), m.at(i, j + 1)};
-        for (const auto& t : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-          std::vector<std::pair<Point, double>> crossings;
-          for (int e = 0; e < 3; ++e) {
-            const std::size_t p = c[t[e]], q = c[t[(e + 1) % 3]];
-            if (vertices[p].isGap || vertices[q].isGap) break;
-            const double vp = values[p], vq = values[q];
-            if ((vp < level) == (vq < level) || vp == vq) continue;
-            const double share = (level - vp) / (vq - vp);
-            const Vec3 world = vertices[p].world + (vertices[q].world - vertices[p].world) * share;
-            crossings.emplace_back(view().project(world), view().depthOf(world));
-          }
-          if (crossings.size() == 2) {
-            canvas.line(crossings[0].first, crossings[0].second, crossings[1].first, crossings[1].second, 1, color,
-                        lineSlack, 0);
-          }
-        }
-      }
+    for (const contour::Polyline& line : contour::isolines(cells, isMajor ? majors[k] : minors[k - majors.size()])) {
+      std::vector<Point> points;
+      for (const contour::PointXY& p : line) points.push_back({p.x, p.y});
+      drawOnSurface(canvas, points, color, 1, 0);
     }
   }
 }
