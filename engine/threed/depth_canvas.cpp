@@ -13,8 +13,7 @@ DepthCanvas::DepthCanvas(const Rect& bounds) : bounds_(wholePixels(bounds)) {
   samples_.resize(static_cast<std::size_t>(width_) * height_);
 }
 
-void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front,
-                           const std::function<Rgba(const Hit&)>& shade) {
+void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, Shader shade) {
   // In samples, from the canvas's corner.
   const auto place = [&](const Vertex& vertex) {
     return Point{(vertex.at.x - bounds_.left) * samples, (vertex.at.y - bounds_.top) * samples};
@@ -27,33 +26,46 @@ void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bo
   const int right = std::min(width_ - 1, ceilToInt(std::max({p[0].x, p[1].x, p[2].x})));
   const int top = std::max(0, floorToInt(std::min({p[0].y, p[1].y, p[2].y})));
   const int bottom = std::min(height_ - 1, ceilToInt(std::max({p[0].y, p[1].y, p[2].y})));
-  // Samples on a shared edge go to one of the two triangles only: ties break by the edge's direction.
-  const auto owns = [](Point from, Point to, double weight) {
-    if (weight != 0) return weight > 0;
-    return to.y > from.y || (to.y == from.y && to.x < from.x);
-  };
   const double sign = area > 0 ? 1 : -1;
+  std::uint32_t shader = 0;
+  if (shade) {
+    shaders_.push_back(std::move(shade));
+    shader = static_cast<std::uint32_t>(shaders_.size());
+  }
+  // Edge i faces corner i: its weight at a sample is that corner's share of the area, a plane in x and y. Samples
+  // on a shared edge go to one of the two triangles only: ties break by the edge's direction.
+  struct Edge {
+    double a, b, c;
+    bool ownsTies;
+  };
+  Edge edges[3];
+  for (int i = 0; i < 3; ++i) {
+    const Point from = p[(i + 1) % 3], to = p[(i + 2) % 3];
+    const Point d = (to - from) * sign;
+    edges[i] = {-d.y, d.x, d.y * from.x - d.x * from.y, d.y > 0 || (d.y == 0 && d.x < 0)};
+  }
+  const double total = std::abs(area);
   for (int y = top; y <= bottom; ++y) {
+    const double sy = y + 0.5;
+    Sample* row = sampleAt(0, y);
     for (int x = left; x <= right; ++x) {
-      const Point s{x + 0.5, y + 0.5};
+      const double sx = x + 0.5;
       double w[3];
       bool inside = true;
       for (int i = 0; i < 3 && inside; ++i) {
-        const Point &from = p[(i + 1) % 3], &to = p[(i + 2) % 3];
-        w[i] = sign * cross(to - from, s - from);
-        inside = owns(sign > 0 ? from : to, sign > 0 ? to : from, w[i]);
+        w[i] = edges[i].a * sx + edges[i].b * sy + edges[i].c;
+        inside = w[i] > 0 || (w[i] == 0 && edges[i].ownsTies);
       }
       if (!inside) continue;
-      const double total = w[0] + w[1] + w[2];
-      const double l0 = w[0] / total, l1 = w[1] / total, l2 = w[2] / total;
+      const double l0 = w[0] / total, l1 = w[1] / total, l2 = 1 - l0 - l1;
       const double depth = l0 * v[0]->depth + l1 * v[1]->depth + l2 * v[2]->depth;
-      Sample& sample = *sampleAt(x, y);
+      Sample& sample = row[x];
       if (!(depth < sample.depth)) continue;
-      const Hit hit{l0 * v[0]->u + l1 * v[1]->u + l2 * v[2]->u, l0 * v[0]->v + l1 * v[1]->v + l2 * v[2]->v, front};
       sample.depth = static_cast<float>(depth);
-      sample.u = static_cast<float>(hit.u), sample.v = static_cast<float>(hit.v);
+      sample.u = static_cast<float>(l0 * v[0]->u + l1 * v[1]->u + l2 * v[2]->u);
+      sample.v = static_cast<float>(l0 * v[0]->v + l1 * v[1]->v + l2 * v[2]->v);
       sample.front = front, sample.covered = true;
-      sample.color = shade ? shade(hit) : Rgba{};
+      sample.color = {}, sample.shader = shader;
     }
   }
 }
@@ -86,6 +98,31 @@ void DepthCanvas::line(Point a, double depthA, Point b, double depthB, double wi
       blend(sample.color, color, color.alpha);
     }
   }
+}
+
+void DepthCanvas::shade() {
+  const int columns = width_ / samples, rows = height_ / samples;
+  constexpr int count = samples * samples;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      // Each triangle seen in the pixel is shaded once, at the sample of it nearest the middle.
+      Sample* in[count];
+      for (int j = 0; j < samples; ++j) {
+        for (int i = 0; i < samples; ++i) in[j * samples + i] = sampleAt(x * samples + i, y * samples + j);
+      }
+      constexpr int order[count] = {4, 1, 3, 5, 7, 0, 2, 6, 8};
+      static_assert(samples == 3);
+      for (const int k : order) {
+        const std::uint32_t shader = in[k]->shader;
+        if (shader == 0) continue;
+        const Rgba color = shaders_[shader - 1]({in[k]->u, in[k]->v, in[k]->front});
+        for (Sample* sample : in) {
+          if (sample->shader == shader) sample->color = color, sample->shader = 0;
+        }
+      }
+    }
+  }
+  shaders_.clear();
 }
 
 std::optional<DepthCanvas::Hit> DepthCanvas::hitAt(Point pixel) const {

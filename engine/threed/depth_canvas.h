@@ -25,9 +25,12 @@ class DepthCanvas {
     double u, v;
     bool front;
   };
-  // `shade` gives each sample's colour; without one, the triangle hides what lies behind it and shows nothing.
-  void triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front,
-                const std::function<Rgba(const Hit&)>& shade);
+  using Shader = std::function<Rgba(const Hit&)>;
+  // `shade` gives the colours of the samples where the triangle is seen, once `shade()` is called; without one, the
+  // triangle hides what lies behind it and shows nothing.
+  void triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, Shader shade);
+  // Colours the samples of the triangles drawn since the last time, once for a pixel that one triangle fills.
+  void shade();
   // A line that lies on what is drawn: it shows where it is no farther than `slack` behind it, on the side asked for
   // (1 the front, -1 the back, 0 both). A line where nothing is drawn shows only if `alone`.
   void line(Point a, double depthA, Point b, double depthB, double width, Rgba color, double slack, int side,
@@ -43,6 +46,7 @@ class DepthCanvas {
     float depth = std::numeric_limits<float>::infinity();
     float u = 0, v = 0;
     Rgba color;
+    std::uint32_t shader = 0;  // one more than its index among the shaders waiting, or none
     bool front = false, covered = false;
   };
   Sample* sampleAt(int x, int y) { return &samples_[static_cast<std::size_t>(y) * width_ + x]; }
@@ -50,6 +54,7 @@ class DepthCanvas {
   Rect bounds_;
   int width_ = 0, height_ = 0;  // in samples
   std::vector<Sample> samples_;
+  std::vector<Shader> shaders_;
 };
 
 }  // namespace vizire

@@ -289,7 +289,7 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
           switch (shading_) {
             case Shading::Triangular: {
               const double mean = (value(0) + value(1) + value(2)) / 3;
-              shade = [&, mean, face](const DepthCanvas::Hit& hit) {
+              shade = [&sideColor, &baseAt, mean, face](const DepthCanvas::Hit& hit) {
                 return sideColor(baseAt(hit.u, hit.v, mean), face, hit.front);
               };
               break;
@@ -297,31 +297,37 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
             case Shading::Rectangular: {
               const double mean = wholeCell ? cellValue : (value(0) + value(1) + value(2)) / 3;
               const Vec3 normal = wholeCell ? normalized(cellNormal) : face;
-              shade = [&, mean, normal](const DepthCanvas::Hit& hit) {
+              shade = [&sideColor, &baseAt, mean, normal](const DepthCanvas::Hit& hit) {
                 return sideColor(baseAt(hit.u, hit.v, mean), normal, hit.front);
               };
               break;
             }
-            default:
-              shade = [&, face](const DepthCanvas::Hit& hit) {
-                // The normal between the corners', turned to the side that is seen.
-                const double s = hit.u - i, r = hit.v - j;
-                const auto n = [&](int k) { return vertices[c[k]].normal; };
+            default: {
+              // The normal between the corners', turned to the side that is seen.
+              const Vec3 n[4] = {vertices[c[0]].normal, vertices[c[1]].normal, vertices[c[2]].normal,
+                                 vertices[c[3]].normal};
+              const double mean = (value(0) + value(1) + value(2)) / 3;
+              const double u0 = static_cast<double>(i), v0 = static_cast<double>(j);
+              shade = [&, n, mean, u0, v0, face, wholeCell](const DepthCanvas::Hit& hit) {
+                const double s = hit.u - u0, r = hit.v - v0;
                 Vec3 normal =
                     wholeCell
-                        ? (n(0) * ((1 - s) * (1 - r)) + n(1) * (s * (1 - r)) + n(2) * (s * r) + n(3) * ((1 - s) * r))
+                        ? (n[0] * ((1 - s) * (1 - r)) + n[1] * (s * (1 - r)) + n[2] * (s * r) + n[3] * ((1 - s) * r))
                         : face;
                 if (dot(normal, face) < 0) normal = face;
                 double colorValue = m.colorAt(hit.u, hit.v);
-                if (isGap(colorValue)) colorValue = (value(0) + value(1) + value(2)) / 3;
+                if (isGap(colorValue)) colorValue = mean;
                 return sideColor(baseAt(hit.u, hit.v, colorValue), normalized(normal), hit.front);
               };
+            }
           }
         }
         canvas.triangle(corner(a, 0), corner(b, 1), corner(d, 2), front, shade);
       }
     }
   }
+  // The colours of what was drawn, now that what hides what is known.
+  canvas.shade();
   if (!isFrame) return;
   // The frame: the edges of the cells, and their diagonals for triangles, each in the colour of its middle.
   const double width = std::max(wireWidth_, 0.5);
