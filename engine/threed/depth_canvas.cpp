@@ -6,17 +6,25 @@ namespace vizire {
 
 DepthCanvas::DepthCanvas(const Rect& bounds) : bounds_(wholePixels(bounds)) {
   checkPictureSize(std::max(bounds_.width(), 1.0), std::max(bounds_.height(), 1.0));
-  require(bounds_.width() * bounds_.height() * samples * samples <= static_cast<double>(limits::pixels),
-          "the surface is too large to draw");
-  width_ = std::max(roundToInt(bounds_.width()), 1) * samples;
-  height_ = std::max(roundToInt(bounds_.height()), 1) * samples;
+  const double area = std::max(bounds_.width(), 1.0) * std::max(bounds_.height(), 1.0);
+  require(area <= static_cast<double>(limits::pixels), "the surface is too large to draw");
+  // Some 400 MB at most.
+  while (perSide_ > 1 && area * perSide_ * perSide_ > 16e6) --perSide_;
+  for (int k = 0; k < perSide_ * perSide_; ++k) order_.push_back(k);
+  const auto distance = [this](int k) {
+    const double dx = k % perSide_ - (perSide_ - 1) / 2.0, dy = k / perSide_ - (perSide_ - 1) / 2.0;
+    return dx * dx + dy * dy;
+  };
+  std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return distance(a) < distance(b); });
+  width_ = std::max(roundToInt(bounds_.width()), 1) * perSide_;
+  height_ = std::max(roundToInt(bounds_.height()), 1) * perSide_;
   samples_.resize(static_cast<std::size_t>(width_) * height_);
 }
 
 void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, Shader shade) {
   // In samples, from the canvas's corner.
   const auto place = [&](const Vertex& vertex) {
-    return Point{(vertex.at.x - bounds_.left) * samples, (vertex.at.y - bounds_.top) * samples};
+    return Point{(vertex.at.x - bounds_.left) * perSide_, (vertex.at.y - bounds_.top) * perSide_};
   };
   const Point p[3] = {place(a), place(b), place(c)};
   const Vertex* v[3] = {&a, &b, &c};
@@ -72,9 +80,9 @@ void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bo
 
 void DepthCanvas::line(Point a, double depthA, Point b, double depthB, double width, Rgba color, double slack, int side,
                        bool alone) {
-  const Point pa{(a.x - bounds_.left) * samples, (a.y - bounds_.top) * samples};
-  const Point pb{(b.x - bounds_.left) * samples, (b.y - bounds_.top) * samples};
-  const double half = std::max(width, 0.5) * samples / 2, span = length(pb - pa);
+  const Point pa{(a.x - bounds_.left) * perSide_, (a.y - bounds_.top) * perSide_};
+  const Point pb{(b.x - bounds_.left) * perSide_, (b.y - bounds_.top) * perSide_};
+  const double half = std::max(width, 0.5) * perSide_ / 2, span = length(pb - pa);
   const Point way = span > 1e-9 ? (pb - pa) * (1 / span) : Point{1, 0};
   const int left = std::max(0, floorToInt(std::min(pa.x, pb.x) - half));
   const int right = std::min(width_ - 1, ceilToInt(std::max(pa.x, pb.x) + half));
@@ -101,18 +109,16 @@ void DepthCanvas::line(Point a, double depthA, Point b, double depthB, double wi
 }
 
 void DepthCanvas::shade() {
-  const int columns = width_ / samples, rows = height_ / samples;
-  constexpr int count = samples * samples;
+  const int columns = width_ / perSide_, rows = height_ / perSide_;
+  const int count = perSide_ * perSide_;
+  std::vector<Sample*> in(static_cast<std::size_t>(count));
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
       // Each triangle seen in the pixel is shaded once, at the sample of it nearest the middle.
-      Sample* in[count];
-      for (int j = 0; j < samples; ++j) {
-        for (int i = 0; i < samples; ++i) in[j * samples + i] = sampleAt(x * samples + i, y * samples + j);
+      for (int j = 0; j < perSide_; ++j) {
+        for (int i = 0; i < perSide_; ++i) in[j * perSide_ + i] = sampleAt(x * perSide_ + i, y * perSide_ + j);
       }
-      constexpr int order[count] = {4, 1, 3, 5, 7, 0, 2, 6, 8};
-      static_assert(samples == 3);
-      for (const int k : order) {
+      for (const int k : order_) {
         const std::uint32_t shader = in[k]->shader;
         if (shader == 0) continue;
         const Rgba color = shaders_[shader - 1]({in[k]->u, in[k]->v, in[k]->front});
@@ -126,8 +132,8 @@ void DepthCanvas::shade() {
 }
 
 std::optional<DepthCanvas::Hit> DepthCanvas::hitAt(Point pixel) const {
-  const int x = floorToInt((pixel.x + 0.5 - bounds_.left) * samples),
-            y = floorToInt((pixel.y + 0.5 - bounds_.top) * samples);
+  const int x = floorToInt((pixel.x + 0.5 - bounds_.left) * perSide_),
+            y = floorToInt((pixel.y + 0.5 - bounds_.top) * perSide_);
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
   const Sample& sample = samples_[static_cast<std::size_t>(y) * width_ + x];
   if (!sample.covered) return std::nullopt;
@@ -135,16 +141,16 @@ std::optional<DepthCanvas::Hit> DepthCanvas::hitAt(Point pixel) const {
 }
 
 Picture DepthCanvas::picture() const {
-  auto bitmap = std::make_shared<Bitmap>(width_ / samples, height_ / samples);
-  constexpr int count = samples * samples;
+  auto bitmap = std::make_shared<Bitmap>(width_ / perSide_, height_ / perSide_);
+  const int count = perSide_ * perSide_;
   for (int y = 0; y < bitmap->height(); ++y) {
     Rgba* row = bitmap->row(y);
     for (int x = 0; x < bitmap->width(); ++x) {
       // Colours weighed by how opaque each sample is, so that the edge fades rather than darkens.
       double red = 0, green = 0, blue = 0, alpha = 0;
-      for (int j = 0; j < samples; ++j) {
-        for (int i = 0; i < samples; ++i) {
-          const Rgba c = samples_[static_cast<std::size_t>(y * samples + j) * width_ + x * samples + i].color;
+      for (int j = 0; j < perSide_; ++j) {
+        for (int i = 0; i < perSide_; ++i) {
+          const Rgba c = samples_[static_cast<std::size_t>(y * perSide_ + j) * width_ + x * perSide_ + i].color;
           const double opacity = c.alpha / 255.0;
           red += c.red * opacity, green += c.green * opacity, blue += c.blue * opacity, alpha += opacity;
         }

@@ -11,9 +11,8 @@ namespace vizire {
 
 class DepthCanvas {
  public:
-  static constexpr int samples = 3;  // along each side of a pixel
-
-  // Over the whole pixels of `bounds`, in the chart's coordinates.
+  // Over the whole pixels of `bounds`, in the chart's coordinates, with three samples along each side of a pixel, or
+  // fewer where that would take too much memory.
   explicit DepthCanvas(const Rect& bounds);
 
   struct Vertex {
@@ -52,7 +51,9 @@ class DepthCanvas {
   Sample* sampleAt(int x, int y) { return &samples_[static_cast<std::size_t>(y) * width_ + x]; }
 
   Rect bounds_;
+  int perSide_ = 3;             // samples along each side of a pixel
   int width_ = 0, height_ = 0;  // in samples
+  std::vector<int> order_;      // of the samples of a pixel, from the middle out
   std::vector<Sample> samples_;
   std::vector<Shader> shaders_;
 };

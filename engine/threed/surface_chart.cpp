@@ -188,7 +188,9 @@ const DepthCanvas& SurfaceChart::canvas() const {
       }
     }
     if (bounds.isEmpty() && !(bounds.left <= bounds.right)) bounds = Rect{0, 0, 1, 1};
-    auto drawn = std::make_shared<DepthCanvas>(bounds.grown(std::max(wireWidth_, 4.0) + 2));
+    // Only what the picture shows of it.
+    const Rect shown = bounds.grown(std::max(wireWidth_, 4.0) + 2).intersection(Rect::at({}, size()));
+    auto drawn = std::make_shared<DepthCanvas>(shown.isEmpty() ? Rect{0, 0, 1, 1} : shown);
     drawSurface(*drawn, vertices);
     drawLines(*drawn, vertices);
     return std::shared_ptr<const DepthCanvas>(std::move(drawn));
