@@ -30,6 +30,16 @@ For k = 0 To 1
   If k = 1 Then fieldColor = -1
   Set f = c.addScatterGroup(x2, y2, z2, "field", z.DiamondSymbol, 11, fieldColor)
   f.setDropLine &HFFB090
+  If k = 1 Then
+    ' Triangles pointing up, drawn from an outline, and markers drawn on a surface of their own.
+    Set tops = c.addScatterGroup(Array(1, 9, 9), Array(9, 1, 9), Array(18, 18, 2), "peaks")
+    tops.setDataSymbol Array(0, 0, 10, 0, 5, 10), 14, &H8040C0
+    Set marker = z.DrawArea()
+    marker.setSize 13, 13, z.Transparent
+    marker.CircleShape 6, 6, 5, 5, &H006000, &H40C040
+    Set flags = c.addScatterGroup(Array(1), Array(1), Array(1), "start")
+    flags.setDataSymbol marker
+  End If
   Call c.addLegend(10, 10)
   Call c.xAxis().setTitle("east")
   Call c.yAxis().setTitle("north")

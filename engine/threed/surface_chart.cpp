@@ -25,6 +25,12 @@ void SurfaceChart::setData2(Series xData, Series yData, Series zData, Series wDa
   const bool gridded = nz == nx * ny && nx > 0 && !(nx == nz && ny == nz && nz > 1);
   require(gridded || (nx == ny && ny == nz), "zData has neither one value for each x and y nor one for each point");
   require(wData.empty() || wData.size() == nz, "wData is not as long as zData");
+  if (gridded) {
+    const auto whole = [](const Series& values) {
+      return std::none_of(values.begin(), values.end(), [](double v) { return isGap(v); });
+    };
+    require(whole(xData) && whole(yData), "the x and y of a grid have a gap");
+  }
   require(nz <= limits::seriesLength, "zData is too long");
   xData_ = std::move(xData), yData_ = std::move(yData), zData_ = std::move(zData), wData_ = std::move(wData);
 }

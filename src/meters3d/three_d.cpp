@@ -223,7 +223,7 @@ const ClassInfo& threeDScatterGroupClass() {
               .handledBy(setDataSymbol2),
           procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
           procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
-                    "Marks the points with a polygon of x and y pairs from 0 to 10, or a shape code, this large."),
+                    "Marks the points with a polygon given by x and y pairs, y up, drawn this large."),
           procedure("setDropLine", {{"dropLineColor", lineColor}, {"dropLineWidth", 1}},
                     "Draws a line from each point straight down to the floor."),
           procedure("setLegendIcon", {"width", {"height", -1}, {"color", -1}},

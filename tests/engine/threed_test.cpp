@@ -194,6 +194,7 @@ TEST_F(ThreeD, BadArgumentsAreRefused) {
   for (const Case& c : {
            Case{"SurfaceChart.setData", {List{0, 1}, List{0, 1}, List{1, 2, 3}}, "neither one value"},
            Case{"SurfaceChart.setData2", {List{0, 1}, List{0, 1}, List{1, 2, 3, 4}, List{1}}, "not as long"},
+           Case{"SurfaceChart.setData", {List{0, 1.7e308}, List{0, 1}, List{1, 2, 3, 4}}, "have a gap"},
            Case{"SurfaceChart.setInterpolation", {1, -1, 1}, "below 2"},
            Case{"SurfaceChart.setShadingMode", {5, 1}, "is not one of 0 to 4"},
            Case{"SurfaceChart.addSurfaceLine", {List{0}, List{0}, red, 1, 2}, "Side"},
