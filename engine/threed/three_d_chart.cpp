@@ -330,7 +330,8 @@ void ThreeDChart::paintAxis(Painter painter, int a, std::vector<Rect>& taken) co
   const Vec3 middle = (edge.from + edge.to) * 0.5;
   const Point out = outward(middle);
   TextStyle style = title.style;
-  if (a == 2) style.angle = out.x <= 0 ? 90 : 270;
+  // Along an upright axis the title reads upwards, on either side; across the picture it lies level.
+  if (a == 2 && std::abs(along.y) > std::abs(along.x)) style.angle = out.x <= 0 ? 90 : 270;
   const TextBlock block(theme_, title.text, style);
   const Point start = view_.project(middle) + out * (std::max(axis.tickLengthOf(true), 0.0) + axis.titleGap() + 1);
   Rect place = Rect::at(start, block.size(), anchorFor(out));

@@ -163,6 +163,15 @@ TEST_F(ThreeD, ZonesTexturesAndLinesLieOnTheSurface) {
   textured("SurfaceChart.setSurfaceTexture", {0x00FF00});
   EXPECT_EQ(pixels(textured).at(120, 80), 0x00FF00u);
 
+  // Seen from below, the back in its own colour, or in the front's at a brightness.
+  const Handle back = flat();
+  back("ThreeDChart.setViewAngle", {-90, 0, 0});
+  back("SurfaceChart.setBackSideColor", {0x00FF00});
+  EXPECT_EQ(pixels(back).at(150, 100), 0x00FF00u);
+  back("SurfaceChart.setSurfaceTexture", {0xFFFFFF});
+  back("SurfaceChart.setBackSideBrightness", {0.5});
+  EXPECT_EQ(pixels(back).at(150, 100), 0x808080u);
+
   // Seen from above the front is up: a line on the back only does not show, one on the front does.
   for (const auto& [side, shows] : {std::pair{-1, false}, {1, true}, {0, true}}) {
     const Handle lined = flat();
