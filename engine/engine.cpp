@@ -16,6 +16,7 @@ void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
 void addTreeMapRequests(RequestTable&);
 void addDataRequests(RequestTable&);
+void addViewerRequests(RequestTable&);
 
 const RequestTable& requestTable() {
   static const RequestTable table = [] {
@@ -33,6 +34,7 @@ const RequestTable& requestTable() {
     addPyramidRequests(requests);
     addTreeMapRequests(requests);
     addDataRequests(requests);
+    addViewerRequests(requests);
     return requests;
   }();
   return table;

@@ -18,4 +18,5 @@ Call c.xAxis().setLabels(Array("Jan", "Feb", "Mar", "Apr", "May", "Jun"))
 Call c.yAxis().setTitle("Orders")
 Call c.yAxis2().setTitle("Rating")
 c.yAxis2().setLinearScale 0, 5, 1
+c.yAxis().setLinearScale 0, 500, 100
 c.makeChart "labels_and_splines.png"

@@ -91,29 +91,50 @@ std::vector<Polyline> isolines(const Mesh& mesh, double level) {
   return lines;
 }
 
+namespace {
+
+// The part of a triangle where z is at least the level; empty if it has no area.
+Polyline clippedAbove(const Mesh& mesh, const std::array<std::uint32_t, 3>& t, double level) {
+  Polyline piece;
+  for (int e = 0; e < 3; ++e) {
+    const std::uint32_t a = t[e], b = t[(e + 1) % 3];
+    const bool aAbove = mesh.vertices[a].z >= level, bAbove = mesh.vertices[b].z >= level;
+    if (aAbove) piece.push_back({mesh.vertices[a].x, mesh.vertices[a].y});
+    if (aAbove != bAbove) piece.push_back(crossing(mesh, a, b, level));
+  }
+  // A corner that only touches the level gives a piece without area. Those with area turn as the triangle does.
+  double twiceArea = 0, reach = 0;
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    const PointXY &p = piece[i], &q = piece[(i + 1) % piece.size()];
+    twiceArea += (p.x - piece[0].x) * (q.y - piece[0].y) - (q.x - piece[0].x) * (p.y - piece[0].y);
+    reach = std::max({reach, std::abs(p.x - piece[0].x), std::abs(p.y - piece[0].y)});
+  }
+  if (piece.size() < 3 || !(std::abs(twiceArea) > 1e-9 * reach * reach)) piece.clear();
+  return piece;
+}
+
+}  // namespace
+
 std::vector<Polyline> regionAbove(const Mesh& mesh, double level, double coveredFrom) {
-  std::vector<Polyline> pieces;
+  const double levels[] = {level, coveredFrom};
+  return regionsAbove(mesh, std::isfinite(coveredFrom) ? std::span(levels) : std::span(levels, 1))[0];
+}
+
+std::vector<std::vector<Polyline>> regionsAbove(const Mesh& mesh, std::span<const double> levels) {
+  std::vector<std::vector<Polyline>> regions(levels.size());
   for (const auto& t : mesh.triangles) {
     if (!isFinite(mesh, t)) continue;
     const double za = mesh.vertices[t[0]].z, zb = mesh.vertices[t[1]].z, zc = mesh.vertices[t[2]].z;
     const double low = std::min({za, zb, zc}), high = std::max({za, zb, zc});
-    if (high < level || low >= coveredFrom) continue;
-    Polyline piece;
-    for (int e = 0; e < 3; ++e) {
-      const std::uint32_t a = t[e], b = t[(e + 1) % 3];
-      const bool aAbove = mesh.vertices[a].z >= level, bAbove = mesh.vertices[b].z >= level;
-      if (aAbove) piece.push_back({mesh.vertices[a].x, mesh.vertices[a].y});
-      if (aAbove != bAbove) piece.push_back(crossing(mesh, a, b, level));
+    // From the region whose band holds the lowest corner to the one whose level the highest reaches.
+    const auto first = std::upper_bound(levels.begin(), levels.end(), low);
+    const auto last = std::upper_bound(levels.begin(), levels.end(), high);
+    for (auto k = first == levels.begin() ? first : first - 1; k < last; ++k) {
+      Polyline piece = clippedAbove(mesh, t, *k);
+      if (!piece.empty()) regions[static_cast<std::size_t>(k - levels.begin())].push_back(std::move(piece));
     }
-    // A corner that only touches the level gives a piece without area.
-    double twiceArea = 0;
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-      const PointXY &p = piece[i], &q = piece[(i + 1) % piece.size()];
-      twiceArea += p.x * q.y - q.x * p.y;
-    }
-    if (piece.size() >= 3 && twiceArea > 0) pieces.push_back(std::move(piece));
   }
-  return pieces;
+  return regions;
 }
 
 }  // namespace vizire::contour

@@ -17,4 +17,9 @@ std::vector<Polyline> isolines(const Mesh& mesh, double level);
 // `coveredFrom` are left out: a region drawn over this one from there up covers them.
 std::vector<Polyline> regionAbove(const Mesh& mesh, double level, double coveredFrom);
 
+// The regions above each of the rising levels at once: region k is where z is at least levels[k], leaving out
+// triangles wholly at or above levels[k + 1], which region k + 1 covers. Drawn in order, they fill each band between
+// two levels with no seam, since each overlaps the one before.
+std::vector<std::vector<Polyline>> regionsAbove(const Mesh& mesh, std::span<const double> levels);
+
 }  // namespace vizire::contour

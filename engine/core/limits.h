@@ -22,6 +22,7 @@ inline constexpr double filterBlur = 16;
 inline constexpr double filterTaps = 4e9;  // in one transform
 // entries that a moving median, percentile or correlation, or a lowess, looks at in one request
 inline constexpr double windowSteps = 2e9;
-inline constexpr std::size_t shapes = 1'000'000;  // that a surface keeps as shapes rather than pixels
+inline constexpr std::size_t viewerState = 64 << 10;  // bytes of the state that a browser posts
+inline constexpr std::size_t shapes = 1'000'000;      // that a surface keeps as shapes rather than pixels
 
 }  // namespace vizire::limits

@@ -105,4 +105,16 @@ std::string quotedForJson(std::string_view text) {
   return quoted + '"';
 }
 
+std::string base64(const std::vector<std::uint8_t>& bytes) {
+  constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
+    const unsigned group = bytes[i] << 16 | (count > 1 ? bytes[i + 1] << 8 : 0) | (count > 2 ? bytes[i + 2] : 0);
+    for (std::size_t digit = 0; digit < 4; ++digit)
+      text += digit <= count ? digits[group >> (18 - 6 * digit) & 63] : '=';
+  }
+  return text;
+}
+
 }  // namespace vizire

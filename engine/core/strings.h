@@ -1,6 +1,7 @@
 // All text in the engine is UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +21,6 @@ void appendCharacter(std::string& text, char32_t character);
 std::string escapedForMarkup(std::string_view text);  // HTML and XML, in text and in either kind of quotes
 std::string escapedForUrl(std::string_view text);
 std::string quotedForJson(std::string_view text);  // also safe inside a script element
+std::string base64(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace vizire

@@ -23,18 +23,6 @@ std::string colorAttributes(const char* name, const char* opacityName, Rgba colo
   return attribute(name, hex) + (color.alpha < 255 ? attribute(opacityName, decimalText(color.alpha / 255.0, 3)) : "");
 }
 
-std::string base64(const Bytes& bytes) {
-  constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
-    const unsigned group = bytes[i] << 16 | (count > 1 ? bytes[i + 1] << 8 : 0) | (count > 2 ? bytes[i + 2] : 0);
-    for (std::size_t digit = 0; digit < 4; ++digit)
-      text += digit <= count ? digits[group >> (18 - 6 * digit) & 63] : '=';
-  }
-  return text;
-}
-
 std::string imageElement(const Bitmap& bitmap, const Rect& place) {
   return "<image" + placeAttributes(place) + " preserveAspectRatio=\"none\"" +
          attribute("xlink:href", "data:image/png;base64," + base64(encodePng(bitmap))) + "/>\n";

@@ -3,6 +3,7 @@
 #include "core/limits.h"
 #include "paint/box_style.h"
 #include "paint/palette.h"
+#include "scale/ticks.h"
 
 namespace vizire {
 namespace {
@@ -210,14 +211,34 @@ void ColorAxis::layOut(const Rect& frame, double left) {
   setSide(at_ ? orientation_ : Alignment::Right);
   const bool across = isHorizontal();
   const double length = std::max(at_ && length_ > 0 ? length_ : (across ? frame.width() : frame.height()), 1.0);
-  if (maxLevels_ > 0) setTickDensity({length / maxLevels_}, {});
-  scale(data_, length, false, false);
+  if (maxLevels_ > 0 && stops_.empty()) {
+    // The finest round step whose levels, from a multiple of it below the values to one above, are no more than
+    // asked for.
+    static constexpr double multiples[] = {1, 2, 2.5, 5};
+    Range z = data_.isEmpty() ? Range{0, 1} : data_;
+    if (z.high == z.low) z.high = z.low + 1;
+    double step = 0;
+    Range rounded = z;
+    for (int most = maxLevels_; most >= 1; --most) {
+      step = roundStep(z.high - z.low, most, multiples);
+      rounded = roundedOut(z.low, z.high, step);
+      if ((rounded.high - rounded.low) / step <= maxLevels_ + 1e-9) break;
+    }
+    scaleExactly(rounded, length);
+    setTicksAt(ticksWithin(rounded.low, rounded.high, step, limits::ticks));
+  } else {
+    scale(data_, length, false, false);
+  }
   if (!stops_.empty()) {
     std::vector<double> values;
     for (const auto& [z, color] : stops_) {
       if (values.empty() || z != values.back()) values.push_back(z);
     }
     setTicksAt(values);
+  }
+  if (!isShown_) {
+    bar_ = box_ = {};
+    return;
   }
   // Laid out at the origin first: the size of the box decides where the bar goes.
   const Rect origin = across ? Rect{0, 0, length, barWidth()} : Rect{0, 0, barWidth(), length};
@@ -236,6 +257,7 @@ void ColorAxis::layOut(const Rect& frame, double left) {
 }
 
 void ColorAxis::paintAxis(Painter painter) const {
+  if (!isShown_) return;
   paintBox(painter, box_, {boxFill_, boxEdge_, boxEffect_, corners_});
   const bool across = isHorizontal();
   // Where a value lies on the bar: its ends are the bar's edges, as the ends of the scale are its first and last
@@ -267,6 +289,15 @@ void ColorAxis::paintAxis(Painter painter) const {
       const Rect level = across ? Rect{std::min(a, b), bar_.top, std::max(a, b), bar_.bottom}
                                 : Rect{bar_.left, std::min(a, b), bar_.right, std::max(a, b)};
       painter.fill(level, colorOf((ends[i] + ends[i + 1]) / 2).color());
+    }
+  }
+  if (levelMarks_) {
+    for (const LevelMark& mark : levelMarks_()) {
+      if (mark.z < ends.front() || mark.z > ends.back()) continue;
+      const double at = std::floor(
+          std::clamp(edgeOf(mark.z), across ? bar_.left : bar_.top, (across ? bar_.right : bar_.bottom) - 1));
+      painter.line(across ? Point{at, bar_.top} : Point{bar_.left, at},
+                   across ? Point{at, bar_.bottom - 1} : Point{bar_.right - 1, at}, mark.color, mark.width);
     }
   }
   paintBox(painter, bar_, {colors::transparent, barEdge_, barEffect_, {}});

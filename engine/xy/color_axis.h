@@ -21,7 +21,8 @@ class ColorAxis : public Axis {
   Series getColorScale() const;
   // The point of the box that the alignment names stands at (x, y).
   void setAxisPos(double x, double y, Alignment alignment);
-  // At most this many levels: the major ticks are spaced to give no more.
+  // At most this many levels, of the finest round step that gives no more, from a multiple of it below the values to
+  // one above, in place of any other scale.
   void setLevels(int maxLevels);
   // A bar half as wide, with the labels right beside it.
   void setCompactAxis(bool b);
@@ -42,6 +43,9 @@ class ColorAxis : public Axis {
   void setPlacement(double x, double y, Alignment alignment, double length, Alignment orientation);
   // The values that an automatic scale covers.
   void setData(Range z) { data_ = z; }
+  // A colour axis that its owner does not colour by takes no room and is not drawn.
+  void setShown(bool b) { isShown_ = b; }
+  bool isShown() const { return isShown_; }
   // Whether it stands where a client put it, or beside the plot area.
   bool hasPlace() const { return at_.has_value(); }
   // Scales and places it: where it was put, or else upright with its box's left edge at `left` and its bar as high as
@@ -49,6 +53,14 @@ class ColorAxis : public Axis {
   void layOut(const Rect& frame, double left);
   const Rect& box() const { return box_; }
   void paintAxis(Painter painter) const;
+
+  // Lines across the bar, which the owner gives when the axis is painted.
+  struct LevelMark {
+    double z;
+    Color color;
+    double width;
+  };
+  void setLevelMarks(std::function<std::vector<LevelMark>()> marks) { levelMarks_ = std::move(marks); }
 
   // What the layers colour by, once it is laid out.
   Rgba colorOf(double z) const;
@@ -70,7 +82,7 @@ class ColorAxis : public Axis {
   std::vector<std::pair<double, Color>> stops_;
   std::optional<Color> underflow_, overflow_;
   int maxLevels_ = 0;
-  bool isCompact_ = false;
+  bool isCompact_ = false, isShown_ = true;
   Color barEdge_ = colors::transparent, boxFill_ = colors::transparent, boxEdge_ = colors::transparent;
   Effect barEffect_, boxEffect_;
   Corners corners_;
@@ -84,6 +96,7 @@ class ColorAxis : public Axis {
   Alignment orientation_ = Alignment::Right;
   Range data_;
   Rect bar_, box_;
+  std::function<std::vector<LevelMark>()> levelMarks_;
 };
 
 }  // namespace vizire

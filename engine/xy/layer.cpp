@@ -258,7 +258,8 @@ double Layer::dataAt(const Series& series, std::size_t item) const {
 
 Range Layer::xRange() const {
   Range range;
-  for (std::size_t i = 0; i < pointCount(); ++i) range.include(xOf(i));
+  const std::size_t count = pointCount();
+  for (std::size_t i = 0; i < count; ++i) range.include(xOf(i));
   return range;
 }
 
@@ -285,7 +286,8 @@ Range Layer::yRange() const {
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
   // Each data group is a stack of its own.
   std::vector<double> above(groupNames_.size()), below(groupNames_.size());
-  for (std::size_t i = 0; i < pointCount(); ++i) {
+  const std::size_t count = pointCount();
+  for (std::size_t i = 0; i < count; ++i) {
     std::fill(above.begin(), above.end(), baseLine_), std::fill(below.begin(), below.end(), baseLine_);
     for (const DataSet& set : dataSets_) {
       const double value = dataAt(set.data, i);
@@ -306,8 +308,59 @@ Range Layer::yRange() const {
 
 Color Layer::colorOf(std::size_t dataSet) const { return dataSets_[dataSet].color; }
 
-std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& layerAxis) const {
+namespace {
+
+// Beyond this many points, a data set's symbols are stamped from one picture.
+constexpr std::size_t stampedSymbols = 256;
+
+// Keeps the first, lowest, highest and last of the points that come to it in one pixel column, in their order.
+class ColumnThinner {
+ public:
+  ColumnThinner(std::vector<PlacedPoint>& out, bool swapped) : out_(&out), swapped_(swapped) {}
+
+  void add(const PlacedPoint& point) {
+    const double column = std::floor(swapped_ ? point.at.y : point.at.x);
+    if (count_ && (column != column_ || point.item != last_.item + 1)) flush();
+    if (!count_) {
+      column_ = column, first_ = low_ = high_ = last_ = point;
+    } else {
+      if (value(point) < value(low_)) low_ = point;
+      if (value(point) > value(high_)) high_ = point;
+      last_ = point;
+    }
+    ++count_;
+  }
+
+  void flush() {
+    if (!count_) return;
+    const bool lowFirst = low_.item <= high_.item;
+    std::size_t previous = static_cast<std::size_t>(-1);
+    for (const PlacedPoint* point : {&first_, lowFirst ? &low_ : &high_, lowFirst ? &high_ : &low_, &last_}) {
+      if (point->item != previous) out_->push_back(*point);
+      previous = point->item;
+    }
+    count_ = 0;
+  }
+
+ private:
+  double value(const PlacedPoint& point) const { return swapped_ ? point.at.x : point.at.y; }
+
+  std::vector<PlacedPoint>* out_;
+  bool swapped_;
+  std::size_t count_ = 0;
+  double column_ = 0;
+  PlacedPoint first_{}, low_{}, high_{}, last_{};
+};
+
+}  // namespace
+
+std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& layerAxis, bool thinned) const {
   std::vector<std::vector<PlacedPoint>> points(dataSets_.size());
+  std::vector<ColumnThinner> thinners;
+  if (thinned) {
+    for (auto& set : points) thinners.emplace_back(set, swapsXY());
+  }
+  std::vector<std::size_t> next(dataSets_.size(), 0);  // the item after each data set's last point
   const std::size_t count = pointCount();
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
   const std::size_t groups = groupNames_.size();
@@ -342,10 +395,16 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
       const double category = x.pixelOf(xValue) + alongShift + aligned,
                    valuePixel = y.pixelOf(base + value) + valueShift;
       const Point at = swapsXY() ? Point{valuePixel, category} : Point{category, valuePixel};
-      points[s].push_back({s, i, xValue, dataAt(dataSets_[s].data, i), base, base + value, at, category, valuePixel,
-                           y.pixelOf(base) + valueShift});
+      const PlacedPoint point{s,  i,        xValue,     dataAt(dataSets_[s].data, i), base,        base + value,
+                              at, category, valuePixel, y.pixelOf(base) + valueShift, i != next[s]};
+      next[s] = i + 1;
+      if (thinned)
+        thinners[s].add(point);
+      else
+        points[s].push_back(point);
     }
   }
+  for (ColumnThinner& thinner : thinners) thinner.flush();
   return points;
 }
 
@@ -570,11 +629,9 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
     const double width = set.lineWidth.value_or(lineWidth_.value_or(kind_ == Kind::Area ? 0 : 1));
     // A gap breaks the line, and the area under it.
     std::vector<std::vector<const PlacedPoint*>> runs(1);
-    std::size_t expected = 0;
     for (const PlacedPoint& point : points[s]) {
-      if (point.item != expected && !runs.back().empty()) runs.emplace_back();
+      if (point.followsGap && !runs.back().empty()) runs.emplace_back();
       runs.back().push_back(&point);
-      expected = point.item + 1;
     }
     std::erase_if(runs, [](const auto& run) { return run.empty(); });
     const auto baseOf = [&](const PlacedPoint& point) {
@@ -626,6 +683,31 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
     const Color fill = set.symbolFill.value_or(set.color);
     const Color edge = set.symbolEdge.value_or(painter.palette().brightened(fill, 0.7));
     const Size plainSize{set.symbolSize.width, set.symbolSize.height};
+    const auto drawOne = [&](Painter on, Point at, Size size) {
+      if (!set.symbolPolygon.empty()) {
+        std::vector<Point> corners;
+        for (const Point& corner : set.symbolPolygon)
+          corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
+        on.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
+      } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
+        paintSymbol(on, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
+      }
+    };
+    // Many symbols all alike are drawn once and stamped at each point's pixel, at most half a pixel from where
+    // each would be drawn alone, and far sooner.
+    const bool hasShape = !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
+    if (!hasSymbolScale_ && !set.symbolImage && hasShape && points[s].size() > stampedSymbols) {
+      const double side =
+          2 * std::ceil((std::max(plainSize.width, plainSize.height) + set.symbolEdgeWidth + 2) / 2) + 1;
+      const Point middle{std::floor(side / 2) + 0.5, std::floor(side / 2) + 0.5};
+      const Picture mark =
+          makePicture({side, side}, painter.theme(), [&](Painter on) { drawOne(on, middle, plainSize); });
+      std::vector<Point> centers;
+      centers.reserve(points[s].size());
+      for (const PlacedPoint& point : points[s]) centers.push_back(point.at + set.symbolOffset);
+      painter.stamp(mark, std::move(centers));
+      continue;
+    }
     for (const PlacedPoint& point : points[s]) {
       Size size = plainSize;
       Point at = point.at + set.symbolOffset;
@@ -650,13 +732,8 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
       }
       if (set.symbolImage) {
         painter.picture(set.symbolImage, Rect::at(at, set.symbolImage.size, Alignment::Center).topLeft());
-      } else if (!set.symbolPolygon.empty()) {
-        std::vector<Point> corners;
-        for (const Point& corner : set.symbolPolygon)
-          corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
-        painter.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
-      } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
-        paintSymbol(painter, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
+      } else {
+        drawOne(painter, at, size);
       }
     }
   }
@@ -664,7 +741,14 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
 
 void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
                   const Theme& theme) const {
-  const auto points = place(x, y);
+  // A fast line with no marks on its points needs only what shows in each pixel column.
+  const bool marksPoints = labelFormat_ || !customLabels_.empty() || aggregateFormat_ || !customTotals_.empty() ||
+                           !groupLabels_.empty() ||
+                           std::any_of(dataSets_.begin(), dataSets_.end(), [](const DataSet& set) {
+                             return set.labelFormat || set.symbolImage || !set.symbolPolygon.empty() ||
+                                    (set.symbol && set.symbol->kind != ShapeCode::None);
+                           });
+  const auto points = place(x, y, isFast_ && kind_ == Kind::Line && !marksPoints);
   const Painter painter(stack, z, theme);
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
     if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
@@ -722,13 +806,22 @@ Fields Layer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
 // Above a point or the end of a bar, or below where the value is negative.
 void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const {
   const Notation& notation = chart_->theme().notation;
+  // Most layers have no labels at all, and a long line should not pay for looking.
+  const bool labelsPoints =
+      labelFormat_ || !customLabels_.empty() ||
+      std::any_of(dataSets_.begin(), dataSets_.end(), [](const DataSet& set) { return set.labelFormat.has_value(); });
+  const bool labelsTotals = aggregateFormat_ || !customTotals_.empty();
   std::map<std::size_t, std::pair<double, PlacedPoint>> totals;
   for (const auto& placed : points) {
+    if (!labelsPoints && !labelsTotals) break;
     for (const PlacedPoint& point : placed) {
       const DataSet& set = dataSets_[point.dataSet];
-      auto& [total, top] = totals.try_emplace(point.item, 0.0, point).first->second;
-      total += point.value;
-      if (point.top >= top.top) top = point;
+      if (labelsTotals) {
+        auto& [total, top] = totals.try_emplace(point.item, 0.0, point).first->second;
+        total += point.value;
+        if (point.top >= top.top) top = point;
+      }
+      if (!labelsPoints) continue;
       const auto custom = customLabels_.find({static_cast<int>(point.dataSet), static_cast<int>(point.item)});
       const bool isCustom = custom != customLabels_.end();
       const std::optional<std::string>& format = isCustom          ? custom->second.text

@@ -95,6 +95,7 @@ struct PlacedPoint {
   double base, top;                        // the value range that it covers, after stacking
   Point at;                                // the pixel of its value
   double category, valuePixel, basePixel;  // along the x axis, and along the y axis to its value and its base
+  bool followsGap = false;                 // whether a gap lies between it and the point before
 };
 
 class Layer : public Object {
@@ -238,7 +239,8 @@ class Layer : public Object {
   virtual bool startsAtZero() const { return kind_ == Kind::Bar || kind_ == Kind::Area; }
   Color colorOf(std::size_t dataSet) const;
 
-  std::vector<std::vector<PlacedPoint>> place(const Axis& x, const Axis& y) const;
+  // With `thinned`, each run of a data set keeps only its first, lowest, highest and last point in each pixel column.
+  std::vector<std::vector<PlacedPoint>> place(const Axis& x, const Axis& y, bool thinned = false) const;
   virtual void paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
                      const Theme& theme) const;
   virtual std::vector<LegendEntry> legendEntries(const Palette& palette) const;

@@ -290,12 +290,20 @@ void XYChart::moveLayer(Layer& layer, const Layer* other, bool toFront) {
   for (std::size_t i = 0; i < order.size(); ++i) order[i]->z = depth::gridLines + 2 * static_cast<int>(i + 1);
 }
 
+const std::vector<XYChart::Extent>& XYChart::extents() const {
+  return extents_.get([&] {
+    std::vector<Extent> extents;
+    for (const Layer& layer : layers())
+      extents.push_back({layer.xRange(), layer.yRanges(), layer.hasXData(), layer.hasTimes(), layer.startsAtZero()});
+    return extents;
+  });
+}
+
 // The second axes appear when something uses them.
 bool XYChart::shows(const Axis& axis) const {
   if (&axis == &x_ || &axis == &y_) return true;
-  if (&axis == &y2_ && std::ranges::any_of(layers(), [&](const Layer& layer) {
-        const auto ranges = layer.yRanges();
-        return std::any_of(ranges.begin(), ranges.end(), [&](const auto& entry) { return entry.first == &y2_; });
+  if (&axis == &y2_ && std::ranges::any_of(extents(), [&](const Extent& extent) {
+        return std::ranges::any_of(extent.yRanges, [&](const auto& entry) { return entry.first == &y2_; });
       }))
     return true;
   return axis.hasLabels() || axis.isConfigured();
@@ -310,11 +318,11 @@ void XYChart::scaleAxes(const Rect& area) const {
   Range xData, yData, y2Data;
   std::map<const Axis*, Range> addedData;
   bool hasXData = false, startsAtZero = false, hasTimes = false;
-  for (const Layer& layer : layers()) {
-    xData.include(layer.xRange());
-    hasXData |= layer.hasXData();
-    hasTimes |= layer.hasTimes();
-    for (const auto& [axis, range] : layer.yRanges()) {
+  for (const Extent& extent : extents()) {
+    xData.include(extent.xRange);
+    hasXData |= extent.hasXData;
+    hasTimes |= extent.hasTimes;
+    for (const auto& [axis, range] : extent.yRanges) {
       if (axis == &y_)
         yData.include(range);
       else if (axis == &y2_)
@@ -322,7 +330,7 @@ void XYChart::scaleAxes(const Rect& area) const {
       else
         addedData[axis].include(range);
     }
-    startsAtZero |= layer.startsAtZero();
+    startsAtZero |= extent.startsAtZero;
   }
   if (hasTimes) x_.preferDates();
   const double across = swapped_ ? area.height() : area.width(), upright = swapped_ ? area.width() : area.height();
@@ -431,7 +439,7 @@ double XYChart::colorAxesRoom(const Rect& area) const {
   double room = 0;
   for (const Layer& layer : layers()) {
     ColorAxis* axis = layer.colorAxis();
-    if (!axis || axis->hasPlace()) continue;
+    if (!axis || axis->hasPlace() || !axis->isShown()) continue;
     axis->layOut(area, 0);
     room += colorAxisGap + std::ceil(axis->box().width());
   }

@@ -102,6 +102,14 @@ class XYChart : public Chart {
 
  private:
   void adopt(std::unique_ptr<Layer> layer);
+  // What the layers need of the axes, reckoned once a layout.
+  struct Extent {
+    Range xRange;
+    std::vector<std::pair<const Axis*, Range>> yRanges;
+    bool hasXData, hasTimes, startsAtZero;
+  };
+  const std::vector<Extent>& extents() const;
+  UntilChanged<std::vector<Extent>> extents_;
   // Runs `use` with the axes of a layer laid along its own area, if it has one, and puts them back after.
   template <class Use>
   void alongLayer(const Layer& layer, Use&& use) const;

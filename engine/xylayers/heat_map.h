@@ -15,7 +15,7 @@ class HeatMapLayer : public Layer {
   HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Series zData);
 
   // The values are the cells' colours.
-  void setDirectColoring(bool b) { isDirect_ = b; }
+  void setDirectColoring(bool b) { isDirect_ = b, axis_.setShown(!b); }
   // Room between cells, in pixels.
   void setCellGap(Length gap) { gap_ = gap; }
   // The colour axis at (x, y), the point of its box that the alignment names, its bar `length` pixels long (0 for as
@@ -30,7 +30,7 @@ class HeatMapLayer : public Layer {
   bool startsAtZero() const override { return false; }
   std::vector<LegendEntry> legendEntries(const Palette&) const override { return {}; }
   std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
-  ColorAxis* colorAxis() const override { return isDirect_ ? nullptr : &axis_; }
+  ColorAxis* colorAxis() const override { return &axis_; }
 
  protected:
   void paintMarks(Painter painter, const Axis& x, const Axis& y,

@@ -1,4 +1,5 @@
 #include "api/root.h"
+#include "web/web.h"
 
 namespace zintaro {
 namespace {
@@ -62,7 +63,7 @@ std::vector<Run> slotOrder() {
       constants.run("AggregateSum", "DirectionHorizontalVertical"),
       encoders.run("CColor", "softLighting"),
       factories.one("FinanceSimulator"),
-      notYet(1),  // WebChartViewer
+      webFactoryMembers().one("WebChartViewer"),
       factories.one("ImageMapHandler"),
 
       constants.run("LinearTick", "tickInc"),
@@ -84,7 +85,7 @@ std::vector<Run> slotOrder() {
       constants.run("TriangularPointer2", "LinePointer2"),
       constants.one("PDF"),
       encoders.run("ArrowShape", "flatBorder"),
-      notYet(1),  // WebViewPortControl
+      webFactoryMembers().one("WebViewPortControl"),
 
       constants.one("NewShape"),
       constants.run("TreeMapSquarify", "TreeMapSliceAndDice"),

@@ -73,7 +73,10 @@ DISPID memberId(IDispatch& object, const char* name) {
   std::wstring wide = widen(name);
   wchar_t* names = wide.data();
   DISPID id = DISPID_UNKNOWN;
-  check(object.GetIDsOfNames(IID_NULL, &names, 1, LOCALE_USER_DEFAULT, &id));
+  const HRESULT status = object.GetIDsOfNames(IID_NULL, &names, 1, LOCALE_USER_DEFAULT, &id);
+  // Wine's VBScript answers the names of its class objects only through IDispatchEx.
+  const ComPtr<IDispatchEx> extended = status == E_NOTIMPL ? ComPtr<IDispatch>(&object).as<IDispatchEx>() : nullptr;
+  check(extended ? extended->GetDispID(Bstr(wide).get(), fdexNameCaseInsensitive, &id) : status);
   return id;
 }
 

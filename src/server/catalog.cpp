@@ -6,6 +6,7 @@
 #include "finance/data.h"
 #include "meters3d/meters.h"
 #include "meters3d/three_d.h"
+#include "web/web.h"
 #include "xy/xy.h"
 #include "xylayers/colour_layers.h"
 
@@ -43,6 +44,7 @@ std::span<const ClassRef> allClasses() {
       splineLayerClass,
       interLineLayerClass,
       discreteHeatMapLayerClass,
+      contourLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
@@ -59,6 +61,8 @@ std::span<const ClassRef> allClasses() {
       ranTableClass,
       ranSeriesClass,
       financeSimulatorClass,
+      webChartViewerClass,
+      webViewPortControlClass,
   };
   // clang-format on
   return classes;

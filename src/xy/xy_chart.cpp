@@ -86,6 +86,8 @@ const ClassInfo& xyChartClass() {
           procedure("setTrimData", {"startPos", {"length", 2147483647L}},
                     "Draws only length items of each layer from startPos on, counted again from 0."),
           maker(plotAreaClass, "getPlotArea", {}, "The chart's plot area."),
+          maker(contourLayerClass, "addContourLayer", {"xData", "yData", "zData"},
+                "Adds a contour layer: z over a grid of x and y, along x first, or one z for each scattered point."),
           procedure("layoutAxes", {}, "Lays the axes out now, so that their scales can be read."),
           procedure("packPlotArea", {"leftX", "topY", "rightX", "bottomY", {"minWidth", 0}, {"minHeight", 0}},
                     "Fits the plot area, with its axes, labels and titles, into the rectangle."),

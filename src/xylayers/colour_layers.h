@@ -6,5 +6,6 @@
 namespace zintaro {
 
 const ClassInfo& discreteHeatMapLayerClass();
+const ClassInfo& contourLayerClass();
 
 }  // namespace zintaro

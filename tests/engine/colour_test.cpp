@@ -44,6 +44,11 @@ TEST_F(Colour, LevelsTakeTheGradientFromEndToEnd) {
   axis->setLevels(2);
   axis->layOut({50, 20, 450, 221}, 460);
   EXPECT_EQ(axis->levels(), (std::vector<double>{0, 50, 100}));
+  // Five levels over values to 100.6 take steps of 25, rather than three of 50.
+  axis->setData({0, 100.6});
+  axis->setLevels(5);
+  axis->layOut({50, 20, 450, 221}, 460);
+  EXPECT_EQ(axis->levels(), (std::vector<double>{0, 25, 50, 75, 100, 125}));
 }
 
 TEST_F(Colour, AContinuousGradientMixesNeighbours) {
@@ -165,4 +170,104 @@ TEST_F(HeatMap, TheColourAxisTakesItsRoomFromThePlotArea) {
   EXPECT_GT(right + width, 470) << "no more room than it needs";
   EXPECT_EQ(axis.number("ColorAxis.getBoxHeight") > plain.part("XYChart.getPlotArea").number("PlotArea.getHeight"),
             true);
+}
+
+namespace {
+
+// z = x² + y² on a grid from -2 to 2 in steps of 0.1, over 400 by 400 pixels from (51, 20): x = 1 is at pixel 351 and
+// y = 0 at pixel 220. Its level c is the circle of radius √c.
+class Contour : public EngineTest {
+ protected:
+  Contour() {
+    chart("XYChart.setPlotArea", {50, 20, 401, 401, 0xFFFFFF, -1, -1, transparent, transparent});
+    List axis, z;
+    for (int i = 0; i <= 40; ++i) axis.push_back(-2 + i / 10.0);
+    for (int j = 0; j <= 40; ++j) {
+      for (int i = 0; i <= 40; ++i)
+        z.push_back(axis[i].number() * axis[i].number() + axis[j].number() * axis[j].number());
+    }
+    layer = chart.part("XYChart.addContourLayer", {axis, axis, z});
+    colorAxis = layer.part("ContourLayer.colorAxis");
+  }
+  Pixels pixels() const { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()); }
+
+  Handle chart = create("XYChart", {560, 460, 0xFFFFFF, transparent, 0});
+  Handle layer, colorAxis;
+};
+
+}  // namespace
+
+TEST_F(Contour, BandsAndLinesFollowTheLevels) {
+  colorAxis("Axis.setLinearScale", {0, 7, 1, 0});
+  colorAxis("ColorAxis.setColorGradient", {false, List{0x000000, 0xFFFFFF}, -1, -1});
+  layer("ContourLayer.setContourColor", {0xFF0000, -1});
+  const Pixels picture = pixels();
+  // Seven levels from black to white: (0.5, 0) lies in the first, (1.2, 0) and (1.3, 0) in the second, a sixth of
+  // the way, 42.5 of 255.
+  EXPECT_EQ(picture.at(301, 220), 0x000000u);
+  EXPECT_EQ(picture.at(371, 220), 0x2B2B2Bu);
+  EXPECT_EQ(picture.at(381, 220), 0x2B2B2Bu) << "z = 1.69";
+  EXPECT_EQ(picture.at(396, 220), 0x555555u) << "z = 2.1";
+  // The line of level 1 crosses y = 0 at x = 1, pixel 351.
+  EXPECT_GT(picture.red(350, 220) + picture.red(351, 220), 250);
+  EXPECT_EQ(picture.red(345, 220), 0);
+  // Beyond the scale, values take the colour of its last level.
+  EXPECT_EQ(picture.at(445, 30), 0xFFFFFFu) << "z near 8";
+}
+
+TEST_F(Contour, ValuesAtPlacesPixelsAndAlongALine) {
+  EXPECT_DOUBLE_EQ(layer.number("ContourLayer.getZAtValue", {1, 1}), 2);
+  // The middle of a cell has the mean of its corners: 0, 0.01, 0.02 and 0.01.
+  EXPECT_NEAR(layer.number("ContourLayer.getZAtValue", {0.05, 0.05}), 0.01, 1e-12);
+  EXPECT_NEAR(layer.number("ContourLayer.getZAtPixel", {351, 220}), 1, 1e-9);
+  EXPECT_EQ(layer("ContourLayer.getZAtValue", {3, 0}).number(), 1.7e308) << "beyond the data";
+  const Series section = numbersOf(layer("ContourLayer.getCrossSection", {-1, 0, 1, 0}));
+  ASSERT_EQ(section.size(), 201u) << "a value for each pixel of the 200 that the line spans";
+  EXPECT_NEAR(section[0], 1, 1e-9);
+  EXPECT_NEAR(section[100], 0, 1e-9);
+  EXPECT_NEAR(section[150], 0.25, 1e-9);
+  layer("ContourLayer.setSmoothInterpolation", {true});
+  EXPECT_NEAR(layer.number("ContourLayer.getZAtValue", {0.05, 0.05}), 0.005, 1e-4) << "nearer x² + y²";
+  layer("ContourLayer.setZBounds", {0, 4});
+  EXPECT_EQ(colorAxis.number("Axis.getMaxValue"), 4);
+}
+
+TEST_F(Contour, DataThatCannotBeContoured) {
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addContourLayer", {List{0, 1, 2}, List{0, 1}, List{1, 2, 3}});
+            }),
+            "XYChart.addContourLayer: xData and yData differ in length: scattered points take one of each");
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addContourLayer", {List{0, 1, 2}, List{0, 1}, List{1, 2, 3, 4, 5}});
+            }),
+            "XYChart.addContourLayer: xData and yData differ in length: scattered points take one of each");
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addContourLayer", {List{0, 1, 2}, List{0, 1, 2}, List{1, 2, 3}});
+            }),
+            "XYChart.addContourLayer: the points lie on one line: there is no area to contour");
+  EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addContourLayer", {List{0, 2, 1}, List{0, 1}, List{1, 2, 3, 4, 5, 6}});
+            }),
+            "XYChart.addContourLayer: xData of a grid neither rises nor falls");
+  EXPECT_EQ(errorOf([&] {
+              layer("ContourLayer.setZData", {List{1, 2}});
+            }),
+            "ContourLayer.setZData: zData has 2 values: a grid of 41 by 41 takes 1681");
+  // Repeated scattered points are one, with the mean of their values.
+  const Handle scattered =
+      chart.part("XYChart.addContourLayer", {List{0, 1, 0, 0, 1}, List{0, 0, 1, 0, 1}, List{1, 2, 3, 5, 4}});
+  EXPECT_DOUBLE_EQ(scattered.number("ContourLayer.getZAtValue", {0, 0}), 3);
+}
+
+TEST_F(Contour, ExactContoursChangeTheColourAtTheirLines) {
+  colorAxis("Axis.setLinearScale", {0, 7, 1, 0});
+  colorAxis("ColorAxis.setColorGradient", {true, List{0x000000, 0xFFFFFF}, -1, -1});
+  layer("ContourLayer.setContourColor", {transparent, -1});
+  // Smoothly, z = 1.69 takes nearly its own colour: 1.69 / 7 of 255 is 61.6.
+  const int smooth = static_cast<int>(pixels().at(381, 220) & 0xFF);
+  EXPECT_NEAR(smooth, 61.6, 1.5);
+  // Exactly, it lies between the line at 1.5 and the level at 2, and takes the colour of 1.75.
+  layer("ContourLayer.addCustomContour", {1.5, transparent, 1, "", "normal", 8, 0});
+  layer("ContourLayer.setExactContour", {true, false});
+  EXPECT_EQ(pixels().at(381, 220), 0x404040u);
 }

@@ -31,8 +31,8 @@ double strayFrom(const std::vector<Polyline>& lines, double r) {
 double areaOf(const Polyline& polygon) {
   double twice = 0;
   for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const PointXY &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
-    twice += a.x * b.y - b.x * a.y;
+    const PointXY &a = polygon[i], &b = polygon[(i + 1) % polygon.size()], &o = polygon[0];
+    twice += (a.x - o.x) * (b.y - o.y) - (b.x - o.x) * (a.y - o.y);
   }
   return twice / 2;
 }

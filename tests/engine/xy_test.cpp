@@ -213,6 +213,8 @@ TEST_F(Xy, AnInterLineLayerRefusesWhatIsNoLineOfItsChart) {
 TEST_F(Xy, FastLineModeLooksTheSame) {
   List data;
   for (int i = 0; i < 20000; ++i) data.push_back(50 + 30 * std::sin(i / 700.0) + (i * 7919 % 13) - 6);
+  // A gap of a thousand items, about 20 of the 400 columns from 251 on.
+  for (int i = 10000; i < 11000; ++i) data[i] = 1.7e308;
   yAxis("Axis.setLinearScale", {0, 100, 20, 0});
   const Handle layer = chart.part("XYChart.addLineLayer", {data, 0x000080, "", 0});
   // In each column of the plot area, the top and bottom of the line.
@@ -235,6 +237,12 @@ TEST_F(Xy, FastLineModeLooksTheSame) {
   const auto fast = extents();
   // The zig-zag of many points blends a little more ink at its ends than one stroke from least to greatest.
   for (std::size_t x = 0; x < plain.size(); ++x) {
+    if (x + 52 >= 250 && x + 52 <= 273) {
+      if (x + 52 >= 254 && x + 52 <= 269) {
+        EXPECT_EQ(fast[x].first, -1) << "the gap stays open at column " << x;
+      }
+      continue;
+    }
     EXPECT_GT(plain[x].second - plain[x].first, 8) << "a band of noise at column " << x;
     EXPECT_NEAR(plain[x].first, fast[x].first, 2) << x;
     EXPECT_NEAR(plain[x].second, fast[x].second, 2) << x;
@@ -622,4 +630,35 @@ TEST_F(Xy, ALayerWithAnAreaOfItsOwnIsDrawnThereOnTheChartsScales) {
   // The rest of the chart keeps the plot area.
   EXPECT_EQ(chart.number("XYChart.getYCoor", {100, "$$pointer$$null"}), 20);
   EXPECT_NE(errorOf([&] { bars("Layer.setSize", {0, 0, 0, 10, false}); }), "");
+}
+
+TEST_F(Xy, ManySymbolsAlikeLookAsOneDoes) {
+  // The ink of a 15-pixel window about (250, 120) of a chart with circles 9 pixels across at (v, v), and at (10, 10)
+  // as many times as asked: how many pixels, and their middle.
+  const auto inkOf = [](double v, int others) {
+    List xs(others, Value(10));
+    xs.push_back(v);
+    const Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    chart.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    chart("XYChart.addScatterLayer", {xs, xs, "", 2, 9, 0x000080, 0x000080});
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    double count = 0, sumX = 0, sumY = 0;
+    for (int y = 113; y <= 127; ++y) {
+      for (int x = 243; x <= 257; ++x) {
+        if (picture.red(x, y) > 128) continue;
+        ++count, sumX += x, sumY += y;
+      }
+    }
+    return std::array{count, sumX / count, sumY / count};
+  };
+  // Drawn one by one, or stamped from one picture when there are many: at most half a pixel apart.
+  for (const double v : {49.75, 50.0, 50.125}) {
+    const auto one = inkOf(v, 0), many = inkOf(v, 1000);
+    EXPECT_NEAR(one[0], 9 * 9 * 3.14159 / 4, 15) << "a circle of 9 pixels across";
+    EXPECT_NEAR(many[0], one[0], 10) << v;
+    EXPECT_NEAR(many[1], one[1], 0.55) << v;
+    EXPECT_NEAR(many[2], one[2], 0.55) << v;
+  }
 }

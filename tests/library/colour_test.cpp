@@ -50,3 +50,34 @@ TEST_F(ColourRequests, AColourAxisSendsItsOwnAndTheAxisNames) {
   EXPECT_EQ(axis.call("setLevels", {5}).vt, VT_EMPTY) << "whatever the engine answers";
   EXPECT_EQ(axis.call("setColorScale", {labels}).vt, VT_EMPTY);
 }
+
+TEST_F(ColourRequests, AContourLayerSendsItsOwnNamesAndMarksItsContours) {
+  const Variant chart = api.call("XYChart", {500, 300});
+  sent();
+  Variant layer = chart.call("addContourLayer", {arrayOf({0, 1}), arrayOf({0, 1}), arrayOf({1, 2, 3, 4})});
+  EXPECT_EQ(sent(), R"(XYChart.addContourLayer(&"h1", [0L, 1L], [0L, 1L], [1L, 2L, 3L, 4L])?)");
+  expectRequests(layer,
+                 {
+                     {"setExactContour", {}, "ContourLayer.setExactContour(h, True, True)"},
+                     {"setExactContour", {false}, "ContourLayer.setExactContour(h, False, False)"},
+                     {"setExactContour", {true, false}, "ContourLayer.setExactContour(h, True, False)"},
+                     {"setExactContour", {omitted, false}, "ContourLayer.setExactContour(h, True, False)"},
+                     {"setExactContour", {false, Variant()}, "ContourLayer.setExactContour(h, False, Empty)"},
+                     {"setContourColor", {5}, "ContourLayer.setContourColor(h, 5L, -1)"},
+                     {"setContourWidth", {2}, "ContourLayer.setContourWidth(h, 2L, -1)"},
+                     {"setContourLabelStyle", {}, R"(ContourLayer.setContourLabelStyle(h, "normal", 8, 0xFFFF0002)?)"},
+                     {"addCustomContour",
+                      {1, 2, 3, "a"},
+                      R"(ContourLayer.addCustomContour(h, 1L, 2L, 3L, "a", "normal", 8, 0xFFFF0002)?)"},
+                     {"ColorAxis", {}, "ContourLayer.colorAxis(h)?"},
+                     {"setZBounds", {0, 9}, "ContourLayer.setZBounds(h, 0L, 9L)"},
+                     {"getCrossSection", {0, 0, 1, 1}, "ContourLayer.getCrossSection(h, 0L, 0L, 1L, 1L)?"},
+                     {"setSize", {1, 2, 3, 4}, "Layer.setSize(h, 1L, 2L, 3L, 4L, False)"},
+                 });
+  EXPECT_EQ(layer.call("addCustomContour", {1, 2, 3, "a"}).vt, VT_DISPATCH) << "a Mark";
+  const Variant axis = layer.call("ColorAxis");
+  layer = Variant();
+  sent();
+  axis.call("setLevels", {4});
+  EXPECT_EQ(sent().find("ColorAxis.setLevels("), 0u) << "the axis keeps its layer";
+}

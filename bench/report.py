@@ -1,0 +1,37 @@
+"""Prints the benchmark's table from the timings of Zintaro and of its peers, all taken in one run.
+
+    report.py FOLDER OURS PEERS
+
+OURS and PEERS hold lines of "scene ms" and "scene peer ms"; FOLDER holds each scene's pictures, as SCENE.png and
+SCENE_PEER.png. The ratios are Zintaro's time and PNG size over those of the faster peer.
+"""
+import os
+import sys
+
+
+def main():
+    folder, ours_file, peers_file = sys.argv[1:4]
+    ours = {}
+    for line in open(ours_file):
+        scene, ms = line.split()
+        ours[scene] = float(ms)
+    peers = {}
+    for line in open(peers_file):
+        scene, peer, ms = line.split()
+        peers.setdefault(scene, {})[peer] = float(ms)
+    print(f"{'scene':<12}{'Zintaro':>10}{'matplotlib':>12}{'gnuplot':>10}{'time ratio':>12}{'size ratio':>12}")
+    for scene, ms in ours.items():
+        theirs = peers.get(scene, {})
+        faster = min(theirs, key=theirs.get) if theirs else None
+        cells = [f"{scene:<12}", f"{ms:>10.1f}"]
+        cells += [f"{theirs[p]:>{w}.1f}" if p in theirs else f"{'-':>{w}}" for p, w in (("matplotlib", 12), ("gnuplot", 10))]
+        if faster:
+            size = os.path.getsize(os.path.join(folder, f"{scene}.png"))
+            their_size = os.path.getsize(os.path.join(folder, f"{scene}_{faster}.png"))
+            cells += [f"{ms / theirs[faster]:>9.2f} {faster[0]}", f"{size / their_size:>12.2f}"]
+        print("".join(cells))
+    print("Ratios are against the faster peer (m: matplotlib, g: gnuplot); the aim is at most 0.33 in time and 1.5 in size.")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,130 @@
+' Times the benchmark's scenes through the registered DLLs, from script arrays to PNG bytes, and writes each picture.
+'   scenes.vbs OUTPUT_FOLDER [SCENE...]
+' Prints one line a scene: its name and the milliseconds that one chart took, warm, on average.
+Set z = CreateObject("Zintaro.API")
+folder = WScript.Arguments(0)
+
+Function Frame(title, xTitle, yTitle)
+  Set c = z.XYChart(800, 500, &HFFFFFF)
+  Call c.addTitle(title, "bold", 12)
+  c.setPlotArea 70, 50, 690, 380, &HFFFFFF, -1, &HC0C0C0, &HDDDDDD, &HDDDDDD
+  Call c.addLegend(80, 52, False, "", 9)
+  Call c.xAxis().setTitle(xTitle)
+  Call c.yAxis().setTitle(yTitle)
+  Set Frame = c
+End Function
+
+' The data, the same formulas as the peers use.
+Function BarSeries(s)
+  Dim b
+  ReDim b(11)
+  For i = 0 To 11
+    b(i) = 50 + 40 * Sin(0.5 * i + s)
+  Next
+  BarSeries = b
+End Function
+
+Function LineSeries(s)
+  Dim l
+  ReDim l(999)
+  For i = 0 To 999
+    l(i) = 100 * Sin(i / 50 + s) + 30 * s + ((((i Mod 1000) * 7919) Mod 1000) / 100)
+  Next
+  LineSeries = l
+End Function
+
+Dim barData(2), barLabels(11), lineData(2), bigData, scatterX, scatterY
+For s = 0 To 2
+  barData(s) = BarSeries(s)
+  lineData(s) = LineSeries(s)
+Next
+For i = 0 To 11
+  barLabels(i) = "M" & (i + 1)
+Next
+
+Function Bars()
+  Set c = Frame("Bars, 12 x 3", "Month", "Value")
+  Set layer = c.addBarLayer2(z.Side)
+  For s = 0 To 2
+    Call layer.addDataSet(barData(s), -1, "Series " & (s + 1))
+  Next
+  Call c.xAxis().setLabels(barLabels)
+  Set Bars = c
+End Function
+
+Function Lines()
+  Set c = Frame("Lines, 3 x 1,000", "Item", "Value")
+  Set layer = c.addLineLayer2()
+  For s = 0 To 2
+    Call layer.addDataSet(lineData(s), -1, "Series " & (s + 1))
+  Next
+  Set Lines = c
+End Function
+
+Function BigLine()
+  Set c = Frame("One line of 1,000,000 points", "Item", "Value")
+  Set layer = c.addLineLayer(bigData, &H1F77B4, "Signal")
+  layer.setFastLineMode
+  Set BigLine = c
+End Function
+
+Function Scatter()
+  Set c = Frame("Scatter, 100,000 points", "x", "y")
+  Call c.addScatterLayer(scatterX, scatterY, "Points", z.CircleSymbol, 5, &H1F77B4, &H1F77B4)
+  Set Scatter = c
+End Function
+
+Sub Prepare(scene)
+  If scene = "line_1e6" And IsEmpty(bigData) Then
+    Dim big
+    ReDim big(999999)
+    For i = 0 To 999999
+      big(i) = 100 * Sin(i / 5000) + ((((i Mod 1000) * 7919) Mod 1000) / 20)
+    Next
+    bigData = big
+  End If
+  If scene = "scatter" And IsEmpty(scatterX) Then
+    Dim sx, sy
+    ReDim sx(99999)
+    ReDim sy(99999)
+    For i = 0 To 99999
+      sx(i) = 100 * ((i * 0.618034) - Int(i * 0.618034))
+      sy(i) = 100 * ((i * 0.4142136) - Int(i * 0.4142136))
+    Next
+    scatterX = sx
+    scatterY = sy
+  End If
+End Sub
+
+Function Make(scene)
+  Select Case scene
+    Case "bars": Set Make = Bars()
+    Case "lines": Set Make = Lines()
+    Case "line_1e6": Set Make = BigLine()
+    Case "scatter": Set Make = Scatter()
+  End Select
+End Function
+
+scenes = Array("bars", "lines", "line_1e6", "scatter")
+If WScript.Arguments.Count > 1 Then
+  Dim chosen
+  ReDim chosen(WScript.Arguments.Count - 2)
+  For i = 1 To WScript.Arguments.Count - 1
+    chosen(i - 1) = WScript.Arguments(i)
+  Next
+  scenes = chosen
+End If
+
+For Each scene In scenes
+  Prepare scene
+  Call Make(scene).makeChart(folder & "\" & scene & ".png")
+  ' Timer counts in steps of about 16 ms, so each scene runs for a second or more.
+  count = 0
+  started = Timer
+  Do
+    png = Make(scene).makeChart2(z.PNG)
+    count = count + 1
+    elapsed = Timer - started
+  Loop While elapsed < 1 Or count < 3
+  WScript.Echo scene & " " & FormatNumber(1000 * elapsed / count, 2, True, False, False)
+Next

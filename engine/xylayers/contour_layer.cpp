@@ -1,0 +1,358 @@
+#include "xylayers/contour_layer.h"
+
+#include <numbers>
+
+#include "contour/isolines.h"
+#include "core/limits.h"
+#include "paint/palette.h"
+#include "text/format.h"
+#include "text/text_block.h"
+
+namespace vizire {
+namespace {
+
+// Enough steps that a smooth gradient shows none.
+constexpr int continuousSteps = 128;
+
+void requireMonotonic(const Series& values, const char* what) {
+  for (const double value : values) require(!isGap(value), (std::string(what) + " has a gap").c_str());
+  const bool rises = values.size() < 2 || values[1] > values[0];
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    if (rises ? !(values[i] > values[i - 1]) : !(values[i] < values[i - 1]))
+      fail(std::string(what) + " of a grid neither rises nor falls");
+  }
+}
+
+Range finiteRange(const Series& values) {
+  Range range;
+  for (const double value : values) range.include(value);
+  return range;
+}
+
+}  // namespace
+
+ContourLayer::ContourLayer(XYChart& chart, Series xData, Series yData, Series zData)
+    : Layer(chart, Kind::Special),
+      x_(std::move(xData)),
+      y_(std::move(yData)),
+      isGrid_(false),
+      contourLabels_(chart, chart.theme()),
+      axis_(chart, chart.theme(), false) {
+  const std::size_t nx = x_.size(), ny = y_.size();
+  isGrid_ = nx >= 2 && ny >= 2 && zData.size() == nx * ny;
+  if (isGrid_) {
+    requireMonotonic(x_, "xData");
+    requireMonotonic(y_, "yData");
+  } else {
+    require(nx == ny, "xData and yData differ in length: scattered points take one of each");
+    require(nx <= limits::scatteredPoints, "there are too many scattered points");
+  }
+  // x values of its own make the x axis a scale of values rather than of items.
+  xData_ = x_;
+  setZData(std::move(zData));
+  if (!isGrid_) {
+    require(!mesh().vertices.empty() && mesh().vertices.size() >= 3, "there are fewer than three points to contour");
+    require(!mesh().triangles.empty(), "the points lie on one line: there is no area to contour");
+  }
+  // The surface fills the plot area: automatic scales end where the data do, unless the client says otherwise.
+  for (Axis* axis : {&chart.xAxis(), &chart.yAxis()}) axis->setAutoScale(0, 0, 0), axis->setRounding(false, false);
+  contourLabels_.style.size = 8;
+  axis_.setLevelMarks([this] {
+    std::vector<ColorAxis::LevelMark> marks;
+    if (marksLevels_) {
+      for (const Line& line : lines()) marks.push_back({line.z, line.color, line.width});
+    }
+    return marks;
+  });
+}
+
+void ContourLayer::setZData(Series zData) {
+  const std::size_t count = isGrid_ ? x_.size() * y_.size() : x_.size();
+  if (zData.size() != count) {
+    fail("zData has " + std::to_string(zData.size()) + " values: " +
+         (isGrid_
+              ? "a grid of " + std::to_string(x_.size()) + " by " + std::to_string(y_.size()) + " takes " +
+                    std::to_string(count)
+              : "a grid of " + std::to_string(x_.size()) + " by " + std::to_string(y_.size()) + " takes " +
+                    std::to_string(x_.size() * y_.size()) + ", and scattered points take " + std::to_string(count)));
+  }
+  z_ = std::move(zData);
+  mesh_.reset();
+  updateScale();
+}
+
+void ContourLayer::setSmoothInterpolation(bool b) {
+  isSmooth_ = b;
+  mesh_.reset();
+}
+
+void ContourLayer::setContourColor(Color contourColor, std::optional<Color> minorContourColor) {
+  majorColor_ = contourColor, minorColor_ = minorContourColor;
+}
+
+void ContourLayer::setContourWidth(Length contourWidth, OrAuto<Length> minorContourWidth) {
+  majorWidth_ = contourWidth;
+  minorWidth_ = minorContourWidth ? std::optional<double>(*minorContourWidth) : std::nullopt;
+}
+
+ColorAxis& ContourLayer::setColorAxis(double x, double y, Alignment alignment, Length length, Alignment orientation) {
+  axis_.setPlacement(x, y, alignment, length, orientation);
+  return axis_;
+}
+
+void ContourLayer::setZBounds(std::optional<double> minZ, std::optional<double> maxZ) {
+  require(!minZ || !maxZ || *minZ < *maxZ, "minZ is not below maxZ");
+  minZ_ = minZ, maxZ_ = maxZ;
+  updateScale();
+}
+
+void ContourLayer::updateScale() {
+  Range range = finiteRange(z_);
+  if (minZ_) range.low = *minZ_;
+  if (maxZ_) range.high = *maxZ_;
+  if (range.low > range.high) std::swap(range.low, range.high);
+  axis_.setData(range);
+}
+
+void ContourLayer::setExactContour(bool contour, bool markContour) { isExact_ = contour, marksLevels_ = markContour; }
+
+void ContourLayer::setContourLabelFormat(std::string formatString) { contourFormat_ = std::move(formatString); }
+
+TextBox& ContourLayer::setContourLabelStyle(std::string font, FontSize fontSize, Color fontcolor) {
+  contourLabels_.setFontStyle(std::move(font), {});
+  contourLabels_.setFontSize(fontSize, {});
+  contourLabels_.setFontColor(fontcolor);
+  if (!contourFormat_) contourFormat_ = "{value}";
+  return contourLabels_;
+}
+
+Mark& ContourLayer::addCustomContour(double z, Color contourColor, Length contourWidth, std::string contourLabel,
+                                     std::string font, FontSize fontSize, Color fontcolor) {
+  require(custom_.size() < static_cast<std::size_t>(limits::contourLevels), "there are too many custom contours");
+  Mark& mark = custom_.emplace_back(*chart_, chart_->theme(), z, contourColor);
+  mark.setLineWidth(contourWidth);
+  mark.text = std::move(contourLabel);
+  mark.setFontStyle(std::move(font), {});
+  mark.setFontSize(fontSize, {});
+  mark.setFontColor(fontcolor);
+  return mark;
+}
+
+void ContourLayer::setContourLabelSpacing(Length labelSpacing, Length minContourLen) {
+  require(labelSpacing > 0, "labelSpacing is not positive");
+  labelSpacing_ = labelSpacing, minContourLength_ = minContourLen;
+}
+
+const contour::Mesh& ContourLayer::mesh() const {
+  if (mesh_) return *mesh_;
+  if (isGrid_) {
+    const std::size_t cells = (x_.size() - 1) * (y_.size() - 1);
+    // Smooth, each cell is cut finer, as far as it takes to look smooth and no further than the time allows.
+    const int factor =
+        isSmooth_ ? std::clamp(static_cast<int>(std::sqrt(60'000.0 / static_cast<double>(cells))), 1, 8) : 1;
+    const contour::Grid grid = contour::refinedGrid(x_, y_, z_, factor);
+    mesh_ = contour::gridMesh(grid.xs, grid.ys, grid.z);
+  } else {
+    mesh_ = contour::scatteredMesh(x_, y_, z_);
+    if (isSmooth_ && !mesh_->triangles.empty()) {
+      const double triangles = static_cast<double>(mesh_->triangles.size());
+      mesh_ = contour::smoothed(*mesh_, std::clamp(static_cast<int>(std::sqrt(200'000.0 / triangles)), 1, 8));
+    }
+  }
+  return *mesh_;
+}
+
+Range ContourLayer::xRange() const {
+  if (isGrid_) return finiteRange(x_);
+  Range range;
+  for (const contour::Vertex& v : mesh().vertices) range.include(v.x);
+  return range;
+}
+
+Range ContourLayer::yRange() const {
+  if (isGrid_) return finiteRange(y_);
+  Range range;
+  for (const contour::Vertex& v : mesh().vertices) range.include(v.y);
+  return range;
+}
+
+Range ContourLayer::valueRange() const { return finiteRange(z_); }
+
+Point ContourLayer::pixelOf(const Axis& x, const Axis& y, double xv, double yv) const {
+  return chart_->swapsXY() ? Point{y.pixelOf(yv), x.pixelOf(xv)} : Point{x.pixelOf(xv), y.pixelOf(yv)};
+}
+
+// Major lines at the levels within the scale, minor ones at its minor ticks, and the custom ones.
+std::vector<ContourLayer::Line> ContourLayer::lines() const {
+  std::vector<Line> all;
+  const std::vector<double> levels = axis_.levels();
+  for (std::size_t i = 1; i + 1 < levels.size(); ++i)
+    all.push_back({levels[i], majorColor_, majorWidth_, contourFormat_.value_or(""), &contourLabels_});
+  if (minorColor_) {
+    for (const double z : axis_.minorLevels())
+      all.push_back({z, *minorColor_, minorWidth_.value_or(majorWidth_), "", nullptr});
+  }
+  for (const Mark& mark : custom_) all.push_back({mark.value, mark.lineColor, mark.lineWidth, mark.text, &mark});
+  return all;
+}
+
+void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
+                              const std::vector<std::vector<PlacedPoint>>&) const {
+  // The surface in pixels.
+  contour::Mesh surface = mesh();
+  for (contour::Vertex& v : surface.vertices) {
+    const Point at = pixelOf(x, y, v.x, v.y);
+    v.x = at.x, v.y = at.y;
+  }
+  if (surface.triangles.empty()) return;
+
+  // The levels at which the fill changes colour, with one below all for values beneath the scale and one above.
+  const std::vector<double> ends = axis_.levels();
+  const double low = ends.front(), high = ends.back(), slack = (high - low) * 1e-9;
+  std::vector<double> levels;
+  const std::vector<Line> all = lines();
+  if (isExact_) {
+    levels = ends;
+    for (const Line& line : all) levels.push_back(line.z);
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    std::erase_if(levels, [&](double z) { return z < low || z > high; });
+  } else if (axis_.isContinuous()) {
+    for (int i = 0; i < continuousSteps; ++i) levels.push_back(low + (high - low) * i / continuousSteps);
+    levels.push_back(high);
+  } else {
+    levels = ends;
+  }
+  levels.back() = high + slack;
+  levels.insert(levels.begin(), -std::numeric_limits<double>::infinity());
+  const auto regions = contour::regionsAbove(surface, levels);
+  for (std::size_t k = 0; k < regions.size(); ++k) {
+    if (regions[k].empty()) continue;
+    // Each band in the colour of its middle; the outer two in those of values beyond the scale.
+    const double z = k == 0                    ? low - (high - low) - 1
+                     : k + 1 == regions.size() ? high + (high - low) + 1
+                                               : (levels[k] + levels[k + 1]) / 2;
+    Path path;
+    for (const contour::Polyline& piece : regions[k]) {
+      path.moveTo({piece[0].x, piece[0].y});
+      for (std::size_t i = 1; i < piece.size(); ++i) path.lineTo({piece[i].x, piece[i].y});
+      path.close();
+    }
+    painter.fill(std::move(path), axis_.colorOf(z).color());
+  }
+
+  // Labels first, so that the lines can pass them by.
+  struct Placed {
+    std::vector<Point> corners;
+    Rect bounds;
+  };
+  std::vector<Placed> placed;
+  std::vector<std::pair<TextBlock, Point>> texts;
+  std::vector<std::pair<const Line*, std::vector<contour::Polyline>>> traced;
+  const Rect inside = chart_->getPlotArea().place;
+  const Notation& notation = chart_->theme().notation;
+  for (const Line& line : all) {
+    traced.emplace_back(&line, contour::isolines(surface, line.z));
+    if (line.label.empty() || !line.style) continue;
+    TextStyle style = line.style->style;
+    const std::string text = expand(line.label, vizire::fieldsOf({{"value", Field(line.z)}}), notation);
+    if (text.empty()) continue;
+    const Size unturned = TextBlock(chart_->theme(), text, style).unturnedSize();
+    for (const contour::Polyline& run : traced.back().second) {
+      std::vector<double> along{0};
+      for (std::size_t i = 1; i < run.size(); ++i)
+        along.push_back(along.back() + std::hypot(run[i].x - run[i - 1].x, run[i].y - run[i - 1].y));
+      if (along.back() < std::max(minContourLength_, unturned.width * 1.5)) continue;
+      // As many labels as the spacing allows, one at least, spread evenly along the line.
+      const double count = std::max(1.0, std::floor(along.back() / labelSpacing_));
+      // Where another label is in the way, a little further along or back.
+      const double room = along.back() / count;
+      for (double k = 0; k < count; ++k) {
+        for (const double shift : {0.0, 0.15, -0.15, 0.3, -0.3}) {
+          const double at = (k + 0.5 + shift) * room;
+          const std::size_t i =
+              static_cast<std::size_t>(std::upper_bound(along.begin(), along.end(), at) - along.begin());
+          if (i == 0 || i >= run.size()) continue;
+          const double share = (at - along[i - 1]) / std::max(along[i] - along[i - 1], 1e-9);
+          const Point center{run[i - 1].x + (run[i].x - run[i - 1].x) * share,
+                             run[i - 1].y + (run[i].y - run[i - 1].y) * share};
+          // Along the line over a few pixels either side, never upside down.
+          const auto pointAt = [&](double distance) {
+            const double d = std::clamp(distance, 0.0, along.back());
+            const std::size_t j = std::max<std::size_t>(
+                1,
+                std::min<std::size_t>(run.size() - 1, std::upper_bound(along.begin(), along.end(), d) - along.begin()));
+            const double s = (d - along[j - 1]) / std::max(along[j] - along[j - 1], 1e-9);
+            return Point{run[j - 1].x + (run[j].x - run[j - 1].x) * s, run[j - 1].y + (run[j].y - run[j - 1].y) * s};
+          };
+          const Point from = pointAt(at - unturned.width / 2), to = pointAt(at + unturned.width / 2);
+          double angle = -std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
+          if (angle > 90) angle -= 180;
+          if (angle < -90) angle += 180;
+          const double c = std::cos(angle * std::numbers::pi / 180);
+          const double s = std::sin(angle * std::numbers::pi / 180);
+          const double halfW = unturned.width / 2 + 2, halfH = unturned.height / 2;
+          std::vector<Point> corners;
+          for (const auto& [u, v] : {std::pair(-1, -1), std::pair(1, -1), std::pair(1, 1), std::pair(-1, 1)})
+            corners.push_back({center.x + u * halfW * c + v * halfH * s, center.y - u * halfW * s + v * halfH * c});
+          Rect bounds = Rect::none();
+          for (const Point& corner : corners) bounds.include(corner);
+          const bool crowds = std::any_of(placed.begin(), placed.end(),
+                                          [&](const Placed& other) { return other.bounds.overlaps(bounds.grown(2)); });
+          if (crowds || bounds.left < inside.left || bounds.right > inside.right || bounds.top < inside.top ||
+              bounds.bottom > inside.bottom)
+            continue;
+          placed.push_back({corners, bounds});
+          style.angle = angle;
+          TextBlock block(chart_->theme(), text, style);
+          const Point corner = Rect::at(center, block.size(), Alignment::Center).topLeft();
+          texts.emplace_back(std::move(block), corner);
+          break;
+        }
+      }
+    }
+  }
+  // The lines leave out the labels' boxes.
+  Path clip = Path::rectangle(inside.grown(1e4));
+  for (const Placed& label : placed) clip.append(Path::polygon(label.corners));
+  const auto strokeAll = [&](Painter into) {
+    for (const auto& [line, runs] : traced) {
+      if (line->width <= 0) continue;
+      for (const contour::Polyline& run : runs) {
+        std::vector<Point> points;
+        for (const contour::PointXY& p : run) points.push_back({p.x, p.y});
+        into.strokeRound(Path::polyline(points), line->color, line->width);
+      }
+    }
+  };
+  if (placed.empty())
+    strokeAll(painter);
+  else
+    painter.clipped(std::move(clip), strokeAll);
+  for (const auto& [text, corner] : texts) text.draw(painter, corner);
+}
+
+double ContourLayer::getZAtValue(double x, double y) const { return contour::zAt(mesh(), x, y); }
+
+double ContourLayer::getZAtPixel(double pixelX, double pixelY) const {
+  chart_->layoutAxes();
+  const Axis &x = chart_->xAxis(), &y = chart_->yAxisOf(*this);
+  const bool swapped = chart_->swapsXY();
+  return getZAtValue(x.valueAt(swapped ? pixelY : pixelX), y.valueAt(swapped ? pixelX : pixelY));
+}
+
+Series ContourLayer::getCrossSection(double x0, double y0, double x1, double y1) const {
+  chart_->layoutAxes();
+  const Axis &x = chart_->xAxis(), &y = chart_->yAxisOf(*this);
+  const Point a = pixelOf(x, y, x0, y0), b = pixelOf(x, y, x1, y1);
+  const double pixels = std::hypot(b.x - a.x, b.y - a.y);
+  const auto count = static_cast<std::size_t>(std::clamp(std::round(pixels) + 1, 2.0, 100'000.0));
+  Series values;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double share = static_cast<double>(i) / static_cast<double>(count - 1);
+    values.push_back(getZAtValue(x0 + (x1 - x0) * share, y0 + (y1 - y0) * share));
+  }
+  return values;
+}
+
+}  // namespace vizire
