@@ -179,9 +179,10 @@ void ThreeDChart::paintContent(DepthStack& stack) const {
   paintWallGrids(Painter(stack, gridDepth, theme_));
   paintData(stack);
   const Painter axes(stack, axisDepth, theme_);
-  // The upright axis comes last, and leaves out a label that would lie over one of the floor's.
+  // The upright axis comes first: a label of the floor's that would lie over one of its labels is left out, so that
+  // none stands in the column of the z labels.
   std::vector<Rect> taken;
-  for (int a = 0; a < 3; ++a) paintAxis(axes, a, taken);
+  for (const int a : {2, 0, 1}) paintAxis(axes, a, taken);
   if (showsColorAxis_) colorAxis_.paintAxis(axes);
 }
 

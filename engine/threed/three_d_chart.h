@@ -86,7 +86,7 @@ class ThreeDChart : public Chart {
 
   void paintWalls(Painter painter) const;
   void paintWallGrids(Painter painter) const;
-  // Leaves out the labels that would lie over those `taken` by the axes before it, and adds its own.
+  // Leaves out the labels that would lie over those `taken` by the axes drawn before it, and adds its own.
   void paintAxis(Painter painter, int axis, std::vector<Rect>& taken) const;
   // The edge that an axis runs along, and the way outward from it, in the box.
   struct Edge {
