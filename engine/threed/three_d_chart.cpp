@@ -135,7 +135,9 @@ void ThreeDChart::layOutContent() const {
     // left out when drawn.
     const double room = a == 2 ? pixels : pixels * 1.6;
     if (fitsExactly(a) && !axis.hasOwnScale() && !of[a]->isEmpty()) {
-      axis.scaleExactly(*of[a], room);
+      // A single value stands in the middle.
+      const Range& range = *of[a];
+      axis.scaleExactly(range.high > range.low ? range : Range{range.low - 0.5, range.low + 0.5}, room);
     } else {
       axis.scale(*of[a], room, false, false);
     }
