@@ -31,14 +31,15 @@ void SurfaceChart::setData2(Series xData, Series yData, Series zData, Series wDa
     };
     require(whole(xData) && whole(yData), "the x and y of a grid have a gap");
   }
-  require(nz <= limits::seriesLength, "zData is too long");
+  require(nz <= limits::surfacePoints, "zData has more than 4000000 points");
   xData_ = std::move(xData), yData_ = std::move(yData), zData_ = std::move(zData), wData_ = std::move(wData);
 }
 
 void SurfaceChart::setInterpolation2(int xSamples, OrAuto<int> ySamples, bool isSmooth, bool isColorSmooth) {
   const int ys = ySamples.value_or(xSamples);
   require(xSamples >= 2 && ys >= 2, "a number of samples is below 2");
-  require(static_cast<double>(xSamples) * ys <= 4'000'000, "there are more than 4000000 samples");
+  require(static_cast<double>(xSamples) * ys <= static_cast<double>(limits::surfacePoints),
+          "there are more than 4000000 samples");
   samples_ = std::pair(xSamples, ys);
   smooth_ = isSmooth, colorSmooth_ = isColorSmooth;
 }
@@ -360,15 +361,18 @@ void SurfaceChart::drawOnSurface(DepthCanvas& canvas, const std::vector<Point>& 
   if (color.alpha == 0 || m.xs.size() < 2 || m.ys.size() < 2) return;
   bool hasLast = false;
   std::pair<Point, double> last{{}, 0};
+  // Steps fine enough to follow every cell, but no more than this many along the whole line.
+  double budget = 4e6;
   for (std::size_t k = 0; k + 1 < points.size(); ++k) {
     const Point a = points[k], b = points[k + 1];
     if (isGap(a) || isGap(b)) {
       hasLast = false;
       continue;
     }
-    // Fine enough to follow every cell of the grid.
     const double du = std::abs(m.uOf(b.x) - m.uOf(a.x)), dv = std::abs(m.vOf(b.y) - m.vOf(a.y));
-    const int steps = std::clamp(ceilToInt(std::max(du, dv) * 3), 1, 100'000);
+    const double share = std::max(budget / static_cast<double>(points.size() - 1 - k), 1.0);
+    const int steps = std::clamp(ceilToInt(std::min(std::max(du, dv) * 3, share)), 1, 100'000);
+    budget -= steps;
     for (int s = k == 0 || !hasLast ? 0 : 1; s <= steps; ++s) {
       const Point p = between(a, b, double(s) / steps);
       const double z = m.zAt(m.uOf(p.x), m.vOf(p.y));
@@ -407,7 +411,10 @@ void SurfaceChart::drawContours(DepthCanvas& canvas, const std::vector<Vertex>& 
     }
   }
   const std::vector<double> majors = colors().levels(), minors = colors().minorLevels();
-  for (std::size_t k = 0; k < majors.size() + minors.size(); ++k) {
+  // So many levels on so many triangles would take too long: every so many of them are drawn.
+  const double work = static_cast<double>(majors.size() + minors.size()) * static_cast<double>(cells.triangles.size());
+  const std::size_t every = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(work / 2e8)));
+  for (std::size_t k = 0; k < majors.size() + minors.size(); k += every) {
     const bool isMajor = k < majors.size();
     const Rgba color = theme_.palette.flat(isMajor ? major : minor);
     if (color.alpha == 0) continue;
