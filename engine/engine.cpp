@@ -10,10 +10,12 @@ void addDocumentRequests(RequestTable&);
 void addXyRequests(RequestTable&);
 void addColorAxisRequests(RequestTable&);
 void addColourLayerRequests(RequestTable&);
+void addXyLayerRequests(RequestTable&);
 void addMeterRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
 void addTreeMapRequests(RequestTable&);
+void addPolarRequests(RequestTable&);
 void addDataRequests(RequestTable&);
 void addViewerRequests(RequestTable&);
 
@@ -27,10 +29,12 @@ const RequestTable& requestTable() {
     addXyRequests(requests);
     addColorAxisRequests(requests);
     addColourLayerRequests(requests);
+    addXyLayerRequests(requests);
     addMeterRequests(requests);
     addPieRequests(requests);
     addPyramidRequests(requests);
     addTreeMapRequests(requests);
+    addPolarRequests(requests);
     addDataRequests(requests);
     addViewerRequests(requests);
     return requests;

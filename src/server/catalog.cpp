@@ -8,6 +8,7 @@
 #include "web/web.h"
 #include "xy/xy.h"
 #include "xylayers/colour_layers.h"
+#include "xylayers/xylayers.h"
 
 namespace zintaro {
 
@@ -44,6 +45,11 @@ std::span<const ClassRef> allClasses() {
       interLineLayerClass,
       discreteHeatMapLayerClass,
       contourLayerClass,
+      candleStickLayerClass,
+      hlocLayerClass,
+      boxWhiskerLayerClass,
+      trendLayerClass,
+      vectorLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
@@ -53,6 +59,14 @@ std::span<const ClassRef> allClasses() {
       pyramidLayerClass,
       treeMapChartClass,
       treeMapNodeClass,
+      polarChartClass,
+      angularAxisClass,
+      radialAxisClass,
+      polarLineLayerClass,
+      polarAreaLayerClass,
+      polarSplineAreaLayerClass,
+      polarSplineLineLayerClass,
+      polarVectorLayerClass,
       arrayMathClass,
       ranTableClass,
       ranSeriesClass,
