@@ -10,11 +10,13 @@ void addDocumentRequests(RequestTable&);
 void addXyRequests(RequestTable&);
 void addColorAxisRequests(RequestTable&);
 void addColourLayerRequests(RequestTable&);
+void addXyLayerRequests(RequestTable&);
 void addMeterRequests(RequestTable&);
 void addThreeDRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
 void addTreeMapRequests(RequestTable&);
+void addPolarRequests(RequestTable&);
 void addDataRequests(RequestTable&);
 void addViewerRequests(RequestTable&);
 
@@ -28,11 +30,13 @@ const RequestTable& requestTable() {
     addXyRequests(requests);
     addColorAxisRequests(requests);
     addColourLayerRequests(requests);
+    addXyLayerRequests(requests);
     addMeterRequests(requests);
     addThreeDRequests(requests);
     addPieRequests(requests);
     addPyramidRequests(requests);
     addTreeMapRequests(requests);
+    addPolarRequests(requests);
     addDataRequests(requests);
     addViewerRequests(requests);
     return requests;

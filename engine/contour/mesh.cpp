@@ -34,6 +34,8 @@ Mesh gridMesh(std::span<const double> xs, std::span<const double> ys, std::span<
   for (std::size_t j = 0; j < ny; ++j) {
     for (std::size_t i = 0; i < nx; ++i) mesh.vertices.push_back({xs[i], ys[j], z[j * nx + i]});
   }
+  // Cells too many to see one by one are cut in two rather than four, which looks the same and draws in half the time.
+  const bool isFine = (nx - 1) * (ny - 1) > fineGridCells;
   mesh.triangles.reserve(4 * (nx - 1) * (ny - 1));
   for (std::size_t j = 0; j + 1 < ny; ++j) {
     for (std::size_t i = 0; i + 1 < nx; ++i) {
@@ -48,6 +50,15 @@ Mesh gridMesh(std::span<const double> xs, std::span<const double> ys, std::span<
         continue;
       }
       if (gaps > 0) continue;
+      if (isFine) {
+        // Along the diagonal whose ends are nearer the mean of the four corners, as the middle of the cell is.
+        const double a = mesh.vertices[corners[0]].z, b = mesh.vertices[corners[1]].z, c = mesh.vertices[corners[2]].z,
+                     d = mesh.vertices[corners[3]].z, mean = (a + b + c + d) / 4;
+        const int first = std::abs((a + c) / 2 - mean) <= std::abs((b + d) / 2 - mean) ? 0 : 1;
+        addTriangle(mesh, corners[first], corners[first + 1], corners[(first + 2) % 4]);
+        addTriangle(mesh, corners[(first + 2) % 4], corners[(first + 3) % 4], corners[first]);
+        continue;
+      }
       // The middle of the cell takes the mean of its corners: four triangles favour no diagonal.
       Vertex middle{0, 0, 0};
       for (const std::uint32_t k : corners) {

@@ -19,7 +19,9 @@ struct Mesh {
 };
 
 // A grid of z values, row by row, each row running through x; x and y each rise or each fall. Each cell is cut into
-// four triangles about its middle; a gap (NaN) leaves out the triangles that would touch it.
+// four triangles about its middle, or in a grid of more than fineGridCells into two; a gap (NaN) leaves out the
+// triangles that would touch it.
+inline constexpr std::size_t fineGridCells = 40'000;
 Mesh gridMesh(std::span<const double> xs, std::span<const double> ys, std::span<const double> z);
 
 // The Delaunay triangulation of scattered points. Points with a gap are left out, and points at one place are one,

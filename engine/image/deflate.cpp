@@ -13,9 +13,9 @@ Bytes deflated(std::span<const std::uint8_t> data, Wrapping wrapping, int level)
   stream.next_in = data.data();
   stream.avail_in = static_cast<uInt>(data.size());
 
-  Bytes packed;
+  Bytes packed(deflateBound(&stream, static_cast<uLong>(data.size())));
   for (int status = Z_OK; status != Z_STREAM_END;) {
-    packed.resize(2 * packed.size() + 0x4000);
+    if (stream.total_out == packed.size()) packed.resize(2 * packed.size() + 0x4000);
     stream.next_out = packed.data() + stream.total_out;
     stream.avail_out = static_cast<uInt>(packed.size() - stream.total_out);
     status = deflate(&stream, Z_FINISH);

@@ -30,38 +30,51 @@ void appendChunk(Bytes& file, std::string_view type, const Bytes& data) {
 }
 
 // Takes the difference from the row above or from the pixel before, whichever leaves fewer bytes that are not zero.
-void appendFiltered(Bytes& data, const Bytes& row, const Bytes& above, std::size_t pixelSize) {
+void appendFiltered(std::uint8_t* out, const Bytes& row, const Bytes& above, std::size_t pixelSize) {
   std::size_t fromAbove = 0, fromLeft = 0;
-  for (std::size_t i = pixelSize; i < row.size(); ++i)
-    fromAbove += row[i] != above[i], fromLeft += row[i] != row[i - pixelSize];
+  const std::size_t size = row.size();
+  const std::uint8_t *here = row.data(), *over = above.data();
+  for (std::size_t i = pixelSize; i < size; ++i)
+    fromAbove += here[i] != over[i], fromLeft += here[i] != here[i - pixelSize];
   const RowFilter filter = fromAbove <= fromLeft ? up : pixelSize == 1 ? none : sub;
-  data.push_back(filter);
-  data.insert(data.end(), row.begin(), row.end());
-  std::uint8_t* const filtered = &data[data.size() - row.size()];
+  *out++ = filter;
   if (filter == up) {
-    for (std::size_t i = 0; i < row.size(); ++i) filtered[i] -= above[i];
+    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<std::uint8_t>(here[i] - over[i]);
   } else if (filter == sub) {
-    for (std::size_t i = pixelSize; i < row.size(); ++i) filtered[i] -= row[i - pixelSize];
+    for (std::size_t i = 0; i < pixelSize; ++i) out[i] = here[i];
+    for (std::size_t i = pixelSize; i < size; ++i) out[i] = static_cast<std::uint8_t>(here[i] - here[i - pixelSize]);
+  } else {
+    std::copy(here, here + size, out);
   }
 }
 
 Bytes scanLines(const Bitmap& bitmap, const IndexedImage* image, std::size_t pixelSize, std::span<const Pass> passes) {
-  Bytes data;
-  data.reserve(bitmap.pixels().size() * pixelSize + bitmap.height());
+  std::size_t total = 0;
+  for (const Pass& pass : passes) {
+    const std::size_t across = (bitmap.width() - pass.left + pass.across - 1) / pass.across;
+    const std::size_t down = (bitmap.height() - pass.top + pass.down - 1) / pass.down;
+    if (across) total += down * (1 + across * pixelSize);
+  }
+  Bytes data(total);
+  std::uint8_t* out = data.data();
   for (const Pass& pass : passes) {
     Bytes row((bitmap.width() - pass.left + pass.across - 1) / pass.across * pixelSize), above(row.size());
     for (int y = pass.top; y < bitmap.height() && !row.empty(); y += pass.down) {
       std::uint8_t* next = row.data();
-      for (int x = pass.left; x < bitmap.width(); x += pass.across) {
-        if (image) {
-          *next++ = image->indexes[static_cast<std::size_t>(y) * bitmap.width() + x];
-          continue;
-        }
-        const Rgba pixel = bitmap.row(y)[x];
-        *next++ = pixel.red, *next++ = pixel.green, *next++ = pixel.blue;
-        if (pixelSize == 4) *next++ = pixel.alpha;
+      const Rgba* pixels = bitmap.row(y);
+      if (image) {
+        const std::uint8_t* indexes = &image->indexes[static_cast<std::size_t>(y) * bitmap.width()];
+        for (int x = pass.left; x < bitmap.width(); x += pass.across) *next++ = indexes[x];
+      } else if (pixelSize == 3) {
+        for (int x = pass.left; x < bitmap.width(); x += pass.across)
+          next[0] = pixels[x].red, next[1] = pixels[x].green, next[2] = pixels[x].blue, next += 3;
+      } else {
+        for (int x = pass.left; x < bitmap.width(); x += pass.across)
+          next[0] = pixels[x].red, next[1] = pixels[x].green, next[2] = pixels[x].blue, next[3] = pixels[x].alpha,
+          next += 4;
       }
-      appendFiltered(data, row, above, pixelSize);
+      appendFiltered(out, row, above, pixelSize);
+      out += 1 + row.size();
       row.swap(above);
     }
   }

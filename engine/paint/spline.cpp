@@ -32,4 +32,18 @@ Path splinePath(std::span<const Point> points, double tension, Monotonicity mono
   return path;
 }
 
+Path closedSplinePath(std::span<const Point> points, double tension) {
+  Path path;
+  const std::size_t n = points.size();
+  if (n < 3) return Path::polygon(points);
+  const double scale = (1 - std::clamp(tension, -1.0, 1.0)) / 2;
+  const auto tangent = [&](std::size_t i) { return (points[(i + 1) % n] - points[(i + n - 1) % n]) * scale; };
+  path.moveTo(points[0]);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point a = points[i], b = points[(i + 1) % n];
+    path.curveTo(a + tangent(i) * (1.0 / 3), b - tangent((i + 1) % n) * (1.0 / 3), b);
+  }
+  return path.close();
+}
+
 }  // namespace vizire

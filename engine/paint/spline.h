@@ -14,4 +14,7 @@ enum class Monotonicity { None, X, Y, XY, Auto };
 // becomes straight lines. A monotonic curve has no bump beyond the points it joins.
 Path splinePath(std::span<const Point> points, double tension, Monotonicity monotonicity);
 
+// The same curve through points that go round a loop, from the last point back to the first.
+Path closedSplinePath(std::span<const Point> points, double tension);
+
 }  // namespace vizire

@@ -147,6 +147,9 @@ class Axis : public Object {
   double thickness() const;
   void paint(Painter painter, const Rect& plotArea) const;
   void paintZones(Painter painter, const Rect& plotArea) const;
+  // For charts that draw an axis's zones and marks in a way of their own.
+  const std::vector<std::tuple<double, double, Color>>& zones() const { return zones_; }
+  const std::deque<Mark>& marks() const { return marks_; }
   Color gridColor() const { return tickColor_; }
 
   // Which way the axis runs, which way is outward, where its line lies and how far it is moved along itself.

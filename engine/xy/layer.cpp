@@ -1070,6 +1070,11 @@ Layer::Trace Layer::traceOf(const Object& line) const {
   }
   const auto& data = dynamic_cast<const DataLine&>(line);
   const Layer& layer = *data.layer;
+  if (const std::optional<std::vector<Point>> drawn = layer.drawnLine(data.dataSet)) {
+    for (const Point& p : *drawn) trace.points.push_back(flip(p));
+    std::sort(trace.points.begin(), trace.points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+    return trace;
+  }
   const auto placed = layer.place(chart_->xAxis(), chart_->yAxisOf(layer));
   if (data.dataSet >= placed.size()) return trace;
   std::size_t expected = 0;

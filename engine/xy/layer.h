@@ -249,6 +249,9 @@ class Layer : public Object {
   virtual std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const;
   // The colour axis that the layer colours by, laid out and painted with the chart; none for most.
   virtual ColorAxis* colorAxis() const { return nullptr; }
+  // The line that the layer draws for a data set where it is not one through the points, in pixels; for inter-line
+  // layers to fill against.
+  virtual std::optional<std::vector<Point>> drawnLine(std::size_t) const { return std::nullopt; }
 
   int z = 0;
 

@@ -522,7 +522,12 @@ std::vector<HotSpot> XYChart::hotSpotsOf(const Layer& layer) const {
 std::vector<HotSpot> XYChart::hotSpots() const {
   std::vector<HotSpot> spots = Chart::hotSpots();
   for (const Layer& layer : layers()) {
-    for (HotSpot& spot : hotSpotsOf(layer)) spots.push_back(std::move(spot));
+    for (HotSpot& spot : hotSpotsOf(layer)) {
+      // A layer's own link and attributes, from its setHTMLImageMap.
+      if (layer.imageMap_)
+        spot.url = layer.imageMap_->url, spot.extraAttributes = layer.imageMap_->extraAttributes.value_or("");
+      spots.push_back(std::move(spot));
+    }
   }
   return spots;
 }

@@ -44,6 +44,7 @@ ContourLayer::ContourLayer(XYChart& chart, Series xData, Series yData, Series zD
     requireMonotonic(x_, "xData");
     requireMonotonic(y_, "yData");
   } else {
+    require(zData.size() != nx * ny || nx == ny, "a grid needs two values of x and two of y at least");
     require(nx == ny, "xData and yData differ in length: scattered points take one of each");
     require(nx <= limits::scatteredPoints, "there are too many scattered points");
   }
@@ -55,7 +56,8 @@ ContourLayer::ContourLayer(XYChart& chart, Series xData, Series yData, Series zD
     require(!mesh().triangles.empty(), "the points lie on one line: there is no area to contour");
   }
   // The surface fills the plot area: automatic scales end where the data do, unless the client says otherwise.
-  for (Axis* axis : {&chart.xAxis(), &chart.yAxis()}) axis->setAutoScale(0, 0, 0), axis->setRounding(false, false);
+  for (Axis* axis : {&chart.xAxis(), &chart.yAxis(), &chart.yAxis2()})
+    axis->setAutoScale(0, 0, 0), axis->setRounding(false, false);
   contourLabels_.style.size = 8;
   axis_.setLevelMarks([this] {
     std::vector<ColorAxis::LevelMark> marks;

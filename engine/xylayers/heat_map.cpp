@@ -29,12 +29,13 @@ Range finiteRange(const Series& values) {
 HeatMapLayer::HeatMapLayer(XYChart& chart, Series zData, int xCount)
     : Layer(chart, Kind::Special), z_(std::move(zData)), isCounted_(true), axis_(chart, chart.theme(), true) {
   require(xCount > 0, "xCount is not a count of cells");
+  require(xCount <= limits::pixelsPerSide, "xCount is more cells than a chart can show side by side");
   columns_ = static_cast<std::size_t>(xCount);
   rows_ = std::max<std::size_t>((z_.size() + columns_ - 1) / columns_, 1);
   for (std::size_t i = 0; i <= columns_; ++i) xEdges_.push_back(static_cast<double>(i) - 0.5);
   for (std::size_t j = 0; j <= rows_; ++j) yEdges_.push_back(static_cast<double>(j) - 0.5);
   axis_.setData(finiteRange(z_));
-  fitAxes(chart);
+  fitAxes(chart, true);
 }
 
 HeatMapLayer::HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Series zData)
@@ -59,12 +60,15 @@ HeatMapLayer::HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Series zD
   columns_ = xEdges_.size() - 1, rows_ = yEdges_.size() - 1;
   xData_ = xEdges_;
   axis_.setData(finiteRange(z_));
-  fitAxes(chart);
+  fitAxes(chart, false);
 }
 
 // Cells fill the plot area: automatic scales end at the grid's edges, unless the client says otherwise later.
-void HeatMapLayer::fitAxes(XYChart& chart) {
-  for (Axis* axis : {&chart.xAxis(), &chart.yAxis()}) axis->setAutoScale(0, 0, 0), axis->setRounding(false, false);
+void HeatMapLayer::fitAxes(XYChart& chart, bool isCounted) {
+  for (Axis* axis : {&chart.xAxis(), &chart.yAxis(), &chart.yAxis2()})
+    axis->setAutoScale(0, 0, 0), axis->setRounding(false, false);
+  // Counted rows are numbered as counted columns are.
+  if (isCounted) chart.yAxis().setMinTickInc(1), chart.yAxis2().setMinTickInc(1);
 }
 
 ColorAxis& HeatMapLayer::setColorAxis(double x, double y, Alignment alignment, Length length, Alignment orientation) {

@@ -44,7 +44,7 @@ class HeatMapLayer : public Layer {
   };
   std::vector<Cell> cells(const Axis& x, const Axis& y) const;
   Fields fieldsOf(const Axis& x, const Axis& y, const Cell& cell) const;
-  static void fitAxes(XYChart& chart);
+  static void fitAxes(XYChart& chart, bool isCounted);
 
   Series xEdges_, yEdges_, z_;
   std::size_t columns_, rows_;

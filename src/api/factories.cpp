@@ -55,6 +55,7 @@ const Family& factoryMembers() {
                    chartFactory(pieChartClass, "PieChart", "A new pie chart."),
                    chartFactory(pyramidChartClass, "PyramidChart", "A new pyramid, cone or funnel chart."),
                    chartFactory(treeMapChartClass, "TreeMapChart", "A new tree-map chart."),
+                   chartFactory(polarChartClass, "PolarChart", "A new polar or radar chart."),
                    function("DrawArea", {}, "A new drawing surface, 100 by 100 and white.").computedBy(makeDrawArea),
                    maker(imageMapHandlerClass, "ImageMapHandler", {"map"}, "A reader of an HTML image map.")
                        .returning(Result::ObjectInVariant)

@@ -39,7 +39,7 @@ std::vector<Run> slotOrder() {
       time.run("chartTime", "chartTime2"),
       factories.one("PieChart"),
       factories.one("XYChart"),
-      notYet(1),  // PolarChart
+      factories.one("PolarChart"),
       factories.one("MultiChart"),
       factories.one("DrawArea"),
       factories.run("ArrayMath", "RanTable"),

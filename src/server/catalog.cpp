@@ -9,6 +9,7 @@
 #include "web/web.h"
 #include "xy/xy.h"
 #include "xylayers/colour_layers.h"
+#include "xylayers/xylayers.h"
 
 namespace zintaro {
 
@@ -45,6 +46,11 @@ std::span<const ClassRef> allClasses() {
       interLineLayerClass,
       discreteHeatMapLayerClass,
       contourLayerClass,
+      candleStickLayerClass,
+      hlocLayerClass,
+      boxWhiskerLayerClass,
+      trendLayerClass,
+      vectorLayerClass,
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
@@ -57,6 +63,14 @@ std::span<const ClassRef> allClasses() {
       pyramidLayerClass,
       treeMapChartClass,
       treeMapNodeClass,
+      polarChartClass,
+      angularAxisClass,
+      radialAxisClass,
+      polarLineLayerClass,
+      polarAreaLayerClass,
+      polarSplineAreaLayerClass,
+      polarSplineLineLayerClass,
+      polarVectorLayerClass,
       arrayMathClass,
       ranTableClass,
       ranSeriesClass,

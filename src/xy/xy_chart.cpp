@@ -1,6 +1,7 @@
 // XYChart, the chart of layers against x and y axes.
 #include "xy/xy.h"
 #include "xylayers/colour_layers.h"
+#include "xylayers/xylayers.h"
 
 namespace zintaro {
 namespace {
@@ -11,6 +12,7 @@ Variant withoutData(Call& call) {
   switch (call.tag()) {
     case 1: return call.own("addBarLayer2", {3_i2, 0_i2});
     case 2: return call.own("addLineLayer2", {0_i2, 0_i2});
+    case 4: return call.own("addHLOCLayer2");
     default: return call.own("addAreaLayer2", {1_i2, 0_i2});
   }
 }
@@ -60,10 +62,47 @@ const ClassInfo& xyChartClass() {
                        "Adds a layer of areas; without data, as addAreaLayer2 does."),
           maker(areaLayerClass, "addAreaLayer2", {{"dataCombineMethod", 1}, {"depth", 0}},
                 "Adds a layer of areas whose data sets combine as the method says: stacked by default."),
+          tagged(4,
+                 maker(hlocLayerClass, "addHLOCLayer",
+                       {optional("highData"),
+                        optional("lowData"),
+                        optional("openData"),
+                        optional("closeData"),
+                        {"color", -1}},
+                       "Adds a layer of high-low-open-close bars in one colour; without data, as addHLOCLayer2 does.")
+                     .handledBy(withoutData)),
+          maker(hlocLayerClass, "addHLOCLayer2", {},
+                "Adds a layer of high-low-open-close bars without data: its data sets are the highs, lows, opens "
+                "and closes."),
+          maker(candleStickLayerClass, "addCandleStickLayer",
+                {"highData",
+                 "lowData",
+                 "openData",
+                 "closeData",
+                 {"riseColor", 0xFFFFFF},
+                 {"fallColor", 0},
+                 {"edgeColor", lineColor}},
+                "Adds a layer of candlesticks: filled in riseColor where the close is above the open, in fallColor "
+                "where it is below, with edges and wicks in edgeColor."),
+          maker(boxWhiskerLayerClass, "addBoxWhiskerLayer",
+                {"boxTop",
+                 "boxBottom",
+                 optional("maxData"),
+                 optional("minData"),
+                 optional("midData"),
+                 {"fillColor", -1},
+                 {"whiskerColor", lineColor},
+                 {"edgeColor", -1}},
+                "Adds a layer of boxes from boxBottom to boxTop with whiskers out to minData and maxData and a line "
+                "at midData; edges in the whisker colour where edgeColor is -1."),
           maker(
               scatterLayerClass, "addScatterLayer",
               {"xData", "yData", {"name", ""}, {"symbol", 1}, {"symbolSize", 5}, {"fillColor", -1}, {"edgeColor", -1}},
               "Adds a layer of symbols at x and y positions."),
+          maker(trendLayerClass, "addTrendLayer", {"data", {"color", -1}, {"name", ""}, {"depth", 0}},
+                "Adds a line fitted to the values by least squares, at x 0, 1, 2 and on or the layer's x values."),
+          maker(trendLayerClass, "addTrendLayer2", {"xData", "yData", {"color", -1}, {"name", ""}, {"depth", 0}},
+                "Adds a line fitted by least squares to points at x and y positions."),
           maker(splineLayerClass, "addSplineLayer", {optional("data"), {"color", -1}, {"name", ""}},
                 "Adds a layer of smooth curves through the points."),
           maker(stepLineLayerClass, "addStepLineLayer", {optional("data"), {"color", -1}, {"name", ""}},
@@ -85,6 +124,33 @@ const ClassInfo& xyChartClass() {
                    "A colour that changes at a y value of the y axis, or of the one given."),
           procedure("setTrimData", {"startPos", {"length", 2147483647L}},
                     "Draws only length items of each layer from startPos on, counted again from 0."),
+          maker(boxWhiskerLayerClass, "addBoxWhiskerLayer2",
+                {"boxTop",
+                 "boxBottom",
+                 optional("maxData"),
+                 optional("minData"),
+                 optional("midData"),
+                 optional("fillColors"),
+                 {"whiskerBrightness", 0.5},
+                 optional("names")},
+                "Adds a layer of boxes and whiskers, each box in a colour and with a name of its own, its whiskers "
+                "in its colour at that brightness."),
+          maker(boxWhiskerLayerClass, "addBoxLayer", {"boxTop", "boxBottom", {"color", -1}, {"name", ""}},
+                "Adds a layer of boxes from boxBottom to boxTop."),
+          maker(vectorLayerClass, "addVectorLayer",
+                {"xData", "yData", "lengths", "directions", {"lengthScale", 0}, {"color", -1}, {"name", ""}},
+                "Adds arrows at x and y positions, of these lengths and directions in degrees clockwise from up."),
+          maker(hlocLayerClass, "addHLOCLayer3",
+                {"highData",
+                 "lowData",
+                 "openData",
+                 "closeData",
+                 "upColor",
+                 "downColor",
+                 {"colorMode", -1},
+                 {"leadValue", -1.7e308}},
+                "Adds a layer of high-low-open-close bars coloured as setColorMethod says; by close against open "
+                "where colorMode is -1."),
           maker(plotAreaClass, "getPlotArea", {}, "The chart's plot area."),
           maker(contourLayerClass, "addContourLayer", {"xData", "yData", "zData"},
                 "Adds a contour layer: z over a grid of x and y, along x first, or one z for each scattered point."),
@@ -121,7 +187,7 @@ const ClassInfo& xyChartClass() {
       .meaning = "A chart of bars, lines, areas and symbols against x and y axes.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), own.run("yAxis", "addInterLineLayer"), base.run("setSize", "getHTMLImageMap"),
-               own.run("addAxis", "setTrimData"), base.run("addExtraField", "radialGradientColor2"),
+               own.run("addAxis", "addHLOCLayer3"), base.run("addExtraField", "radialGradientColor2"),
                own.run("getPlotArea", "packPlotArea"), base.run("enableVectorOutput", "getJsChartModel"),
                own.run("getXValue", "getLayerCount"), base.run("setThickFrame", "setOutputOptions"),
                own.run("addDiscreteHeatMapLayer", "yScaleColor"), base.one("setResource")},

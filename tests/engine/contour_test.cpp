@@ -145,3 +145,10 @@ TEST(Contours, SmoothingFollowsACurvedSurfaceBetterThanStraightLines) {
   EXPECT_EQ(isolines(smooth, 1).size(), 1u) << "one closed line, joined across the patches";
   EXPECT_NEAR(zAt(smooth, 2, 2), 8, 1e-9) << "the values at the points stay as they were";
 }
+
+TEST(Contours, AFineGridIsCutInTwo) {
+  const Mesh mesh = bowl(300);
+  EXPECT_EQ(mesh.triangles.size(), 2u * 300 * 300);
+  EXPECT_EQ(mesh.vertices.size(), 301u * 301) << "no middles";
+  EXPECT_LT(strayFrom(isolines(mesh, 1), 1), 0.001);
+}

@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "server/catalog.h"
 #include "support/library_support.h"
+#include "xy/xy.h"
 
 using namespace zintaro;
 using TypeLibrary = WithRealEngine;
@@ -116,5 +117,17 @@ TEST(Requests, APlainForwarderAndItsRequestHaveTheSameParameters) {
       if (member.requests[0] == "BaseChart.halfColor") continue;
       EXPECT_EQ(count, member.parameters.size()) << member.requests[0];
     }
+  }
+}
+
+TEST(Requests, EveryXyLayerRepeatsAllTheLayerMembers) {
+  for (ClassRef info : allClasses()) {
+    const auto& slots = info().slots();
+    const bool isLayer = std::any_of(slots.begin(), slots.end(), [](const Slot& slot) {
+      return !slot.member->requests.empty() && slot.member->requests[0].starts_with("Layer.");
+    });
+    if (!isLayer) continue;
+    for (const Member& member : layerMembers().members())
+      EXPECT_FALSE(info().find(std::string_view(member.name)).empty()) << info().name() << " lacks " << member.name;
   }
 }

@@ -1,0 +1,381 @@
+#include "polar/polar_layer.h"
+
+#include "core/limits.h"
+#include "paint/palette.h"
+#include "paint/symbol.h"
+#include "polar/polar_chart.h"
+
+namespace vizire {
+namespace {
+
+// Runs of points without a gap between them, in the order of their items. Closing the loop joins the last run to
+// the first when the gap between them is only the seam.
+std::vector<std::vector<const PolarPoint*>> runsOf(const std::vector<PolarPoint>& points, std::size_t itemCount,
+                                                   bool closesLoop) {
+  std::vector<std::vector<const PolarPoint*>> runs;
+  std::size_t expected = 0;
+  for (const PolarPoint& point : points) {
+    if (runs.empty() || point.item != expected) runs.emplace_back();
+    runs.back().push_back(&point);
+    expected = point.item + 1;
+  }
+  if (closesLoop && runs.size() > 1 && runs.front().front()->item == 0 && runs.back().back()->item + 1 == itemCount) {
+    runs.back().insert(runs.back().end(), runs.front().begin(), runs.front().end());
+    runs.erase(runs.begin());
+  }
+  return runs;
+}
+
+std::vector<Point> pixelsOf(const std::vector<const PolarPoint*>& run) {
+  std::vector<Point> pixels;
+  for (const PolarPoint* point : run) pixels.push_back(point->at);
+  return pixels;
+}
+
+// A data set's symbol: its image, its polygon or its shape.
+void paintDataSymbol(Painter painter, const DataSet& set, Point at, Size size, Color fill, Color edge) {
+  if (set.symbolImage) {
+    painter.picture(set.symbolImage, Rect::at(at, set.symbolImage.size, Alignment::Center).topLeft());
+  } else if (!set.symbolPolygon.empty()) {
+    std::vector<Point> corners;
+    for (const Point& corner : set.symbolPolygon)
+      corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
+    painter.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
+  } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
+    paintSymbol(painter, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
+  }
+}
+
+// The points of a series of x and y pairs.
+std::vector<Point> pairsOf(const Series& polygon) {
+  require(polygon.size() >= 6 && polygon.size() % 2 == 0, "polygon needs x and y of at least three points");
+  std::vector<Point> points;
+  for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
+    require(!isGap(polygon[i]) && !isGap(polygon[i + 1]), "polygon has a gap");
+    points.push_back({polygon[i], polygon[i + 1]});
+  }
+  return points;
+}
+
+}  // namespace
+
+PolarLayer::PolarLayer(PolarChart& chart, Kind kind, std::size_t index, Series data, Color color, std::string name)
+    : chart_(&chart), kind_(kind), index_(index), points_(chart, chart.theme(), {}, color, std::move(name)) {
+  require(data.size() <= limits::seriesLength, "data is too long");
+  points_.data = std::move(data);
+}
+
+void PolarLayer::setData(Series data, OrAuto<Color> color, std::string name) {
+  require(data.size() <= limits::seriesLength, "data is too long");
+  points_.data = std::move(data);
+  if (color) points_.color = *color;
+  if (!name.empty()) points_.name = std::move(name);
+}
+
+void PolarLayer::setAngles(Series angles) {
+  require(angles.size() <= limits::seriesLength, "angles is too long");
+  angles_ = std::move(angles);
+}
+
+void PolarLayer::setSymbolScale(Series zData, int scaleType) {
+  require(zData.size() <= limits::seriesLength, "zData is too long");
+  zData_ = std::move(zData), scaleType_ = scaleType;
+}
+
+void PolarLayer::setImageMapWidth(double width) {
+  require(width >= 0, "width is negative");
+  mapWidth_ = width;
+}
+
+TextBox& PolarLayer::addCustomDataLabel(int i, std::string label, std::string font, FontSize fontSize, Color fontcolor,
+                                        double fontAngle) {
+  require(i >= 0, "i is negative");
+  require(customLabels_.size() < limits::tableCells, "the layer has too many labels of its own");
+  CustomLabel& custom = customLabels_.try_emplace(i, CustomLabel{"", TextBox(*chart_, chart_->theme())}).first->second;
+  custom.text = std::move(label);
+  custom.style.setFontStyle(std::move(font), {});
+  custom.style.setFontSize(fontSize, {});
+  custom.style.setFontColor(fontcolor);
+  custom.style.setFontAngle(fontAngle, {});
+  return custom.style;
+}
+
+void PolarLayer::setHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
+                                 std::optional<std::string> extraAttr) {
+  isMapDisabled_ = url == "{disable}";
+  imageMap_ = ImageMapFormat{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
+}
+
+Range PolarLayer::valueRange() const {
+  Range range;
+  range.include(points_.data);
+  return range;
+}
+
+std::vector<PolarPoint> PolarLayer::place() const {
+  const auto* vector = kind_ == Kind::Vector ? static_cast<const PolarVectorLayer*>(this) : nullptr;
+  std::vector<PolarPoint> points;
+  for (std::size_t i = 0; i < points_.data.size(); ++i) {
+    const double value = points_.data[i];
+    const double angle = angles_.empty()      ? chart_->itemAngle(i, points_.data.size())
+                         : i < angles_.size() ? angles_[i]
+                                              : gap;
+    if (isGap(value) || isGap(angle)) continue;
+    PolarPoint point{i, value, angle, 0, 0, chart_->pointAt(value, angle)};
+    if (vector) {
+      const double length = i < vector->lengths_.size() ? vector->lengths_[i] : gap;
+      const double direction = i < vector->directions_.size() ? vector->directions_[i] : gap;
+      if (isGap(length) || isGap(direction)) continue;
+      const double scale = vector->lengthScale_ == 0 ? chart_->pixelsPerUnit() : vector->lengthScale_;
+      point.length = length * scale, point.direction = direction;
+    }
+    points.push_back(point);
+  }
+  return points;
+}
+
+Fields PolarLayer::fieldsOf(const PolarPoint& point) const {
+  const std::string* label = angles_.empty() ? chart_->itemLabel(point.item) : nullptr;
+  std::vector<std::pair<std::string_view, Field>> fields = {
+      {"value", Field(point.value)},         {"angle", Field(point.angle)}, {"x", Field(point.angle)},
+      {"label", Field(label ? *label : "")}, {"dataSet", Field(index_)},    {"dataSetName", Field(points_.name)},
+      {"dataItem", Field(point.item)}};
+  if (kind_ == Kind::Vector) {
+    const auto& vector = static_cast<const PolarVectorLayer&>(*this);
+    fields.push_back({"length", Field(vector.lengths_[point.item])});
+    fields.push_back({"direction", Field(point.direction)});
+  }
+  return vizire::fieldsOf(std::move(fields), [extra = &chart_->extraFields(), item = point.item](
+                                                 std::string_view name) { return extra->find(name, item); });
+}
+
+void PolarLayer::paint(DepthStack& stack, int z) const {
+  const std::vector<PolarPoint> points = place();
+  const Painter painter(stack, z, chart_->theme());
+  // Lines and areas stay within the plot area, as an XY chart's do; arrows, symbols and labels may stand out of it.
+  if (kind_ == Kind::Vector) {
+    paintShape(painter, points);
+  } else {
+    painter.clipped(chart_->shapeAt(chart_->radius() + 1), [&](Painter inside) { paintShape(inside, points); });
+  }
+  paintSymbols(painter, points);
+  paintLabels(painter, points);
+}
+
+void PolarLayer::paintShape(Painter painter, const std::vector<PolarPoint>& points) const {
+  const bool isArea = kind_ == Kind::Area || kind_ == Kind::SplineArea;
+  const bool isSpline = kind_ == Kind::SplineLine || kind_ == Kind::SplineArea;
+  const Color color = points_.color;
+  // An area is always closed, and falls to the centre across a gap.
+  const auto runs = runsOf(points, points_.data.size(), isArea || closesLoop_);
+  const bool isWhole = runs.size() == 1 && runs[0].size() == points_.data.size() && (isArea || closesLoop_);
+  const Point center = chart_->center();
+  const auto curve = [&](const std::vector<Point>& line, bool closed) {
+    if (isSpline) return closed ? closedSplinePath(line, tension_) : splinePath(line, tension_, Monotonicity::None);
+    return closed ? Path::polygon(line) : Path::polyline(line);
+  };
+  if (isArea) {
+    Path outline;
+    if (isWhole && runs[0].size() > 2) {
+      outline = curve(pixelsOf(runs[0]), true);
+    } else {
+      for (const auto& run : runs) {
+        if (run.size() == 1) painter.fill(Path::circle(run[0]->at, 1.5), color);
+        Path part = curve(pixelsOf(run), false);
+        part.lineTo(center).close();
+        outline.append(part);
+      }
+    }
+    if (!outline.isEmpty()) {
+      painter.fill(outline, color);
+      const double width = lineWidth(edgeColor_ ? 1 : 0);
+      if (width > 0) painter.stroke(outline, edgeColor_.value_or(color), width);
+    }
+    return;
+  }
+  const double width = lineWidth(1);
+  if (gapColor_) {
+    // Each gap bridged from the end of one run to the start of the next, round the seam too when closing.
+    const double bridgeWidth = gapWidth_.value_or(width);
+    for (std::size_t r = 0; r < runs.size() && bridgeWidth > 0; ++r) {
+      if (r + 1 == runs.size() && (!closesLoop_ || isWhole)) continue;
+      const PolarPoint *from = runs[r].back(), *to = runs[(r + 1) % runs.size()].front();
+      if (from != to) painter.strokeRound(Path::polyline(std::vector{from->at, to->at}), *gapColor_, bridgeWidth);
+    }
+  }
+  if (!(width > 0)) return;
+  for (const auto& run : runs) {
+    // A point alone between gaps is a dot of the line's width.
+    if (run.size() == 1) {
+      painter.fill(Path::circle(run[0]->at, std::max(width, 3.0) / 2), color);
+      continue;
+    }
+    painter.strokeRound(curve(pixelsOf(run), isWhole && run.size() > 2), color, width);
+  }
+}
+
+void PolarLayer::paintSymbols(Painter painter, const std::vector<PolarPoint>& points) const {
+  const DataSet& set = points_;
+  const bool hasSymbol =
+      set.symbolImage || !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
+  if (!hasSymbol) return;
+  const Color fill = set.symbolFill.value_or(set.color);
+  const Color edge = set.symbolEdge.value_or(edgeColor_.value_or(painter.palette().brightened(fill, 0.7)));
+  for (const PolarPoint& point : points) {
+    Size size{set.symbolSize.width, set.symbolSize.height};
+    if (!zData_.empty()) {
+      const double z = point.item < zData_.size() ? zData_[point.item] : gap;
+      if (isGap(z)) continue;
+      const double across = scaleType_ == 0 ? std::abs(z) : std::abs(z) * chart_->pixelsPerUnit();
+      size = {across, across};
+    }
+    paintDataSymbol(painter, set, point.at + set.symbolOffset, size, fill, edge);
+  }
+}
+
+// Outward from the centre, beside the point.
+void PolarLayer::paintLabels(Painter painter, const std::vector<PolarPoint>& points) const {
+  const Notation& notation = chart_->theme().notation;
+  for (const PolarPoint& point : points) {
+    const auto custom = customLabels_.find(static_cast<int>(point.item));
+    const bool isCustom = custom != customLabels_.end();
+    const std::optional<std::string>& format = isCustom ? custom->second.text : points_.labelFormat;
+    if (!format || format->empty()) continue;
+    Point out = point.at == chart_->center() ? Point{0, -1} : heading(chart_->angleOf(point.angle));
+    // On the radial axis, a label stands on the side away from the axis's own labels.
+    if (dot(out, chart_->radialWay()) > 0.999) out = chart_->radialLabelSide() * -1;
+    const Point anchor = point.at + out * (points_.symbolSize.height / 2 + 3);
+    const Alignment side = anchorFor(out);
+    const std::string text = expand(*format, fieldsOf(point), notation);
+    if (isCustom) {
+      TextBox box = custom->second.style;
+      box.text = text;
+      const Rect place = Rect::at(anchor, box.size(), side);
+      box.paint(painter, place);
+      custom->second.style.setPlace(place);
+      continue;
+    }
+    const TextBlock block(chart_->theme(), text, points_.labelStyle.style);
+    block.draw(painter, Rect::at(anchor, block.size(), side).topLeft());
+  }
+}
+
+std::optional<LegendEntry> PolarLayer::legendEntry() const {
+  if (points_.name.empty()) return std::nullopt;
+  LegendEntry entry{points_.name, points_.color};
+  const DataSet& set = points_;
+  if (kind_ == Kind::Line || kind_ == Kind::SplineLine || kind_ == Kind::Vector) entry.lineWidth = lineWidth(1);
+  if (set.symbol && set.symbol->kind != ShapeCode::None && set.symbolPolygon.empty()) {
+    const Color fill = set.symbolFill.value_or(set.color);
+    entry.symbol =
+        symbolPicture(*set.symbol, {std::min(set.symbolSize.width, 14.0), std::min(set.symbolSize.height, 14.0)}, fill,
+                      set.symbolEdge.value_or(chart_->theme().palette.brightened(fill, 0.7)), Theme());
+  }
+  entry.fields = vizire::fieldsOf({{"dataSetName", Field(points_.name)}, {"label", Field(points_.name)}});
+  if (kind_ == Kind::Vector) entry.keySize = static_cast<const PolarVectorLayer&>(*this).iconSize();
+  return entry;
+}
+
+std::vector<HotSpot> PolarLayer::hotSpots() const {
+  std::vector<HotSpot> spots;
+  if (isMapDisabled_) return spots;
+  const std::string query = imageMap_ && imageMap_->query
+                                ? *imageMap_->query
+                                : "dataSet={dataSet}&dataSetName={dataSetName}&angle={angle}&value={value}";
+  for (const PolarPoint& point : place()) {
+    spots.push_back({HotSpot::Shape::Circle, {point.at, point.at + Point{mapWidth_ / 2, 0}}, fieldsOf(point), query});
+  }
+  return spots;
+}
+
+std::string PolarLayer::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
+                                        std::optional<std::string> extraAttr, std::optional<double> offsetX,
+                                        std::optional<double> offsetY) const {
+  chart_->layOut();
+  const ImageMapFormat format{
+      std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
+  return imageMap(hotSpots(), format, chart_->theme().notation);
+}
+
+std::string PolarLayer::getImageCoor(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const {
+  chart_->layOut();
+  for (const HotSpot& spot : hotSpots()) {
+    const std::optional<Field> item = spot.fields("dataItem");
+    if (item && item->number == dataItem) return spot.area({offsetX.value_or(0), offsetY.value_or(0)});
+  }
+  return "";
+}
+
+void PolarLineLayer::setGapColor(Color lineColor, OrAuto<double> lineWidth) {
+  gapColor_ = lineColor;
+  gapWidth_ = lineWidth ? std::optional<double>(std::max(*lineWidth, 0.0)) : std::nullopt;
+}
+
+PolarVectorLayer::PolarVectorLayer(PolarChart& chart, std::size_t index, Series rData, Series aData, Series lengths,
+                                   Series directions, double lengthScale, Color color, std::string name)
+    : PolarLayer(chart, Kind::Vector, index, std::move(rData), color, std::move(name)) {
+  setAngles(std::move(aData));
+  setVector(std::move(lengths), std::move(directions), lengthScale);
+}
+
+void PolarVectorLayer::setVector(Series lengths, Series directions, double lengthScale) {
+  require(lengths.size() <= limits::seriesLength && directions.size() <= limits::seriesLength, "a series is too long");
+  lengths_ = std::move(lengths), directions_ = std::move(directions), lengthScale_ = lengthScale;
+}
+
+void PolarVectorLayer::setArrowHead(Length width, Length height) {
+  headWidth_ = width, headHeight_ = height;
+  headPolygon_.clear();
+}
+
+void PolarVectorLayer::setArrowHead2(Series polygon) { headPolygon_ = pairsOf(polygon); }
+
+void PolarVectorLayer::setArrowStem(Series polygon) { stemPolygon_ = pairsOf(polygon); }
+
+void PolarVectorLayer::setIconSize(Length height, Length width) {
+  iconSize_ = Size{width > 0 ? double(width) : double(height), height};
+}
+
+void PolarVectorLayer::setVectorMargin(double startMargin, std::optional<double> endMargin) {
+  startMargin_ = startMargin, endMargin_ = endMargin.value_or(startMargin);
+}
+
+void PolarVectorLayer::paintShape(Painter painter, const std::vector<PolarPoint>& points) const {
+  const double stemWidth = lineWidth(1);
+  const double headWidth = headWidth_ > 0 ? headWidth_ : std::max(7.0, stemWidth * 3);
+  const double headHeight = headHeight_ > 0 ? headHeight_ : headWidth;
+  const Color color = points_.color;
+  const std::optional<Color> edge = edgeColor_;
+  for (const PolarPoint& point : points) {
+    const double length = std::abs(point.length);
+    if (!(length > 0)) continue;
+    // Along the arrow from its start to its tip, and across it to the right.
+    const Point along = heading(point.direction) * (point.length < 0 ? -1.0 : 1.0);
+    const Point across{-along.y, along.x};
+    const Point start = point.at - along * (length * (1 - vizire::shareOf(alignment_).y));
+    const double from = startMargin_, to = length - endMargin_;
+    if (!(to > from)) continue;
+    const Point tail = start + along * from, tip = start + along * to;
+    const auto place = [&](Point origin, double x, double y) { return origin + across * x - along * y; };
+    std::vector<Point> head;
+    if (!headPolygon_.empty()) {
+      for (const Point& corner : headPolygon_) head.push_back(place(tip, corner.x, corner.y));
+    } else {
+      head = {tip, place(tip, headWidth / 2, headHeight), place(tip, -headWidth / 2, headHeight)};
+    }
+    double headLength = 0;
+    for (const Point& corner : head) headLength = std::max(headLength, dot(tip - corner, along));
+    const double stemLength = std::max(to - from - headLength, 0.0);
+    if (!stemPolygon_.empty()) {
+      std::vector<Point> stem;
+      for (const Point& corner : stemPolygon_)
+        stem.push_back(tail + across * corner.x + along * (corner.y * stemLength));
+      painter.shape(Path::polygon(stem), color, edge.value_or(color), edge ? 1 : 0);
+    } else if (stemWidth > 0 && stemLength > 0) {
+      painter.line(tail, tail + along * stemLength, color, stemWidth);
+    }
+    painter.shape(Path::polygon(head), color, edge.value_or(color), edge ? 1 : 0);
+  }
+}
+
+}  // namespace vizire

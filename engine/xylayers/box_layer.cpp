@@ -1,0 +1,126 @@
+#include "xylayers/box_layer.h"
+
+#include "paint/box_style.h"
+
+#include "xy/axis.h"
+#include "xy/xy_chart.h"
+
+namespace vizire {
+
+void BoxLayer::setDataGap(double gap) {
+  require(gap < 1, "gap is not less than the whole");
+  barGap_ = std::max(gap, 0.0);
+  barWidth_.reset();
+}
+
+void BoxLayer::setDataWidth(double width) {
+  require(width > 0, "width is not positive");
+  barWidth_ = width;
+}
+
+double BoxLayer::pixelOf(const Axis& y, double value) { return std::round(y.pixelOf(value)); }
+
+BoxLayer::Column BoxLayer::columnOf(const Axis& x, double category) const {
+  double width = std::max(1.0, std::round(barWidth(x)));
+  if (std::fmod(width, 2) == 0) --width;
+  const double middle = std::floor(category), half = (width - 1) / 2;
+  return {middle, middle - half, middle + half + 1};
+}
+
+Range BoxLayer::xRange() const {
+  Range range = Layer::xRange();
+  if (!hasXData() || range.isEmpty()) return range;
+  Series xs;
+  for (std::size_t i = 0, count = pointCount(); i < count; ++i) {
+    if (!isGap(xOf(i))) xs.push_back(xOf(i));
+  }
+  std::sort(xs.begin(), xs.end());
+  double step = gap;
+  for (std::size_t i = 1; i < xs.size(); ++i) {
+    if (xs[i] > xs[i - 1] && !(xs[i] - xs[i - 1] >= step)) step = xs[i] - xs[i - 1];
+  }
+  if (!isGap(step)) range.include(Range{range.low - step / 2, range.high + step / 2});
+  return range;
+}
+
+Rect BoxLayer::boxOf(const Column& column, double a, double b) const {
+  const double low = std::min(a, b), high = std::max(a, b) + 1;
+  return chart_->swapsXY() ? Rect{low, column.low, high, column.high} : Rect{column.low, low, column.high, high};
+}
+
+void BoxLayer::lineAlong(Painter painter, const Column& column, double a, double b, Color color, double width) const {
+  const bool swapped = chart_->swapsXY();
+  painter.line(swapped ? Point{a, column.middle} : Point{column.middle, a},
+               swapped ? Point{b, column.middle} : Point{column.middle, b}, color, width);
+}
+
+void BoxLayer::lineAcross(Painter painter, double from, double to, double at, Color color, double width) const {
+  const bool swapped = chart_->swapsXY();
+  painter.line(swapped ? Point{at, from} : Point{from, at}, swapped ? Point{at, to} : Point{to, at}, color, width);
+}
+
+void BoxLayer::paintBody(Painter painter, const Rect& box, Color fill, Color edge) const {
+  if (depthX_ > 0 || depthY_ > 0) {
+    const Point shift{depthX_, -depthY_};
+    const Color side = painter.palette().brightened(fill, 0.75), top = painter.palette().brightened(fill, 1.15);
+    painter.shape(Path::polygon({{box.right, box.top},
+                                 {box.right, box.bottom},
+                                 Point{box.right, box.bottom} + shift,
+                                 Point{box.right, box.top} + shift}),
+                  side, edge);
+    painter.shape(Path::polygon({{box.left, box.top},
+                                 {box.right, box.top},
+                                 Point{box.right, box.top} + shift,
+                                 Point{box.left, box.top} + shift}),
+                  top, edge);
+  }
+  paintBox(painter, box, {fill, edge, effect_, barCorners_});
+}
+
+std::vector<PlacedPoint> BoxLayer::columns(const Axis& x, const Axis& y) const {
+  std::vector<PlacedPoint> points;
+  const bool swapped = chart_->swapsXY();
+  // Larger values lie at smaller pixels on an upright axis that runs the usual way.
+  const bool valuesFall = y.pixelOf(y.range().high) < y.pixelOf(y.range().low);
+  for (std::size_t item = 0, count = pointCount(); item < count; ++item) {
+    const double xValue = xOf(item);
+    Range extent;
+    for (std::size_t set = 0; set < extentSets(); ++set) extent.include(valueOf(set, item));
+    if (isGap(xValue) || extent.isEmpty()) continue;
+    const double category = x.pixelOf(xValue);
+    const double top = y.pixelOf(extent.high), bottom = y.pixelOf(extent.low);
+    const double valuePixel = valuesFall ? std::min(top, bottom) : std::max(top, bottom);
+    const double basePixel = valuesFall ? std::max(top, bottom) : std::min(top, bottom);
+    points.push_back({0, item, xValue, extent.high, extent.low, extent.high,
+                      swapped ? Point{valuePixel, category} : Point{category, valuePixel}, category, valuePixel,
+                      basePixel});
+  }
+  return points;
+}
+
+void BoxLayer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
+                     const Theme& theme) const {
+  const Painter painter(stack, z, theme);
+  painter.clipped(Path::rectangle(plotArea.grown(0.5)), [&](Painter inside) { paintMarks(inside, x, y, {}); });
+  // Labels stand over the top of each point's box and lines, with the fields of all its values.
+  paintLabels(painter, x, {columns(x, y)});
+}
+
+std::vector<HotSpot> BoxLayer::hotSpots(const Axis& x, const Axis& y) const {
+  std::vector<HotSpot> spots;
+  if (isMapDisabled_) return spots;
+  const std::string query = imageMap_ && imageMap_->query ? *imageMap_->query : defaultQuery();
+  for (const PlacedPoint& point : columns(x, y)) {
+    const Column column = columnOf(x, point.category);
+    Rect box = boxOf(column, std::round(point.valuePixel), std::round(point.basePixel));
+    // A box too small to point at gets a hot spot of the least size about its middle.
+    const Point middle = box.center();
+    const double w = std::max(box.width(), minMapSize_), h = std::max(box.height(), minMapSize_);
+    box = {std::round(middle.x - w / 2), std::round(middle.y - h / 2), std::round(middle.x - w / 2) + std::round(w),
+           std::round(middle.y - h / 2) + std::round(h)};
+    spots.push_back(HotSpot::rectangle(box, fieldsOf(x, point), query));
+  }
+  return spots;
+}
+
+}  // namespace vizire
