@@ -193,6 +193,37 @@ TEST_F(ThreeD, FlatOneRowAndEmptySurfacesStillMakePictures) {
   }
 }
 
+TEST_F(ThreeD, AFrameDrawsTheEdgesOfTheCellsOnly) {
+  for (const auto& [mode, diagonal] : {std::pair{3, true}, {4, false}}) {
+    const Handle made = chart("SurfaceChart", 90, 0);
+    made("ThreeDChart.setWallVisibility", {false, false, false});
+    made("SurfaceChart.setData", {List{0, 5, 10}, List{0, 5, 10}, List{5, 5, 5, 5, 5, 5, 5, 5, 5}});
+    made("SurfaceChart.setShadingMode", {mode, 2});
+    const Pixels picture = pixels(made);
+    const auto inked = [&](double x, double y) {
+      const Point p = at(made, x, y, 5);
+      return picture.at(static_cast<int>(p.x), static_cast<int>(p.y)) != static_cast<std::uint32_t>(white);
+    };
+    EXPECT_TRUE(inked(5, 2.5)) << "an edge between two cells";
+    EXPECT_FALSE(inked(3.5, 1.5)) << "inside a cell";
+    EXPECT_EQ(inked(2.5, 2.5), diagonal) << "the diagonal of a cell, for triangles only";
+  }
+}
+
+TEST_F(ThreeD, AGroupShowsInTheLegendByItsIcon) {
+  const Handle made = chart("ThreeDScatterChart", 20, 30);
+  made("BaseChart.addLegend", {5, 5, true, "", 10});
+  const Handle group =
+      made.part("ThreeDScatterChart.addScatterGroup", {List{1}, List{1}, List{1}, "one", 7, 9, red, -1});
+  group("ThreeDScatterGroup.setLegendIcon", {20, 10, blue});
+  const Pixels picture = pixels(made);
+  int blues = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) blues += picture.at(x, y) == static_cast<std::uint32_t>(blue);
+  }
+  EXPECT_GE(blues, 18 * 8) << "a box of 20 by 10";
+}
+
 TEST_F(ThreeD, BadArgumentsAreRefused) {
   const Handle made = create("SurfaceChart", {300, 200, white, transparent, 0});
   struct Case {
