@@ -88,6 +88,10 @@ std::vector<ThreeDScatterChart::Placed> ThreeDScatterChart::placed() const {
     for (std::size_t i = 0; i < count; ++i) {
       if (isGap(group.x[i]) || isGap(group.y[i]) || isGap(group.z[i])) continue;
       const Vec3 world = worldOf(group.x[i], group.y[i], group.z[i]);
+      // Outside the scales that the client set.
+      const Vec3 half = box() * 0.5;
+      if (std::abs(world.x) > half.x + 1e-6 || std::abs(world.y) > half.y + 1e-6 || std::abs(world.z) > half.z + 1e-6)
+        continue;
       points.push_back({&group, s, i, view().project(world) + group.offset, view().depthOf(world), world});
     }
   }

@@ -169,6 +169,14 @@ const DepthCanvas& SurfaceChart::canvas() const {
         v.isGap = isGap(z) || isGap(m.colorValue(i, j));
         if (v.isGap) continue;
         v.world = worldOf(m.xs[i], m.ys[j], z);
+        // Beyond the scales that the client set, the surface is cut off at the sides and flattened at the top and
+        // the bottom.
+        const Vec3 half = box() * 0.5;
+        if (std::abs(v.world.x) > half.x + 1e-6 || std::abs(v.world.y) > half.y + 1e-6) {
+          v.isGap = true;
+          continue;
+        }
+        v.world.z = std::clamp(v.world.z, -half.z, half.z);
         v.at = view().project(v.world);
         v.depth = view().depthOf(v.world);
         bounds.include(v.at);

@@ -193,6 +193,23 @@ TEST_F(ThreeD, FlatOneRowAndEmptySurfacesStillMakePictures) {
   }
 }
 
+TEST_F(ThreeD, WhatLiesBeyondTheScalesIsLeftOutOrCutOff) {
+  const Handle scatter = chart("ThreeDScatterChart", 20, 30);
+  scatter("ThreeDScatterChart.addScatterGroup", {List{5, 20}, List{5, 5}, List{5, 5}, "", 7, 9, red, -1});
+  const std::string map = scatter.text("BaseChart.getHTMLImageMap", {"go"});
+  EXPECT_EQ(std::count(map.begin(), map.end(), '<'), 1) << "one point within the box: " << map;
+
+  // The far part rises beyond the top of the z axis, and is flattened there: seen from above, it shows.
+  const Handle surface = chart("SurfaceChart", 30, 0);
+  surface("SurfaceChart.setData", {List{0, 10}, List{0, 10}, List{5, 5, 30, 30}});
+  surface("SurfaceChart.setInterpolation", {21, 21, 0});
+  const Point top = at(surface, 5, 9, 10);
+  const Series values = numbersOf(surface("SurfaceChart.getValuesAtPixel", {top.x, top.y}));
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_NEAR(values[1], 9, 0.3);
+  EXPECT_NEAR(values[2], 5 + 25 * values[1] / 10, 1e-6) << "the value of the data, beyond the scale";
+}
+
 TEST_F(ThreeD, AFrameDrawsTheEdgesOfTheCellsOnly) {
   for (const auto& [mode, diagonal] : {std::pair{3, true}, {4, false}}) {
     const Handle made = chart("SurfaceChart", 90, 0);
