@@ -5,9 +5,19 @@
 
 namespace vizire {
 
-void ThreeDScatterGroup::setDataSymbol(ShapeCode shape, SymbolSize symbolSize, std::optional<Color> fillColor,
+void ThreeDScatterGroup::setDataSymbol(Argument shape, SymbolSize symbolSize, std::optional<Color> fillColor,
                                        std::optional<Color> edgeColor, Length lineWidth) {
-  symbol = shape, size = symbolSize, fill = fillColor, edge = edgeColor, edgeWidth = lineWidth;
+  if (!shape.isNumeric()) {
+    const Picture picture = theme->loadPicture(shape.text());
+    const double scale = std::min(symbolSize.width / std::max(picture.size.width, 1.0),
+                                  symbolSize.height / std::max(picture.size.height, 1.0));
+    image = scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
+                             std::max(1.0, std::round(picture.size.height * scale))});
+    polygon.clear();
+    return;
+  }
+  symbol = FromArgument<ShapeCode>::from(shape);
+  size = symbolSize, fill = fillColor, edge = edgeColor, edgeWidth = lineWidth;
   image = {}, polygon.clear();
 }
 

@@ -13,7 +13,8 @@ class ThreeDScatterGroup : public Object {
   ThreeDScatterGroup(Series x, Series y, Series z, std::string name)
       : x(std::move(x)), y(std::move(y)), z(std::move(z)), name(std::move(name)) {}
 
-  void setDataSymbol(ShapeCode symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edgeColor,
+  // A shape by its code, or an image file drawn within a square of the size.
+  void setDataSymbol(Argument symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edgeColor,
                      Length lineWidth);
   void setDataSymbol2(std::string image);
   void setDataSymbol3(const DrawArea& image);

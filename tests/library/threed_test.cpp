@@ -144,3 +144,19 @@ TEST_F(ThreeD, ASurfaceIsDrawnAndAnsweredThroughTheFactory) {
   EXPECT_EQ(errorOf([&] { chart.run("setShadingMode", {9}); }), 5);
   EXPECT_EQ(chart.call("makeChart2", {4}).upperBound() + 1, 54 + 300 * 260 * 3);
 }
+
+TEST_F(ThreeD, AGroupTakesAnImageFileAsItsSymbolAtTheSizeGiven) {
+  const Variant image = api.call("DrawArea");
+  image.run("setSize", {40, 20, 0x0000FF});
+  const std::string file = testing::TempDir() + "symbol.bmp";
+  ASSERT_EQ(shown(image.call("outBMP", {file.c_str()})), "True");
+  const Variant chart = api.call("ThreeDScatterChart", {300, 200, 0xFFFFFF});
+  chart.run("setWallVisibility", {false, false, false});
+  const Variant group = chart.call("addScatterGroup", {arrayOf({5}), arrayOf({5}), arrayOf({5})});
+  group.run("setDataSymbol", {file.c_str(), 20});
+  const int x = chart.call("getXCoor", {5, 5, 5}).toLong(), y = chart.call("getYCoor", {5, 5, 5}).toLong();
+  const Variant picture = chart.call("makeChart3");
+  EXPECT_EQ(shown(picture.call("getPixel", {x + 8, y})), "255L") << "the image, 20 wide";
+  EXPECT_EQ(shown(picture.call("getPixel", {x + 12, y})), "0xFFFFFF");
+  EXPECT_EQ(shown(picture.call("getPixel", {x, y + 7})), "0xFFFFFF") << "and half as high";
+}
