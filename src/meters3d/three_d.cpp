@@ -217,7 +217,8 @@ const ClassInfo& threeDScatterGroupClass() {
           procedure("setDataSymbol",
                     {"symbol", optional("size"), {"fillColor", -1}, {"edgeColor", -1}, {"lineWidth", 1}},
                     "Marks the points with a shape of this size; with an array, the polygon of setDataSymbol4; "
-                    "with a file name or a drawing surface and no size, its picture.")
+                    "with a file name or a drawing surface and no size, its picture; with a file name and a size, "
+                    "the image fitted to a square of that size.")
               .handledBy(setDataSymbol),
           procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
               .handledBy(setDataSymbol2),
