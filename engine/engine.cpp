@@ -12,6 +12,7 @@ void addXyLayerRequests(RequestTable&);
 void addColorAxisRequests(RequestTable&);
 void addColourLayerRequests(RequestTable&);
 void addMeterRequests(RequestTable&);
+void addThreeDRequests(RequestTable&);
 void addPieRequests(RequestTable&);
 void addPyramidRequests(RequestTable&);
 void addTreeMapRequests(RequestTable&);
@@ -31,6 +32,7 @@ const RequestTable& requestTable() {
     addColorAxisRequests(requests);
     addColourLayerRequests(requests);
     addMeterRequests(requests);
+    addThreeDRequests(requests);
     addPieRequests(requests);
     addPyramidRequests(requests);
     addTreeMapRequests(requests);

@@ -168,6 +168,17 @@ class Axis : public Object {
   };
   LineFrame lineFrame() const;
   double majorTickLength() const { return majorTickLength_; }
+  // For a chart that draws the axis its own way.
+  bool hasOwnScale() const { return kind_ != Kind::Automatic; }
+  const TextBox& labelStyle() const { return labelStyle_; }
+  const TextBox& titleBox() const { return title_; }
+  Color lineColor() const { return axisColor_; }
+  double lineWidth() const { return width_; }
+  Color tickColorOf(bool isMajor) const { return isMajor ? tickColor_ : minorTickColor_.value_or(tickColor_); }
+  double tickLengthOf(bool isMajor) const { return isMajor ? majorTickLength_ : minorTickLength_; }
+  double tickWidthOf(bool isMajor) const { return isMajor ? majorTickWidth_ : minorTickWidth_; }
+  double labelGap() const { return labelGap_; }
+  double titleGap() const { return titleGap_; }
 
  protected:
   // Major ticks at these values in place of those the scale chose, labelled as it labels them.

@@ -72,12 +72,6 @@ class XYChart : public Chart {
   void setClipping(double margin) { clipMargin_ = margin; }
   void layoutAxes() const { layOut(); }
 
-  // Adds a layer of a kind of its own, made from the chart and the arguments.
-  template <class L, class... Arguments>
-  L& addSpecialLayer(Arguments&&... arguments) {
-    return addLayerOf<L>(std::forward<Arguments>(arguments)...);
-  }
-
   // The y axis that a layer is drawn against.
   const Axis& yAxisOf(const Layer& layer) const;
   Color nextDataColor() { return Color::paletteEntry(colors::firstDataEntry + dataColors_++); }

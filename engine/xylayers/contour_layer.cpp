@@ -44,6 +44,7 @@ ContourLayer::ContourLayer(XYChart& chart, Series xData, Series yData, Series zD
     requireMonotonic(x_, "xData");
     requireMonotonic(y_, "yData");
   } else {
+    require(zData.size() != nx * ny || nx == ny, "a grid needs two values of x and two of y at least");
     require(nx == ny, "xData and yData differ in length: scattered points take one of each");
     require(nx <= limits::scatteredPoints, "there are too many scattered points");
   }

@@ -29,6 +29,7 @@ Range finiteRange(const Series& values) {
 HeatMapLayer::HeatMapLayer(XYChart& chart, Series zData, int xCount)
     : Layer(chart, Kind::Special), z_(std::move(zData)), isCounted_(true), axis_(chart, chart.theme(), true) {
   require(xCount > 0, "xCount is not a count of cells");
+  require(xCount <= limits::pixelsPerSide, "xCount is more cells than a chart can show side by side");
   columns_ = static_cast<std::size_t>(xCount);
   rows_ = std::max<std::size_t>((z_.size() + columns_ - 1) / columns_, 1);
   for (std::size_t i = 0; i <= columns_; ++i) xEdges_.push_back(static_cast<double>(i) - 0.5);

@@ -7,15 +7,15 @@ namespace vizire {
 namespace {
 
 Layer& addDiscreteHeatMapLayer(XYChart& chart, Series zData, int xCount) {
-  return chart.addSpecialLayer<HeatMapLayer>(std::move(zData), xCount);
+  return chart.addLayerOf<HeatMapLayer>(std::move(zData), xCount);
 }
 
 Layer& addDiscreteHeatMapLayer2(XYChart& chart, Series xGrid, Series yGrid, Series zData) {
-  return chart.addSpecialLayer<HeatMapLayer>(std::move(xGrid), std::move(yGrid), std::move(zData));
+  return chart.addLayerOf<HeatMapLayer>(std::move(xGrid), std::move(yGrid), std::move(zData));
 }
 
 Layer& addContourLayer(XYChart& chart, Series xData, Series yData, Series zData) {
-  return chart.addSpecialLayer<ContourLayer>(std::move(xData), std::move(yData), std::move(zData));
+  return chart.addLayerOf<ContourLayer>(std::move(xData), std::move(yData), std::move(zData));
 }
 
 }  // namespace

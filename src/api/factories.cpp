@@ -6,6 +6,7 @@
 #include "finance/data.h"
 #include "finance/finance_chart.h"
 #include "meters3d/meters.h"
+#include "meters3d/three_d.h"
 #include "xy/xy.h"
 
 namespace zintaro {
@@ -57,6 +58,8 @@ const Family& factoryMembers() {
                    chartFactory(multiChartClass, "MultiChart", "A new chart that holds other charts."),
                    chartFactory(linearMeterClass, "LinearMeter", "A new meter with a straight scale."),
                    chartFactory(angularMeterClass, "AngularMeter", "A new dial meter."),
+                   chartFactory(surfaceChartClass, "SurfaceChart", "A new 3-D surface chart."),
+                   chartFactory(threeDScatterChartClass, "ThreeDScatterChart", "A new 3-D scatter chart."),
                    chartFactory(pieChartClass, "PieChart", "A new pie chart."),
                    chartFactory(pyramidChartClass, "PyramidChart", "A new pyramid, cone or funnel chart."),
                    chartFactory(treeMapChartClass, "TreeMapChart", "A new tree-map chart."),

@@ -15,9 +15,6 @@ const Family& informationMembers() {
   return family;
 }
 
-// The places of factories whose classes are still to come, so that the members after them keep their numbers.
-Run notYet(int factories) { return {{}, factories, 0}; }
-
 // Each version of the interface added its constants, then its methods, behind those of the one before.
 std::vector<Run> slotOrder() {
   const Family &constants = constantMembers(), &factories = factoryMembers(), &time = timeMembers(),
@@ -72,14 +69,14 @@ std::vector<Run> slotOrder() {
       constants.one("EndPoints"),
       constants.run("DefaultShading", "RectangularFrame"),
       encoders.run("brushedMetalColor", "cylinderEffect"),
-      notYet(1),  // SurfaceChart
+      factories.one("SurfaceChart"),
       factories.one("PyramidChart"),
 
       constants.run("ClearType", "CompatAntiAlias"),
       constants.one("DataBound"),
       encoders.run("ClearTypeMono", "phongLighting"),
       arrays.run("bSearch", "arraySlice"),
-      notYet(1),  // ThreeDScatterChart
+      factories.one("ThreeDScatterChart"),
       factories.one("RanSeries"),
 
       constants.run("TriangularPointer2", "LinePointer2"),

@@ -6,6 +6,7 @@
 #include "finance/data.h"
 #include "finance/finance_chart.h"
 #include "meters3d/meters.h"
+#include "meters3d/three_d.h"
 #include "web/web.h"
 #include "xy/xy.h"
 #include "xylayers/colour_layers.h"
@@ -54,6 +55,9 @@ std::span<const ClassRef> allClasses() {
       meterPointerClass,
       angularMeterClass,
       linearMeterClass,
+      surfaceChartClass,
+      threeDScatterChartClass,
+      threeDScatterGroupClass,
       pieChartClass,
       sectorClass,
       pyramidChartClass,

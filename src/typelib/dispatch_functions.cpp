@@ -89,7 +89,9 @@ HRESULT invokeSlot(Object& object, const Slot& slot, const DISPPARAMS& parameter
     if (!given[i] || call[i].isMissing()) {
       if (!parameter.isOptional)
         return given[i] || parameters.cNamedArgs ? DISP_E_PARAMNOTOPTIONAL : DISP_E_BADPARAMCOUNT;
-      call.setArgument(i, slot.defaults[i]);
+      // A variable that holds the missing value stays the caller's, so that the member may store into it.
+      const bool keepsVariable = given[i] && call.isByReference(i) && parameter.defaultValue.type == VT_EMPTY;
+      if (!keepsVariable) call.setArgument(i, slot.defaults[i]);
     } else if (parameter.type != VT_VARIANT && call[i].vt != parameter.type) {
       if (FAILED(VariantChangeType(&converted, const_cast<Variant*>(&call[i]), 0, parameter.type))) {
         if (badArgument) *badArgument = static_cast<UINT>(given[i] - parameters.rgvarg);

@@ -250,6 +250,10 @@ TEST_F(Contour, DataThatCannotBeContoured) {
             }),
             "XYChart.addContourLayer: xData of a grid neither rises nor falls");
   EXPECT_EQ(errorOf([&] {
+              chart("XYChart.addContourLayer", {List{0}, List{0, 1, 2}, List{1, 2, 3}});
+            }),
+            "XYChart.addContourLayer: a grid needs two values of x and two of y at least");
+  EXPECT_EQ(errorOf([&] {
               layer("ContourLayer.setZData", {List{1, 2}});
             }),
             "ContourLayer.setZData: zData has 2 values: a grid of 41 by 41 takes 1681");

@@ -1,0 +1,195 @@
+#include "threed/scatter_chart.h"
+
+#include "core/limits.h"
+#include "paint/symbol.h"
+
+namespace vizire {
+
+void ThreeDScatterGroup::setDataSymbol(Argument shape, SymbolSize symbolSize, std::optional<Color> fillColor,
+                                       std::optional<Color> edgeColor, Length lineWidth) {
+  if (!shape.isNumeric()) {
+    const Picture picture = theme->loadPicture(shape.text());
+    const double scale = std::min(symbolSize.width / std::max(picture.size.width, 1.0),
+                                  symbolSize.height / std::max(picture.size.height, 1.0));
+    image = scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
+                             std::max(1.0, std::round(picture.size.height * scale))});
+    polygon.clear();
+    return;
+  }
+  symbol = FromArgument<ShapeCode>::from(shape);
+  size = symbolSize, fill = fillColor, edge = edgeColor, edgeWidth = lineWidth;
+  image = {}, polygon.clear();
+}
+
+void ThreeDScatterGroup::setDataSymbol2(std::string file) {
+  image = theme->loadPicture(file);
+  polygon.clear();
+}
+
+void ThreeDScatterGroup::setDataSymbol3(const DrawArea& surface) {
+  image = surface.picture();
+  polygon.clear();
+}
+
+void ThreeDScatterGroup::setDataSymbol4(Series corners, SymbolSize symbolSize, std::optional<Color> fillColor,
+                                        std::optional<Color> edgeColor) {
+  require(corners.size() >= 6 && corners.size() % 2 == 0, "polygon needs x and y of at least three points");
+  Rect bounds = Rect::none();
+  for (std::size_t i = 0; i + 1 < corners.size(); i += 2) bounds.include(Point{corners[i], corners[i + 1]});
+  const double scale = std::max(bounds.width(), bounds.height());
+  require(scale > 0 && std::isfinite(scale), "polygon has no extent");
+  polygon.clear();
+  // Drawn with y up, as the corners are given.
+  for (std::size_t i = 0; i + 1 < corners.size(); i += 2)
+    polygon.push_back(Point{corners[i] - bounds.center().x, bounds.center().y - corners[i + 1]} * (1 / scale));
+  size = symbolSize, fill = fillColor, edge = edgeColor, image = {};
+}
+
+void ThreeDScatterGroup::setLegendIcon(Length width, OrAuto<Length> height, std::optional<Color> color) {
+  legendIcon = std::pair(Size{width, height.value_or(width)}, color);
+}
+
+std::unique_ptr<ThreeDScatterChart> ThreeDScatterChart::create(Length width, Length height, Color bgColor,
+                                                               Color edgeColor, Effect raisedEffect) {
+  return std::make_unique<ThreeDScatterChart>(Size{width, height}, bgColor, edgeColor, raisedEffect);
+}
+
+ThreeDScatterGroup& ThreeDScatterChart::addScatterGroup(Series xData, Series yData, Series zData, std::string name,
+                                                        ShapeCode symbol, SymbolSize symbolSize,
+                                                        std::optional<Color> fillColor,
+                                                        std::optional<Color> edgeColor) {
+  require(groups_.size() < static_cast<std::size_t>(limits::tableCells), "there are too many groups");
+  ThreeDScatterGroup& group =
+      groups_.emplace_back(std::move(xData), std::move(yData), std::move(zData), std::move(name));
+  group.theme = &theme_;
+  group.symbol = symbol, group.size = symbolSize, group.fill = fillColor, group.edge = edgeColor;
+  return group;
+}
+
+ThreeDChart::Ranges ThreeDScatterChart::dataRanges() const {
+  Ranges ranges;
+  for (const ThreeDScatterGroup& group : groups_) {
+    const std::size_t count = std::min({group.x.size(), group.y.size(), group.z.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+      if (isGap(group.x[i]) || isGap(group.y[i]) || isGap(group.z[i])) continue;
+      ranges.x.include(group.x[i]), ranges.y.include(group.y[i]), ranges.z.include(group.z[i]);
+    }
+  }
+  return ranges;
+}
+
+// An automatic colour is the group's, or that of z on the colour axis once the chart shows one.
+Color ThreeDScatterChart::fillOf(const ThreeDScatterGroup& group, std::size_t set,
+                                 std::optional<std::size_t> item) const {
+  if (group.fill) return *group.fill;
+  if (showsColorAxis()) {
+    const Range range = colors().range();
+    const double z = item ? group.z[*item] : (range.low + range.high) / 2;
+    return colors().colorOf(z).color();
+  }
+  return theme_.palette.entry(8 + static_cast<int>(set));
+}
+
+std::vector<ThreeDScatterChart::Placed> ThreeDScatterChart::placed() const {
+  std::vector<Placed> points;
+  for (std::size_t s = 0; s < groups_.size(); ++s) {
+    const ThreeDScatterGroup& group = groups_[s];
+    const std::size_t count = std::min({group.x.size(), group.y.size(), group.z.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+      if (isGap(group.x[i]) || isGap(group.y[i]) || isGap(group.z[i])) continue;
+      const Vec3 world = worldOf(group.x[i], group.y[i], group.z[i]);
+      // Outside the scales that the client set.
+      const Vec3 half = box() * 0.5;
+      if (std::abs(world.x) > half.x + 1e-6 || std::abs(world.y) > half.y + 1e-6 || std::abs(world.z) > half.z + 1e-6)
+        continue;
+      points.push_back({&group, s, i, view().project(world) + group.offset, view().depthOf(world), world});
+    }
+  }
+  std::stable_sort(points.begin(), points.end(), [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+  return points;
+}
+
+void ThreeDScatterChart::paintData(DepthStack& stack) const {
+  const Painter painter(stack, dataDepth, theme_);
+  for (const Placed& point : placed()) {
+    const ThreeDScatterGroup& group = *point.group;
+    if (group.dropLine) {
+      const Point foot = view().project({point.world.x, point.world.y, floorZ()}) + group.offset;
+      painter.line(foot, point.at, group.dropLine->first, group.dropLine->second);
+    }
+    const Color fill = fillOf(group, point.set, point.item);
+    const Color edge = group.edge.value_or(painter.palette().brightened(fill, 0.7));
+    const Size size{group.size.width, group.size.height};
+    if (group.image) {
+      painter.picture(group.image, Rect::at(point.at, group.image.size, Alignment::Center).topLeft());
+    } else if (!group.polygon.empty()) {
+      std::vector<Point> corners;
+      for (const Point& corner : group.polygon)
+        corners.push_back(point.at + Point{corner.x * size.width, corner.y * size.height});
+      painter.shape(Path::polygon(corners), fill, edge, group.edgeWidth);
+    } else if (group.symbol.kind != ShapeCode::None) {
+      paintSymbol(painter, group.symbol, point.at, size, fill, edge, group.edgeWidth);
+    }
+  }
+}
+
+std::vector<LegendEntry> ThreeDScatterChart::legendEntries() const {
+  std::vector<LegendEntry> entries;
+  for (std::size_t s = 0; s < groups_.size(); ++s) {
+    const ThreeDScatterGroup& group = groups_[s];
+    if (group.name.empty()) continue;
+    const Color fill = fillOf(group, s, std::nullopt);
+    LegendEntry entry{group.name, fill};
+    if (group.legendIcon) {
+      entry.color = group.legendIcon->second.value_or(fill);
+      entry.keySize = group.legendIcon->first;
+    } else if (group.image) {
+      entry.symbol =
+          scaled(group.image, {std::min(group.image.size.width, 14.0), std::min(group.image.size.height, 14.0)});
+      entry.color = colors::transparent;
+    } else if (group.symbol.kind != ShapeCode::None || !group.polygon.empty()) {
+      const Size size{std::min(group.size.width, 14.0), std::min(group.size.height, 14.0)};
+      const Color edge = group.edge.value_or(theme_.palette.brightened(fill, 0.7));
+      entry.symbol = group.polygon.empty() ? symbolPicture(group.symbol, size, fill, edge, theme_)
+                                           : makePicture(size, theme_, [&](Painter painter) {
+                                               std::vector<Point> corners;
+                                               for (const Point& c : group.polygon)
+                                                 corners.push_back(Point{size.width / 2, size.height / 2} +
+                                                                   Point{c.x * size.width, c.y * size.height});
+                                               painter.shape(Path::polygon(corners), fill, edge);
+                                             });
+      entry.color = colors::transparent;
+    }
+    entry.fields = fieldsOf({{"dataSetName", Field(group.name)}, {"label", Field(group.name)}});
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+std::vector<HotSpot> ThreeDScatterChart::hotSpots() const {
+  layOut();
+  std::vector<HotSpot> spots;
+  std::vector<Placed> points = placed();
+  // The nearest first, as the visitor sees them.
+  std::reverse(points.begin(), points.end());
+  for (const Placed& point : points) {
+    const ThreeDScatterGroup& group = *point.group;
+    const double radius = std::max({group.size.width, group.size.height, 6.0}) / 2;
+    Fields fields =
+        fieldsOf({{"x", Field(group.x[point.item])},
+                  {"y", Field(group.y[point.item])},
+                  {"z", Field(group.z[point.item])},
+                  {"dataSet", Field(point.set)},
+                  {"dataSetName", Field(group.name)},
+                  {"dataItem", Field(point.item)}},
+                 [this, item = point.item](std::string_view name) { return extraFields().find(name, item); });
+    spots.push_back({HotSpot::Shape::Circle,
+                     {rounded(point.at), rounded(point.at) + Point{std::round(radius), 0}},
+                     std::move(fields),
+                     "x={x}&y={y}&z={z}&dataSet={dataSet}&dataItem={dataItem}"});
+  }
+  for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
+  return spots;
+}
+
+}  // namespace vizire

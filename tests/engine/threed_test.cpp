@@ -1,0 +1,278 @@
+// The 3-D charts, through their requests: where points of the data are drawn, what hides what, and what a surface
+// shows at a pixel.
+#include "support/engine_support.h"
+
+namespace {
+
+const Value transparent = static_cast<int>(0xFF000000);
+constexpr int white = 0xFFFFFF, red = 0xFF0000, blue = 0x0000FF;
+
+class ThreeD : public EngineTest {
+ protected:
+  // A box 100 by 80 by 60 pixels about (150, 100), each axis from 0 to 10, seen as given.
+  static Handle chart(const std::string& kind, double elevation, double rotation, double twist = 0,
+                      double perspective = 0) {
+    const Handle made = create(kind, {300, 200, white, transparent, 0});
+    made("ThreeDChart.setPlotRegion", {150, 100, 100, 80, 60});
+    made("ThreeDChart.setViewAngle", {elevation, rotation, twist});
+    made("ThreeDChart.setPerspective", {perspective});
+    for (const char* axis : {"ThreeDChart.xAxis", "ThreeDChart.yAxis", "ThreeDChart.zAxis"})
+      made.part(axis)("Axis.setLinearScale", {0, 10, 5, 0});
+    return made;
+  }
+  static Point at(const Handle& chart, double x, double y, double z) {
+    return {chart.number("ThreeDChart.getXCoor", {x, y, z}), chart.number("ThreeDChart.getYCoor", {x, y, z})};
+  }
+  static Pixels pixels(const Handle& chart) { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()); }
+};
+
+TEST_F(ThreeD, PointsAreTurnedTiltedTwistedAndPutInPerspective) {
+  struct Case {
+    double elevation, rotation, twist, x, y, z;
+    Point expected;
+  };
+  // Worked by hand: half the box is 50 along x, 40 along y and 30 along z.
+  for (const Case& c : {
+           Case{0, 0, 0, 10, 5, 5, {200, 100}},   // x runs to the right
+           Case{0, 0, 0, 5, 5, 10, {150, 70}},    // z up
+           Case{0, 90, 0, 5, 10, 5, {190, 100}},  // turned a quarter: y runs to the right
+           Case{0, 90, 0, 10, 5, 5, {150, 100}},  // and x towards the viewer
+           Case{90, 0, 0, 5, 10, 5, {150, 60}},   // from above, y runs up
+           Case{0, 0, 90, 10, 5, 5, {150, 50}},   // twisted a quarter, x runs up
+       }) {
+    EXPECT_EQ(at(chart("SurfaceChart", c.elevation, c.rotation, c.twist), c.x, c.y, c.z), c.expected)
+        << c.elevation << " " << c.rotation << " " << c.twist;
+  }
+  // The nearest side is drawn twice as large as the farthest at a perspective of 100.
+  const Handle seen = chart("ThreeDScatterChart", 0, 0, 0, 100);
+  EXPECT_NEAR(at(seen, 10, 0, 5).x - 150, 2 * (at(seen, 10, 10, 5).x - 150), 1.01);
+  const Handle surface = chart("SurfaceChart", 20, 30);
+  EXPECT_EQ(surface.number("ThreeDChart.getPlotRegionDepth"), 80);
+  EXPECT_EQ(surface.number("ThreeDChart.getRotationAngle"), 30);
+}
+
+TEST_F(ThreeD, WallsAndTheirGridsStayBehindTheDataFromEveryAngle) {
+  for (const double elevation : {-40.0, 15.0, 60.0}) {
+    for (double rotation = 0; rotation < 360; rotation += 45) {
+      const Handle made = chart("ThreeDScatterChart", elevation, rotation);
+      made("ThreeDChart.setWallColor", {blue, blue, blue, blue});
+      made("ThreeDChart.setWallThickness", {8});
+      made("ThreeDChart.setWallGrid", {0x00FF00});
+      for (const double z : {1.0, 9.0}) {
+        made("ThreeDScatterChart.addScatterGroup",
+             {List{1, 9}, List{1, 9}, List{z, z}, "", 1, 12, red, red});  // squares near two corners
+      }
+      const Pixels picture = pixels(made);
+      for (const auto& [x, y, z] : {std::tuple{1, 1, 1}, {9, 9, 1}, {1, 1, 9}, {9, 9, 9}}) {
+        const Point p = at(made, x, y, z);
+        EXPECT_EQ(picture.at(static_cast<int>(p.x), static_cast<int>(p.y)), static_cast<std::uint32_t>(red))
+            << elevation << " " << rotation << " at " << x << y << z;
+      }
+    }
+  }
+}
+
+TEST_F(ThreeD, NearerSymbolsLieOverFartherOnes) {
+  for (const auto& [rotation, front] : {std::pair{0.0, red}, {180.0, blue}}) {
+    const Handle made = chart("ThreeDScatterChart", 0, rotation);
+    made("ThreeDScatterChart.addScatterGroup", {List{5}, List{0}, List{5}, "near", 1, 15, red, red});
+    made("ThreeDScatterChart.addScatterGroup", {List{5}, List{10}, List{5}, "far", 1, 15, blue, blue});
+    EXPECT_EQ(pixels(made).at(150, 100), static_cast<std::uint32_t>(front)) << rotation;
+  }
+}
+
+TEST_F(ThreeD, ASurfaceHidesWhatLiesBehindItAndShowsItsValues) {
+  // A block three deep along the near side, ten high, and the floor of it behind.
+  const auto step = [](double rotation) {
+    const Handle made = chart("SurfaceChart", 30, rotation);
+    made("SurfaceChart.setData", {List{0, 10}, List{0, 3, 3.01, 10}, List{10, 10, 10, 10, 0, 0, 0, 0}});
+    return made;
+  };
+  const Handle near = step(0);
+  const Point behind = at(near, 5, 5, 0);
+  const Series hidden = numbersOf(near("SurfaceChart.getValuesAtPixel", {behind.x, behind.y}));
+  ASSERT_EQ(hidden.size(), 4u);
+  EXPECT_LT(hidden[1], 3.02) << "the block stands in front";
+  const Handle far = step(180);
+  const Point open = at(far, 5, 5, 0);
+  const Series seen = numbersOf(far("SurfaceChart.getValuesAtPixel", {open.x, open.y}));
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_NEAR(seen[0], 5, 0.3);
+  EXPECT_NEAR(seen[1], 5, 0.3);
+  EXPECT_NEAR(seen[2], 0, 1e-9);
+  EXPECT_TRUE(numbersOf(far("SurfaceChart.getValuesAtPixel", {5, 5})).empty()) << "no surface there";
+}
+
+TEST_F(ThreeD, GapsLeaveHolesAndCellsMeetWithoutSeams) {
+  const Handle made = chart("SurfaceChart", 90, 0);
+  made("ThreeDChart.setWallVisibility", {false, false, false});
+  const Value gap = 1.7e308;
+  // Five by five, flat at 5 but for a gap at the first corner; lit evenly, so that every cell has one colour.
+  List z(25, 5);
+  z[0] = gap;
+  made("SurfaceChart.setData", {List{0, 2.5, 5, 7.5, 10}, List{0, 2.5, 5, 7.5, 10}, z});
+  made("SurfaceChart.setLighting", {1, 0, 0, 1});
+  EXPECT_TRUE(numbersOf(made("SurfaceChart.getValuesAtPixel", {at(made, 1, 1, 5).x, at(made, 1, 1, 5).y})).empty());
+  const Pixels picture = pixels(made);
+  const Point from = at(made, 0.2, 6, 5), to = at(made, 9.8, 6, 5);
+  const std::uint32_t first = picture.at(static_cast<int>(from.x), static_cast<int>(from.y));
+  EXPECT_NE(first, static_cast<std::uint32_t>(white));
+  for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x)
+    EXPECT_EQ(picture.at(x, static_cast<int>(from.y)), first) << "at " << x;
+  EXPECT_EQ(picture.at(static_cast<int>(at(made, 1, 1, 5).x), static_cast<int>(at(made, 1, 1, 5).y)),
+            static_cast<std::uint32_t>(white))
+      << "the hole shows the background";
+}
+
+TEST_F(ThreeD, TheColourAxisColoursSurfacesAndAutomaticSymbols) {
+  const Handle surface = chart("SurfaceChart", 90, 0);
+  surface("SurfaceChart.setData", {List{0, 10}, List{0, 10}, List{5, 5, 5, 5}});
+  surface("SurfaceChart.setLighting", {1, 0, 0, 1});
+  const Handle axis = surface.part("ThreeDChart.setColorAxis", {290, 10, 9, 100, 6});
+  axis("ColorAxis.setColorScale", {List{0, red, 5, red, 5, blue, 10, blue}, -1, -1});
+  EXPECT_EQ(pixels(surface).at(150, 100), static_cast<std::uint32_t>(blue)) << "z = 5 is blue from the step on";
+  EXPECT_EQ(surface.part("ThreeDChart.colorAxis").value.text(), axis.value.text()) << "the same axis";
+
+  const Handle scatter = chart("ThreeDScatterChart", 0, 0);
+  scatter("ThreeDScatterChart.addScatterGroup", {List{2, 8}, List{5, 5}, List{1, 9}, "", 1, 12, -1, -1});
+  scatter.part("ThreeDChart.setColorAxis", {290, 10, 9, 100, 6})("ColorAxis.setColorScale",
+                                                                 {List{0, red, 5, red, 5, blue, 10, blue}, -1, -1});
+  const Pixels picture = pixels(scatter);
+  for (const auto& [x, z, color] : {std::tuple{2, 1, red}, {8, 9, blue}}) {
+    const Point p = at(scatter, x, 5, z);
+    EXPECT_EQ(picture.at(static_cast<int>(p.x), static_cast<int>(p.y)), static_cast<std::uint32_t>(color)) << z;
+  }
+}
+
+TEST_F(ThreeD, ZonesTexturesAndLinesLieOnTheSurface) {
+  const auto flat = [] {
+    const Handle made = chart("SurfaceChart", 90, 0);
+    made("ThreeDChart.setWallVisibility", {false, false, false});
+    made("SurfaceChart.setData", {List{0, 10}, List{0, 10}, List{5, 5, 5, 5}});
+    made("SurfaceChart.setInterpolation", {21, 21, 0});
+    made("SurfaceChart.setLighting", {1, 0, 0, 1});
+    return made;
+  };
+  const Handle zoned = flat();
+  zoned("SurfaceChart.addSurfaceZone", {4, 4, 6, 6, red, transparent, 1});
+  const Pixels withZone = pixels(zoned);
+  EXPECT_EQ(withZone.at(150, 100), static_cast<std::uint32_t>(red)) << "in the zone";
+  EXPECT_NE(withZone.at(115, 100), static_cast<std::uint32_t>(red)) << "beside it";
+
+  const Handle textured = flat();
+  textured("SurfaceChart.setSurfaceTexture", {0x00FF00});
+  EXPECT_EQ(pixels(textured).at(120, 80), 0x00FF00u);
+
+  // Seen from below, the back in its own colour, or in the front's at a brightness.
+  const Handle back = flat();
+  back("ThreeDChart.setViewAngle", {-90, 0, 0});
+  back("SurfaceChart.setBackSideColor", {0x00FF00});
+  EXPECT_EQ(pixels(back).at(150, 100), 0x00FF00u);
+  back("SurfaceChart.setSurfaceTexture", {0xFFFFFF});
+  back("SurfaceChart.setBackSideBrightness", {0.5});
+  EXPECT_EQ(pixels(back).at(150, 100), 0x808080u);
+
+  // Seen from above the front is up: a line on the back only does not show, one on the front does.
+  for (const auto& [side, shows] : {std::pair{-1, false}, {1, true}, {0, true}}) {
+    const Handle lined = flat();
+    lined("SurfaceChart.addSurfaceLine", {List{0, 10}, List{5, 5}, blue, 3, side});
+    EXPECT_EQ(pixels(lined).at(150, 100) == static_cast<std::uint32_t>(blue), shows) << side;
+  }
+}
+
+TEST_F(ThreeD, FlatOneRowAndEmptySurfacesStillMakePictures) {
+  for (const List& data : {List{List{0, 1}, List{0, 1}, List{3, 3, 3, 3}}, List{List{0, 1, 2}, List{4}, List{1, 2, 3}},
+                           List{List{}, List{}, List{}}, List{List{0, 1, 2, 3}, List{0, 2, 1, 3}, List{1, 2, 3, 4}}}) {
+    const Handle made = create("SurfaceChart", {300, 200, white, transparent, 0});
+    made("SurfaceChart.setData", data);
+    EXPECT_EQ(pixels(made).width, 300);
+    const Bytes svg = made("BaseChart.makeChart2", {5}).bytes();
+    EXPECT_NE(std::string(svg.begin(), svg.end()).find("<svg"), std::string::npos);
+    const Handle z = made.part("ThreeDChart.zAxis");
+    EXPECT_LT(z.number("Axis.getMinValue"), z.number("Axis.getMaxValue"));
+  }
+}
+
+TEST_F(ThreeD, WhatLiesBeyondTheScalesIsLeftOutOrCutOff) {
+  const Handle scatter = chart("ThreeDScatterChart", 20, 30);
+  scatter("ThreeDScatterChart.addScatterGroup", {List{5, 20}, List{5, 5}, List{5, 5}, "", 7, 9, red, -1});
+  const std::string map = scatter.text("BaseChart.getHTMLImageMap", {"go"});
+  EXPECT_EQ(std::count(map.begin(), map.end(), '<'), 1) << "one point within the box: " << map;
+
+  // The far part rises beyond the top of the z axis, and is flattened there: seen from above, it shows.
+  const Handle surface = chart("SurfaceChart", 30, 0);
+  surface("SurfaceChart.setData", {List{0, 10}, List{0, 10}, List{5, 5, 30, 30}});
+  surface("SurfaceChart.setInterpolation", {21, 21, 0});
+  const Point top = at(surface, 5, 9, 10);
+  const Series values = numbersOf(surface("SurfaceChart.getValuesAtPixel", {top.x, top.y}));
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_NEAR(values[1], 9, 0.3);
+  EXPECT_NEAR(values[2], 5 + 25 * values[1] / 10, 1e-6) << "the value of the data, beyond the scale";
+}
+
+TEST_F(ThreeD, AFrameDrawsTheEdgesOfTheCellsOnly) {
+  for (const auto& [mode, diagonal] : {std::pair{3, true}, {4, false}}) {
+    const Handle made = chart("SurfaceChart", 90, 0);
+    made("ThreeDChart.setWallVisibility", {false, false, false});
+    made("SurfaceChart.setData", {List{0, 5, 10}, List{0, 5, 10}, List{5, 5, 5, 5, 5, 5, 5, 5, 5}});
+    made("SurfaceChart.setShadingMode", {mode, 2});
+    const Pixels picture = pixels(made);
+    const auto inked = [&](double x, double y) {
+      const Point p = at(made, x, y, 5);
+      return picture.at(static_cast<int>(p.x), static_cast<int>(p.y)) != static_cast<std::uint32_t>(white);
+    };
+    EXPECT_TRUE(inked(5, 2.5)) << "an edge between two cells";
+    EXPECT_FALSE(inked(3.5, 1.5)) << "inside a cell";
+    EXPECT_EQ(inked(2.5, 2.5), diagonal) << "the diagonal of a cell, for triangles only";
+  }
+}
+
+TEST_F(ThreeD, AGroupShowsInTheLegendByItsIcon) {
+  const Handle made = chart("ThreeDScatterChart", 20, 30);
+  made("BaseChart.addLegend", {5, 5, true, "", 10});
+  const Handle group =
+      made.part("ThreeDScatterChart.addScatterGroup", {List{1}, List{1}, List{1}, "one", 7, 9, red, -1});
+  group("ThreeDScatterGroup.setLegendIcon", {20, 10, blue});
+  const Pixels picture = pixels(made);
+  int blues = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) blues += picture.at(x, y) == static_cast<std::uint32_t>(blue);
+  }
+  EXPECT_GE(blues, 18 * 8) << "a box of 20 by 10";
+}
+
+TEST_F(ThreeD, BadArgumentsAreRefused) {
+  const Handle made = create("SurfaceChart", {300, 200, white, transparent, 0});
+  struct Case {
+    std::string request;
+    List values;
+    std::string error;
+  };
+  for (const Case& c : {
+           Case{"SurfaceChart.setData", {List{0, 1}, List{0, 1}, List{1, 2, 3}}, "neither one value"},
+           Case{"SurfaceChart.setData2", {List{0, 1}, List{0, 1}, List{1, 2, 3, 4}, List{1}}, "not as long"},
+           Case{"SurfaceChart.setData", {List{0, 1.7e308}, List{0, 1}, List{1, 2, 3, 4}}, "have a gap"},
+           Case{"SurfaceChart.setInterpolation", {1, -1, 1}, "below 2"},
+           Case{"SurfaceChart.setShadingMode", {5, 1}, "is not one of 0 to 4"},
+           Case{"SurfaceChart.addSurfaceLine", {List{0}, List{0}, red, 1, 2}, "Side"},
+           Case{"ThreeDChart.setPerspective", {-1}, "perspective"},
+           Case{"ThreeDChart.setZAxisPos", {5}, "neither at the left"},
+           Case{"ThreeDChart.setPlotRegion", {1, 1, 0, 1, 1}, "not positive"},
+       }) {
+    EXPECT_NE(errorOf([&] { made(c.request, c.values); }).find(c.error), std::string::npos) << c.request;
+  }
+}
+
+TEST_F(ThreeD, EachPointIsAHotSpotWhereItIsDrawn) {
+  const Handle made = chart("ThreeDScatterChart", 20, 30);
+  made("ThreeDScatterChart.addScatterGroup", {List{1, 2}, List{3, 4}, List{5, 6}, "first", 7, 9, red, -1});
+  const std::string map = made.text("BaseChart.getHTMLImageMap", {"go"});
+  const Point p = at(made, 2, 4, 6);
+  EXPECT_NE(map.find("coords=\"" + std::to_string(static_cast<int>(std::round(p.x))) + "," +
+                     std::to_string(static_cast<int>(std::round(p.y))) + ",5\""),
+            std::string::npos)
+      << map;
+  EXPECT_NE(map.find("x=2&amp;y=4&amp;z=6&amp;dataSet=0&amp;dataItem=1"), std::string::npos) << map;
+}
+
+}  // namespace
