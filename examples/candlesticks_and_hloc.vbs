@@ -19,8 +19,8 @@ For i = 0 To 21
 Next
 
 Set c = z.XYChart(640, 250, &HFFFFFF)
-Call c.addText(60, 32, "Candlesticks", "bold", 9)
-c.setPlotArea 60, 50, 550, 170, &HFFFFFF, -1, z.Transparent, &HE8E8E8, &HE8E8E8
+Call c.addText(60, 14, "Candlesticks", "bold", 9)
+c.setPlotArea 60, 32, 550, 188, &HFFFFFF, -1, z.Transparent, &HE8E8E8, &HE8E8E8
 Set candles = c.addCandleStickLayer(highs, lows, opens, closes, &H2EAD5B, &HD9453D, &H404040)
 Call c.xAxis().setLabels(labels)
 Call c.yAxis().setTitle("USD")

@@ -247,11 +247,11 @@ class Layer : public Object {
   std::vector<std::size_t> zOrder() const;
   virtual LegendEntry entryOf(const DataSet& set, const Palette& palette) const;
   virtual std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const;
-  // The colour axis that the layer colours by, laid out and painted with the chart; none for most.
-  virtual ColorAxis* colorAxis() const { return nullptr; }
   // The line that the layer draws for a data set where it is not one through the points, in pixels; for inter-line
   // layers to fill against.
   virtual std::optional<std::vector<Point>> drawnLine(std::size_t) const { return std::nullopt; }
+  // The colour axis that the layer colours by, laid out and painted with the chart; none for most.
+  virtual ColorAxis* colorAxis() const { return nullptr; }
 
   int z = 0;
 

@@ -45,17 +45,17 @@ Range BoxLayer::xRange() const {
 
 Rect BoxLayer::boxOf(const Column& column, double a, double b) const {
   const double low = std::min(a, b), high = std::max(a, b) + 1;
-  return chart_->swapsXY() ? Rect{low, column.low, high, column.high} : Rect{column.low, low, column.high, high};
+  return swapsXY() ? Rect{low, column.low, high, column.high} : Rect{column.low, low, column.high, high};
 }
 
 void BoxLayer::lineAlong(Painter painter, const Column& column, double a, double b, Color color, double width) const {
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   painter.line(swapped ? Point{a, column.middle} : Point{column.middle, a},
                swapped ? Point{b, column.middle} : Point{column.middle, b}, color, width);
 }
 
 void BoxLayer::lineAcross(Painter painter, double from, double to, double at, Color color, double width) const {
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   painter.line(swapped ? Point{at, from} : Point{from, at}, swapped ? Point{at, to} : Point{to, at}, color, width);
 }
 
@@ -79,7 +79,7 @@ void BoxLayer::paintBody(Painter painter, const Rect& box, Color fill, Color edg
 
 std::vector<PlacedPoint> BoxLayer::columns(const Axis& x, const Axis& y) const {
   std::vector<PlacedPoint> points;
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   // Larger values lie at smaller pixels on an upright axis that runs the usual way.
   const bool valuesFall = y.pixelOf(y.range().high) < y.pixelOf(y.range().low);
   for (std::size_t item = 0, count = pointCount(); item < count; ++item) {

@@ -53,7 +53,7 @@ Color BoxWhiskerLayer::whiskerOf(const Palette& palette, Color fill) const {
 void BoxWhiskerLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
                                  const std::vector<std::vector<PlacedPoint>>&) const {
   const double width = lineWidth_.value_or(1);
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   for (const PlacedPoint& point : columns(x, y)) {
     const std::size_t item = point.item;
     const Color fill = fillOf(item), whisker = whiskerOf(painter.palette(), fill);

@@ -81,7 +81,7 @@ void CandleStickLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
     if (isGap(open) || isGap(close)) continue;
     const Rect body = boxOf(column, pixelOf(y, open), pixelOf(y, close));
     // Too flat for an edge inside it, a body is a line; too narrow, it shows its fill, or its line where it has none.
-    const bool swapped = chart_->swapsXY();
+    const bool swapped = swapsXY();
     if ((swapped ? body.width() : body.height()) < 3) {
       painter.fill(body, colors.line);
       continue;

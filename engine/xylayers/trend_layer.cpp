@@ -74,7 +74,7 @@ Series TrendLayer::samples(std::size_t count) const {
 
 std::vector<Point> TrendLayer::pixelsOf(const Axis& x, const Axis& y, const Series& xs, const Series& ys) const {
   std::vector<Point> points;
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   for (std::size_t i = 0; i < xs.size(); ++i) {
     const double along = x.pixelOf(xs[i]), value = isGap(ys[i]) ? gap : y.pixelOf(ys[i]);
     points.push_back(swapped ? Point{value, along} : Point{along, value});
@@ -182,7 +182,7 @@ std::vector<HotSpot> TrendLayer::hotSpots(const Axis& x, const Axis& y) const {
                                 ? *imageMap_->query
                                 : "dataSetName={dataSetName}&slope={slope}&intercept={intercept}";
   const Series xs = samples(16);
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   const Point half = swapped ? Point{mapWidth_ / 2, 0} : Point{0, mapWidth_ / 2};
   for (std::size_t s = 0; s < dataSets_.size(); ++s) {
     const Fit fit = fitOf(s);

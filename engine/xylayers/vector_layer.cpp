@@ -81,7 +81,7 @@ std::vector<Point> VectorLayer::headPolygon() const {
 std::optional<VectorLayer::Arrow> VectorLayer::arrowOf(const Axis& x, const Axis& y, const PlacedPoint& point) const {
   const double length = dataAt(lengths_, point.item), direction = dataAt(directions_, point.item);
   if (isGap(length) || isGap(direction)) return {};
-  const bool swapped = chart_->swapsXY();
+  const bool swapped = swapsXY();
   const auto pixel = [&](double xValue, double yValue) {
     const double along = x.pixelOf(xValue), value = y.pixelOf(yValue);
     return swapped ? Point{value, along} : Point{along, value};

@@ -186,11 +186,13 @@ const ClassInfo& xyChartClass() {
                     "C17400E4-77A1-4756-9189-66258EC36966", "69BEE34F-E916-452F-8BA8-DB3070069240"}},
       .meaning = "A chart of bars, lines, areas and symbols against x and y axes.",
       .construct = instanceOf<Wrapper>,
-      .runs = {binding(), own.run("yAxis", "addInterLineLayer"), base.run("setSize", "getHTMLImageMap"),
-               own.run("addAxis", "addHLOCLayer3"), base.run("addExtraField", "radialGradientColor2"),
-               own.run("getPlotArea", "packPlotArea"), base.run("enableVectorOutput", "getJsChartModel"),
-               own.run("getXValue", "getLayerCount"), base.run("setThickFrame", "setOutputOptions"),
-               own.run("addDiscreteHeatMapLayer", "yScaleColor"), base.one("setResource")},
+      // The class's start handler takes the number after Init, and a private procedure the one before addAxis.
+      .runs = {binding(), skipProcedureId(), own.run("yAxis", "addInterLineLayer"),
+               base.run("setSize", "getHTMLImageMap"), skipProcedureId(), own.run("addAxis", "addHLOCLayer3"),
+               base.run("addExtraField", "radialGradientColor2"), own.run("getPlotArea", "packPlotArea"),
+               base.run("enableVectorOutput", "getJsChartModel"), own.run("getXValue", "getLayerCount"),
+               base.run("setThickFrame", "setOutputOptions"), own.run("addDiscreteHeatMapLayer", "yScaleColor"),
+               base.one("setResource")},
       .destroyRequest = "BaseChart.destroy",
   });
   return info;

@@ -389,6 +389,18 @@ TEST_F(XyLayers, VectorsPointTheirWayFromTheirPoints) {
        126,
        blue,
        "a head of its own, 20 long"},
+      {{List{40}, List{90}, 0},
+       {"VectorLayer.setArrowStem", List{-4, 0, 4, 0, 1, 1, -1, 1}},
+       256,
+       122,
+       blue,
+       "a stem eight pixels wide at the tail"},
+      {{List{40}, List{90}, 0},
+       {"VectorLayer.setArrowStem", List{-4, 0, 4, 0, 1, 1, -1, 1}},
+       276,
+       123,
+       white,
+       "and two where the head begins"},
       {{List{noValue}, List{90}, 0}, {}, 270, 120, white, "no length, no arrow"},
   };
   for (const auto& test : cases) {

@@ -1,6 +1,7 @@
 // The registered DLL's type library and resources, read back, against the declarations; and those against the engine.
 #include <set>
 
+#include "api/root.h"
 #include "engine.h"
 #include "server/catalog.h"
 #include "support/library_support.h"
@@ -130,4 +131,22 @@ TEST(Requests, EveryXyLayerRepeatsAllTheLayerMembers) {
     for (const Member& member : layerMembers().members())
       EXPECT_FALSE(info().find(std::string_view(member.name)).empty()) << info().name() << " lacks " << member.name;
   }
+}
+
+TEST_F(TypeLibrary, NumbersTheChartsProceduresInTheOrderTheyCameIn) {
+  const ComPtr<ITypeInfo> chart = registeredType(xyChartClass().interfaceId());
+  const std::pair<const wchar_t*, DISPID> pinned[] = {
+      {L"Init", 0x60030000},    {L"yAxis", 0x60030002},   {L"addInterLineLayer", 0x6003001c},
+      {L"setSize", 0x6003001d}, {L"addAxis", 0x60030047}, {L"ptr", 0x40030001}};
+  for (auto [name, id] : pinned) {
+    wchar_t* names[] = {const_cast<wchar_t*>(name)};
+    DISPID found = 0;
+    ASSERT_EQ(chart->GetIDsOfNames(names, 1, &found), S_OK);
+    EXPECT_EQ(found, id) << narrow(name);
+  }
+  const ComPtr<ITypeInfo> api = registeredType(rootClass().interfaceId());
+  wchar_t* version[] = {const_cast<wchar_t*>(L"getVersion")};
+  DISPID found = 0;
+  ASSERT_EQ(api->GetIDsOfNames(version, 1, &found), S_OK);
+  EXPECT_EQ(found, 0x60030001);
 }
