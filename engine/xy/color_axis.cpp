@@ -207,10 +207,10 @@ Rect ColorAxis::extentOf(const Rect& bar) const {
   return extent;
 }
 
-void ColorAxis::layOut(const Rect& frame, double left) {
+void ColorAxis::layOut(const Rect& plotArea, double left) {
   setSide(at_ ? orientation_ : Alignment::Right);
   const bool across = isHorizontal();
-  const double length = std::max(at_ && length_ > 0 ? length_ : (across ? frame.width() : frame.height()), 1.0);
+  const double length = std::max(at_ && length_ > 0 ? length_ : (across ? plotArea.width() : plotArea.height()), 1.0);
   if (maxLevels_ > 0 && stops_.empty()) {
     // The finest round step whose levels, from a multiple of it below the values to one above, are no more than
     // asked for.
@@ -248,12 +248,14 @@ void ColorAxis::layOut(const Rect& frame, double left) {
   if (at_) {
     shift = Rect::at(at_->point, box.size(), at_->alignment).topLeft() - box.topLeft();
   } else {
-    shift = {left - box.left, frame.top - origin.top};
+    shift = {left - box.left, plotArea.top - origin.top};
   }
   shift = {std::round(shift.x), std::round(shift.y)};
   bar_ = origin.moved(shift);
   box_ = box.moved(shift);
   placeBar(bar_);
+  // What the axis stands along, for its image maps.
+  frame = bar_;
 }
 
 void ColorAxis::paintAxis(Painter painter) const {

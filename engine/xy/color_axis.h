@@ -49,8 +49,8 @@ class ColorAxis : public Axis {
   // Whether it stands where a client put it, or beside the plot area.
   bool hasPlace() const { return at_.has_value(); }
   // Scales and places it: where it was put, or else upright with its box's left edge at `left` and its bar as high as
-  // `frame`, level with it.
-  void layOut(const Rect& frame, double left);
+  // the plot area, level with it.
+  void layOut(const Rect& plotArea, double left);
   const Rect& box() const { return box_; }
   void paintAxis(Painter painter) const;
 

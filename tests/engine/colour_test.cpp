@@ -168,8 +168,9 @@ TEST_F(HeatMap, TheColourAxisTakesItsRoomFromThePlotArea) {
   EXPECT_GT(width, 30);
   EXPECT_LE(right + width, 490);
   EXPECT_GT(right + width, 470) << "no more room than it needs";
-  EXPECT_EQ(axis.number("ColorAxis.getBoxHeight") > plain.part("XYChart.getPlotArea").number("PlotArea.getHeight"),
-            true);
+  EXPECT_GT(axis.number("ColorAxis.getBoxHeight"), plain.part("XYChart.getPlotArea").number("PlotArea.getHeight"));
+  const std::string map = axis.text("Axis.getHTMLImageMap", {"z.html"});
+  EXPECT_NE(map.find(R"(href="z.html?label=6")"), std::string::npos) << "its labels are hot spots: " << map;
 }
 
 namespace {
