@@ -276,3 +276,18 @@ TEST_F(Contour, ExactContoursChangeTheColourAtTheirLines) {
   layer("ContourLayer.setExactContour", {true, false});
   EXPECT_EQ(pixels().at(381, 220), 0x404040u);
 }
+
+TEST_F(Contour, MarkedContoursCrossTheColourAxis) {
+  colorAxis("Axis.setLinearScale", {0, 7, 1, 0});
+  colorAxis("ColorAxis.setColorGradient", {false, List{0x000000, 0xFFFFFF}, -1, -1});
+  layer("ContourLayer.setContourColor", {0xFF0000, -1});
+  const int across = static_cast<int>(colorAxis.number("Axis.getX")) - 10,
+            at = static_cast<int>(colorAxis.number("Axis.getCoor", {3}));
+  const auto redNear = [&](const Pixels& picture) {
+    return picture.at(across, at - 1) == 0xFF0000u || picture.at(across, at) == 0xFF0000u ||
+           picture.at(across, at + 1) == 0xFF0000u;
+  };
+  EXPECT_FALSE(redNear(pixels()));
+  layer("ContourLayer.setExactContour", {false, true});
+  EXPECT_TRUE(redNear(pixels())) << "a line across the bar at 3";
+}
