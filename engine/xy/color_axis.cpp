@@ -154,14 +154,14 @@ Rgba ColorAxis::colorOf(double z) const {
   };
   if (isContinuous_) return gradientAt(shareOf(z));
   // One colour for each level, the first and the last taking the ends of the gradient.
-  const std::vector<double> ends = levels();
+  const std::vector<double>& ends = levels_;
   const std::size_t count = ends.size() > 1 ? ends.size() - 1 : 1;
-  std::size_t level = 0;
-  while (level + 1 < count && z >= ends[level + 1]) ++level;
+  const auto above = std::upper_bound(ends.begin() + 1, ends.end(), z);
+  const std::size_t level = std::min(static_cast<std::size_t>(above - ends.begin()) - 1, count - 1);
   return gradientAt(count > 1 ? static_cast<double>(level) / static_cast<double>(count - 1) : 0.5);
 }
 
-std::vector<double> ColorAxis::levels() const {
+std::vector<double> ColorAxis::levelsOfScale() const {
   const Range scale = range();
   const double low = isLogarithmic() ? std::pow(10.0, scale.low) : scale.low;
   const double high = isLogarithmic() ? std::pow(10.0, scale.high) : scale.high;
@@ -236,6 +236,7 @@ void ColorAxis::layOut(const Rect& plotArea, double left) {
     }
     setTicksAt(values);
   }
+  levels_ = levelsOfScale();
   if (!isShown_) {
     bar_ = box_ = {};
     return;

@@ -66,7 +66,7 @@ class ColorAxis : public Axis {
   Rgba colorOf(double z) const;
   bool isContinuous() const { return stops_.empty() && isContinuous_; }
   // The values between levels: the major ticks within the scale, lowest first; and the minor ones.
-  std::vector<double> levels() const;
+  const std::vector<double>& levels() const { return levels_; }
   std::vector<double> minorLevels() const;
 
  private:
@@ -74,6 +74,7 @@ class ColorAxis : public Axis {
   double barWidth() const { return isCompact_ ? 10 : 20; }
   void placeBar(const Rect& bar);
   Rect extentOf(const Rect& bar) const;
+  std::vector<double> levelsOfScale() const;
 
   const LaidOut* owner_;
   const Theme* theme_;
@@ -96,6 +97,7 @@ class ColorAxis : public Axis {
   Alignment orientation_ = Alignment::Right;
   Range data_;
   Rect bar_, box_;
+  std::vector<double> levels_{0, 1};  // of the last layout
   std::function<std::vector<LevelMark>()> levelMarks_;
 };
 
