@@ -13,6 +13,13 @@ const Colors defaultColors = {{0x2B83BA}, {0xABDDA4}, {0xFFFFBF}, {0xFDAE61}, {0
 
 }  // namespace
 
+Color colorOfElement(const Argument& element) {
+  const double number = element.number();
+  if (number >= -2147483648.0 && number <= 4294967295.0 && number == std::floor(number) && number < 2147483648.0)
+    return element.color();
+  return Color{static_cast<std::uint32_t>(static_cast<std::int64_t>(number))};
+}
+
 ColorAxis::ColorAxis(const LaidOut& owner, const Theme& theme, bool isContinuous)
     : Axis(owner, theme, Alignment::Right),
       owner_(&owner),
@@ -38,15 +45,14 @@ void ColorAxis::setColorGradient(bool isContinuous, std::optional<Colors> colors
   stops_.clear();
 }
 
-void ColorAxis::setColorScale(Series colorStops, std::optional<Color> underflowColor,
+void ColorAxis::setColorScale(Argument colorStops, std::optional<Color> underflowColor,
                               std::optional<Color> overflowColor) {
-  require(colorStops.size() >= 2 && colorStops.size() % 2 == 0, "colorStops is not pairs of a value and a colour");
-  require(colorStops.size() / 2 <= static_cast<std::size_t>(limits::contourLevels), "colorStops has too many stops");
+  const std::size_t count = colorStops.size();
+  require(count >= 2 && count % 2 == 0, "colorStops is not pairs of a value and a colour");
+  require(count / 2 <= static_cast<std::size_t>(limits::contourLevels), "colorStops has too many stops");
   std::vector<std::pair<double, Color>> stops;
-  for (std::size_t i = 0; i < colorStops.size(); i += 2) {
-    require(!isGap(colorStops[i]) && !isGap(colorStops[i + 1]), "colorStops has a gap");
-    stops.emplace_back(colorStops[i], Color{static_cast<std::uint32_t>(static_cast<std::int64_t>(colorStops[i + 1]))});
-  }
+  for (std::size_t i = 0; i < count; i += 2)
+    stops.emplace_back(colorStops[i].number(), colorOfElement(colorStops[i + 1]));
   std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   stops_ = std::move(stops);
   underflow_ = underflowColor, overflow_ = overflowColor;

@@ -6,6 +6,9 @@
 
 namespace vizire {
 
+// An element of a list taken as a colour: 16-bit ones as scripts mean them, and those beyond 32 bits as their bits.
+Color colorOfElement(const Argument& element);
+
 class ColorAxis : public Axis {
  public:
   // Continuous, the colours run smoothly along the scale; otherwise each level between two major ticks has one.
@@ -16,7 +19,7 @@ class ColorAxis : public Axis {
                         std::optional<Color> overflowColor);
   // Stops v0, c0, v1, c1...: the colour runs smoothly from stop to stop, and two stops at one value make a step. The
   // scale then runs from the first stop to the last, with a major tick at each.
-  void setColorScale(Series colorStops, std::optional<Color> underflowColor, std::optional<Color> overflowColor);
+  void setColorScale(Argument colorStops, std::optional<Color> underflowColor, std::optional<Color> overflowColor);
   // The colours as stops that setColorScale would take; levels as pairs of stops at their ends.
   Series getColorScale() const;
   // The point of the box that the alignment names stands at (x, y).
