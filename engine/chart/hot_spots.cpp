@@ -37,14 +37,14 @@ std::string imageMap(std::span<const HotSpot> spots, const ImageMapFormat& forma
   std::string map;
   for (const HotSpot& spot : spots) {
     const std::string query = expand(format.query.value_or(spot.query), spot.fields, notation, escapedForUrl);
-    std::string href = expand(spot.url.empty() ? format.url : spot.url, spot.fields, notation, escapedForUrl);
+    std::string href = expand(spot.url.value_or(format.url), spot.fields, notation, escapedForUrl);
     if (!query.empty()) href += (href.find('?') == std::string::npos ? "?" : "&") + query;
     map += "<area " + spot.area(format.offset);
     if (!href.empty()) map += " href=\"" + escapedForMarkup(href) + "\"";
-    if (format.extraAttributes && !format.extraAttributes->empty())
-      map += " " + expand(*format.extraAttributes, spot.fields, notation, escapedForMarkup);
-    if (!spot.extraAttributes.empty())
-      map += " " + expand(spot.extraAttributes, spot.fields, notation, escapedForMarkup);
+    // The map's attributes, then those of the part that drew the spot.
+    for (const auto* extra : {&format.extraAttributes, &spot.extraAttributes}) {
+      if (*extra && !(*extra)->empty()) map += " " + expand(**extra, spot.fields, notation, escapedForMarkup);
+    }
     map += ">\n";
   }
   return map;

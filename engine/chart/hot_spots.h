@@ -22,8 +22,8 @@ struct HotSpot {
   std::vector<Point> points;  // two corners, the corners of a polygon, or the centre and a point on the circle
   Fields fields;
   std::string query;  // what the link asks for where the client gives no query format
-  // What the part that drew it was given for its own: a link in place of the map's, attributes besides the map's.
-  std::string url, extraAttributes;
+  // What the layer of the spot set for its own: a link in place of the map's, attributes besides the map's.
+  std::optional<std::string> url, extraAttributes;
 };
 
 struct ImageMapFormat {

@@ -81,8 +81,10 @@ LegendBox::Layout LegendBox::layOutEntries() const {
     const Size key = entry.keySize.value_or(keySize_);
     sizes.push_back({(hasKey ? key.width + gap : 0) + own.width, std::max(hasKey ? key.height : 0, own.height)});
   }
-  // Columns as wide as their widest entry; in one row, each entry as wide as it is, wrapping at the maximum width.
-  const double maxWidth = style.maxWidth > 0 ? style.maxWidth - margins.left - margins.right : 1e300;
+  // Columns as wide as their widest entry; in one row, each entry as wide as it is, wrapping at the maximum width, or
+  // else at the width that setSize gave.
+  const double wrapWidth = style.maxWidth > 0 ? style.maxWidth : fixedSize ? fixedSize->width : 0;
+  const double maxWidth = wrapWidth > 0 ? wrapWidth - margins.left - margins.right : 1e300;
   const std::size_t perRow = columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(all.size(), 1);
   std::vector<double> columnWidths(std::min(perRow, std::max<std::size_t>(all.size(), 1)));
   for (std::size_t i = 0; i < sizes.size() && columns > 0; ++i)
@@ -101,6 +103,9 @@ LegendBox::Layout LegendBox::layOutEntries() const {
   }
   const Size own = sizes.empty() ? Size{} : Size{right + margins.right, next.y + rowHeight + margins.bottom};
   layout.size = fixedSize.value_or(Size{width.value_or(own.width), height.value_or(own.height)});
+  // A side of 0 fits the entries.
+  if (layout.size.width <= 0) layout.size.width = own.width;
+  if (layout.size.height <= 0) layout.size.height = own.height;
   return layout;
 }
 

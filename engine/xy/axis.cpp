@@ -91,8 +91,10 @@ void Axis::setTickDensity(Length majorTickSpacing, OrAuto<Length> minorTickSpaci
 
 TextBox& Axis::setLabels(Texts labels) {
   require(labels.size() <= limits::seriesLength, "labels is too long");
-  labels_ = std::move(labels);
+  allLabels_ = std::move(labels);
+  allLabelValues_.clear();
   kind_ = Kind::Labels;
+  takeItemRun();
   return labelStyle_;
 }
 
@@ -100,7 +102,26 @@ TextBox& Axis::setLabels2(Series labels, std::optional<std::string> formatString
   Texts texts;
   for (const double value : labels)
     texts.push_back(formatString ? formatValue(Field(value), *formatString, theme_->notation) : formatted(value, -1));
-  return setLabels(std::move(texts));
+  setLabels(std::move(texts));
+  allLabelValues_ = std::move(labels);
+  takeItemRun();
+  return labelStyle_;
+}
+
+void Axis::setItemRun(std::pair<std::size_t, std::size_t> run) {
+  if (run == itemRun_) return;
+  itemRun_ = run;
+  takeItemRun();
+}
+
+void Axis::takeItemRun() {
+  const auto [first, length] = itemRun_;
+  const auto part = [&](const auto& all) {
+    const std::size_t begin = std::min(first, all.size()), end = begin + std::min(length, all.size() - begin);
+    return std::decay_t<decltype(all)>(all.begin() + begin, all.begin() + end);
+  };
+  labels_ = part(allLabels_);
+  labelValues_ = part(allLabelValues_);
 }
 
 void Axis::setScale(Kind kind, std::optional<double> lowerLimit, std::optional<double> upperLimit, double majorTickInc,
@@ -235,8 +256,11 @@ void Axis::copyAxis(const Axis& other) {
   require(&other != this, "Axis is this axis");
   kind_ = other.kind_, lowerLimit_ = other.lowerLimit_, upperLimit_ = other.upperLimit_;
   majorStep_ = other.majorStep_, minorStep_ = other.minorStep_;
-  labelFormat_ = other.labelFormat_, labels_ = other.labels_, spreadLabels_ = other.spreadLabels_;
+  labelFormat_ = other.labelFormat_, spreadLabels_ = other.spreadLabels_;
+  allLabels_ = other.allLabels_, allLabelValues_ = other.allLabelValues_;
+  takeItemRun();
   labelStep_ = other.labelStep_, formatRules_ = other.formatRules_;
+  labelSpan_ = other.labelSpan_, promotesFirst_ = other.promotesFirst_;
   isReversed_ = other.isReversed_, indent_ = other.indent_;
 }
 
@@ -248,6 +272,10 @@ void Axis::setMultiFormat(LabelFilter filter1, std::string format1, LabelFilter 
 }
 
 void Axis::setMultiFormat2(LabelFilter filterId, std::string formatString, int labelSpan, bool promoteFirst) {
+  if (formatString == "-") {
+    formatRules_.push_back({filterId, std::move(formatString)});
+    return;
+  }
   formatRules_ = {{filterId, std::move(formatString)}};
   labelSpan_ = std::max(labelSpan, 1);
   promotesFirst_ = promoteFirst;
@@ -258,6 +286,7 @@ void Axis::applyFormatRules() {
   if (formatRules_.empty()) return;
   Series values;
   for (const Tick& tick : ticks_) values.push_back(tick.value);
+  bool hasLabel = false;
   for (std::size_t i = 0; i < ticks_.size(); ++i) {
     const FormatRule* chosen = nullptr;
     for (const FormatRule& rule : formatRules_) {
@@ -267,8 +296,12 @@ void Axis::applyFormatRules() {
       }
     }
     if (!chosen && i == 0 && promotesFirst_) chosen = &formatRules_.front();
-    ticks_[i].label = chosen ? formatNumber(ticks_[i].value, chosen->format, theme_->notation) : "";
-    ticks_[i].isMajor = chosen != nullptr;
+    const bool isMinor = chosen && chosen->format == "-";
+    // The first label takes the first format, so that it says what the others leave out, such as the year.
+    if (chosen && !isMinor && promotesFirst_ && !hasLabel) chosen = &formatRules_.front();
+    hasLabel |= chosen && !isMinor;
+    ticks_[i].label = chosen && !isMinor ? formatNumber(ticks_[i].value, chosen->format, theme_->notation) : "";
+    ticks_[i].isMajor = chosen && !isMinor;
   }
 }
 
@@ -359,7 +392,49 @@ std::vector<Axis::Tick> Axis::logTicks() const {
   return ticks;
 }
 
+// The first rule that selects an item gives its label, and a rule of "-" a minor tick. A label that would come
+// within labelSpan items of the one before, or run into it, is left out, unless it is of the first rule and that one
+// is not: the start of a year or a month wins over a plain day.
+void Axis::scaleValueLabels(double count, double pixels) {
+  const double perItem = pixels / std::max(count, 1.0), gap = 4;
+  struct Placed {
+    std::size_t tick, item;
+    double start, end;
+    bool isFirstRule;
+  };
+  std::optional<Placed> last;
+  for (std::size_t i = 0; i < labelValues_.size() && ticks_.size() < limits::ticks; ++i) {
+    std::size_t rank = 0;
+    while (rank < formatRules_.size() && !formatRules_[rank].filter.selects(labelValues_, i)) ++rank;
+    const bool isSelected = rank < formatRules_.size();
+    if (!isSelected && !(i == 0 && promotesFirst_)) continue;
+    if (isSelected && formatRules_[rank].format == "-") {
+      ticks_.push_back({static_cast<double>(i), false, ""});
+      continue;
+    }
+    // The first label takes the first format, so that it says what the others leave out, such as the year; a label
+    // of that format's own may still take its place.
+    const bool isPromoted = promotesFirst_ && !last && (!isSelected || rank > 0);
+    const std::string& format = formatRules_[isPromoted ? 0 : rank].format;
+    std::string label = formatValue(Field(labelValues_[i]), format, theme_->notation);
+    const Size size = TextBlock(*theme_, label, labelStyle_.style).size();
+    const double extent = isHorizontal() ? size.width : size.height, centre = static_cast<double>(i) * perItem;
+    const Placed place{ticks_.size(), i, centre - extent / 2, centre + extent / 2, !isPromoted && rank == 0};
+    if (last && (place.start < last->end + gap || i - last->item < static_cast<std::size_t>(labelSpan_))) {
+      if (!place.isFirstRule || last->isFirstRule) {
+        ticks_.push_back({static_cast<double>(i), false, ""});
+        continue;
+      }
+      ticks_[last->tick].label.clear(), ticks_[last->tick].isMajor = false;
+    }
+    ticks_.push_back({static_cast<double>(i), true, std::move(label)});
+    last = place;
+  }
+}
+
 void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) {
+  // The margins are no part of the scale, so ticks are spaced over what is left.
+  pixels = std::max(1.0, pixels - topMargin_ - bottomMargin_);
   isLog_ = kind_ == Kind::Logarithmic;
   const double spacing = majorSpacing_ > 0 ? majorSpacing_ : defaultSpacing[isHorizontal() ? 0 : 1];
   const double intervals = std::max(1.0, std::floor(std::max(pixels, 1.0) / spacing));
@@ -368,6 +443,7 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
     isIndented_ = indent_.value_or(true);
     range_ = {0, count - 1};
     ticks_.clear();
+    if (!labelValues_.empty() && !formatRules_.empty()) return scaleValueLabels(count, pixels);
     // Labels that would run into each other are left out in turn. Without labels, items are counted from 0.
     double widest = 1;
     TextStyle style = labelStyle_.style;
@@ -658,7 +734,8 @@ std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& pl
       continue;
     // A label that spans several steps stands in the middle of them.
     const std::size_t spanEnd = std::min(i + labelSpan_, ticks_.size() - 1);
-    const double spanned = labelSpan_ > 1 && spanEnd > i ? (tick.value + ticks_[spanEnd].value) / 2 : tick.value;
+    const bool spans = labelSpan_ > 1 && spanEnd > i && kind_ != Kind::Labels;
+    const double spanned = spans ? (tick.value + ticks_[spanEnd].value) / 2 : tick.value;
     const double labelAt = std::floor(pixelOf(spanned + labelOffset_)) + along;
     const Point labelBase = across ? Point{labelAt, line} : Point{line, labelAt};
     TextStyle style = labelStyle_.style;
@@ -791,6 +868,8 @@ std::string Axis::getLabel(int i) const {
   for (const Tick& tick : ticks_) {
     if (roundToInt(tick.value) == i && kind_ == Kind::Labels) return tick.label;
   }
+  // Among labels chosen by filters, one that none chose is not shown.
+  if (kind_ == Kind::Labels && !labelValues_.empty() && !formatRules_.empty()) return "";
   return i >= 0 && static_cast<std::size_t>(i) < labels_.size() ? labels_[i] : "";
 }
 

@@ -69,7 +69,9 @@ class Axis : public Object {
   void syncAxis(const Axis* other, double slope, double intercept);
   void syncScale(const Axis* other, double slope, double intercept);
   void copyAxis(const Axis& other);
-  // Label formats that take turns on a date scale: the labels that each filter selects have its format.
+  // Label formats that take turns on a date scale, or on labels given as values: the labels that each filter selects
+  // have its format. Among labels given as values, labelSpan is the least number of items from one label to the
+  // next. A format of "-" makes minor ticks where its filter selects, beside the formats set before.
   void setMultiFormat(LabelFilter filter1, std::string format1, LabelFilter filter2, std::string format2, int labelSpan,
                       bool promoteFirst);
   void setMultiFormat2(LabelFilter filterId, std::string formatString, int labelSpan, bool promoteFirst);
@@ -100,6 +102,12 @@ class Axis : public Object {
   bool isConfigured() const { return !title_.text.empty() || kind_ != Kind::Automatic; }
   std::size_t labelCount() const { return labels_.size(); }
   const std::string& labelAt(std::size_t i) const { return labels_[i]; }
+  // The value that setLabels2 gave label i, if it gave values.
+  std::optional<double> labelValueAt(std::size_t i) const {
+    return i < labelValues_.size() ? std::optional(labelValues_[i]) : std::nullopt;
+  }
+  // The run of items that the chart shows, from `first`: the labels are those of the items of the run.
+  void setItemRun(std::pair<std::size_t, std::size_t> run);
   // Chooses the range and the ticks for data in `data` over `pixels` of length; `isCategory` when the data are
   // positions 0, 1, 2 and so on without values of their own.
   void scale(Range data, double pixels, bool isCategory, bool includesZero);
@@ -182,6 +190,11 @@ class Axis : public Object {
   double majorStep_ = 0, minorStep_ = 0;
   std::optional<std::string> labelFormat_;
   Texts labels_, spreadLabels_;
+  Texts allLabels_;  // before the chart's run of items is taken
+  Series allLabelValues_, labelValues_;
+  std::pair<std::size_t, std::size_t> itemRun_{0, static_cast<std::size_t>(-1)};
+  void takeItemRun();
+  void scaleValueLabels(double count, double pixels);
   std::vector<std::pair<double, std::string>> extraLabels_;
   std::vector<std::tuple<double, double, Color>> zones_;
   std::deque<Mark> marks_;

@@ -504,6 +504,13 @@ void Layer::setHTMLImageMap(std::string url, std::optional<std::string> queryFor
   imageMap_ = ImageMapFormat{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
 }
 
+void Layer::applyOwnImageMap(HotSpot& spot) const {
+  if (!imageMap_) return;
+  if (!imageMap_->url.empty()) spot.url = imageMap_->url;
+  if (imageMap_->extraAttributes && !imageMap_->extraAttributes->empty())
+    spot.extraAttributes = imageMap_->extraAttributes;
+}
+
 std::string Layer::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                    std::optional<std::string> extraAttr, std::optional<double> offsetX,
                                    std::optional<double> offsetY) const {
@@ -789,18 +796,20 @@ std::vector<LegendEntry> Layer::legendEntries(const Palette& palette) const {
 
 Fields Layer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
   const std::string label = x.hasLabels() && point.item < x.labelCount() ? x.labelAt(point.item) : "";
-  return vizire::fieldsOf({{"x", label.empty() ? Field(point.x) : Field(point.x, label)},
-                           {"xLabel", Field(label)},
-                           {"value", Field(point.value)},
-                           {"dataSet", Field(point.dataSet)},
-                           {"dataSetName", Field(dataSets_[point.dataSet].name)},
-                           {"dataItem", Field(point.item)}},
-                          // The layer's own extra fields, then the chart's, by the item as the client numbered it.
-                          [own = &extraFields_, extra = &chart_->extraFields(),
-                           item = point.item + chart_->trim().first](std::string_view name) {
-                            std::optional<Field> field = own->find(name, item);
-                            return field ? field : extra->find(name, item);
-                          });
+  return vizire::fieldsOf(
+      {{"x", label.empty() ? Field(point.x) : Field(point.x, label)},
+       {"xLabel", x.labelValueAt(point.item) && point.item < x.labelCount() ? Field(*x.labelValueAt(point.item), label)
+                                                                            : Field(label)},
+       {"value", Field(point.value)},
+       {"dataSet", Field(point.dataSet)},
+       {"dataSetName", Field(dataSets_[point.dataSet].name)},
+       {"dataItem", Field(point.item)}},
+      // The layer's own extra fields, then the chart's, by the item as the client numbered it.
+      [own = &extraFields_, extra = &chart_->extraFields(),
+       item = point.item + chart_->trim().first](std::string_view name) {
+        std::optional<Field> field = own->find(name, item);
+        return field ? field : extra->find(name, item);
+      });
 }
 
 // Above a point or the end of a bar, or below where the value is negative.

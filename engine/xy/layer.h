@@ -176,6 +176,8 @@ class Layer : public Object {
   void addExtraField2(Series numbers) { extraFields_.add(std::move(numbers)); }
   // Hot spots: their default link, query and attributes; "{disable}" as the link leaves the layer out.
   void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr);
+  // A link and attributes of its own, where it gave them, for the chart's image map.
+  void applyOwnImageMap(HotSpot& spot) const;
   std::string getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                               std::optional<std::string> extraAttr, std::optional<double> offsetX,
                               std::optional<double> offsetY) const;

@@ -1,5 +1,7 @@
 #include "xy/xy_chart.h"
 
+#include <set>
+
 #include "core/limits.h"
 #include "paint/palette.h"
 #include "xy/color_axis.h"
@@ -317,7 +319,8 @@ const Axis& XYChart::yAxisOf(const Layer& layer) const {
 void XYChart::scaleAxes(const Rect& area) const {
   Range xData, yData, y2Data;
   std::map<const Axis*, Range> addedData;
-  bool hasXData = false, startsAtZero = false, hasTimes = false;
+  std::set<const Axis*> zeroAxes;
+  bool hasXData = false, hasTimes = false;
   for (const Extent& extent : extents()) {
     xData.include(extent.xRange);
     hasXData |= extent.hasXData;
@@ -329,10 +332,13 @@ void XYChart::scaleAxes(const Rect& area) const {
         y2Data.include(range);
       else
         addedData[axis].include(range);
+      // Bars rise from zero on their own axis, not on the others.
+      if (extent.startsAtZero) zeroAxes.insert(axis);
     }
-    startsAtZero |= extent.startsAtZero;
   }
+  const auto startsAtZero = [&](const Axis& axis) { return zeroAxes.count(&axis) > 0; };
   if (hasTimes) x_.preferDates();
+  x_.setItemRun(trim_), x2_.setItemRun(trim_);
   const double across = swapped_ ? area.height() : area.width(), upright = swapped_ ? area.width() : area.height();
   x_.scale(xData, across, !hasXData, false);
   // Symmetric about zero, where the client asks for it: bits 1 and 2 for x, 4 and 8 for y, 16 and 32 for both.
@@ -342,7 +348,7 @@ void XYChart::scaleAxes(const Rect& area) const {
   };
   if (symmetryMode_ & (1 | 2 | 16 | 32)) xData = symmetric(xData, symmetryMode_ & (1 | 16));
   if (symmetryMode_ & (4 | 8 | 16 | 32)) yData = symmetric(yData, symmetryMode_ & (4 | 16));
-  y_.scale(yData, upright, false, startsAtZero);
+  y_.scale(yData, upright, false, startsAtZero(y_));
   x2_.scale(xData, across, !hasXData, false);
   if (y2Sync_) {
     const auto [slope, intercept] = *y2Sync_;
@@ -350,12 +356,12 @@ void XYChart::scaleAxes(const Rect& area) const {
     synced.include(y_.range().low * slope + intercept), synced.include(y_.range().high * slope + intercept);
     y2_.scaleExactly(synced, upright);
   } else {
-    y2_.scale(y2Data.isEmpty() ? yData : y2Data, upright, false, startsAtZero);
+    y2_.scale(y2Data.isEmpty() ? yData : y2Data, upright, false, startsAtZero(y2Data.isEmpty() ? y_ : y2_));
   }
   for (auto& [axis, offset] : addedAxes_) {
     const auto found = addedData.find(&axis);
     axis.scale(found == addedData.end() ? yData : found->second, axis.isHorizontal() ? across : upright, false,
-               startsAtZero);
+               startsAtZero(found == addedData.end() ? y_ : axis));
   }
 }
 
@@ -523,9 +529,7 @@ std::vector<HotSpot> XYChart::hotSpots() const {
   std::vector<HotSpot> spots = Chart::hotSpots();
   for (const Layer& layer : layers()) {
     for (HotSpot& spot : hotSpotsOf(layer)) {
-      // A layer's own link and attributes, from its setHTMLImageMap.
-      if (layer.imageMap_)
-        spot.url = layer.imageMap_->url, spot.extraAttributes = layer.imageMap_->extraAttributes.value_or("");
+      layer.applyOwnImageMap(spot);
       spots.push_back(std::move(spot));
     }
   }

@@ -4,6 +4,7 @@
 #include "chart/chart.h"
 #include "charts/charts.h"
 #include "finance/data.h"
+#include "finance/finance_chart.h"
 #include "meters3d/meters.h"
 #include "xy/xy.h"
 
@@ -14,6 +15,13 @@ namespace {
 Variant makeDrawArea(Call& call) {
   const ComPtr<Object> surface = drawAreaClass().create();
   return startup::InitWrapper(call.self<EngineClient>().engine.instance(), *surface, "");
+}
+
+// It makes its multi-chart through this root object, which it keeps.
+Variant makeFinanceChart(Call& call) {
+  const ComPtr<Object> chart = financeChartClass().create();
+  chart->callOwn("Init", {Variant(call.self().dispatch()), call.asPassed(0)});
+  return chart->dispatch();
 }
 
 Variant makeDbTable(Call& call) {
@@ -77,6 +85,10 @@ const Family& factoryMembers() {
                        .sends("FinanceSimulator.create")
                        .orSends("FinanceSimulator.create2")
                        .handledBy(makeFinanceSimulator),
+                   function("FinanceChart", {"width"},
+                            "A new finance chart, width pixels wide: a price chart and indicator charts stacked on "
+                            "one date axis.")
+                       .computedBy(makeFinanceChart),
                    function("DBTable", {"rs", {"indexCol", -1}, {"noOfRecords", 0}},
                             "Reads a record set into a table of columns; see DBTable.Init.")
                        .computedBy(makeDbTable),

@@ -55,7 +55,7 @@ std::vector<Run> slotOrder() {
       constants.run("NoShape", "CircleShapeNoShading"),
       encoders.run("CrossShape", "SelectItemFilter"),
       time.run("getChartWeekDay", "NTime2"),
-      notYet(1),  // FinanceChart
+      factories.one("FinanceChart"),
       factories.one("LinearMeter"),
       factories.one("AngularMeter"),
 

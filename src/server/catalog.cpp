@@ -4,6 +4,7 @@
 #include "chart/chart.h"
 #include "charts/charts.h"
 #include "finance/data.h"
+#include "finance/finance_chart.h"
 #include "meters3d/meters.h"
 #include "web/web.h"
 #include "xy/xy.h"
@@ -71,6 +72,7 @@ std::span<const ClassRef> allClasses() {
       ranTableClass,
       ranSeriesClass,
       financeSimulatorClass,
+      financeChartClass,
       webChartViewerClass,
       webViewPortControlClass,
   };

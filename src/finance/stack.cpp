@@ -1,0 +1,99 @@
+// The stack of charts: each is as wide as the finance chart, placed below the one before, and takes over its dates.
+#include "finance/finance_chart.h"
+
+namespace zintaro::finance {
+
+Variant FinanceChart::addIndicator(const Variant& height) {
+  const Variant transparent = constant("Transparent");
+  const Variant chart =
+      rootObject.call("XYChart", {chartWidth, height + Variant(topMargin) + Variant(bottomMargin), transparent});
+  chart.run("setTrimData", {extraPoints});
+  if (!lastChart.isNothing()) {
+    lastChart.call("xAxis").run("setColors", {transparent, transparent});
+    chart.call("xAxis").run("copyAxis", {lastChart.call("xAxis")});
+    multiChart.run("addChart", {0_i2, checkedInteger(1LL * totalHeight + plotAreaGap), chart});
+    totalHeight = (Variant(totalHeight) + height + 1_i2 + Variant(plotAreaGap)).toLong();
+  } else {
+    applyDateLabels(chart.call("xAxis"));
+    multiChart.run("addChart", {0_i2, totalHeight, chart});
+    totalHeight = (Variant(totalHeight) + height + 1_i2).toLong();
+  }
+  lastChart = chart;
+  multiChart.run("setSize", {chartWidth, checkedInteger(1LL * topMargin + totalHeight + bottomMargin)});
+
+  const long plotWidth = checkedInteger(1LL * chartWidth - leftMargin - rightMargin);
+  chart.call("setPlotArea", {leftMargin, topMargin, plotWidth, height, plotAreaBgColor, short{-1}, plotAreaBorderColor})
+      .run("setGridColor", {majorHGridColor, majorVGridColor, minorHGridColor, minorVGridColor});
+  chart.run("setAntiAlias", {antiAlias});
+  if (Variant(legendFontColor) != transparent) {
+    const Variant legend = chart.call("addLegend", {leftMargin, topMargin, false, legendFont, legendFontSize});
+    legend.run("setFontColor", {legendFontColor});
+    legend.run("setBackground", {legendBgColor});
+    legend.run("setMargin2", {5_i2, 0_i2, 2_i2, 1_i2});
+    legend.run("setSize", {checkedInteger(plotWidth + 1LL), 0_i2});
+  }
+  const Variant xAxis = chart.call("xAxis");
+  xAxis.run("setIndent", {true});
+  xAxis.run("setTickLength", {2_i2, 0_i2});
+  xAxis.run("setColors", {transparent, xAxisFontColor, xAxisFontColor, xAxisFontColor});
+  xAxis.call("setLabelStyle", {xAxisFont, xAxisFontSize, xAxisFontColor, xAxisFontAngle});
+  chart.run("setYAxisOnRight", {axisOnRight});
+  styleYAxis(chart.call("yAxis"), height);
+  return chart;
+}
+
+// Ticks point into the plot area, and the axis has no line of its own.
+void FinanceChart::styleYAxis(const Variant& axis, const Variant& height) const {
+  axis.run("setAutoScale", {0_i2, 0.05, 0_i2});
+  if (height < 100_i2) axis.run("setTickDensity", {15_i2});
+  axis.run("setMargin", {yAxisMargin});
+  axis.call("setLabelStyle", {yAxisFont, yAxisFontSize, yAxisFontColor, 0_i2});
+  axis.run("setTickLength", {-4_i2, -2_i2});
+  axis.run("setColors", {constant("Transparent"), yAxisFontColor, yAxisFontColor, yAxisFontColor});
+}
+
+Variant FinanceChart::addLineIndicator(const Variant& height, const Variant& data, const Variant& color,
+                                       const Variant& name) {
+  const Variant chart = addIndicator(height);
+  addLineIndicator2(chart, data, color, name);
+  return chart;
+}
+
+Variant FinanceChart::addLineIndicator2(const Variant& chart, const Variant& data, const Variant& color,
+                                        const Variant& name) const {
+  return chart.call("addLineLayer", {data, color, formatLegendName(name, data)});
+}
+
+Variant FinanceChart::addBarIndicator(const Variant& height, const Variant& data, const Variant& color,
+                                      const Variant& name) {
+  const Variant chart = addIndicator(height);
+  addBarIndicator2(chart, data, color, name);
+  return chart;
+}
+
+Variant FinanceChart::addBarIndicator2(const Variant& chart, const Variant& data, const Variant& color,
+                                       const Variant& name) const {
+  const Variant layer = chart.call("addBarLayer", {data, color, formatLegendName(name, data)});
+  layer.run("setBorderColor", {constant("Transparent")});
+  return layer;
+}
+
+// Where the line goes beyond a level, the area between them takes the level's colour.
+void FinanceChart::addThreshold(const Variant& chart, const Variant& layer, const Variant& topRange,
+                                const Variant& topColor, const Variant& bottomRange, const Variant& bottomColor) const {
+  const Variant transparent = constant("Transparent");
+  const Variant top = chart.call("yAxis").call("addMark", {topRange, topColor, formatValue(topRange, generalFormat)});
+  const Variant bottom =
+      chart.call("yAxis").call("addMark", {bottomRange, bottomColor, formatValue(bottomRange, generalFormat)});
+  chart.call("addInterLineLayer", {layer.call("getLine"), top.call("getLine"), topColor, transparent});
+  chart.call("addInterLineLayer", {layer.call("getLine"), bottom.call("getLine"), transparent, bottomColor});
+}
+
+// The name, then the latest value of the series that is not a gap.
+Variant FinanceChart::formatLegendName(const Variant& name, const Variant& data) const {
+  const long i = lastValidIndex(data);
+  if (name == Variant(L"") || i < 0) return name;
+  return concatenate({name, L": ", formatValue(data.at(i), generalFormat)});
+}
+
+}  // namespace zintaro::finance
