@@ -63,6 +63,7 @@ Call e.addTitle("Colour stops, each level marked", "bold", 9)
 e.setPlotArea 50, 30, 300, 240, z.Transparent, -1, z.Transparent, z.Transparent, z.Transparent
 Set layer = e.addContourLayer(xs, ys, hills)
 Call layer.setContourColor(&H404040)
+layer.setSmoothInterpolation True
 Set stops = layer.ColorAxis()
 Call stops.setColorScale(Array(0, &H2166AC, 20, &H92C5DE, 20, &HF7F7F7, 60, &HF4A582, 60, &HD6604D, 100, &HB2182B))
 layer.setExactContour True, True

@@ -13,6 +13,13 @@ const Colors defaultColors = {{0x2B83BA}, {0xABDDA4}, {0xFFFFBF}, {0xFDAE61}, {0
 
 }  // namespace
 
+Color colorOfElement(const Argument& element) {
+  const double number = element.number();
+  if (number >= -2147483648.0 && number <= 4294967295.0 && number == std::floor(number) && number < 2147483648.0)
+    return element.color();
+  return Color{static_cast<std::uint32_t>(static_cast<std::int64_t>(number))};
+}
+
 ColorAxis::ColorAxis(const LaidOut& owner, const Theme& theme, bool isContinuous)
     : Axis(owner, theme, Alignment::Right),
       owner_(&owner),
@@ -38,15 +45,14 @@ void ColorAxis::setColorGradient(bool isContinuous, std::optional<Colors> colors
   stops_.clear();
 }
 
-void ColorAxis::setColorScale(Series colorStops, std::optional<Color> underflowColor,
+void ColorAxis::setColorScale(Argument colorStops, std::optional<Color> underflowColor,
                               std::optional<Color> overflowColor) {
-  require(colorStops.size() >= 2 && colorStops.size() % 2 == 0, "colorStops is not pairs of a value and a colour");
-  require(colorStops.size() / 2 <= static_cast<std::size_t>(limits::contourLevels), "colorStops has too many stops");
+  const std::size_t count = colorStops.size();
+  require(count >= 2 && count % 2 == 0, "colorStops is not pairs of a value and a colour");
+  require(count / 2 <= static_cast<std::size_t>(limits::contourLevels), "colorStops has too many stops");
   std::vector<std::pair<double, Color>> stops;
-  for (std::size_t i = 0; i < colorStops.size(); i += 2) {
-    require(!isGap(colorStops[i]) && !isGap(colorStops[i + 1]), "colorStops has a gap");
-    stops.emplace_back(colorStops[i], Color{static_cast<std::uint32_t>(static_cast<std::int64_t>(colorStops[i + 1]))});
-  }
+  for (std::size_t i = 0; i < count; i += 2)
+    stops.emplace_back(colorStops[i].number(), colorOfElement(colorStops[i + 1]));
   std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   stops_ = std::move(stops);
   underflow_ = underflowColor, overflow_ = overflowColor;
@@ -154,14 +160,14 @@ Rgba ColorAxis::colorOf(double z) const {
   };
   if (isContinuous_) return gradientAt(shareOf(z));
   // One colour for each level, the first and the last taking the ends of the gradient.
-  const std::vector<double> ends = levels();
+  const std::vector<double>& ends = levels_;
   const std::size_t count = ends.size() > 1 ? ends.size() - 1 : 1;
-  std::size_t level = 0;
-  while (level + 1 < count && z >= ends[level + 1]) ++level;
+  const auto above = std::upper_bound(ends.begin() + 1, ends.end(), z);
+  const std::size_t level = std::min(static_cast<std::size_t>(above - ends.begin()) - 1, count - 1);
   return gradientAt(count > 1 ? static_cast<double>(level) / static_cast<double>(count - 1) : 0.5);
 }
 
-std::vector<double> ColorAxis::levels() const {
+std::vector<double> ColorAxis::levelsOfScale() const {
   const Range scale = range();
   const double low = isLogarithmic() ? std::pow(10.0, scale.low) : scale.low;
   const double high = isLogarithmic() ? std::pow(10.0, scale.high) : scale.high;
@@ -207,10 +213,10 @@ Rect ColorAxis::extentOf(const Rect& bar) const {
   return extent;
 }
 
-void ColorAxis::layOut(const Rect& frame, double left) {
+void ColorAxis::layOut(const Rect& plotArea, double left) {
   setSide(at_ ? orientation_ : Alignment::Right);
   const bool across = isHorizontal();
-  const double length = std::max(at_ && length_ > 0 ? length_ : (across ? frame.width() : frame.height()), 1.0);
+  const double length = std::max(at_ && length_ > 0 ? length_ : (across ? plotArea.width() : plotArea.height()), 1.0);
   if (maxLevels_ > 0 && stops_.empty()) {
     // The finest round step whose levels, from a multiple of it below the values to one above, are no more than
     // asked for.
@@ -236,6 +242,7 @@ void ColorAxis::layOut(const Rect& frame, double left) {
     }
     setTicksAt(values);
   }
+  levels_ = levelsOfScale();
   if (!isShown_) {
     bar_ = box_ = {};
     return;
@@ -248,12 +255,14 @@ void ColorAxis::layOut(const Rect& frame, double left) {
   if (at_) {
     shift = Rect::at(at_->point, box.size(), at_->alignment).topLeft() - box.topLeft();
   } else {
-    shift = {left - box.left, frame.top - origin.top};
+    shift = {left - box.left, plotArea.top - origin.top};
   }
   shift = {std::round(shift.x), std::round(shift.y)};
   bar_ = origin.moved(shift);
   box_ = box.moved(shift);
   placeBar(bar_);
+  // What the axis stands along, for its image maps.
+  frame = bar_;
 }
 
 void ColorAxis::paintAxis(Painter painter) const {

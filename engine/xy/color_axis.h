@@ -6,6 +6,9 @@
 
 namespace vizire {
 
+// An element of a list taken as a colour: 16-bit ones as scripts mean them, and those beyond 32 bits as their bits.
+Color colorOfElement(const Argument& element);
+
 class ColorAxis : public Axis {
  public:
   // Continuous, the colours run smoothly along the scale; otherwise each level between two major ticks has one.
@@ -16,7 +19,7 @@ class ColorAxis : public Axis {
                         std::optional<Color> overflowColor);
   // Stops v0, c0, v1, c1...: the colour runs smoothly from stop to stop, and two stops at one value make a step. The
   // scale then runs from the first stop to the last, with a major tick at each.
-  void setColorScale(Series colorStops, std::optional<Color> underflowColor, std::optional<Color> overflowColor);
+  void setColorScale(Argument colorStops, std::optional<Color> underflowColor, std::optional<Color> overflowColor);
   // The colours as stops that setColorScale would take; levels as pairs of stops at their ends.
   Series getColorScale() const;
   // The point of the box that the alignment names stands at (x, y).
@@ -49,8 +52,8 @@ class ColorAxis : public Axis {
   // Whether it stands where a client put it, or beside the plot area.
   bool hasPlace() const { return at_.has_value(); }
   // Scales and places it: where it was put, or else upright with its box's left edge at `left` and its bar as high as
-  // `frame`, level with it.
-  void layOut(const Rect& frame, double left);
+  // the plot area, level with it.
+  void layOut(const Rect& plotArea, double left);
   const Rect& box() const { return box_; }
   void paintAxis(Painter painter) const;
 
@@ -66,7 +69,7 @@ class ColorAxis : public Axis {
   Rgba colorOf(double z) const;
   bool isContinuous() const { return stops_.empty() && isContinuous_; }
   // The values between levels: the major ticks within the scale, lowest first; and the minor ones.
-  std::vector<double> levels() const;
+  const std::vector<double>& levels() const { return levels_; }
   std::vector<double> minorLevels() const;
 
  private:
@@ -74,6 +77,7 @@ class ColorAxis : public Axis {
   double barWidth() const { return isCompact_ ? 10 : 20; }
   void placeBar(const Rect& bar);
   Rect extentOf(const Rect& bar) const;
+  std::vector<double> levelsOfScale() const;
 
   const LaidOut* owner_;
   const Theme* theme_;
@@ -96,6 +100,7 @@ class ColorAxis : public Axis {
   Alignment orientation_ = Alignment::Right;
   Range data_;
   Rect bar_, box_;
+  std::vector<double> levels_{0, 1};  // of the last layout
   std::function<std::vector<LevelMark>()> levelMarks_;
 };
 

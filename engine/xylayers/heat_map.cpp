@@ -26,8 +26,9 @@ Range finiteRange(const Series& values) {
 
 }  // namespace
 
-HeatMapLayer::HeatMapLayer(XYChart& chart, Series zData, int xCount)
-    : Layer(chart, Kind::Special), z_(std::move(zData)), isCounted_(true), axis_(chart, chart.theme(), true) {
+HeatMapLayer::HeatMapLayer(XYChart& chart, Argument zData, int xCount)
+    : Layer(chart, Kind::Special), z_(zData.series()), isCounted_(true), axis_(chart, chart.theme(), true) {
+  takeColors(zData);
   require(xCount > 0, "xCount is not a count of cells");
   require(xCount <= limits::pixelsPerSide, "xCount is more cells than a chart can show side by side");
   columns_ = static_cast<std::size_t>(xCount);
@@ -38,8 +39,9 @@ HeatMapLayer::HeatMapLayer(XYChart& chart, Series zData, int xCount)
   fitAxes(chart, true);
 }
 
-HeatMapLayer::HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Series zData)
-    : Layer(chart, Kind::Special), z_(std::move(zData)), isCounted_(false), axis_(chart, chart.theme(), true) {
+HeatMapLayer::HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Argument zData)
+    : Layer(chart, Kind::Special), z_(zData.series()), isCounted_(false), axis_(chart, chart.theme(), true) {
+  takeColors(zData);
   const std::size_t nx = xGrid.size(), ny = yGrid.size(), count = z_.size();
   require(nx > 0 && ny > 0, "xGrid and yGrid need a value each at least");
   for (const Series* grid : {&xGrid, &yGrid}) {
@@ -69,6 +71,12 @@ void HeatMapLayer::fitAxes(XYChart& chart, bool isCounted) {
     axis->setAutoScale(0, 0, 0), axis->setRounding(false, false);
   // Counted rows are numbered as counted columns are.
   if (isCounted) chart.yAxis().setMinTickInc(1), chart.yAxis2().setMinTickInc(1);
+}
+
+void HeatMapLayer::takeColors(const Argument& zData) {
+  colors_.reserve(z_.size());
+  for (std::size_t i = 0; i < z_.size(); ++i)
+    colors_.push_back(isGap(z_[i]) ? colors::transparent : colorOfElement(zData[i]));
 }
 
 ColorAxis& HeatMapLayer::setColorAxis(double x, double y, Alignment alignment, Length length, Alignment orientation) {
@@ -139,8 +147,7 @@ void HeatMapLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
                               const std::vector<std::vector<PlacedPoint>>&) const {
   const std::vector<Cell> all = cells(x, y);
   for (const Cell& cell : all) {
-    const Color color = isDirect_ ? Color{static_cast<std::uint32_t>(static_cast<std::int64_t>(cell.z))}
-                                  : axis_.colorOf(cell.z).color();
+    const Color color = isDirect_ ? colors_[cell.item] : axis_.colorOf(cell.z).color();
     painter.fill(cell.place, color);
   }
   if (borderColor_) {

@@ -10,9 +10,9 @@ namespace vizire {
 class HeatMapLayer : public Layer {
  public:
   // Cells in rows of xCount, along x first from the bottom left, centred on whole numbers as labels are.
-  HeatMapLayer(XYChart& chart, Series zData, int xCount);
+  HeatMapLayer(XYChart& chart, Argument zData, int xCount);
   // The grids are the edges of the cells, one more than there are cells each way, or their middles, one for each.
-  HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Series zData);
+  HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Argument zData);
 
   // The values are the cells' colours.
   void setDirectColoring(bool b) { isDirect_ = b, axis_.setShown(!b); }
@@ -45,8 +45,10 @@ class HeatMapLayer : public Layer {
   std::vector<Cell> cells(const Axis& x, const Axis& y) const;
   Fields fieldsOf(const Axis& x, const Axis& y, const Cell& cell) const;
   static void fitAxes(XYChart& chart, bool isCounted);
+  void takeColors(const Argument& zData);
 
   Series xEdges_, yEdges_, z_;
+  Colors colors_;  // the values as colours, for direct colouring
   std::size_t columns_, rows_;
   bool isCounted_, isDirect_ = false;
   double gap_ = 0;

@@ -6,12 +6,12 @@
 namespace vizire {
 namespace {
 
-Layer& addDiscreteHeatMapLayer(XYChart& chart, Series zData, int xCount) {
-  return chart.addLayerOf<HeatMapLayer>(std::move(zData), xCount);
+Layer& addDiscreteHeatMapLayer(XYChart& chart, Argument zData, int xCount) {
+  return chart.addLayerOf<HeatMapLayer>(zData, xCount);
 }
 
-Layer& addDiscreteHeatMapLayer2(XYChart& chart, Series xGrid, Series yGrid, Series zData) {
-  return chart.addLayerOf<HeatMapLayer>(std::move(xGrid), std::move(yGrid), std::move(zData));
+Layer& addDiscreteHeatMapLayer2(XYChart& chart, Series xGrid, Series yGrid, Argument zData) {
+  return chart.addLayerOf<HeatMapLayer>(std::move(xGrid), std::move(yGrid), zData);
 }
 
 Layer& addContourLayer(XYChart& chart, Series xData, Series yData, Series zData) {

@@ -19,6 +19,10 @@ class Colour : public EngineTest {
     return *axis;
   }
   std::uint32_t colorOf(double z) { return axis->colorOf(z).color().bits; }
+  void setColorScale(const List& stops) {
+    Root* owner = nullptr;
+    axis->setColorScale(Argument(Value(stops), "colorStops", &owner), {}, {});
+  }
 
   Unmoved owner;
   Theme theme;
@@ -64,16 +68,13 @@ TEST_F(Colour, AContinuousGradientMixesNeighbours) {
 
 TEST_F(Colour, StopsMakeStepsAndTicks) {
   axisOf(true);
-  axis->setColorScale({0, 0xFF0000, 10, 0xFF0000, 10, 0x0000FF, 20, 0x00FFFF}, {}, {});
+  setColorScale({0, 0xFF0000, 10, 0xFF0000, 10, 0x0000FF, 20, Value(Value::Kind::Short, -256)});
   axis->layOut({50, 20, 450, 221}, 460);
   EXPECT_EQ(colorOf(5), 0xFF0000u);
   EXPECT_EQ(colorOf(10), 0x0000FFu) << "a value at a step takes the colour above it";
-  EXPECT_EQ(colorOf(15), 0x0080FFu);
+  EXPECT_EQ(colorOf(15), 0x008080u) << "half way to 0x00FF00, which a script gives as the 16-bit -256";
   EXPECT_EQ(axis->levels(), (std::vector<double>{0, 10, 20}));
-  EXPECT_EQ(errorOf([&] {
-              axis->setColorScale({0, 0xFF0000, 10}, {}, {});
-            }),
-            "colorStops is not pairs of a value and a colour");
+  EXPECT_EQ(errorOf([&] { setColorScale({0, 0xFF0000, 10}); }), "colorStops is not pairs of a value and a colour");
 }
 
 TEST_F(Colour, TheBoxStandsBesideTheFrameOrWhereItWasPut) {
@@ -139,14 +140,15 @@ TEST_F(HeatMap, CellsMeetWithoutASeam) {
 }
 
 TEST_F(HeatMap, DirectColoursAndGivenGrids) {
-  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer2", {List{0, 100, 200, 300}, List{0, 50, 100},
-                                                                       List{0xFF0000, 0x00FF00, 0x0000FF, 1, 2, 3}});
+  const Handle layer = chart.part(
+      "XYChart.addDiscreteHeatMapLayer2",
+      {List{0, 100, 200, 300}, List{0, 50, 100}, List{0xFF0000, Value(Value::Kind::Short, -256), 0x0000FF, 1, 2, 3}});
   layer("DiscreteHeatMapLayer.setDirectColoring", {true});
   chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 300, 100, 0});
   chart.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 50, 0});
   const Pixels picture = pixels();
   EXPECT_EQ(picture.at(100, 170), 0xFF0000u);
-  EXPECT_EQ(picture.at(200, 170), 0x00FF00u);
+  EXPECT_EQ(picture.at(200, 170), 0x00FF00u) << "as a script gives it, the 16-bit -256";
   EXPECT_EQ(picture.at(300, 170), 0x0000FFu);
   EXPECT_EQ(errorOf([&] {
               chart("XYChart.addDiscreteHeatMapLayer2", {List{0, 1, 2}, List{0, 1}, List{1, 2, 3}});
@@ -168,8 +170,9 @@ TEST_F(HeatMap, TheColourAxisTakesItsRoomFromThePlotArea) {
   EXPECT_GT(width, 30);
   EXPECT_LE(right + width, 490);
   EXPECT_GT(right + width, 470) << "no more room than it needs";
-  EXPECT_EQ(axis.number("ColorAxis.getBoxHeight") > plain.part("XYChart.getPlotArea").number("PlotArea.getHeight"),
-            true);
+  EXPECT_GT(axis.number("ColorAxis.getBoxHeight"), plain.part("XYChart.getPlotArea").number("PlotArea.getHeight"));
+  const std::string map = axis.text("Axis.getHTMLImageMap", {"z.html"});
+  EXPECT_NE(map.find(R"(href="z.html?label=6")"), std::string::npos) << "its labels are hot spots: " << map;
 }
 
 namespace {
@@ -274,4 +277,19 @@ TEST_F(Contour, ExactContoursChangeTheColourAtTheirLines) {
   layer("ContourLayer.addCustomContour", {1.5, transparent, 1, "", "normal", 8, 0});
   layer("ContourLayer.setExactContour", {true, false});
   EXPECT_EQ(pixels().at(381, 220), 0x404040u);
+}
+
+TEST_F(Contour, MarkedContoursCrossTheColourAxis) {
+  colorAxis("Axis.setLinearScale", {0, 7, 1, 0});
+  colorAxis("ColorAxis.setColorGradient", {false, List{0x000000, 0xFFFFFF}, -1, -1});
+  layer("ContourLayer.setContourColor", {0xFF0000, -1});
+  const int across = static_cast<int>(colorAxis.number("Axis.getX")) - 10,
+            at = static_cast<int>(colorAxis.number("Axis.getCoor", {3}));
+  const auto redNear = [&](const Pixels& picture) {
+    return picture.at(across, at - 1) == 0xFF0000u || picture.at(across, at) == 0xFF0000u ||
+           picture.at(across, at + 1) == 0xFF0000u;
+  };
+  EXPECT_FALSE(redNear(pixels()));
+  layer("ContourLayer.setExactContour", {false, true});
+  EXPECT_TRUE(redNear(pixels())) << "a line across the bar at 3";
 }
