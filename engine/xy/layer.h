@@ -113,7 +113,7 @@ class Layer : public Object {
   // x values spread evenly from one to the other.
   void setXData2(double minValue, double maxValue) { xSpread_ = Range{minValue, maxValue}, xData_.clear(); }
   void setLineWidth(Length w) { lineWidth_ = w; }
-  void setBorderColor(Color color, Effect raisedEffect);
+  virtual void setBorderColor(Color color, Effect raisedEffect);
   void setDataCombineMethod(DataCombine m) { combine_ = m; }
   // Depth in pixels; in the Depth combine, each data set lies one depth and gap further back.
   void set3D(OrAuto<double> d, double zGap);

@@ -54,6 +54,11 @@ void CandleStickLayer::setColors(Color upFillColor, Color upLineColor, Color dow
   down_ = {downFillColor, downLineColor};
 }
 
+void CandleStickLayer::setBorderColor(Color color, Effect raisedEffect) {
+  Layer::setBorderColor(color, raisedEffect);
+  up_.line = down_.line = color;
+}
+
 void CandleStickLayer::setExtraColors(std::optional<Color> upDownFillColor, std::optional<Color> upDownLineColor,
                                       std::optional<Color> downDownFillColor, std::optional<Color> downDownLineColor,
                                       std::optional<double> leadValue) {

@@ -32,6 +32,8 @@ class CandleStickLayer : public PriceLayer {
                    Color edgeColor);
 
   void setColors(Color upFillColor, Color upLineColor, Color downFillColor, Color downLineColor);
+  // The edges and wicks of every candle, and the effect of their bodies.
+  void setBorderColor(Color color, Effect raisedEffect) override;
   // Colours of the candles that close below the close before them, each -1 to keep the plain colour of the rising
   // or falling candle; the lead value is the close before the first candle.
   void setExtraColors(std::optional<Color> upDownFillColor, std::optional<Color> upDownLineColor,

@@ -60,6 +60,15 @@ TEST_F(XyLayers, CandlesFillTheirBodiesByDirectionWithEdgesAndWicksInTheLineColo
   EXPECT_EQ(rising.at(420, 150), white);
 }
 
+TEST_F(XyLayers, TheLayersBorderColourIsTheCandlesLineColour) {
+  const Handle candles = chart.part("XYChart.addCandleStickLayer", {highs, lows, opens, closes, green, red, black});
+  candles("Layer.setBorderColor", {blue, 0});
+  const Pixels drawn = picture();
+  EXPECT_EQ(drawn.at(91, 70), blue) << "the wick";
+  EXPECT_EQ(drawn.at(60, 120), blue) << "the edge of a body that rises";
+  EXPECT_EQ(drawn.at(171, 120), red) << "the fill keeps its colour";
+}
+
 TEST_F(XyLayers, OnePixelWideCandlesAreCrispAndShowTheirFill) {
   const Handle layer = chart.part("XYChart.addCandleStickLayer", {highs, lows, opens, closes, green, red, black});
   layer("BaseBoxLayer.setDataWidth", {1});
