@@ -138,6 +138,15 @@ void VectorLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
                              const std::vector<std::vector<PlacedPoint>>& points) const {
   if (points.empty()) return;
   const Color color = dataSets_.front().color;
+  // In depth, each arrow stands over its darker side, set back by the depth.
+  const Point back{depthX_, -depthY_};
+  if (back.x != 0 || back.y != 0) {
+    const Color side = painter.palette().brightened(color, 0.6);
+    for (const PlacedPoint& point : points.front()) {
+      if (const std::optional<Arrow> arrow = arrowOf(x, y, point))
+        paintArrow(painter, arrow->tail + back, arrow->tip + back, side);
+    }
+  }
   for (const PlacedPoint& point : points.front()) {
     if (const std::optional<Arrow> arrow = arrowOf(x, y, point)) paintArrow(painter, arrow->tail, arrow->tip, color);
   }

@@ -436,6 +436,21 @@ TEST_F(XyLayers, VectorsPointTheirWayFromTheirPoints) {
             "VectorLayer.setVector: lengthScale is not one of 0 to 3");
 }
 
+TEST_F(XyLayers, AVectorInDepthStandsOverItsDarkerSide) {
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+  const Handle layer = chart.part("XYChart.addVectorLayer", {List{50}, List{50}, List{40}, List{90}, 0, blue, "Wind"});
+  layer("VectorLayer.setArrowStem", {List{3}});
+  layer("Layer.set3D", {6, 0});
+  // The arrow from (251, 120) to the right, and its side six pixels right and up: under the stem at row 114.
+  const Pixels drawn = picture();
+  EXPECT_EQ(drawn.at(270, 121), blue) << "the arrow itself, in front";
+  const std::uint32_t side = drawn.at(276, 115);
+  EXPECT_NE(side, white) << "its side, set back";
+  EXPECT_NE(side, blue);
+  EXPECT_LT(side & 0xFF, 0xFF) << "darker than the arrow";
+  EXPECT_EQ(drawn.at(276, 112), white) << "no wider than the stem";
+}
+
 TEST_F(XyLayers, VectorEndsWidenAnAutomaticScale) {
   const Handle layer =
       chart.part("XYChart.addVectorLayer", {List{1, 2}, List{1, 2}, List{9, 3}, List{-4, 2}, 3, blue, ""});
