@@ -220,16 +220,20 @@ void XYChart::setTrimData(int startPos, int length) {
   trim_ = {static_cast<std::size_t>(startPos), static_cast<std::size_t>(length)};
 }
 
-Color XYChart::scaleColor(Series colorScale, const Axis& axis, double axisKey) {
-  require(colorScale.size() >= 2 && colorScale.size() % 2 == 0, "colorScale is not pairs of a value and a colour");
+Color XYChart::scaleColor(const Argument& colorScale, const Axis& axis, double axisKey) {
+  const std::size_t count = colorScale.size();
+  require(count >= 2 && count % 2 == 0, "colorScale is not pairs of a value and a colour");
   std::vector<std::pair<double, Color>> scale;
-  for (std::size_t i = 0; i + 1 < colorScale.size(); i += 2) {
-    require(!isGap(colorScale[i]) && !isGap(colorScale[i + 1]), "colorScale has a gap");
-    scale.emplace_back(colorScale[i], Color{static_cast<std::uint32_t>(static_cast<std::int64_t>(colorScale[i + 1]))});
+  std::vector<double> key{Brush::scaled, axisKey};
+  for (std::size_t i = 0; i + 1 < count; i += 2) {
+    const double value = colorScale[i].number();
+    require(!isGap(value) && !isGap(colorScale[i + 1].number()), "colorScale has a gap");
+    // A script's colours come as 16-bit numbers too, as everywhere else.
+    const Color color = colorOfElement(colorScale[i + 1]);
+    scale.emplace_back(value, color);
+    key.insert(key.end(), {value, static_cast<double>(color.bits)});
   }
   std::stable_sort(scale.begin(), scale.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  std::vector<double> key{Brush::scaled, axisKey};
-  key.insert(key.end(), colorScale.begin(), colorScale.end());
   const Rgba first = theme_.palette.flat(scale.front().second);
   return Brush::add(
       *this, std::move(key),
@@ -248,11 +252,11 @@ Color XYChart::scaleColor(Series colorScale, const Axis& axis, double axisKey) {
           }});
 }
 
-Color XYChart::xScaleColor(Series colorScale) { return scaleColor(std::move(colorScale), x_, 0); }
+Color XYChart::xScaleColor(Argument colorScale) { return scaleColor(colorScale, x_, 0); }
 
-Color XYChart::yScaleColor(Series colorScale, const Axis* yAxis) {
+Color XYChart::yScaleColor(Argument colorScale, const Axis* yAxis) {
   const Axis& axis = yAxis ? *yAxis : y_;
-  return scaleColor(std::move(colorScale), axis, 1 + axisNumber(axis));
+  return scaleColor(colorScale, axis, 1 + axisNumber(axis));
 }
 
 Layer& XYChart::addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names, double depth) {

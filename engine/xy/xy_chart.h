@@ -56,8 +56,8 @@ class XYChart : public Chart {
   void setTrimData(int startPos, int length);
   std::pair<std::size_t, std::size_t> trim() const { return trim_; }
   // A colour that runs through the colours of a scale, pairs of a value and a colour, along an axis.
-  Color xScaleColor(Series colorScale);
-  Color yScaleColor(Series colorScale, const Axis* yAxis);
+  Color xScaleColor(Argument colorScale);
+  Color yScaleColor(Argument colorScale, const Axis* yAxis);
   // Bars of data sets given at once, with their colours and names.
   Layer& addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names, double depth);
   int getLayerCount() const { return static_cast<int>(layers_.size()); }
@@ -132,7 +132,7 @@ class XYChart : public Chart {
   int dataColors_ = 0;
   std::optional<std::array<double, 6>> pack_;
   std::pair<std::size_t, std::size_t> trim_{0, static_cast<std::size_t>(-1)};
-  Color scaleColor(Series colorScale, const Axis& axis, double axisKey);
+  Color scaleColor(const Argument& colorScale, const Axis& axis, double axisKey);
 };
 
 }  // namespace vizire

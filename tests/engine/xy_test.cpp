@@ -459,6 +459,12 @@ TEST_F(Xy, AScaleColourRunsAlongItsAxis) {
   EXPECT_GT(picture.red(251, 210), 230) << "near 0, red";
   EXPECT_LT(picture.red(251, 30), 25) << "near 100, blue";
   EXPECT_NEAR(picture.red(251, 120), 128, 12) << "half way, half red";
+  // A script gives 0x00FF00 as the 16-bit -256: green all the way up.
+  const Value green =
+      chart("XYChart.yScaleColor", {List{0, Value(Value::Kind::Short, -256), 100, 0x00FF00}, "$$pointer$$null"});
+  chart("XYChart.addAreaLayer", {List{100, 100}, green, "", 0});
+  const Pixels greens = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(greens.at(251, 200), 0x00FF00u);
 }
 
 TEST_F(Xy, TheGridMovesAmongTheLayersAndFollowsTheAxesGiven) {
