@@ -74,7 +74,95 @@ Function Scatter()
   Set Scatter = c
 End Function
 
+' Prices of 250 trading days, from formulas that the peers share.
+Dim stamps, highs, lows, opens, closes, volumes
+Function Price(i)
+  Price = 100 + 12 * Sin(i / 23) + 4 * Sin(i / 5) + ((i * 37) Mod 11) / 4
+End Function
+
+Function FinanceScene()
+  Set c = z.FinanceChart(800)
+  Call c.addPlotAreaTitle(z.TopLeft, "Finance, 250 days")
+  c.setData stamps, highs, lows, opens, closes, volumes, 0
+  c.addMainChart 300
+  c.addCandleStick &H33AA66, &HDD4444
+  c.addSimpleMovingAvg 20, &H3366CC
+  c.addSimpleMovingAvg 50, &HCC8800
+  c.addBollingerBand 20, 2, &H9999DD, &HC0C8C8FF
+  c.addVolBars 70, &H8833AA66, &H88DD4444, &H88999999
+  c.addRSI 100, 14, &H7733AA, 20, &HDD4444, &H33AA66
+  c.addMACD 110, 26, 12, 9, &H3366CC, &HCC8800, &H999999
+  Set FinanceScene = c
+End Function
+
+' z over a grid, running through x first, from a formula that the peers share.
+Dim gridX, gridY, gridZ
+Function Grid(n)
+  Dim gx, gy, gz
+  ReDim gx(n - 1)
+  ReDim gy(n - 1)
+  ReDim gz(n * n - 1)
+  For i = 0 To n - 1
+    gx(i) = i / (n - 1) * 10
+    gy(i) = i / (n - 1) * 10
+  Next
+  For j = 0 To n - 1
+    For i = 0 To n - 1
+      gz(j * n + i) = Sin(gx(i)) * Cos(gy(j) / 2) * 10 + gx(i)
+    Next
+  Next
+  gridX = gx
+  gridY = gy
+  gridZ = gz
+End Function
+
+Function ContourScene()
+  Set c = Frame("Filled contour, 100 x 100", "x", "y")
+  Set layer = c.addContourLayer(gridX, gridY, gridZ)
+  Call layer.setColorAxis(770, 50, z.TopRight, 380, z.Right).setTitle("z")
+  c.setPlotArea 70, 50, 620, 380, &HFFFFFF, -1, &HC0C0C0, &HDDDDDD, &HDDDDDD
+  Set ContourScene = c
+End Function
+
+Function SurfaceScene()
+  Set c = z.SurfaceChart(800, 500, &HFFFFFF)
+  Call c.addTitle("Surface, 50 x 50", "bold", 12)
+  c.setData gridX, gridY, gridZ
+  c.setPlotRegion 380, 250, 360, 360, 220
+  Call c.xAxis().setTitle("x")
+  Call c.yAxis().setTitle("y")
+  Call c.zAxis().setTitle("z")
+  Call c.setColorAxis(740, 250, z.Left, 300, z.Right)
+  Set SurfaceScene = c
+End Function
+
 Sub Prepare(scene)
+  If scene = "finance" And IsEmpty(stamps) Then
+    Dim ts, hi, lo, op, cl, vo
+    ReDim ts(249)
+    ReDim hi(249)
+    ReDim lo(249)
+    ReDim op(249)
+    ReDim cl(249)
+    ReDim vo(249)
+    For i = 0 To 249
+      ts(i) = DateSerial(2026, 1, 1) + i
+      op(i) = Price(i)
+      cl(i) = Price(i + 0.5)
+      hi(i) = op(i) + Abs(cl(i) - op(i)) + 0.5 + (i Mod 3) * 0.4
+      lo(i) = op(i) - Abs(cl(i) - op(i)) - 0.5 - (i Mod 4) * 0.3
+      vo(i) = 1000000 + ((i * 7919) Mod 500) * 1000
+    Next
+    stamps = ts
+    highs = hi
+    lows = lo
+    opens = op
+    closes = cl
+    volumes = vo
+  End If
+  If scene = "contour" Then Grid 100
+  If scene = "surface" Then Grid 50
+
   If scene = "line_1e6" And IsEmpty(bigData) Then
     Dim big
     ReDim big(999999)
@@ -102,10 +190,13 @@ Function Make(scene)
     Case "lines": Set Make = Lines()
     Case "line_1e6": Set Make = BigLine()
     Case "scatter": Set Make = Scatter()
+    Case "finance": Set Make = FinanceScene()
+    Case "contour": Set Make = ContourScene()
+    Case "surface": Set Make = SurfaceScene()
   End Select
 End Function
 
-scenes = Array("bars", "lines", "line_1e6", "scatter")
+scenes = Array("bars", "lines", "line_1e6", "scatter", "finance", "contour", "surface")
 If WScript.Arguments.Count > 1 Then
   Dim chosen
   ReDim chosen(WScript.Arguments.Count - 2)
