@@ -5,20 +5,47 @@
 
 namespace vizire {
 
-Bytes deflated(std::span<const std::uint8_t> data, Wrapping wrapping, int level) {
+namespace {
+
+// A stream kept for each thread, wrapping and level, reset for each use: making one allocates and clears a few
+// hundred kilobytes, which a small picture would otherwise pay for every time.
+struct Stream {
+  Stream(Wrapping wrapping, int level) : wrapping(wrapping), level(level) {
+    const int window = wrapping == Wrapping::Gzip ? MAX_WBITS + 16 : MAX_WBITS;
+    if (deflateInit2(&stream, level, Z_DEFLATED, window, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
+  }
+  Stream(const Stream&) = delete;
+  ~Stream() { deflateEnd(&stream); }
+
+  Wrapping wrapping;
+  int level;
   z_stream stream{};
-  const int window = wrapping == Wrapping::Gzip ? MAX_WBITS + 16 : MAX_WBITS;
-  if (deflateInit2(&stream, level, Z_DEFLATED, window, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
-  const std::unique_ptr<z_stream, decltype(&deflateEnd)> end(&stream, deflateEnd);
+};
+
+z_stream& streamFor(Wrapping wrapping, int level) {
+  thread_local std::vector<std::unique_ptr<Stream>> streams;
+  for (const auto& kept : streams) {
+    if (kept->wrapping == wrapping && kept->level == level) {
+      deflateReset(&kept->stream);
+      return kept->stream;
+    }
+  }
+  return streams.emplace_back(std::make_unique<Stream>(wrapping, level))->stream;
+}
+
+}  // namespace
+
+Bytes deflated(std::span<const std::uint8_t> data, Wrapping wrapping, int level) {
+  z_stream& stream = streamFor(wrapping, level);
   stream.next_in = data.data();
   stream.avail_in = static_cast<uInt>(data.size());
-
   Bytes packed(deflateBound(&stream, static_cast<uLong>(data.size())));
   for (int status = Z_OK; status != Z_STREAM_END;) {
     if (stream.total_out == packed.size()) packed.resize(2 * packed.size() + 0x4000);
     stream.next_out = packed.data() + stream.total_out;
     stream.avail_out = static_cast<uInt>(packed.size() - stream.total_out);
     status = deflate(&stream, Z_FINISH);
+    if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) throw std::bad_alloc();
   }
   packed.resize(stream.total_out);
   return packed;

@@ -108,7 +108,7 @@ Bytes encodePng(const Bitmap& bitmap, const RasterOptions& options) {
                                : isOpaque ? 3
                                           : 4,
                                options.interlace ? std::span<const Pass>(adam7) : wholePicture);
-  appendChunk(file, "IDAT", deflated(data, Wrapping::Zlib, 2));
+  appendChunk(file, "IDAT", deflated(data, Wrapping::Zlib, 1));
   appendChunk(file, "IEND", {});
   return file;
 }
