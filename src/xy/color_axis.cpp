@@ -48,7 +48,7 @@ const ClassInfo& colorAxisClass() {
       .identity = {"ColorAxis",
                    "46B2D735-8235-4BF8-B94C-257C19A40EFB",
                    "42690CB8-DF87-4B1C-A537-EA55EFA81E5E",
-                   {"1C6C912F-FAB7-4B2F-8D6B-00E91E7B08BA"}},
+                   {"1C6C912F-FAB7-4B2F-8D6B-00E91E7B08BA", "720A21CB-376C-474A-B330-73B5B3424519"}},
       .meaning = "The colour scale of a layer or a 3-D chart: an axis of values drawn as a bar of their colours.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), own.run("setColorGradient", "getColor"), axis.run("setLabelStyle", "getThickness"),

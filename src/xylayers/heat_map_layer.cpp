@@ -17,10 +17,8 @@ const ClassInfo& discreteHeatMapLayerClass() {
               .sends("DiscreteHeatMapLayer.colorAxis"),
       });
   static const ClassInfo info({
-      .identity = {"DiscreteHeatMapLayer",
-                   "54858467-9062-4B94-9980-D87F364ACB00",
-                   "33D90CBC-4A06-4557-83D9-1E4EAEF7B4FF",
-                   {"720A21CB-376C-474A-B330-73B5B3424519"}},
+      .identity =
+          {"DiscreteHeatMapLayer", "54858467-9062-4B94-9980-D87F364ACB00", "33D90CBC-4A06-4557-83D9-1E4EAEF7B4FF", {}},
       .meaning = "A layer of cells in a grid, each in the colour of its value.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), own.all(), layerMembers().all()},

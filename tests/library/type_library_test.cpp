@@ -150,3 +150,10 @@ TEST_F(TypeLibrary, NumbersTheChartsProceduresInTheOrderTheyCameIn) {
   ASSERT_EQ(api->GetIDsOfNames(version, 1, &found), S_OK);
   EXPECT_EQ(found, 0x60030001);
 }
+
+TEST(Classes, SixtyOneWithTheirOlderInterfaces) {
+  size_t older = 0;
+  for (ClassRef info : allClasses()) older += info().interfaceIds().size() - 1;
+  EXPECT_EQ(allClasses().size(), 61u);
+  EXPECT_EQ(older, 187u) << "aliases of older interface versions";
+}
