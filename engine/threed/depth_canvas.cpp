@@ -56,7 +56,16 @@ void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bo
   for (int y = top; y <= bottom; ++y) {
     const double sy = y + 0.5;
     Sample* row = sampleAt(0, y);
-    for (int x = left; x <= right; ++x) {
+    // The run of the row within all three edges, a sample wider at each end so that the exact test below decides.
+    double from = left, to = right;
+    for (const Edge& edge : edges) {
+      const double rest = edge.b * sy + edge.c;
+      if (edge.a > 0) from = std::max(from, std::floor(-rest / edge.a - 0.5) - 1);
+      if (edge.a < 0) to = std::min(to, std::ceil(-rest / edge.a - 0.5) + 1);
+      if (edge.a == 0 && rest < 0) from = right + 1;
+    }
+    from = std::min(from, right + 1.0), to = std::max(to, left - 1.0);
+    for (int x = static_cast<int>(from), last = static_cast<int>(to); x <= last; ++x) {
       const double sx = x + 0.5;
       double w[3];
       bool inside = true;
