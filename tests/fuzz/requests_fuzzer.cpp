@@ -4,7 +4,9 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -148,12 +150,40 @@ class Script {
   }
 
   void ask(const std::string& name, const std::vector<Value>& values) {
+    if (isTracing) std::fprintf(stderr, "%s(%s)", name.c_str(), shown(values).c_str());
+    const auto start = std::chrono::steady_clock::now();
     try {
       const Value answer = requestTable().answer(name, values);
       if (answer.isText() && answer.text().starts_with('#') && handles_.size() < 64) handles_.push_back(answer);
-    } catch (const Error&) {
+      if (isTracing) std::fprintf(stderr, " = %s", shown({answer}).c_str());
+    } catch (const Error& error) {
+      if (isTracing) std::fprintf(stderr, " fails: %s", error.what());
+    }
+    if (isTracing) {
+      std::fprintf(stderr, " [%.1f ms]\n",
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
   }
+
+  // For ZINTARO_FUZZ_TRACE, which shows the requests of an input that is replayed.
+  static std::string shown(const std::vector<Value>& values) {
+    std::string text;
+    for (const Value& value : values) {
+      if (!text.empty()) text += ", ";
+      switch (value.kind()) {
+        case Value::Kind::Missing: text += "missing"; break;
+        case Value::Kind::Empty: text += "empty"; break;
+        case Value::Kind::Text: text += '"' + value.text().substr(0, 60) + '"'; break;
+        case Value::Kind::List: text += "list of " + std::to_string(value.list().size()); break;
+        case Value::Kind::Binary: text += std::to_string(value.bytes().size()) + " bytes"; break;
+        case Value::Kind::Unusable: text += "unusable"; break;
+        default: text += std::to_string(value.number());
+      }
+    }
+    return text;
+  }
+
+  static inline const bool isTracing = std::getenv("ZINTARO_FUZZ_TRACE") != nullptr;
 
   void draw(const Value& handle) {
     const int format = input_.ConsumeIntegralInRange(0, 7);
@@ -182,7 +212,8 @@ class Script {
       case 0: return Value(Value::Kind::Missing);
       case 1: return Value();
       case 2: return input_.ConsumeBool();
-      case 3: return Value(Value::Kind::Short, input_.ConsumeIntegral<std::int16_t>());
+      // Short, so that a picture stays small enough to draw in a moment; the 32-bit case reaches the limits.
+      case 3: return Value(Value::Kind::Short, input_.ConsumeIntegralInRange(-2048, 2048));
       case 4: return input_.ConsumeIntegralInRange(-10, 1200);
       case 5:
         return Value(Value::Kind::Real, numbers[input_.ConsumeIntegralInRange<std::size_t>(0, std::size(numbers) - 1)]);
