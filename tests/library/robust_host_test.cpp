@@ -1,5 +1,6 @@
 // What a host may set for its whole process: floating-point exceptions unmasked, as some hosts run, and a locale that
 // writes a decimal comma. Neither changes a picture, nor breaks an SVG, PDF or JSON.
+#include <charconv>
 #include <clocale>
 
 #include <float.h>
@@ -16,8 +17,20 @@ std::string textOf(const Variant& value) {
   return {bytes.begin(), bytes.end()};
 }
 
-// A chart with gaps, fractions, a logarithmic axis, a spline and a pie, in every format, with its image map and its
-// model for the browser.
+// Exactly, and without the locale that this is about.
+std::string numbersOf(const Variant& values) {
+  std::string text;
+  const auto add = [&](const Variant& value) {
+    char number[32];
+    text.append(number, std::to_chars(number, std::end(number), value.toDouble()).ptr) += ' ';
+    return true;
+  };
+  if (values.vt & VT_ARRAY) return values.forEach(add), text;
+  return add(values), text;
+}
+
+// Array arithmetic; a chart with gaps, fractions, a logarithmic axis and a spline, and a pie, in every format, with
+// their image maps and their models for the browser.
 std::vector<std::string> drawAll(const Variant& api) {
   std::vector<std::string> outputs;
   const Variant noValue = api.call("NoValue");
@@ -33,6 +46,12 @@ std::vector<std::string> drawAll(const Variant& api) {
   pie.call("setPieSize", {100, 100, 70});
   pie.call("setData", {arrayOf({1.5, 2.25, 0.001, 3}), arrayOf({L"a", L"b", L"c", L"d"})});
   pie.call("setLabelFormat", {L"{percent|2}%"});
+  // Arithmetic on gaps, zeros and negative numbers.
+  const Variant math = api.call("ArrayMath", {arrayOf({4, 0, noValue, -2, 8, 0, 1e300, 3})});
+  math.call("div", {arrayOf({2, 0, 1, 0, 4, 3, 1e-300, 7})});
+  math.call("rate", {1});
+  math.call("movStdDev", {3});
+  outputs.push_back(numbersOf(math.call("result")) + numbersOf(math.call("stdDev")) + numbersOf(math.call("med")));
   for (const Variant& chart : {xy, pie}) {
     for (int format = 0; format <= 7; ++format) outputs.push_back(textOf(chart.call("makeChart2", {format})));
     outputs.push_back(textOf(chart.call("getHTMLImageMap", {L"x.asp", L"", L"title='{value|3}'"})));
@@ -45,14 +64,17 @@ std::vector<std::string> drawAll(const Variant& api) {
 
 TEST_F(HostSettings, UnmaskedExceptionsAndADecimalCommaChangeNothing) {
   const std::vector<std::string> expected = drawAll(api);
-  ASSERT_EQ(expected.size(), 20u);
-  EXPECT_NE(expected[5].find("<svg"), std::string::npos);
-  EXPECT_NE(expected[9].find('{'), std::string::npos) << "a model";
+  ASSERT_EQ(expected.size(), 21u);
+  EXPECT_NE(expected[6].find("<svg"), std::string::npos);
+  EXPECT_NE(expected[10].find('{'), std::string::npos) << "a model";
 
   unsigned int control;
   _clearfp();
   ASSERT_EQ(_controlfp_s(&control, _MCW_EM & ~(_EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW), _MCW_EM), 0);
   const std::vector<std::string> unmasked = drawAll(api);
+  unsigned int afterwards;
+  _controlfp_s(&afterwards, 0, 0);
+  EXPECT_EQ(afterwards & _MCW_EM, _MCW_EM & ~(_EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW)) << "the host's own again";
   _controlfp_s(&control, _MCW_EM, _MCW_EM);
   EXPECT_TRUE(unmasked == expected);
 
