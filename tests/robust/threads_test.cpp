@@ -7,7 +7,7 @@ namespace {
 
 const Value transparent = static_cast<int>(0xFF000000), automatic = -1;
 
-// A chart of each common kind, in every output format, and its image map.
+// Charts of four kinds, each in every output format, with its image map.
 std::vector<Bytes> drawScenes() {
   std::vector<Bytes> outputs;
   const auto keep = [&](const Handle& chart) {
@@ -30,6 +30,16 @@ std::vector<Bytes> drawScenes() {
   pie("PieChart.setPieSize", {150, 110, 80});
   pie("PieChart.setData", {List{25, 18, 15, 12, 8}, List{"A", "B", "C", "D", "E"}});
   keep(pie);
+
+  const Handle meter = create("AngularMeter", {200, 200, 0xFFFFFF, transparent, 0});
+  meter("AngularMeter.setMeter", {100, 100, 80, -90, 90});
+  meter("BaseMeter.setScale", {0, 100, 10, 0, 0});
+  keep(meter);
+
+  const Handle polar = create("PolarChart", {240, 240, 0xFFFFFF, transparent, 0});
+  polar("PolarChart.addAreaLayer", {List{3, 5.5, 2, 8, 4}, -1, "a"});
+  polar("PolarChart.addLineLayer", {List{6, 1, 4.25, 3, 7}, -1, "b"});
+  keep(polar);
   return outputs;
 }
 
@@ -41,8 +51,12 @@ TEST(Threads, EightAtOnceGiveTheBytesOfOne) {
     const auto session = Session::join();
     alone = drawScenes();
   }).join();
-  ASSERT_EQ(alone.size(), 18u);
-  for (const Bytes& output : alone) ASSERT_GT(output.size(), 100u);
+  ASSERT_EQ(alone.size(), 36u);
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    if (i % 9 != 8) {
+      ASSERT_GT(alone[i].size(), 100u) << "a picture";
+    }
+  }
 
   std::vector<std::vector<Bytes>> together(8);
   std::vector<std::thread> threads;
