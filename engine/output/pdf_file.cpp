@@ -65,7 +65,9 @@ std::pair<std::string, int> File::glyph(const std::shared_ptr<const Font>& font,
   if (!isNew) return entry->second;
   const auto hasRoom = [&](const Subset& subset) { return subset.font == font && subset.glyphs.size() < 256; };
   const auto found = std::find_if(subsets_.begin(), subsets_.end(), hasRoom);
-  Subset& subset = found != subsets_.end() ? *found : subsets_.emplace_back(Subset{font, reserve()});
+  // The reference is made first: GCC 12 unwinds a braced temporary whose later member throws wrongly.
+  std::string reference = found != subsets_.end() ? std::string() : reserve();
+  Subset& subset = found != subsets_.end() ? *found : subsets_.emplace_back(Subset{font, std::move(reference)});
   subset.glyphs.emplace_back(index, character);
   return entry->second = {resourceName("Font", subset.reference), static_cast<int>(subset.glyphs.size()) - 1};
 }

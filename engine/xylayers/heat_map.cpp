@@ -123,7 +123,7 @@ std::vector<HeatMapLayer::Cell> HeatMapLayer::cells(const Axis& x, const Axis& y
   return cells;
 }
 
-Fields HeatMapLayer::fieldsOf(const Axis& x, const Axis& y, const Cell& cell) const {
+Fields HeatMapLayer::cellFields(const Axis& x, const Axis& y, const Cell& cell) const {
   const std::size_t column = cell.item % columns_, row = cell.item / columns_;
   const std::string xLabel = x.hasLabels() && column < x.labelCount() ? x.labelAt(column) : "";
   const std::string yLabel = isCounted_ && y.hasLabels() && row < y.labelCount() ? y.labelAt(row) : "";
@@ -156,7 +156,7 @@ void HeatMapLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
   if (!labelFormat_) return;
   const Notation& notation = chart_->theme().notation;
   for (const Cell& cell : all) {
-    const TextBlock text(chart_->theme(), expand(*labelFormat_, fieldsOf(x, y, cell), notation), labelStyle_.style);
+    const TextBlock text(chart_->theme(), expand(*labelFormat_, cellFields(x, y, cell), notation), labelStyle_.style);
     const Size size = text.size();
     if (size.width > cell.place.width() || size.height > cell.place.height()) continue;
     text.draw(painter, Rect::at(cell.place.center(), size, Alignment::Center).snapped().topLeft());
@@ -167,7 +167,7 @@ std::vector<HotSpot> HeatMapLayer::hotSpots(const Axis& x, const Axis& y) const 
   std::vector<HotSpot> spots;
   if (isMapDisabled_) return spots;
   const std::string query = imageMap_ && imageMap_->query ? *imageMap_->query : "x={x}&y={y}&value={value}";
-  for (const Cell& cell : cells(x, y)) spots.push_back(HotSpot::rectangle(cell.place, fieldsOf(x, y, cell), query));
+  for (const Cell& cell : cells(x, y)) spots.push_back(HotSpot::rectangle(cell.place, cellFields(x, y, cell), query));
   return spots;
 }
 

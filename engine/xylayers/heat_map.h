@@ -43,7 +43,7 @@ class HeatMapLayer : public Layer {
     std::size_t item;
   };
   std::vector<Cell> cells(const Axis& x, const Axis& y) const;
-  Fields fieldsOf(const Axis& x, const Axis& y, const Cell& cell) const;
+  Fields cellFields(const Axis& x, const Axis& y, const Cell& cell) const;
   static void fitAxes(XYChart& chart, bool isCounted);
   void takeColors(const Argument& zData);
 
