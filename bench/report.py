@@ -12,9 +12,13 @@ import sys
 def main():
     folder, ours_file, peers_file = sys.argv[1:4]
     ours = {}
+    first_chart = None
     for line in open(ours_file):
         scene, ms = line.split()
-        ours[scene] = float(ms)
+        if scene == "first_chart":
+            first_chart = float(ms)
+        else:
+            ours[scene] = float(ms)
     peers = {}
     for line in open(peers_file):
         scene, peer, ms = line.split()
@@ -30,6 +34,8 @@ def main():
             their_size = os.path.getsize(os.path.join(folder, f"{scene}_{faster}.png"))
             cells += [f"{ms / theirs[faster]:>9.2f} {faster[0]}", f"{size / their_size:>12.2f}"]
         print("".join(cells))
+    if first_chart is not None:
+        print(f"The first chart of a new process took {first_chart:.0f} ms from CreateObject to its PNG bytes (aim: 100).")
     print("Ratios are against the faster peer (m: matplotlib, g: gnuplot); the aim is at most 0.33 in time and 1.5 in size.")
 
 

@@ -1,7 +1,13 @@
 ' Times the benchmark's scenes through the registered DLLs, from script arrays to PNG bytes, and writes each picture.
 '   scenes.vbs OUTPUT_FOLDER [SCENE...]
 ' Prints one line a scene: its name and the milliseconds that one chart took, warm, on average.
+' The first chart of the process, from CreateObject to its PNG bytes, to a tick of Timer (about 16 ms).
+started = Timer
 Set z = CreateObject("Zintaro.API")
+Set first = z.XYChart(800, 500)
+Call first.addBarLayer(Array(3, 1, 4, 1, 5))
+png = first.makeChart2(z.PNG)
+firstChart = 1000 * (Timer - started)
 folder = WScript.Arguments(0)
 
 Function Frame(title, xTitle, yTitle)
@@ -219,3 +225,4 @@ For Each scene In scenes
   Loop While elapsed < 1 Or count < 3
   WScript.Echo scene & " " & FormatNumber(1000 * elapsed / count, 2, True, False, False)
 Next
+WScript.Echo "first_chart " & FormatNumber(firstChart, 1, True, False, False)
