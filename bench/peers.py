@@ -268,10 +268,15 @@ def gnuplot_time(scene, folder):
     return 1000 * (run(many) - run(1)) / (many - 1)
 
 
+SCENES = ["bars", "lines", "line_1e6", "scatter", "finance", "contour", "surface"]
+
+
 def main():
     folder = sys.argv[1]
-    scenes = sys.argv[2:] or ["bars", "lines", "line_1e6", "scatter", "finance", "contour", "surface"]
+    scenes = sys.argv[2:] or SCENES
     for scene in scenes:
+        if scene not in SCENES:
+            continue
         data = {
             "bars": lambda: [bar_series(s) for s in range(3)],
             "lines": lambda: [line_series(s) for s in range(3)],

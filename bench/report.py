@@ -34,6 +34,8 @@ def main():
             their_size = os.path.getsize(os.path.join(folder, f"{scene}_{faster}.png"))
             cells += [f"{ms / theirs[faster]:>9.2f} {faster[0]}", f"{size / their_size:>12.2f}"]
         print("".join(cells))
+    if "lines" in ours and "lines_10x" in ours:
+        print(f"Ten times the points of the lines took {ours['lines_10x'] / ours['lines']:.1f} times the time (aim: 12).")
     if first_chart is not None:
         print(f"The first chart of a new process took {first_chart:.0f} ms from CreateObject to its PNG bytes (aim: 100).")
     print("Ratios are against the faster peer (m: matplotlib, g: gnuplot); the aim is at most 0.33 in time and 1.5 in size.")

@@ -31,12 +31,16 @@ Function BarSeries(s)
 End Function
 
 Function LineSeries(s)
+  LineSeries = LongLineSeries(s, 1000)
+End Function
+
+Function LongLineSeries(s, n)
   Dim l
-  ReDim l(999)
-  For i = 0 To 999
+  ReDim l(n - 1)
+  For i = 0 To n - 1
     l(i) = 100 * Sin(i / 50 + s) + 30 * s + ((((i Mod 1000) * 7919) Mod 1000) / 100)
   Next
-  LineSeries = l
+  LongLineSeries = l
 End Function
 
 Dim barData(2), barLabels(11), lineData(2), bigData, scatterX, scatterY
@@ -65,6 +69,17 @@ Function Lines()
     Call layer.addDataSet(lineData(s), -1, "Series " & (s + 1))
   Next
   Set Lines = c
+End Function
+
+' The lines again with ten times the points, to see that the cost grows in step with them.
+Dim tenfold(2)
+Function LongLines()
+  Set c = Frame("Lines, 3 x 10,000", "Item", "Value")
+  Set layer = c.addLineLayer2()
+  For s = 0 To 2
+    Call layer.addDataSet(tenfold(s), -1, "Series " & (s + 1))
+  Next
+  Set LongLines = c
 End Function
 
 Function BigLine()
@@ -166,6 +181,11 @@ Sub Prepare(scene)
     closes = cl
     volumes = vo
   End If
+  If scene = "lines_10x" And IsEmpty(tenfold(0)) Then
+    For s = 0 To 2
+      tenfold(s) = LongLineSeries(s, 10000)
+    Next
+  End If
   If scene = "contour" Then Grid 100
   If scene = "surface" Then Grid 50
 
@@ -194,6 +214,7 @@ Function Make(scene)
   Select Case scene
     Case "bars": Set Make = Bars()
     Case "lines": Set Make = Lines()
+    Case "lines_10x": Set Make = LongLines()
     Case "line_1e6": Set Make = BigLine()
     Case "scatter": Set Make = Scatter()
     Case "finance": Set Make = FinanceScene()
@@ -202,7 +223,7 @@ Function Make(scene)
   End Select
 End Function
 
-scenes = Array("bars", "lines", "line_1e6", "scatter", "finance", "contour", "surface")
+scenes = Array("bars", "lines", "lines_10x", "line_1e6", "scatter", "finance", "contour", "surface")
 If WScript.Arguments.Count > 1 Then
   Dim chosen
   ReDim chosen(WScript.Arguments.Count - 2)
