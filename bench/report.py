@@ -12,11 +12,13 @@ import sys
 def main():
     folder, ours_file, peers_file = sys.argv[1:4]
     ours = {}
-    first_chart = None
+    first_chart = forwarded = None
     for line in open(ours_file):
         scene, ms = line.split()
         if scene == "first_chart":
             first_chart = float(ms)
+        elif scene == "forwarded_ratio":
+            forwarded = float(ms)
         else:
             ours[scene] = float(ms)
     peers = {}
@@ -36,6 +38,8 @@ def main():
         print("".join(cells))
     if "lines" in ours and "lines_10x" in ours:
         print(f"Ten times the points of the lines took {ours['lines_10x'] / ours['lines']:.1f} times the time (aim: 12).")
+    if forwarded is not None:
+        print(f"A member that forwards its request took {forwarded:.2f} times the request sent straight (aim: 2.5).")
     if first_chart is not None:
         print(f"The first chart of a new process took {first_chart:.0f} ms from CreateObject to its PNG bytes (aim: 100).")
     print("Ratios are against the faster peer (m: matplotlib, g: gnuplot); the aim is at most 0.33 in time and 1.5 in size.")

@@ -246,4 +246,20 @@ For Each scene In scenes
   Loop While elapsed < 1 Or count < 3
   WScript.Echo scene & " " & FormatNumber(1000 * elapsed / count, 2, True, False, False)
 Next
+
+' A member that forwards its request, against the same request sent to the engine straight.
+Set engine = CreateObject("Vizire.Zintaro")
+Set c = z.XYChart(800, 500)
+Call c.addBarLayer(Array(3, 1, 4, 1, 5))
+handle = c.ptr
+started = Timer
+For i = 1 To 50000
+  v = c.getXCoor(2)
+Next
+forwarded = Timer - started
+started = Timer
+For i = 1 To 50000
+  v = engine.callMethod("XYChart.getXCoor", handle, 2)
+Next
+WScript.Echo "forwarded_ratio " & FormatNumber(forwarded / (Timer - started), 2, True, False, False)
 WScript.Echo "first_chart " & FormatNumber(firstChart, 1, True, False, False)
