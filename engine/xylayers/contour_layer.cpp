@@ -181,7 +181,46 @@ Range ContourLayer::yRange() const {
 Range ContourLayer::valueRange() const { return finiteRange(z_); }
 
 Point ContourLayer::pixelOf(const Axis& x, const Axis& y, double xv, double yv) const {
-  return chart_->swapsXY() ? Point{y.pixelOf(yv), x.pixelOf(xv)} : Point{x.pixelOf(xv), y.pixelOf(yv)};
+  return swapsXY() ? Point{y.pixelOf(yv), x.pixelOf(xv)} : Point{x.pixelOf(xv), y.pixelOf(yv)};
+}
+
+std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const {
+  std::vector<HotSpot> spots;
+  if (isMapDisabled_) return spots;
+  const std::string query = imageMap_ && imageMap_->query ? *imageMap_->query : "x={x}&y={y}&z={z}";
+  const auto fields = [&](double xv, double yv, double z, std::size_t item) {
+    return vizire::fieldsOf({{"x", Field(xv)},
+                             {"y", Field(yv)},
+                             {"z", Field(z)},
+                             {"value", Field(z)},
+                             {"dataSet", Field(0)},
+                             {"dataItem", Field(item)}});
+  };
+  // Half way to the value on either side, or the value itself at an end.
+  const auto halfWay = [](const Series& values, std::size_t i, int side) {
+    const std::size_t j = side < 0 ? (i > 0 ? i - 1 : i) : (i + 1 < values.size() ? i + 1 : i);
+    return (values[i] + values[j]) / 2;
+  };
+  for (std::size_t item = 0; item < z_.size(); ++item) {
+    if (isGap(z_[item])) continue;
+    if (!isGrid_) {
+      if (isGap(x_[item]) || isGap(y_[item])) continue;
+      const Point at = pixelOf(x, y, x_[item], y_[item]);
+      spots.push_back({HotSpot::Shape::Circle,
+                       {at, at + Point{mapWidth_ / 2, 0}},
+                       fields(x_[item], y_[item], z_[item], item),
+                       query});
+      continue;
+    }
+    const std::size_t i = item % x_.size(), j = item / x_.size();
+    const Point a = pixelOf(x, y, halfWay(x_, i, -1), halfWay(y_, j, -1)),
+                b = pixelOf(x, y, halfWay(x_, i, 1), halfWay(y_, j, 1));
+    Rect place = Rect::none();
+    place.include(a), place.include(b);
+    if (place.width() < 1 || place.height() < 1) continue;
+    spots.push_back(HotSpot::rectangle(wholePixels(place), fields(x_[i], y_[j], z_[item], item), query));
+  }
+  return spots;
 }
 
 // Major lines at the levels within the scale, minor ones at its minor ticks, and the custom ones.

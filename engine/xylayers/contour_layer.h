@@ -50,7 +50,9 @@ class ContourLayer : public Layer {
   Range valueRange() const override;
   bool startsAtZero() const override { return false; }
   std::vector<LegendEntry> legendEntries(const Palette&) const override { return {}; }
-  std::vector<HotSpot> hotSpots(const Axis&, const Axis&) const override { return {}; }
+  // About each point of a grid, the rectangle half way to its neighbours; about each scattered point, a circle the
+  // image map width across; with the fields x, y and z (also value).
+  std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
   ColorAxis* colorAxis() const override { return &axis_; }
 
  protected:

@@ -235,6 +235,21 @@ TEST_F(Contour, ValuesAtPlacesPixelsAndAlongALine) {
   EXPECT_EQ(colorAxis.number("Axis.getMaxValue"), 4);
 }
 
+TEST_F(Contour, EachPointOfTheGridHasAHotSpotWithItsValue) {
+  // The point (0, 0), item 20 * 41 + 20, at pixel (251, 220): its area reaches half way to its neighbours, 5 pixels.
+  const std::string area = layer.text("Layer.getImageCoor", {0, 840, 0, 0});
+  EXPECT_EQ(area, R"(shape="rect" coords="246,215,256,225")");
+  const std::string map = chart.text("BaseChart.getHTMLImageMap", {"page.htm", omitted, omitted, 0, 0});
+  EXPECT_NE(map.find("x=1&amp;y=1&amp;z=2\""), std::string::npos) << "x 1, y 1 and z 1 + 1";
+  EXPECT_EQ(map.find("shape=\"circle\""), std::string::npos);
+  // Scattered points have a circle each.
+  const Handle other = create("XYChart", {300, 300, 0xFFFFFF, transparent, 0});
+  other("XYChart.addContourLayer", {List{0, 1, 0, 1}, List{0, 0, 1, 1.5}, List{1, 2, 3, 4}});
+  const std::string points = other.text("BaseChart.getHTMLImageMap", {"p", "{z}", omitted, 0, 0});
+  for (const char* z : {"?1\"", "?2\"", "?3\"", "?4\""}) EXPECT_NE(points.find(z), std::string::npos) << z << points;
+  EXPECT_EQ(std::count(points.begin(), points.end(), '\n'), 4) << points;
+}
+
 TEST_F(Contour, DataThatCannotBeContoured) {
   EXPECT_EQ(errorOf([&] {
               chart("XYChart.addContourLayer", {List{0, 1, 2}, List{0, 1}, List{1, 2, 3}});
