@@ -1,8 +1,7 @@
 // The engine as a COM server: one class with one member, callMethod(name, values...).
 #include "automation/server.h"
 
-#include <float.h>
-
+#include "automation/floating_point.h"
 #include "automation/late_bound_object.h"
 #include "engine.h"
 #include "windows/values.h"
@@ -14,32 +13,13 @@ using automation::Variant;
 
 constexpr wchar_t programmaticId[] = L"Vizire.Zintaro";
 
-// Some hosts unmask floating-point exceptions or round otherwise. A request runs with all masked and rounding to
-// nearest, as the engine's arithmetic with gaps and overflows expects, and gives the host its own back.
-class HostFloatingPoint {
- public:
-  HostFloatingPoint() {
-    _controlfp_s(&host_, 0, 0);
-    unsigned int ignored;
-    _controlfp_s(&ignored, _MCW_EM | _RC_NEAR, _MCW_EM | _MCW_RC);
-  }
-  ~HostFloatingPoint() {
-    _clearfp();
-    unsigned int ignored;
-    _controlfp_s(&ignored, host_, _MCW_EM | _MCW_RC);
-  }
-
- private:
-  unsigned int host_ = 0;
-};
-
 class Instance : public automation::LateBoundObject {
  public:
   Instance() { addMember("callMethod", callMethod); }
 
  private:
   static void callMethod(const Arguments& arguments, Variant* result) try {
-    const HostFloatingPoint floatingPoint;
+    const automation::HostFloatingPoint floatingPoint;
     const Value name = arguments.size() ? valueOf(arguments.asPassed(0)) : Value();
     require(name.isText(), "callMethod: the first argument is not the name of a request");
     std::vector<Value> values;

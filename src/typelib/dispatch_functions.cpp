@@ -1,6 +1,7 @@
 // Late binding. Declared defaults are filled in here and nowhere else.
 #include <algorithm>
 
+#include "automation/floating_point.h"
 #include "typelib/function_table.h"
 #include "typelib/object.h"
 
@@ -134,6 +135,8 @@ HRESULT STDMETHODCALLTYPE invokeMember(Self self, DISPID id, REFIID, LCID, WORD 
   if (!slot) return DISP_E_MEMBERNOTFOUND;
   return guarded(
       [&] {
+        // The library computes too (the finance chart's indicators), so it shields that from the host's settings.
+        const automation::HostFloatingPoint floatingPoint;
         Variant value;
         const HRESULT status = indexesField(*slot, *parameters)
                                    ? invokeElement(object, *slot, *parameters, value)
