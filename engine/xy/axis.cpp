@@ -509,7 +509,7 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
   }
   if (lowerLimit_) values.low = isLog_ ? std::log10(std::max(*lowerLimit_, 1e-300)) : *lowerLimit_;
   if (upperLimit_) values.high = isLog_ ? std::log10(std::max(*upperLimit_, 1e-300)) : *upperLimit_;
-  if (values.isEmpty()) values = {0, isLog_ ? 1 : 1};
+  if (values.isEmpty()) values = {0, 1};  // 1 to 10 on a logarithmic axis
   const bool isGiven = lowerLimit_ && upperLimit_;
   if ((kind_ == Kind::Date || (kind_ == Kind::Automatic && prefersDates_)) && spreadLabels_.empty())
     return scaleDates(data.isEmpty() && !isGiven ? Range{0, secondsPerDay} : values, intervals, isGiven);
