@@ -839,14 +839,19 @@ void Axis::paint(Painter painter, const Rect& plotArea) const {
   const Size labels = labelSize();
   const double reach = std::max(majorTickLength_, 0.0) + (labels.width > 0 ? labelGap_ : 0) +
                        (across ? labels.height : labels.width) + titleGap_ + 1;
-  const Point middle =
-      across ? Point{(plotArea.left + plotArea.right) / 2, line} : Point{line, (plotArea.top + plotArea.bottom) / 2};
+  // Along the axis, the title stands where setTitlePos puts it: at the start, the middle or the end of the plot area.
+  const Point share = shareOf(titleAlignment_);
+  const double place = across ? share.x : share.y;
+  const Point middle = across ? Point{plotArea.left + place * plotArea.width(), line}
+                              : Point{line, plotArea.top + place * plotArea.height()};
   const Point anchor = middle + out * reach;
   const Alignment alignment = side_ == Alignment::Bottom ? Alignment::Top
                               : side_ == Alignment::Top  ? Alignment::Bottom
                               : side_ == Alignment::Left ? Alignment::Right
                                                          : Alignment::Left;
-  title.draw(painter, Rect::at(anchor, title.size(), alignment).topLeft());
+  const Size size = title.size();
+  const Point shift = across ? Point{(0.5 - place) * size.width, 0} : Point{0, (0.5 - place) * size.height};
+  title.draw(painter, Rect::at(anchor, size, alignment).topLeft() + shift);
 }
 
 int Axis::getCoor(double v) const { return owner_->layOut(), roundToInt(pixelOf(v)); }

@@ -26,6 +26,7 @@ class Axis : public Object {
   void setFormatCondition(std::string condition, double operand);
   void setLabelGap(Length d) { labelGap_ = d; }
   TextBox& setTitle(std::string text, std::string font, FontSize fontSize, Color fontcolor);
+  // Where along the axis the title stands: the alignment's left or top end, its middle, or its right or bottom end.
   void setTitlePos(Alignment alignment, Length titleGap);
   void setColors(Color axisColor, Color labelColor, std::optional<Color> titleColor, std::optional<Color> tickColor);
   void setTickLength(double majorTickLen);

@@ -64,7 +64,9 @@ const Family& axisMembers() {
           maker(textBoxClass, "setTitle", {"text", {"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}},
                 "Sets the title of the axis."),
           procedure("setTitlePos", {"alignment", {"titleGap", 3}},
-                    "Sets where the title stands, and its room from the labels."),
+                    "Sets where along the axis the title stands (Left or Top at the left or upper end, Right or Bottom "
+                    "at the "
+                    "other, Center between), and its room from the labels."),
           procedure("setColors", {"axisColor", {"labelColor", textColor}, {"titleColor", -1}, {"tickColor", -1}},
                     "Sets the colours of the axis line, the labels, the title and the ticks."),
           procedure("setTickLength", {"majorTickLen", optional("minorTickLen")},

@@ -668,3 +668,28 @@ TEST_F(Xy, ManySymbolsAlikeLookAsOneDoes) {
     EXPECT_NEAR(many[2], one[2], 0.55) << v;
   }
 }
+
+TEST_F(Xy, AnAxisTitleStandsWhereItsPositionSays) {
+  chart("XYChart.addBarLayer", {List{1, 2}, automatic, "", 0});
+  const Handle xAxis = chart.part("XYChart.xAxis");
+  xAxis("Axis.setTitle", {"Hours of the day", "", 10, 0x000000});
+  // The ink of the title, in the rows below the labels: its leftmost and rightmost columns.
+  const auto titleColumns = [&] {
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    int first = -1, last = -1;
+    for (int y = 242; y < 300; ++y) {
+      for (int x = 0; x < 500; ++x) {
+        if (picture.red(x, y) > 128) continue;
+        if (first < 0 || x < first) first = x;
+        last = std::max(last, x);
+      }
+    }
+    return std::pair{first, last};
+  };
+  const auto [middleLeft, middleRight] = titleColumns();
+  EXPECT_NEAR((middleLeft + middleRight) / 2.0, 250.5, 3) << "in the middle of the plot area, from 50 to 451";
+  xAxis("Axis.setTitlePos", {4, 3});
+  EXPECT_NEAR(titleColumns().first, 50, 3) << "at its left end";
+  xAxis("Axis.setTitlePos", {6, 3});
+  EXPECT_NEAR(titleColumns().second, 450, 3) << "at its right end";
+}
