@@ -8,6 +8,7 @@ a.setPlotArea 45, 40, 235, 220, &HFFFFFF, -1, z.Transparent, &HE4E4E4
 Set line = a.addLineLayer(Array(42, 55, 61, 48, 37, 44, 58, 66, 71, 52), &H1F5FA8)
 line.setLineWidth 2
 Set target = a.yAxis().addMark(50, &H888888, "Target")
+target.setAlignment z.Top
 Call a.addInterLineLayer(line.getLine(), target.getLine(), &H8040C060, &H80E05050)
 Call m.addChart(0, 0, a)
 

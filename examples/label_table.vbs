@@ -1,6 +1,6 @@
 ' Bars with a table under the x axis: the labels in the first row, the figures below them.
 Set z = CreateObject("Zintaro.API")
-Set c = z.XYChart(560, 340, &HFFFFFF)
+Set c = z.XYChart(560, 300, &HFFFFFF)
 Call c.addTitle("Units sold", "bold", 11)
 c.setPlotArea 70, 40, 460, 200, &HFFFFFF, -1, z.Transparent, &HE4E4E4
 sold = Array(120, 180, 150, 210, 190)

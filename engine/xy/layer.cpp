@@ -565,6 +565,19 @@ int Layer::getXIndexOf(double xValue, double tolerance) const {
   return -1;
 }
 
+void Layer::paintDepthFaces(Painter painter, const Rect& box, Point shift, Color side, Color top, Color edge) {
+  painter.shape(Path::polygon({{box.right, box.top},
+                               {box.right, box.bottom},
+                               Point{box.right, box.bottom} + shift,
+                               Point{box.right, box.top} + shift}),
+                side, edge);
+  painter.shape(Path::polygon({{box.left, box.top},
+                               {box.right, box.top},
+                               Point{box.right, box.top} + shift,
+                               Point{box.left, box.top} + shift}),
+                top, edge);
+}
+
 void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
                       const std::vector<std::vector<PlacedPoint>>& points) const {
   const double subWidth = subBarWidth(x);
@@ -582,17 +595,7 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
         const Color shade = set.shadowColor.value_or(set.color);
         const Color side = painter.palette().brightened(shade, set.shadowColor ? 1 : 0.75),
                     top = painter.palette().brightened(shade, set.shadowColor ? 1.1 : 1.15);
-        const Color faceEdge = set.shadowEdgeColor.value_or(edge);
-        painter.shape(Path::polygon({{bar.right, bar.top},
-                                     {bar.right, bar.bottom},
-                                     Point{bar.right, bar.bottom} + shift,
-                                     Point{bar.right, bar.top} + shift}),
-                      side, faceEdge);
-        painter.shape(Path::polygon({{bar.left, bar.top},
-                                     {bar.right, bar.top},
-                                     Point{bar.right, bar.top} + shift,
-                                     Point{bar.left, bar.top} + shift}),
-                      top, faceEdge);
+        paintDepthFaces(painter, bar, shift, side, top, set.shadowEdgeColor.value_or(edge));
       }
       const bool rises = point.value >= 0;
       const auto shaped = itemShapes_.find({static_cast<int>(s), static_cast<int>(point.item)});

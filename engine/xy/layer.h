@@ -258,6 +258,8 @@ class Layer : public Object {
   int z = 0;
 
  protected:
+  // The right side and the top of a box set back in depth by `shift`.
+  static void paintDepthFaces(Painter painter, const Rect& box, Point shift, Color side, Color top, Color edge);
   // The marks of a Special layer, inside the plot area's clip.
   virtual void paintMarks(Painter, const Axis&, const Axis&, const std::vector<std::vector<PlacedPoint>>&) const {}
   void paintBars(Painter painter, const Axis& x, const Axis& y,

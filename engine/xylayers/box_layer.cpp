@@ -62,17 +62,8 @@ void BoxLayer::lineAcross(Painter painter, double from, double to, double at, Co
 void BoxLayer::paintBody(Painter painter, const Rect& box, Color fill, Color edge) const {
   if (depthX_ > 0 || depthY_ > 0) {
     const Point shift{depthX_, -depthY_};
-    const Color side = painter.palette().brightened(fill, 0.75), top = painter.palette().brightened(fill, 1.15);
-    painter.shape(Path::polygon({{box.right, box.top},
-                                 {box.right, box.bottom},
-                                 Point{box.right, box.bottom} + shift,
-                                 Point{box.right, box.top} + shift}),
-                  side, edge);
-    painter.shape(Path::polygon({{box.left, box.top},
-                                 {box.right, box.top},
-                                 Point{box.right, box.top} + shift,
-                                 Point{box.left, box.top} + shift}),
-                  top, edge);
+    paintDepthFaces(painter, box, shift, painter.palette().brightened(fill, 0.75),
+                    painter.palette().brightened(fill, 1.15), edge);
   }
   paintBox(painter, box, {fill, edge, effect_, barCorners_});
 }
