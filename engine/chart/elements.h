@@ -75,6 +75,10 @@ class TextBox : public Box {
   void setFontSize(FontSize height, std::optional<FontSize> width);
   void setFontAngle(double angle, std::optional<bool> vertical);
   void setFontColor(Color color) { style.color = color, settings |= Setting::fontColor; }
+  // The font, its size, colour and angle at once, as the style members of labels give them.
+  void setFont(std::string font, FontSize fontSize, Color color, double angle) {
+    setFontStyle(std::move(font), {}), setFontSize(fontSize, {}), setFontColor(color), setFontAngle(angle, {});
+  }
   void setMargin2(Length left, Length right, Length top, Length bottom) {
     margins = {left, right, top, bottom}, settings |= Setting::margins;
   }

@@ -21,10 +21,7 @@ AngularAxis::AngularAxis(const PolarChart& chart, const Theme& theme)
 }
 
 TextBox& AngularAxis::setLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
-  labelStyle_.setFontStyle(std::move(font), {});
-  labelStyle_.setFontSize(fontSize, {});
-  labelStyle_.setFontColor(fontcolor);
-  labelStyle_.setFontAngle(fontAngle, {});
+  labelStyle_.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   return labelStyle_;
 }
 

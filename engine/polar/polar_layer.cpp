@@ -93,10 +93,7 @@ TextBox& PolarLayer::addCustomDataLabel(int i, std::string label, std::string fo
   require(customLabels_.size() < limits::tableCells, "the layer has too many labels of its own");
   CustomLabel& custom = customLabels_.try_emplace(i, CustomLabel{"", TextBox(*chart_, chart_->theme())}).first->second;
   custom.text = std::move(label);
-  custom.style.setFontStyle(std::move(font), {});
-  custom.style.setFontSize(fontSize, {});
-  custom.style.setFontColor(fontcolor);
-  custom.style.setFontAngle(fontAngle, {});
+  custom.style.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   return custom.style;
 }
 

@@ -25,10 +25,7 @@ Axis::Axis(const LaidOut& owner, const Theme& theme, Alignment side)
 }
 
 TextBox& Axis::setLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
-  labelStyle_.setFontStyle(std::move(font), {});
-  labelStyle_.setFontSize(fontSize, {});
-  labelStyle_.setFontColor(fontcolor);
-  labelStyle_.setFontAngle(fontAngle, {});
+  labelStyle_.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   return labelStyle_;
 }
 

@@ -33,10 +33,7 @@ void DataSet::setDataSymbol(ShapeCode shape, SymbolSize size, std::optional<Colo
 }
 
 TextBox& DataSet::setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
-  labelStyle.setFontStyle(std::move(font), {});
-  labelStyle.setFontSize(fontSize, {});
-  labelStyle.setFontColor(fontcolor);
-  labelStyle.setFontAngle(fontAngle, {});
+  labelStyle.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   if (!labelFormat) labelFormat = "{value}";
   return labelStyle;
 }
@@ -45,19 +42,13 @@ Layer::Layer(XYChart& chart, Kind kind)
     : chart_(&chart), kind_(kind), labelStyle_(chart, chart.theme()), aggregateStyle_(chart, chart.theme()) {}
 
 TextBox& Layer::setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
-  labelStyle_.setFontStyle(std::move(font), {});
-  labelStyle_.setFontSize(fontSize, {});
-  labelStyle_.setFontColor(fontcolor);
-  labelStyle_.setFontAngle(fontAngle, {});
+  labelStyle_.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   if (!labelFormat_) labelFormat_ = "{value}";
   return labelStyle_;
 }
 
 TextBox& Layer::setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
-  aggregateStyle_.setFontStyle(std::move(font), {});
-  aggregateStyle_.setFontSize(fontSize, {});
-  aggregateStyle_.setFontColor(fontcolor);
-  aggregateStyle_.setFontAngle(fontAngle, {});
+  aggregateStyle_.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   if (!aggregateFormat_) aggregateFormat_ = "{value}";
   return aggregateStyle_;
 }
@@ -150,10 +141,7 @@ Layer::CustomLabel& Layer::customLabel(std::map<std::pair<int, int>, CustomLabel
   require(labels.size() < limits::tableCells, "the layer has too many labels of its own");
   CustomLabel& custom = labels.try_emplace(key, CustomLabel{"", TextBox(*chart_, chart_->theme())}).first->second;
   custom.text = std::move(label);
-  custom.style.setFontStyle(std::move(font), {});
-  custom.style.setFontSize(fontSize, {});
-  custom.style.setFontColor(fontcolor);
-  custom.style.setFontAngle(fontAngle, {});
+  custom.style.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   return custom;
 }
 
