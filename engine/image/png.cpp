@@ -48,14 +48,21 @@ void appendFiltered(std::uint8_t* out, const Bytes& row, const Bytes& above, std
   }
 }
 
-Bytes scanLines(const Bitmap& bitmap, const IndexedImage* image, std::size_t pixelSize, std::span<const Pass> passes) {
+// The rows of each pass, filtered and packed. The filtered rows are kept in a buffer of the thread's, which a picture
+// of the usual size reuses: a new one would be cleared by the system page by page for every chart.
+Bytes packedScanLines(const Bitmap& bitmap, const IndexedImage* image, std::size_t pixelSize,
+                      std::span<const Pass> passes) {
   std::size_t total = 0;
   for (const Pass& pass : passes) {
     const std::size_t across = (bitmap.width() - pass.left + pass.across - 1) / pass.across;
     const std::size_t down = (bitmap.height() - pass.top + pass.down - 1) / pass.down;
     if (across) total += down * (1 + across * pixelSize);
   }
-  Bytes data(total);
+  constexpr std::size_t keptSize = std::size_t{64} << 20;
+  thread_local Bytes kept;
+  Bytes fresh;
+  Bytes& data = total <= keptSize ? kept : fresh;
+  if (data.size() < total) data.resize(total);
   std::uint8_t* out = data.data();
   for (const Pass& pass : passes) {
     Bytes row((bitmap.width() - pass.left + pass.across - 1) / pass.across * pixelSize), above(row.size());
@@ -78,7 +85,7 @@ Bytes scanLines(const Bitmap& bitmap, const IndexedImage* image, std::size_t pix
       row.swap(above);
     }
   }
-  return data;
+  return quicklyDeflated({data.data(), total});
 }
 
 }  // namespace
@@ -103,12 +110,12 @@ Bytes encodePng(const Bitmap& bitmap, const RasterOptions& options) {
     appendChunk(file, "PLTE", colors);
     if (!isOpaque) appendChunk(file, "tRNS", opacities);
   }
-  const Bytes data = scanLines(bitmap, image ? &*image : nullptr,
-                               image      ? 1
-                               : isOpaque ? 3
-                                          : 4,
-                               options.interlace ? std::span<const Pass>(adam7) : wholePicture);
-  appendChunk(file, "IDAT", deflated(data, Wrapping::Zlib, 1));
+  appendChunk(file, "IDAT",
+              packedScanLines(bitmap, image ? &*image : nullptr,
+                              image      ? 1
+                              : isOpaque ? 3
+                                         : 4,
+                              options.interlace ? std::span<const Pass>(adam7) : wholePicture));
   appendChunk(file, "IEND", {});
   return file;
 }
