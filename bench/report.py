@@ -61,8 +61,12 @@ def print_measures(measures):
               "(aim: 64 MB).")
     if "apartments_1" in measures and "apartments_8" in measures:
         one, eight = number("apartments_1"), number("apartments_8")
+        busy_one, busy_eight = number("cpu_1"), number("cpu_8")
         print(f"Eight apartments made {eight / one:.1f} times the charts a second of one (aim: 5): {one:.0f} and "
-              f"{eight:.0f} charts a second, keeping {number('cpu_1'):.1f} and {number('cpu_8'):.1f} processors busy.")
+              f"{eight:.0f} charts a second, keeping {busy_one:.1f} and {busy_eight:.1f} processors busy.")
+        # Below 1, the apartments slow each other down; fewer than eight processors busy is the machine's doing.
+        print(f"For each busy processor, eight apartments made {eight / busy_eight / (one / busy_one):.2f} times the "
+              "charts of one.")
     if "load" in measures:
         average, processors = measures["load"]
         print(f"The load average was {average} on {processors} processors as the apartments began.")
