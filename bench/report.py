@@ -1,9 +1,10 @@
 """Prints the benchmark's table from the timings of Zintaro and of its peers, all taken in one run.
 
-    report.py FOLDER OURS PEERS
+    report.py FOLDER OURS PEERS [MEASURES]
 
 OURS and PEERS hold lines of "scene ms" and "scene peer ms"; FOLDER holds each scene's pictures, as SCENE.png and
-SCENE_PEER.png. The ratios are Zintaro's time and PNG size over those of the faster peer.
+SCENE_PEER.png. The ratios are Zintaro's time and PNG size over those of the faster peer. MEASURES holds lines of
+"name value" from measures.exe, and "load AVERAGE PROCESSORS" of the machine as they began.
 """
 import os
 import sys
@@ -42,7 +43,33 @@ def main():
         print(f"A member that forwards its request took {forwarded:.2f} times the request sent straight (aim: 2.5).")
     if first_chart is not None:
         print(f"The first chart of a new process took {first_chart:.0f} ms from CreateObject to its PNG bytes (aim: 100).")
+    if len(sys.argv) > 4:
+        measures = {}
+        for line in open(sys.argv[4]):
+            name, *values = line.split()
+            measures[name] = values
+        print_measures(measures)
     print("Ratios are against the faster peer (m: matplotlib, g: gnuplot); the aim is at most 0.33 in time and 1.5 in size.")
+
+
+def print_measures(measures):
+    def number(name):
+        return float(measures[name][0])
+
+    if "line_1e6_peak_mb" in measures:
+        print(f"The million-point line took {number('line_1e6_peak_mb'):.1f} MB at its peak above the caller's array "
+              "(aim: 64 MB).")
+    if "apartments_1" in measures and "apartments_8" in measures:
+        one, eight = number("apartments_1"), number("apartments_8")
+        busy_one, busy_eight = number("cpu_1"), number("cpu_8")
+        print(f"Eight apartments made {eight / one:.1f} times the charts a second of one (aim: 5): {one:.0f} and "
+              f"{eight:.0f} charts a second, keeping {busy_one:.1f} and {busy_eight:.1f} processors busy.")
+        # Below 1, the apartments slow each other down; fewer than eight processors busy is the machine's doing.
+        print(f"For each busy processor, eight apartments made {eight / busy_eight / (one / busy_one):.2f} times the "
+              "charts of one.")
+    if "load" in measures:
+        average, processors = measures["load"]
+        print(f"The load average was {average} on {processors} processors as the apartments began.")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "core/session.h"
+
 namespace vizire {
 
 namespace {
@@ -22,8 +24,12 @@ struct Stream {
   z_stream stream{};
 };
 
+// The thread's session keeps them, and frees them when it ends. A thread_local with a destructor would instead leave
+// a process whose threads had used them hanging at its end, in the threads library's lock of thread keys.
+struct Streams : std::vector<std::unique_ptr<Stream>> {};
+
 z_stream& streamFor(Wrapping wrapping, int level) {
-  thread_local std::vector<std::unique_ptr<Stream>> streams;
+  Streams& streams = Session::current().shared<Streams>();
   for (const auto& kept : streams) {
     if (kept->wrapping == wrapping && kept->level == level) {
       deflateReset(&kept->stream);
