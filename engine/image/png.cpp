@@ -1,5 +1,6 @@
 #include <zlib.h>
 
+#include "core/session.h"
 #include "image/codecs.h"
 #include "image/deflate.h"
 
@@ -48,8 +49,12 @@ void appendFiltered(std::uint8_t* out, const Bytes& row, const Bytes& above, std
   }
 }
 
-// The rows of each pass, filtered and packed. The filtered rows are kept in a buffer of the thread's, which a picture
-// of the usual size reuses: a new one would be cleared by the system page by page for every chart.
+// The filtered rows of the thread's last picture, kept by its session for the next one of much the same size: a new
+// buffer would be cleared by the system page by page for every chart. (A thread_local with a destructor would leave
+// a process whose threads had drawn hanging at its end.)
+struct RowBuffer : Bytes {};
+
+// The rows of each pass, filtered and packed.
 Bytes packedScanLines(const Bitmap& bitmap, const IndexedImage* image, std::size_t pixelSize,
                       std::span<const Pass> passes) {
   std::size_t total = 0;
@@ -59,9 +64,8 @@ Bytes packedScanLines(const Bitmap& bitmap, const IndexedImage* image, std::size
     if (across) total += down * (1 + across * pixelSize);
   }
   constexpr std::size_t keptSize = std::size_t{64} << 20;
-  thread_local Bytes kept;
   Bytes fresh;
-  Bytes& data = total <= keptSize ? kept : fresh;
+  Bytes& data = total <= keptSize ? Session::current().shared<RowBuffer>() : fresh;
   if (data.size() < total) data.resize(total);
   std::uint8_t* out = data.data();
   for (const Pass& pass : passes) {

@@ -23,7 +23,9 @@ Bytes filteredRows(int width, int height) {
   return rows;
 }
 
-TEST(QuickDeflate, InflatesToWhatWasPacked) {
+using QuickDeflate = EngineTest;
+
+TEST_F(QuickDeflate, InflatesToWhatWasPacked) {
   std::uint32_t seed = 12345;
   const auto noise = [&](std::size_t size) {
     Bytes bytes(size);
@@ -59,7 +61,7 @@ TEST(QuickDeflate, InflatesToWhatWasPacked) {
   }
 }
 
-TEST(QuickDeflate, PacksRowsAboutAsTightlyAsZlib) {
+TEST_F(QuickDeflate, PacksRowsAboutAsTightlyAsZlib) {
   const Bytes rows = filteredRows(800, 500), zeros(1000000, 0);
   EXPECT_LT(quicklyDeflated(rows).size(), 1.25 * deflated(rows, Wrapping::Zlib, 1).size());
   // A run costs a length and a distance, at most 20 bits, for every 258 bytes.
