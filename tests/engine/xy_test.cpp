@@ -38,6 +38,14 @@ TEST_F(Xy, AnAutomaticScaleIsRoundAndReachesBeyondTheData) {
   EXPECT_EQ(chart.number("XYChart.getXCoor", {4}), 411);
 }
 
+TEST_F(Xy, ValuesThatDifferOnlyByRoundingScaleAsOneValue) {
+  // 30 and the next doubles above it make a level line: from 0, as a line at 30 alone has, not a scale of 1e-15.
+  chart("XYChart.addLineLayer", {List{30, 30.000000000000004, 30.000000000000007}, automatic, "", 0});
+  chart("BaseChart.layout");
+  EXPECT_EQ(yAxis.number("Axis.getMinValue"), 0);
+  EXPECT_GE(yAxis.number("Axis.getMaxValue"), 30);
+}
+
 TEST_F(Xy, ScalesGivenByTheClient) {
   chart("XYChart.addLineLayer", {List{1, 10, 100, 1000}, automatic, "", 0});
   yAxis("Axis.setLinearScale", {-10, 30, 10, 0});
