@@ -566,6 +566,22 @@ void Layer::paintDepthFaces(Painter painter, const Rect& box, Point shift, Color
                 top, edge);
 }
 
+Path Layer::ribbonOf(std::span<const Point> line, Point shift) {
+  Path ribbon;
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    const Point a = line[i], b = line[i + 1];
+    if (isGap(a) || isGap(b)) continue;
+    const Point along = b - a;
+    const double turn = along.x * shift.y - along.y * shift.x;
+    if (turn == 0) continue;
+    const std::array<Point, 4> quad{a, b, b + shift, a + shift};
+    ribbon.moveTo(quad[0]);
+    for (std::size_t corner = 1; corner < 4; ++corner) ribbon.lineTo(quad[turn > 0 ? corner : 4 - corner]);
+    ribbon.close();
+  }
+  return ribbon;
+}
+
 void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
                       const std::vector<std::vector<PlacedPoint>>& points) const {
   const double subWidth = subBarWidth(x);
@@ -653,16 +669,26 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
         if (kind_ == Kind::StepLine && !line.empty()) stepTo(line, point->at);
         line.push_back(point->at);
       }
+      const Path drawn =
+          kind_ == Kind::Spline ? splinePath(line, tension_, monotonicity_) : Path::polyline(decimated(line));
+      // In depth, the line sweeps a band back to the depth behind it, and an area has a top and a right end there.
+      if (hasDepth() && line.size() > 1) {
+        std::vector<Point> traced;
+        drawn.flatten(
+            [&](std::span<const Point> part, bool) { traced.insert(traced.end(), part.begin(), part.end()); });
+        const bool isArea = kind_ == Kind::Area;
+        if (isArea) {
+          const std::array end{baseOf(*run.back()), line.back()};
+          painter.fill(ribbonOf(end, depthShift()), painter.palette().brightened(set.color, 0.75));
+        }
+        painter.fill(ribbonOf(traced, depthShift()), painter.palette().brightened(set.color, isArea ? 1.15 : 0.75));
+      }
       if (kind_ == Kind::Area && run.size() > 1) {
         std::vector<Point> outline = line;
         for (auto point = run.rbegin(); point != run.rend(); ++point) outline.push_back(baseOf(**point));
         painter.fill(Path::polygon(outline), set.color);
       }
-      if (width > 0 && line.size() > 1) {
-        painter.strokeRound(
-            kind_ == Kind::Spline ? splinePath(line, tension_, monotonicity_) : Path::polyline(decimated(line)),
-            set.color, width);
-      }
+      if (width > 0 && line.size() > 1) painter.strokeRound(drawn, set.color, width);
     }
   }
 }

@@ -301,6 +301,39 @@ TEST_F(Xy, DataSetsOfTheDepthCombineLieBehindEachOther) {
   EXPECT_EQ(picture.at(251, 44), 0xFFFFFFu) << "above its top face, 6 deep";
 }
 
+// A level series at 50 lies on row 120, its five points at x = 91 to 411; 10 deep, its back lies 10 right and 10 up.
+// The band back there is the colour darkened to 0.75 (0xFF to 0xBF), or for an area's top lightened to 1.15 (0x00 to
+// 255 - 255 / 1.15 = 33); an area's right end is darkened.
+TEST_F(Xy, LinesAndAreasInDepthSweepABandBackToTheirDepth) {
+  struct Row {
+    const char* request;
+    std::uint32_t band, end, below;
+  } rows[] = {{"XYChart.addLineLayer", 0xBF0000, 0xFFFFFF, 0xFFFFFF},
+              {"XYChart.addSplineLayer", 0xBF0000, 0xFFFFFF, 0xFFFFFF},
+              {"XYChart.addStepLineLayer", 0xBF0000, 0xFFFFFF, 0xFFFFFF},
+              {"XYChart.addAreaLayer", 0xFF2121, 0xBF0000, 0xFF0000}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.request);
+    const Handle drawn = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    drawn("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    Handle{drawn("XYChart.yAxis")}("Axis.setLinearScale", {0, 100, 20, 0});
+    const bool takesDepth = std::string_view(row.request).find("Step") == std::string_view::npos &&
+                            std::string_view(row.request).find("Spline") == std::string_view::npos;
+    const Handle layer = takesDepth ? drawn.part(row.request, {List{50, 50, 50, 50, 50}, 0xFF0000, "", 0})
+                                    : drawn.part(row.request, {List{50, 50, 50, 50, 50}, 0xFF0000, ""});
+    layer("Layer.setLineWidth", {3});
+    const auto at = [&](int x, int y) { return pixelsOfBmp(drawn("BaseChart.makeChart2", {4}).bytes()).at(x, y); };
+    EXPECT_EQ(at(251, 115), 0xFFFFFFu) << "flat without depth";
+    layer("Layer.set3D", {10, 0});
+    const Pixels picture = pixelsOfBmp(drawn("BaseChart.makeChart2", {4}).bytes());
+    EXPECT_EQ(picture.at(251, 115), row.band) << "the band behind the line";
+    EXPECT_EQ(picture.at(251, 105), 0xFFFFFFu) << "no further back than the depth";
+    EXPECT_EQ(picture.at(416, 170), row.end) << "right of the last point";
+    EXPECT_EQ(picture.at(251, 170), row.below) << "under the line, an area's front";
+    EXPECT_EQ(picture.at(200, 119), 0xFF0000u) << "the line, 3 wide about the top of row 120, in front of the band";
+  }
+}
+
 TEST_F(Xy, CustomLabelsReplaceTheLabelOfTheirPoint) {
   plainPercentScale();
   const Handle layer = chart.part("XYChart.addBarLayer", {List{40, 60}, 0xC0C0C0, "", 0});
