@@ -235,6 +235,23 @@ TEST_F(Contour, ValuesAtPlacesPixelsAndAlongALine) {
   EXPECT_EQ(colorAxis.number("Axis.getMaxValue"), 4);
 }
 
+TEST_F(Contour, CustomContoursWithLabelsAreListedInTheLegend) {
+  const Handle legend = chart.part("BaseChart.addLegend", {460, 30, true, "", 10});
+  const auto listed = [&] { return legend.text("LegendBox.getHTMLImageMap", {"", "{label}", omitted, 0, 0}); };
+  EXPECT_EQ(listed(), "") << "plain contours have no names";
+  layer.part("ContourLayer.addCustomContour", {1.5, 0xFF0000, 2, "Edge at {value}", "", 8, 0x000000});
+  layer.part("ContourLayer.addCustomContour", {3, 0x0000FF, 2, "", "", 8, 0x000000});
+  layer.part("ContourLayer.addCustomContour", {2.5, 0x00FF00, 2, "Rim", "", 8, 0x000000});
+  const std::string both = listed();
+  EXPECT_NE(both.find("?Edge%20at%201.5\""), std::string::npos) << both;
+  EXPECT_LT(both.find("?Edge"), both.find("?Rim")) << "in the order they came, the one without a label left out";
+  EXPECT_EQ(both.find("shape", both.find("?Rim")), std::string::npos) << "two entries: " << both;
+  layer("Layer.setLegendOrder", {1, -1});
+  EXPECT_GT(listed().find("?Edge"), listed().find("?Rim")) << "reversed";
+  layer("Layer.setLegendOrder", {2, -1});
+  EXPECT_EQ(listed(), "") << "left out";
+}
+
 TEST_F(Contour, EachPointOfTheGridHasAHotSpotWithItsValue) {
   // The point (0, 0), item 20 * 41 + 20, at pixel (251, 220): its area reaches half way to its neighbours, 5 pixels.
   const std::string area = layer.text("Layer.getImageCoor", {0, 840, 0, 0});
