@@ -641,6 +641,12 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
   for (const std::size_t s : zOrder()) {
     const DataSet& set = dataSets_[s];
     const double width = set.lineWidth.value_or(lineWidth_.value_or(kind_ == Kind::Area ? 0 : 1));
+    // An edge round an area, or on either side of a line; the faces in depth take the shadow colour where the data set
+    // has one, as a bar's do.
+    const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
+    const Color shade = set.shadowColor.value_or(set.color);
+    const Color side = painter.palette().brightened(shade, set.shadowColor ? 1 : 0.75),
+                top = painter.palette().brightened(shade, set.shadowColor ? 1.1 : 1.15);
     // A gap breaks the line, and the area under it.
     std::vector<std::vector<const PlacedPoint*>> runs(1);
     for (const PlacedPoint& point : points[s]) {
@@ -679,15 +685,17 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
         const bool isArea = kind_ == Kind::Area;
         if (isArea) {
           const std::array end{baseOf(*run.back()), line.back()};
-          painter.fill(ribbonOf(end, depthShift()), painter.palette().brightened(set.color, 0.75));
+          painter.fill(ribbonOf(end, depthShift()), side);
         }
-        painter.fill(ribbonOf(traced, depthShift()), painter.palette().brightened(set.color, isArea ? 1.15 : 0.75));
+        painter.fill(ribbonOf(traced, depthShift()), isArea ? top : side);
       }
       if (kind_ == Kind::Area && run.size() > 1) {
         std::vector<Point> outline = line;
         for (auto point = run.rbegin(); point != run.rend(); ++point) outline.push_back(baseOf(**point));
-        painter.fill(Path::polygon(outline), set.color);
+        painter.shape(Path::polygon(outline), set.color, edge);
       }
+      if (kind_ != Kind::Area && edge != colors::transparent && width > 0 && line.size() > 1)
+        painter.strokeRound(drawn, edge, width + 2);
       if (width > 0 && line.size() > 1) painter.strokeRound(drawn, set.color, width);
     }
   }

@@ -334,6 +334,33 @@ TEST_F(Xy, LinesAndAreasInDepthSweepABandBackToTheirDepth) {
   }
 }
 
+// A line 2 wide at 50, on the top edge of row 120, fills rows 119 and 120, and a border a pixel either side of it rows
+// 118 and 121. An area's border goes round its outline.
+TEST_F(Xy, TheBorderColourOfLinesAndAreasAndTheirShadowInDepth) {
+  plainPercentScale();
+  const Handle line = chart.part("XYChart.addLineLayer", {List{50, 50, 50, 50, 50}, 0xFF0000, "", 0});
+  line("Layer.setLineWidth", {2});
+  line("Layer.setBorderColor", {0x0000FF, 0});
+  const Handle area = chart.part("XYChart.addAreaLayer", {List{20, 20, 20, 20, 20}, 0x00FF00, "", 0});
+  area("Layer.setBorderColor", {0x000000, 0});
+  Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  for (const auto& [y, color] : {std::pair{117, 0xFFFFFFu},
+                                 {118, 0x0000FFu},
+                                 {119, 0xFF0000u},
+                                 {120, 0xFF0000u},
+                                 {121, 0x0000FFu},
+                                 {122, 0xFFFFFFu}})
+    EXPECT_EQ(picture.at(251, y), color) << "the line at row " << y;
+  // The area's top at 20 is on the top edge of row 180: its one-pixel edge covers half of rows 179 and 180.
+  EXPECT_NE(picture.at(251, 180), 0x00FF00u) << "the area's edge";
+  EXPECT_EQ(picture.at(251, 190), 0x00FF00u) << "its fill";
+  // In depth, a data set's shadow colour is the colour of its band.
+  Handle{line("Layer.getDataSet", {0})}("DataSet.setDataColor", {0xFF0000, -1, 0x00FFFF, -1});
+  line("Layer.set3D", {10, 0});
+  picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(picture.at(255, 114), 0x00FFFFu);
+}
+
 TEST_F(Xy, CustomLabelsReplaceTheLabelOfTheirPoint) {
   plainPercentScale();
   const Handle layer = chart.part("XYChart.addBarLayer", {List{40, 60}, 0xC0C0C0, "", 0});
