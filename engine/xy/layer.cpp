@@ -588,6 +588,8 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
   for (const std::size_t s : zOrder()) {
     const DataSet& set = dataSets_[s];
     const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
+    // A line width is the width of the bars' edges.
+    const double edgeWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
     for (const PlacedPoint& point : points[s]) {
       const double center = point.category + sideOffset(x, s);
       Rect bar = barRect(center, subWidth, point.basePixel, point.valuePixel);
@@ -623,14 +625,14 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
           corners.push_back(swapped ? Point{bar.left + along * bar.width(), bar.top + unit.x * bar.height()}
                                     : Point{bar.left + unit.x * bar.width(), bar.bottom - along * bar.height()});
         }
-        painter.shape(Path::polygon(corners), set.color, edge);
+        painter.shape(Path::polygon(corners), set.color, edge, edgeWidth);
         continue;
       }
       if (shape && shape->kind != ShapeCode::Square) {
-        painter.shape(symbolPath(*shape, bar.center(), bar.size()), set.color, edge);
+        painter.shape(symbolPath(*shape, bar.center(), bar.size()), set.color, edge, edgeWidth);
         continue;
       }
-      BoxStyle style{set.color, edge, effect_, barCorners_};
+      BoxStyle style{set.color, edge, effect_, barCorners_, edgeWidth};
       paintBox(painter, bar, style,
                swapsXY() ? (rises ? Alignment::Right : Alignment::Left) : (rises ? Alignment::Top : Alignment::Bottom));
     }

@@ -361,6 +361,21 @@ TEST_F(Xy, TheBorderColourOfLinesAndAreasAndTheirShadowInDepth) {
   EXPECT_EQ(picture.at(255, 114), 0x00FFFFu);
 }
 
+TEST_F(Xy, ABarLayersLineWidthIsTheWidthOfItsBarsEdges) {
+  plainPercentScale();
+  const Handle layer = chart.part("XYChart.addBarLayer", {List{50}, 0xFF0000, "", 0});
+  layer("Layer.setBorderColor", {0x000000, 0});
+  for (const int width : {1, 3, 0}) {
+    SCOPED_TRACE(width);
+    layer("Layer.setLineWidth", {width});
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    int left = 60;
+    while (left < 250 && picture.at(left, 170) == 0xFFFFFFu) ++left;
+    for (int x = left; x < left + width; ++x) EXPECT_EQ(picture.at(x, 170), 0x000000u) << x;
+    EXPECT_EQ(picture.at(left + width, 170), 0xFF0000u) << "the fill inside the edge";
+  }
+}
+
 TEST_F(Xy, CustomLabelsReplaceTheLabelOfTheirPoint) {
   plainPercentScale();
   const Handle layer = chart.part("XYChart.addBarLayer", {List{40, 60}, 0xC0C0C0, "", 0});
