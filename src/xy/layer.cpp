@@ -58,10 +58,12 @@ const Family& layerMembers() {
           procedure("set3D2", {"xDepth", "yDepth", "xGap", "yGap"},
                     "Draws the layer in depth, xDepth to the right and yDepth up; in the Depth combine each data set "
                     "lies one depth and gap further back."),
-          procedure("setLineWidth", {"w"}, "Sets the width of the layer's lines, and of the edges of its bars."),
-          procedure("setBorderColor", {"color", {"raisedEffect", 0}},
-                    "Sets the edge of bars, boxes and areas, and their effect; lines, price bars and arrows have "
-                    "an edge of this colour a pixel wide on either side."),
+          procedure("setLineWidth", {"w"},
+                    "Sets the width of the layer's lines, and of the edges of its bars and cells."),
+          procedure(
+              "setBorderColor", {"color", {"raisedEffect", 0}},
+              "Sets the edge of bars, boxes, areas and cells, and their effect; lines, price bars and arrows have "
+              "an edge of this colour a pixel wide on either side."),
           procedure("setLegend", {"m"},
                     "The order of the layer's legend entries: NormalLegend, ReverseLegend or NoLegend."),
           procedure("setDataCombineMethod", {"m"}, "How data sets combine: Overlay, Stack, Depth, Side or Percentage."),

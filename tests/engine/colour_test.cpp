@@ -139,6 +139,28 @@ TEST_F(HeatMap, CellsMeetWithoutASeam) {
   EXPECT_NE(map.find(R"(href="cell.html?x=b&amp;y=high&amp;value=5")"), std::string::npos) << map;
 }
 
+TEST_F(HeatMap, ABorderColourEdgesEachCellAsWideAsTheLinesAndItsEffectRaisesIt) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
+  const std::uint32_t first = pixels().at(100, 170);
+  layer("Layer.setBorderColor", {0x000000, 0});
+  Pixels picture = pixels();
+  // The first cell runs from x = 51 to 150 and from y = 120 to 219; its edge is inside it.
+  EXPECT_EQ(picture.at(51, 170), 0x000000u);
+  EXPECT_EQ(picture.at(52, 170), first);
+  EXPECT_EQ(picture.at(150, 170), 0x000000u);
+  EXPECT_EQ(picture.at(151, 170), 0x000000u) << "the next cell's edge";
+  layer("Layer.setLineWidth", {3});
+  picture = pixels();
+  for (const int x : {51, 53, 148, 150}) EXPECT_EQ(picture.at(x, 170), 0x000000u) << x;
+  EXPECT_EQ(picture.at(54, 170), first);
+  EXPECT_EQ(picture.at(100, 122), 0x000000u) << "the top edge";
+  EXPECT_EQ(picture.at(100, 123), first);
+  layer("Layer.setBorderColor", {transparent, 4});
+  picture = pixels();
+  EXPECT_NE(picture.at(53, 170), picture.at(100, 170)) << "a raised edge, lighter or darker than the middle";
+  EXPECT_EQ(picture.at(100, 170), first) << "the middle keeps its colour";
+}
+
 TEST_F(HeatMap, DirectColoursAndGivenGrids) {
   const Handle layer = chart.part(
       "XYChart.addDiscreteHeatMapLayer2",
