@@ -95,9 +95,10 @@ void paintBox(Painter painter, const Rect& rect, const BoxStyle& style, std::opt
   }
 
   const bool isFlatBorder = effect.kind == Effect::Kind::FlatBorder;
-  const double width = std::min({isFlatBorder ? effect.thickness : 1.0, rect.width() / 2, rect.height() / 2});
+  const double width =
+      std::min({isFlatBorder ? effect.thickness : style.edgeWidth, rect.width() / 2, rect.height() / 2});
   const Color border = hasEdge || !isFlatBorder ? edge : painter.palette().brightened(style.fill, 0.7);
-  if (hasEdge || isFlatBorder)
+  if ((hasEdge || isFlatBorder) && width > 0)
     painter.stroke(Path::rectangle(rect.grown(-width / 2), style.corners.grown(-width / 2)), border, std::abs(width));
 }
 

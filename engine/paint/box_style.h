@@ -6,9 +6,10 @@ namespace vizire {
 
 struct BoxStyle {
   Color fill = colors::transparent;
-  Color edge = colors::transparent;  // one pixel, inside the box
+  Color edge = colors::transparent;  // inside the box
   Effect effect;
   Corners corners;
+  double edgeWidth = 1;  // in pixels; a flat border's thickness takes its place
 };
 
 // For a bar, `growth` is the side at its end, which lighting effects follow.

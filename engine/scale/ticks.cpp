@@ -24,9 +24,10 @@ Series ticksWithin(double low, double high, double step, std::size_t maxTicks) {
   const double slack = step * 1e-9;
   const double first = std::ceil((low - slack) / step), last = std::floor((high + slack) / step);
   if (!(last - first < static_cast<double>(std::min<std::size_t>(maxTicks, limits::ticks)))) return ticks;
-  for (double index = first; index <= last; ++index) {
-    const double tick = index * step;
-    ticks.push_back(std::abs(tick) < slack ? 0 : tick);
+  // Counted, not stepped: far from zero a tiny step can be too small to change the index it is added to.
+  for (double i = 0, count = last - first; i <= count; ++i) {
+    const double tick = (first + i) * step;
+    if (ticks.empty() || tick != ticks.back()) ticks.push_back(std::abs(tick) < slack ? 0 : tick);
   }
   return ticks;
 }

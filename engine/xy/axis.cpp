@@ -515,6 +515,9 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
       values.low = std::min(values.low, 0.0);
     if (includesZero || (values.high < 0 && values.high >= values.low * zeroAffinity_))
       values.high = std::max(values.high, 0.0);
+    // Values that differ only by rounding, such as those of a fitted level line, are one value.
+    if (values.high - values.low <= 1e-12 * std::max(std::abs(values.low), std::abs(values.high)))
+      values.high = values.low;
     if (values.high == values.low) {
       const double size = values.high == 0 ? 1 : std::abs(values.high);
       values = values.high > 0 ? Range{0, values.high} : values.high < 0 ? Range{values.low, 0} : Range{0, size};

@@ -566,12 +566,30 @@ void Layer::paintDepthFaces(Painter painter, const Rect& box, Point shift, Color
                 top, edge);
 }
 
+Path Layer::ribbonOf(std::span<const Point> line, Point shift) {
+  Path ribbon;
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    const Point a = line[i], b = line[i + 1];
+    if (isGap(a) || isGap(b)) continue;
+    const Point along = b - a;
+    const double turn = along.x * shift.y - along.y * shift.x;
+    if (turn == 0) continue;
+    const std::array<Point, 4> quad{a, b, b + shift, a + shift};
+    ribbon.moveTo(quad[0]);
+    for (std::size_t corner = 1; corner < 4; ++corner) ribbon.lineTo(quad[turn > 0 ? corner : 4 - corner]);
+    ribbon.close();
+  }
+  return ribbon;
+}
+
 void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
                       const std::vector<std::vector<PlacedPoint>>& points) const {
   const double subWidth = subBarWidth(x);
   for (const std::size_t s : zOrder()) {
     const DataSet& set = dataSets_[s];
     const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
+    // A line width is the width of the bars' edges.
+    const double edgeWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
     for (const PlacedPoint& point : points[s]) {
       const double center = point.category + sideOffset(x, s);
       Rect bar = barRect(center, subWidth, point.basePixel, point.valuePixel);
@@ -607,14 +625,14 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
           corners.push_back(swapped ? Point{bar.left + along * bar.width(), bar.top + unit.x * bar.height()}
                                     : Point{bar.left + unit.x * bar.width(), bar.bottom - along * bar.height()});
         }
-        painter.shape(Path::polygon(corners), set.color, edge);
+        painter.shape(Path::polygon(corners), set.color, edge, edgeWidth);
         continue;
       }
       if (shape && shape->kind != ShapeCode::Square) {
-        painter.shape(symbolPath(*shape, bar.center(), bar.size()), set.color, edge);
+        painter.shape(symbolPath(*shape, bar.center(), bar.size()), set.color, edge, edgeWidth);
         continue;
       }
-      BoxStyle style{set.color, edge, effect_, barCorners_};
+      BoxStyle style{set.color, edge, effect_, barCorners_, edgeWidth};
       paintBox(painter, bar, style,
                swapsXY() ? (rises ? Alignment::Right : Alignment::Left) : (rises ? Alignment::Top : Alignment::Bottom));
     }
@@ -625,6 +643,12 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
   for (const std::size_t s : zOrder()) {
     const DataSet& set = dataSets_[s];
     const double width = set.lineWidth.value_or(lineWidth_.value_or(kind_ == Kind::Area ? 0 : 1));
+    // An edge round an area, or on either side of a line; the faces in depth take the shadow colour where the data set
+    // has one, as a bar's do.
+    const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
+    const Color shade = set.shadowColor.value_or(set.color);
+    const Color side = painter.palette().brightened(shade, set.shadowColor ? 1 : 0.75),
+                top = painter.palette().brightened(shade, set.shadowColor ? 1.1 : 1.15);
     // A gap breaks the line, and the area under it.
     std::vector<std::vector<const PlacedPoint*>> runs(1);
     for (const PlacedPoint& point : points[s]) {
@@ -653,16 +677,28 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
         if (kind_ == Kind::StepLine && !line.empty()) stepTo(line, point->at);
         line.push_back(point->at);
       }
+      const Path drawn =
+          kind_ == Kind::Spline ? splinePath(line, tension_, monotonicity_) : Path::polyline(decimated(line));
+      // In depth, the line sweeps a band back to the depth behind it, and an area has a top and a right end there.
+      if (hasDepth() && line.size() > 1) {
+        std::vector<Point> traced;
+        drawn.flatten(
+            [&](std::span<const Point> part, bool) { traced.insert(traced.end(), part.begin(), part.end()); });
+        const bool isArea = kind_ == Kind::Area;
+        if (isArea) {
+          const std::array end{baseOf(*run.back()), line.back()};
+          painter.fill(ribbonOf(end, depthShift()), side);
+        }
+        painter.fill(ribbonOf(traced, depthShift()), isArea ? top : side);
+      }
       if (kind_ == Kind::Area && run.size() > 1) {
         std::vector<Point> outline = line;
         for (auto point = run.rbegin(); point != run.rend(); ++point) outline.push_back(baseOf(**point));
-        painter.fill(Path::polygon(outline), set.color);
+        painter.shape(Path::polygon(outline), set.color, edge);
       }
-      if (width > 0 && line.size() > 1) {
-        painter.strokeRound(
-            kind_ == Kind::Spline ? splinePath(line, tension_, monotonicity_) : Path::polyline(decimated(line)),
-            set.color, width);
-      }
+      if (kind_ != Kind::Area && edge != colors::transparent && width > 0 && line.size() > 1)
+        painter.strokeRound(drawn, edge, width + 2);
+      if (width > 0 && line.size() > 1) painter.strokeRound(drawn, set.color, width);
     }
   }
 }

@@ -260,6 +260,12 @@ class Layer : public Object {
  protected:
   // The right side and the top of a box set back in depth by `shift`.
   static void paintDepthFaces(Painter painter, const Rect& box, Point shift, Color side, Color top, Color edge);
+  // The band that a line sweeps when it is set back in depth by `shift`: a quadrilateral for each segment, all turned
+  // the same way so that one fill covers where they overlap, and gaps left out.
+  static Path ribbonOf(std::span<const Point> line, Point shift);
+  // Whether the layer is drawn in depth, and the shift to its back.
+  bool hasDepth() const { return depthX_ > 0 || depthY_ > 0; }
+  Point depthShift() const { return {depthX_, -depthY_}; }
   // The marks of a Special layer, inside the plot area's clip.
   virtual void paintMarks(Painter, const Axis&, const Axis&, const std::vector<std::vector<PlacedPoint>>&) const {}
   void paintBars(Painter painter, const Axis& x, const Axis& y,

@@ -223,6 +223,22 @@ std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const 
   return spots;
 }
 
+std::vector<LegendEntry> ContourLayer::legendEntries(const Palette&) const {
+  std::vector<LegendEntry> entries;
+  if (legendOrder_ == 2) return entries;
+  for (const Mark& mark : custom_) {
+    const Fields fields = vizire::fieldsOf({{"value", Field(mark.value)}});
+    const std::string text = expand(mark.text, fields, chart_->theme().notation);
+    if (text.empty()) continue;
+    LegendEntry entry{text, mark.lineColor, std::max(mark.lineWidth, 1.0)};
+    entry.fields = vizire::fieldsOf({{"value", Field(mark.value)}, {"label", Field(text)}});
+    entry.keySize = iconSize_;
+    entries.push_back(std::move(entry));
+  }
+  if (legendOrder_ == 1) std::reverse(entries.begin(), entries.end());
+  return entries;
+}
+
 // Major lines at the levels within the scale, minor ones at its minor ticks, and the custom ones.
 std::vector<ContourLayer::Line> ContourLayer::lines() const {
   std::vector<Line> all;

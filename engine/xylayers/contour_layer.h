@@ -49,7 +49,8 @@ class ContourLayer : public Layer {
   Range yRange() const override;
   Range valueRange() const override;
   bool startsAtZero() const override { return false; }
-  std::vector<LegendEntry> legendEntries(const Palette&) const override { return {}; }
+  // A line key for each custom contour that has a label: its colour and width, and its label with the field value.
+  std::vector<LegendEntry> legendEntries(const Palette& palette) const override;
   // About each point of a grid, the rectangle half way to its neighbours; about each scattered point, a circle the
   // image map width across; with the fields x, y and z (also value).
   std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;

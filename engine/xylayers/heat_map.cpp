@@ -1,6 +1,7 @@
 #include "xylayers/heat_map.h"
 
 #include "core/limits.h"
+#include "paint/box_style.h"
 #include "paint/palette.h"
 #include "text/format.h"
 #include "text/text_block.h"
@@ -146,12 +147,19 @@ Fields HeatMapLayer::cellFields(const Axis& x, const Axis& y, const Cell& cell) 
 void HeatMapLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
                               const std::vector<std::vector<PlacedPoint>>&) const {
   const std::vector<Cell> all = cells(x, y);
+  // A border colour edges each cell inside it, as wide as the layer's lines, and its effect raises each cell.
+  const bool isPlain = !borderColor_ && effect_.isNone();
+  const BoxStyle style{
+      colors::transparent, borderColor_.value_or(colors::transparent), effect_, {}, lineWidth_.value_or(1)};
   for (const Cell& cell : all) {
     const Color color = isDirect_ ? colors_[cell.item] : axis_.colorOf(cell.z).color();
-    painter.fill(cell.place, color);
-  }
-  if (borderColor_) {
-    for (const Cell& cell : all) painter.stroke(Path::rectangle(cell.place.grown(-0.5)), *borderColor_);
+    if (isPlain) {
+      painter.fill(cell.place, color);
+    } else {
+      BoxStyle own = style;
+      own.fill = color;
+      paintBox(painter, cell.place, own);
+    }
   }
   if (!labelFormat_) return;
   const Notation& notation = chart_->theme().notation;

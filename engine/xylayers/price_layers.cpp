@@ -109,11 +109,15 @@ void HLOCLayer::setColorMethod(Method colorMethod, Color riseColor, std::optiona
   lead_ = leadValue && *leadValue > -1e308 ? *leadValue : gap;
 }
 
-// A line from low to high, a tick to the left at the open and one to the right at the close.
+// A line from low to high, a tick to the left at the open and one to the right at the close. In depth, each bar
+// stands before copies of itself a pixel apart back to its depth, in a darker colour; a border colour outlines it.
 void HLOCLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
                            const std::vector<std::vector<PlacedPoint>>&) const {
   const double width = lineWidth_.value_or(1);
   const Color plain = rise_.value_or(dataSets_.empty() ? colors::line : dataSets_[High].color);
+  const std::optional<Color> border =
+      borderColor_ && *borderColor_ != colors::transparent ? borderColor_ : std::nullopt;
+  const int steps = hasDepth() ? static_cast<int>(std::ceil(std::max(depthX_, depthY_))) : 0;
   for (const PlacedPoint& point : columns(x, y)) {
     const std::size_t item = point.item;
     const bool rises = method_ == Method::OpenClose ? closesUp(item)
@@ -121,13 +125,30 @@ void HLOCLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
                                                     : true;
     const Color color = rises ? plain : fall_.value_or(plain);
     const Column column = columnOf(x, point.category);
-    lineAlong(painter, column, pixelOf(y, point.top), pixelOf(y, point.base), color, width);
     // Ticks reach to the edges of the box, and at least a pixel out.
     const double reach = std::max(1.0, column.middle - column.low);
-    if (const double open = valueOf(Open, item); !isGap(open))
-      lineAcross(painter, column.middle - reach, column.middle - 1, pixelOf(y, open), color, width);
-    if (const double close = valueOf(Close, item); !isGap(close))
-      lineAcross(painter, column.middle + 1, column.middle + reach, pixelOf(y, close), color, width);
+    const double open = valueOf(Open, item), close = valueOf(Close, item);
+    // The bar moved by a shift in pixels, which the layer's axes may have turned.
+    const auto bar = [&](Point by, Color in, double wide) {
+      const double along = swapsXY() ? by.y : by.x, across = swapsXY() ? by.x : by.y;
+      const Column moved{column.middle + along, column.low + along, column.high + along};
+      lineAlong(painter, moved, pixelOf(y, point.top) + across, pixelOf(y, point.base) + across, in, wide);
+      if (!isGap(open))
+        lineAcross(painter, moved.middle - reach, moved.middle - 1, pixelOf(y, open) + across, in, wide);
+      if (!isGap(close))
+        lineAcross(painter, moved.middle + 1, moved.middle + reach, pixelOf(y, close) + across, in, wide);
+    };
+    const Color side = painter.palette().brightened(color, 0.6);
+    // The border goes round the whole of the bar in depth, and the darker copies fill it.
+    for (const bool outline : {true, false}) {
+      if (outline && !border) continue;
+      for (int step = steps; step > 0; --step) {
+        const Point back = depthShift() * (step / static_cast<double>(steps));
+        bar(back, outline ? *border : side, outline ? width + 2 : width);
+      }
+    }
+    if (border) bar({}, *border, width + 2);
+    bar({}, color, width);
   }
 }
 

@@ -140,15 +140,21 @@ void TrendLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
       }
     }
     const double width = set.lineWidth.value_or(lineWidth_.value_or(1));
-    // In depth, a ribbon going back behind the line.
-    if (depthX_ > 0 || depthY_ > 0) {
-      const Point shift{depthX_, -depthY_};
-      const Color side = painter.palette().brightened(set.color, 0.75);
-      for (std::size_t i = 0; i + 1 < middle.size(); ++i) {
-        if (isGap(middle[i]) || isGap(middle[i + 1])) continue;
-        painter.fill(Path::polygon({middle[i], middle[i + 1], middle[i + 1] + shift, middle[i] + shift}), side);
+    // A border colour outlines the line, and in depth the ribbon that goes back behind it.
+    const std::optional<Color> border =
+        borderColor_ && *borderColor_ != colors::transparent ? borderColor_ : std::nullopt;
+    if (hasDepth()) {
+      painter.fill(ribbonOf(middle, depthShift()), painter.palette().brightened(set.color, 0.75));
+      if (border) {
+        std::vector<Point> back;
+        for (const Point& p : middle) back.push_back(p + depthShift());
+        painter.stroke(Path::polyline(back), *border);
+        for (const Point& end : {middle.front(), middle.back()}) {
+          if (!isGap(end)) painter.line(end, end + depthShift(), *border);
+        }
       }
     }
+    if (border) painter.strokeRound(Path::polyline(middle), *border, width + 2);
     painter.strokeRound(Path::polyline(middle), set.color, width);
   }
 }

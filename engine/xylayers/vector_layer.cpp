@@ -119,18 +119,22 @@ void VectorLayer::paintArrow(Painter painter, Point tail, Point tip, Color color
   for (const Point& corner : head) back = std::max(back, corner.y);
   const double scale = back > pixels ? pixels / back : 1;
   const Point stemEnd = tip - toward * (back * scale);
+  // A border colour edges the stem and the head; a stem drawn as a line has it on either side.
+  const Color edge = borderColor_.value_or(colors::transparent);
   if (!stem_.empty()) {
     std::vector<Point> outline;
     for (const Point& corner : stem_) outline.push_back(tail + (stemEnd - tail) * corner.y + across * corner.x);
-    painter.fill(Path::polygon(outline), color);
+    painter.shape(Path::polygon(outline), color, edge);
   } else if (vizire::length(stemEnd - tail) > 0) {
-    painter.stroke(Path().moveTo(tail).lineTo(stemEnd + toward * std::min(0.5, back * scale)), color,
-                   stemWidth_.value_or(lineWidth_.value_or(1)));
+    const Path stem = Path().moveTo(tail).lineTo(stemEnd + toward * std::min(0.5, back * scale));
+    const double width = stemWidth_.value_or(lineWidth_.value_or(1));
+    if (edge != colors::transparent) painter.stroke(stem, edge, width + 2);
+    painter.stroke(stem, color, width);
   }
   if (head.size() >= 3) {
     std::vector<Point> outline;
     for (const Point& corner : head) outline.push_back(place(tip, corner * scale));
-    painter.fill(Path::polygon(outline), color);
+    painter.shape(Path::polygon(outline), color, edge);
   }
 }
 

@@ -52,13 +52,18 @@ const Family& layerMembers() {
           procedure("setSize", {"x", "y", "w", "h", {"swapXY", false}},
                     "Draws the layer into a rectangle of its own, on the chart's scales; swapXY turns its x axis "
                     "the other way."),
-          procedure("set3D", {{"d", -1}, {"zGap", 0}}, "Draws the layer in depth, d pixels deep."),
+          procedure("set3D", {{"d", -1}, {"zGap", 0}},
+                    "Draws the layer in depth, d pixels deep: bars and boxes with a side and a top, a line with a band "
+                    "back to its depth, an area with a top and an end, price bars and arrows before darker copies."),
           procedure("set3D2", {"xDepth", "yDepth", "xGap", "yGap"},
                     "Draws the layer in depth, xDepth to the right and yDepth up; in the Depth combine each data set "
                     "lies one depth and gap further back."),
-          procedure("setLineWidth", {"w"}, "Sets the width of the layer's lines."),
-          procedure("setBorderColor", {"color", {"raisedEffect", 0}},
-                    "Sets the edge of bars and areas, and their effect."),
+          procedure("setLineWidth", {"w"},
+                    "Sets the width of the layer's lines, and of the edges of its bars and cells."),
+          procedure(
+              "setBorderColor", {"color", {"raisedEffect", 0}},
+              "Sets the edge of bars, boxes, areas and cells, and their effect; lines, price bars and arrows have "
+              "an edge of this colour a pixel wide on either side."),
           procedure("setLegend", {"m"},
                     "The order of the layer's legend entries: NormalLegend, ReverseLegend or NoLegend."),
           procedure("setDataCombineMethod", {"m"}, "How data sets combine: Overlay, Stack, Depth, Side or Percentage."),

@@ -46,7 +46,8 @@ const ClassInfo& contourLayerClass() {
                  {"font", "normal"},
                  {"fontSize", 8},
                  {"fontcolor", textColor}},
-                "Adds a contour line at z, with a label along it, a format with the field value."),
+                "Adds a contour line at z, with a label along it, a format with the field value; the legend lists a "
+                "contour that has a label."),
           procedure("setContourLabelSpacing", {"labelSpacing", "minContourLen"},
                     "Labels a contour line every labelSpacing pixels, and none shorter than minContourLen."),
           function("getZAtValue", {"x", "y"}, "The z value at a place, as the surface is drawn."),

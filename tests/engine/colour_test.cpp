@@ -139,6 +139,28 @@ TEST_F(HeatMap, CellsMeetWithoutASeam) {
   EXPECT_NE(map.find(R"(href="cell.html?x=b&amp;y=high&amp;value=5")"), std::string::npos) << map;
 }
 
+TEST_F(HeatMap, ABorderColourEdgesEachCellAsWideAsTheLinesAndItsEffectRaisesIt) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
+  const std::uint32_t first = pixels().at(100, 170);
+  layer("Layer.setBorderColor", {0x000000, 0});
+  Pixels picture = pixels();
+  // The first cell runs from x = 51 to 150 and from y = 120 to 219; its edge is inside it.
+  EXPECT_EQ(picture.at(51, 170), 0x000000u);
+  EXPECT_EQ(picture.at(52, 170), first);
+  EXPECT_EQ(picture.at(150, 170), 0x000000u);
+  EXPECT_EQ(picture.at(151, 170), 0x000000u) << "the next cell's edge";
+  layer("Layer.setLineWidth", {3});
+  picture = pixels();
+  for (const int x : {51, 53, 148, 150}) EXPECT_EQ(picture.at(x, 170), 0x000000u) << x;
+  EXPECT_EQ(picture.at(54, 170), first);
+  EXPECT_EQ(picture.at(100, 122), 0x000000u) << "the top edge";
+  EXPECT_EQ(picture.at(100, 123), first);
+  layer("Layer.setBorderColor", {transparent, 4});
+  picture = pixels();
+  EXPECT_NE(picture.at(53, 170), picture.at(100, 170)) << "a raised edge, lighter or darker than the middle";
+  EXPECT_EQ(picture.at(100, 170), first) << "the middle keeps its colour";
+}
+
 TEST_F(HeatMap, DirectColoursAndGivenGrids) {
   const Handle layer = chart.part(
       "XYChart.addDiscreteHeatMapLayer2",
@@ -233,6 +255,23 @@ TEST_F(Contour, ValuesAtPlacesPixelsAndAlongALine) {
   EXPECT_NEAR(layer.number("ContourLayer.getZAtValue", {0.05, 0.05}), 0.005, 1e-4) << "nearer x² + y²";
   layer("ContourLayer.setZBounds", {0, 4});
   EXPECT_EQ(colorAxis.number("Axis.getMaxValue"), 4);
+}
+
+TEST_F(Contour, CustomContoursWithLabelsAreListedInTheLegend) {
+  const Handle legend = chart.part("BaseChart.addLegend", {460, 30, true, "", 10});
+  const auto listed = [&] { return legend.text("LegendBox.getHTMLImageMap", {"", "{label}", omitted, 0, 0}); };
+  EXPECT_EQ(listed(), "") << "plain contours have no names";
+  layer.part("ContourLayer.addCustomContour", {1.5, 0xFF0000, 2, "Edge at {value}", "", 8, 0x000000});
+  layer.part("ContourLayer.addCustomContour", {3, 0x0000FF, 2, "", "", 8, 0x000000});
+  layer.part("ContourLayer.addCustomContour", {2.5, 0x00FF00, 2, "Rim", "", 8, 0x000000});
+  const std::string both = listed();
+  EXPECT_NE(both.find("?Edge%20at%201.5\""), std::string::npos) << both;
+  EXPECT_LT(both.find("?Edge"), both.find("?Rim")) << "in the order they came, the one without a label left out";
+  EXPECT_EQ(both.find("shape", both.find("?Rim")), std::string::npos) << "two entries: " << both;
+  layer("Layer.setLegendOrder", {1, -1});
+  EXPECT_GT(listed().find("?Edge"), listed().find("?Rim")) << "reversed";
+  layer("Layer.setLegendOrder", {2, -1});
+  EXPECT_EQ(listed(), "") << "left out";
 }
 
 TEST_F(Contour, EachPointOfTheGridHasAHotSpotWithItsValue) {

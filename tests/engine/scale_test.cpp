@@ -18,6 +18,10 @@ TEST(Ticks, TicksAreExactMultiplesAndStayWithinLimits) {
   ASSERT_EQ(many.size(), 5'001u);
   EXPECT_EQ(many[3000], 3000 * 0.1) << "by index, not by adding steps";
   EXPECT_TRUE(ticksWithin(0, 1e9, 1e-9, 1'000'000).empty()) << "too many ticks give none";
+  // Far from zero, a step this fine is too small to change a tick's index: the ticks still come to an end.
+  const Series fine = ticksWithin(30, 30.000000000000004, 1e-15, 1000);
+  EXPECT_FALSE(fine.empty());
+  EXPECT_LE(fine.size(), 5u);
   EXPECT_EQ(roundedOut(3, 97, 10).low, 0);
   EXPECT_EQ(roundedOut(3, 97, 10).high, 100);
   EXPECT_EQ(decimalsOfStep(0.25), 2);

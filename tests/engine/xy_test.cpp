@@ -38,6 +38,14 @@ TEST_F(Xy, AnAutomaticScaleIsRoundAndReachesBeyondTheData) {
   EXPECT_EQ(chart.number("XYChart.getXCoor", {4}), 411);
 }
 
+TEST_F(Xy, ValuesThatDifferOnlyByRoundingScaleAsOneValue) {
+  // 30 and the next doubles above it make a level line: from 0, as a line at 30 alone has, not a scale of 1e-15.
+  chart("XYChart.addLineLayer", {List{30, 30.000000000000004, 30.000000000000007}, automatic, "", 0});
+  chart("BaseChart.layout");
+  EXPECT_EQ(yAxis.number("Axis.getMinValue"), 0);
+  EXPECT_GE(yAxis.number("Axis.getMaxValue"), 30);
+}
+
 TEST_F(Xy, ScalesGivenByTheClient) {
   chart("XYChart.addLineLayer", {List{1, 10, 100, 1000}, automatic, "", 0});
   yAxis("Axis.setLinearScale", {-10, 30, 10, 0});
@@ -291,6 +299,81 @@ TEST_F(Xy, DataSetsOfTheDepthCombineLieBehindEachOther) {
   EXPECT_EQ(picture.at(251, 90), 0x0000FFu) << "the back bar above it, up to y = 52";
   EXPECT_EQ(picture.at(251, 54), 0x0000FFu);
   EXPECT_EQ(picture.at(251, 44), 0xFFFFFFu) << "above its top face, 6 deep";
+}
+
+// A level series at 50 lies on row 120, its five points at x = 91 to 411; 10 deep, its back lies 10 right and 10 up.
+// The band back there is the colour darkened to 0.75 (0xFF to 0xBF), or for an area's top lightened to 1.15 (0x00 to
+// 255 - 255 / 1.15 = 33); an area's right end is darkened.
+TEST_F(Xy, LinesAndAreasInDepthSweepABandBackToTheirDepth) {
+  struct Row {
+    const char* request;
+    std::uint32_t band, end, below;
+  } rows[] = {{"XYChart.addLineLayer", 0xBF0000, 0xFFFFFF, 0xFFFFFF},
+              {"XYChart.addSplineLayer", 0xBF0000, 0xFFFFFF, 0xFFFFFF},
+              {"XYChart.addStepLineLayer", 0xBF0000, 0xFFFFFF, 0xFFFFFF},
+              {"XYChart.addAreaLayer", 0xFF2121, 0xBF0000, 0xFF0000}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.request);
+    const Handle drawn = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    drawn("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    Handle{drawn("XYChart.yAxis")}("Axis.setLinearScale", {0, 100, 20, 0});
+    const bool takesDepth = std::string_view(row.request).find("Step") == std::string_view::npos &&
+                            std::string_view(row.request).find("Spline") == std::string_view::npos;
+    const Handle layer = takesDepth ? drawn.part(row.request, {List{50, 50, 50, 50, 50}, 0xFF0000, "", 0})
+                                    : drawn.part(row.request, {List{50, 50, 50, 50, 50}, 0xFF0000, ""});
+    layer("Layer.setLineWidth", {3});
+    const auto at = [&](int x, int y) { return pixelsOfBmp(drawn("BaseChart.makeChart2", {4}).bytes()).at(x, y); };
+    EXPECT_EQ(at(251, 115), 0xFFFFFFu) << "flat without depth";
+    layer("Layer.set3D", {10, 0});
+    const Pixels picture = pixelsOfBmp(drawn("BaseChart.makeChart2", {4}).bytes());
+    EXPECT_EQ(picture.at(251, 115), row.band) << "the band behind the line";
+    EXPECT_EQ(picture.at(251, 105), 0xFFFFFFu) << "no further back than the depth";
+    EXPECT_EQ(picture.at(416, 170), row.end) << "right of the last point";
+    EXPECT_EQ(picture.at(251, 170), row.below) << "under the line, an area's front";
+    EXPECT_EQ(picture.at(200, 119), 0xFF0000u) << "the line, 3 wide about the top of row 120, in front of the band";
+  }
+}
+
+// A line 2 wide at 50, on the top edge of row 120, fills rows 119 and 120, and a border a pixel either side of it rows
+// 118 and 121. An area's border goes round its outline.
+TEST_F(Xy, TheBorderColourOfLinesAndAreasAndTheirShadowInDepth) {
+  plainPercentScale();
+  const Handle line = chart.part("XYChart.addLineLayer", {List{50, 50, 50, 50, 50}, 0xFF0000, "", 0});
+  line("Layer.setLineWidth", {2});
+  line("Layer.setBorderColor", {0x0000FF, 0});
+  const Handle area = chart.part("XYChart.addAreaLayer", {List{20, 20, 20, 20, 20}, 0x00FF00, "", 0});
+  area("Layer.setBorderColor", {0x000000, 0});
+  Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  for (const auto& [y, color] : {std::pair{117, 0xFFFFFFu},
+                                 {118, 0x0000FFu},
+                                 {119, 0xFF0000u},
+                                 {120, 0xFF0000u},
+                                 {121, 0x0000FFu},
+                                 {122, 0xFFFFFFu}})
+    EXPECT_EQ(picture.at(251, y), color) << "the line at row " << y;
+  // The area's top at 20 is on the top edge of row 180: its one-pixel edge covers half of rows 179 and 180.
+  EXPECT_NE(picture.at(251, 180), 0x00FF00u) << "the area's edge";
+  EXPECT_EQ(picture.at(251, 190), 0x00FF00u) << "its fill";
+  // In depth, a data set's shadow colour is the colour of its band.
+  Handle{line("Layer.getDataSet", {0})}("DataSet.setDataColor", {0xFF0000, -1, 0x00FFFF, -1});
+  line("Layer.set3D", {10, 0});
+  picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(picture.at(255, 114), 0x00FFFFu);
+}
+
+TEST_F(Xy, ABarLayersLineWidthIsTheWidthOfItsBarsEdges) {
+  plainPercentScale();
+  const Handle layer = chart.part("XYChart.addBarLayer", {List{50}, 0xFF0000, "", 0});
+  layer("Layer.setBorderColor", {0x000000, 0});
+  for (const int width : {1, 3, 0}) {
+    SCOPED_TRACE(width);
+    layer("Layer.setLineWidth", {width});
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    int left = 60;
+    while (left < 250 && picture.at(left, 170) == 0xFFFFFFu) ++left;
+    for (int x = left; x < left + width; ++x) EXPECT_EQ(picture.at(x, 170), 0x000000u) << x;
+    EXPECT_EQ(picture.at(left + width, 170), 0xFF0000u) << "the fill inside the edge";
+  }
 }
 
 TEST_F(Xy, CustomLabelsReplaceTheLabelOfTheirPoint) {

@@ -123,6 +123,32 @@ TEST_F(XyLayers, HlocBarsHaveTheOpenToTheLeftAndTheCloseToTheRight) {
   EXPECT_EQ(bars.at(412, 140), blue) << "but the close";
 }
 
+// The first bar's line stands on x = 91 from row 60 to row 180. A border colour goes a pixel round its lines; in
+// depth, copies darkened to 0.6 (0xFF to 0x99) stand a pixel apart back to 4 right and 4 up.
+TEST_F(XyLayers, HlocBarsWithABorderAndInDepth) {
+  const struct {
+    bool border;
+    int depth;
+    std::vector<std::pair<int, std::uint32_t>> across;  // along row 100
+  } rows[] = {
+      {true, 0, {{89, white}, {90, red}, {91, blue}, {92, red}, {93, white}}},
+      {false, 4, {{90, white}, {91, blue}, {92, 0x000099}, {95, 0x000099}, {96, white}}},
+      {true, 4, {{90, red}, {91, blue}, {92, red}, {94, 0x000099}, {96, red}, {97, white}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.border << " " << row.depth);
+    const Handle drawn = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    drawn("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    Handle{drawn("XYChart.yAxis")}("Axis.setLinearScale", {0, 100, 20, 0});
+    const Handle layer = drawn.part("XYChart.addHLOCLayer", {highs, lows, opens, closes, blue});
+    layer("BaseBoxLayer.setDataWidth", {9});
+    if (row.border) layer("Layer.setBorderColor", {red, 0});
+    if (row.depth) layer("Layer.set3D", {row.depth, 0});
+    const Pixels bars = pixelsOfBmp(drawn("BaseChart.makeChart2", {4}).bytes());
+    for (const auto& [x, color] : row.across) EXPECT_EQ(bars.at(x, 100), color) << x;
+  }
+}
+
 TEST_F(XyLayers, HlocColourMethods) {
   // Opens 60 throughout; closes 50, 70, 65: falling, rising, rising; against the close before: -, up, down.
   const List high(5, 80), low(5, 20), open(5, 60), close{50, 70, 65, noValue, noValue};
@@ -318,6 +344,26 @@ TEST_F(XyLayers, TrendLinesAndTheirBands) {
   EXPECT_NE(map.find("?Trend:5"), std::string::npos) << map;
 }
 
+// A level trend at 30 lies on the top edge of row 160: two pixels wide it fills rows 159 and 160, and its border
+// the rows either side.
+TEST_F(XyLayers, ATrendLinesBorderColourOutlinesItAndItsRibbon) {
+  const Handle trend = chart.part("XYChart.addTrendLayer", {List{30, 30, 30, 30, 30}, green, "Trend", 0});
+  trend("Layer.setLineWidth", {2});
+  trend("Layer.setBorderColor", {red, 0});
+  const Pixels plain = picture();
+  for (const auto& [y, color] :
+       {std::pair{157, white}, {158, red}, {159, green}, {160, green}, {161, red}, {162, white}})
+    EXPECT_EQ(plain.at(251, y), static_cast<std::uint32_t>(color)) << y;
+  trend("Layer.set3D", {6, 0});
+  // The ribbon goes back to row 154, where its back edge is drawn in the border colour.
+  const Pixels deep = picture();
+  EXPECT_EQ(deep.at(255, 156), 0x00BF00u) << "the ribbon, darkened to 0.75";
+  int reddest = 0;
+  for (int y = 150; y < 157; ++y) reddest = std::max<int>(reddest, static_cast<int>(deep.at(255, y) >> 16 & 0xFF));
+  EXPECT_GE(reddest, 0x80) << "its back edge";
+  EXPECT_EQ(deep.at(255, 151), white) << "nothing beyond it";
+}
+
 TEST_F(XyLayers, ATrendLineBoundsAnInterLineFill) {
   // y = 10 + 2 x: 10 at x = 91 (row 200) to 18 at x = 411 (row 184); a mark at 50 (row 120).
   const Handle trend = chart.part("XYChart.addTrendLayer", {List{10, 12, 14, 16, 18}, green, "", 0});
@@ -449,6 +495,17 @@ TEST_F(XyLayers, AVectorInDepthStandsOverItsDarkerSide) {
   EXPECT_NE(side, blue);
   EXPECT_LT(side & 0xFF, 0xFF) << "darker than the arrow";
   EXPECT_EQ(drawn.at(276, 112), white) << "no wider than the stem";
+}
+
+TEST_F(XyLayers, AVectorsBorderColourEdgesItsStem) {
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+  const Handle layer = chart.part("XYChart.addVectorLayer", {List{50}, List{50}, List{40}, List{90}, 0, blue, "Wind"});
+  layer("VectorLayer.setArrowStem", {List{3}});
+  layer("Layer.setBorderColor", {red, 0});
+  // The stem fills rows 119 to 121; its border the rows either side.
+  const Pixels drawn = picture();
+  for (const auto& [y, color] : {std::pair{117, white}, {118, red}, {119, blue}, {121, blue}, {122, red}, {123, white}})
+    EXPECT_EQ(drawn.at(270, y), static_cast<std::uint32_t>(color)) << y;
 }
 
 TEST_F(XyLayers, VectorEndsWidenAnAutomaticScale) {
