@@ -393,9 +393,11 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
     const bool isRight = slice.onRight;
     const Point end{isRight ? rect.left : rect.right, rect.center().y};
     if (slice.layout == LabelLayout::Side) {
+      // Out from the rim, across to an elbow's length before the label, then level into it. The runs across go in
+      // the order of the labels, so that lines of one column do not cross.
       const Point bend = onRim(slice, slice.mid, laidRadius_ + std::min(elbow, slice.labelPos), lift);
-      slice.joinLine = {
-          rim, bend, {bend.x + (isRight ? 1 : -1) * std::min(elbow, std::abs(end.x - bend.x)), end.y}, end};
+      const double sign = isRight ? 1 : -1;
+      slice.joinLine = {rim, bend, {bend.x + sign * std::max(sign * (end.x - bend.x) - elbow, 0.0), end.y}, end};
     } else {
       const Point nearest{std::clamp(rim.x, rect.left, rect.right), std::clamp(rim.y, rect.top, rect.bottom)};
       slice.joinLine = {rim, nearest};
