@@ -179,6 +179,23 @@ TEST_F(Pie, JoinLinesRunAcrossToSideColumnsWithoutCrossing) {
   }
 }
 
+TEST_F(Pie, LabelsAroundA3DPieStandClearOfItsFrontSide) {
+  setData({1, 1}, {"Below", "Above"});
+  chart("PieChart.setStartAngle", {90, true});  // the first sector centred at six o'clock, the second at twelve
+  chart("PieChart.set3D", {20, 45, false});
+  chart("PieChart.setLabelLayout", {1, omitted, omitted, omitted});
+  chart("PieChart.setLabelFormat", {"{label}"});
+  const Rect below = rectOf(chart.part("PieChart.sector", {0}).text("Sector.getLabelCoor", {omitted, omitted}));
+  const Rect above = rectOf(chart.part("PieChart.sector", {1}).text("Sector.getLabelCoor", {omitted, omitted}));
+  // Seen from 45 degrees the radius of 80 is 56.6 high; the side hangs 20 under the top, whose middle is 10 above
+  // the pie's: the front side ends at 100 + 10 + 56.6.
+  EXPECT_GE(below.top, 166) << "under the side, not over it";
+  EXPECT_LT(below.top, 200);
+  // The back keeps its label just above the top's rim, at 100 - 10 - 56.6.
+  EXPECT_LE(above.bottom, 34);
+  EXPECT_GT(above.bottom, 0);
+}
+
 TEST_F(Pie, DonutsLeaveTheirHoleAndSectorsTakeTheirOwnColours) {
   setData({1, 1, 1, 1});
   chart("PieChart.setDonutSize", {100, 100, 80, 40});
