@@ -1,7 +1,7 @@
 ' A legend with keys of every kind, and a table whose cells take their styles from rows, columns and the table.
 Set z = CreateObject("Zintaro.API")
 
-Set c = z.MultiChart(560, 300, &HFFFFFF, &HB0B0B0)
+Set c = z.MultiChart(470, 170, &HFFFFFF, &HB0B0B0)
 Call c.addTitle("Regional sales", "bold", 13)
 
 Set legend = c.addLegend(20, 40, True, "", 9)
@@ -15,7 +15,6 @@ star.setSize 11, 11, z.Transparent
 star.polygon Array(Array(5, 0), Array(7, 4), Array(11, 4), Array(8, 7), Array(9, 11), Array(5, 8), Array(1, 11), Array(2, 7), Array(0, 4), Array(3, 4)), &H7F6000, &HFFC000
 Call legend.addKey("A symbol", &HFFC000, 1, star)
 legend.addText "<*font=italic*>Figures are estimates"
-
 
 Set t = c.addTable(200, 45, z.TopLeft, 4, 4)
 t.getStyle().setFontSize 9

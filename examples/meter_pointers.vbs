@@ -14,7 +14,7 @@ For i = 0 To 7
   ' Each dial lays itself out in the room that its arc needs.
   dial.setMeter 85, 80, 55, starts(i), ends(i)
   dial.setScale 0, 100
-  Set p = dial.addPointer(62, &H3050A0)
+  Set p = dial.addPointer(70, &H3050A0)
   p.setShape i
   sheet.addChart 10 + (i Mod 4) * 177, 35 + (i \ 4) * 178, dial
 Next

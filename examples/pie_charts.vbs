@@ -34,6 +34,9 @@ donut.setSectorStyle z.RingShading, &HFFFFFF, 1
 donut.setLabelPos -28
 donut.setLabelFormat "{percent|0}%"
 Call donut.setLabelStyle("bold", 9, &HFFFFFF)
+' White does not stand out on the pale sectors.
+Call donut.sector(3).setLabelStyle("bold", 9, &H505000)
+Call donut.sector(5).setLabelStyle("bold", 9, &H206060)
 page.addChart 640, 30, donut
 
 ' A depth for each sector, counterclockwise from three o'clock.

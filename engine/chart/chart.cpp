@@ -290,8 +290,7 @@ void Chart::paintBackground(Painter painter) const {
   }
   BoxStyle style = background_;
   style.corners = corners;
-  const Color edge = style.edge;
-  style.edge = colors::transparent;
+  style.edge = colors::transparent;  // drawn with the frame, over titles that reach into a rounded corner
   paintBox(painter, box, style);
   if (wallpaper_) {
     const auto tile = std::make_shared<Bitmap>(rasterize(wallpaper_));
@@ -302,7 +301,6 @@ void Chart::paintBackground(Painter painter) const {
     painter.clipped(Path::rectangle(box, corners),
                     [&](Painter inside) { inside.picture(backgroundImage_, place.topLeft()); });
   }
-  if (!theme_.palette.isInvisible(edge)) painter.stroke(Path::rectangle(box.grown(-0.5), corners.grown(-0.5)), edge);
 }
 
 void Chart::paintFrame(Painter painter) const {
@@ -321,6 +319,9 @@ void Chart::paintFrame(Painter painter) const {
   if (!frame_.corners.areSquare()) {
     painter.fill(Path::rectangle(box).append(Path::rectangle(box, frame_.corners)), frame_.outside, FillRule::EvenOdd);
   }
+  // A thick frame has edges of its own, which cover this one.
+  if (frame_.thickness <= 0 && !theme_.palette.isInvisible(background_.edge))
+    painter.stroke(Path::rectangle(box.grown(-0.5), frame_.corners.grown(-0.5)), background_.edge);
 }
 
 DrawArea& Chart::getDrawArea() {

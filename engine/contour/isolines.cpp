@@ -122,11 +122,20 @@ std::vector<Polyline> regionAbove(const Mesh& mesh, double level, double covered
 
 std::vector<std::vector<Polyline>> regionsAbove(const Mesh& mesh, std::span<const double> levels) {
   std::vector<std::vector<Polyline>> regions(levels.size());
+  // The lowest corner of the triangles about each vertex. A triangle is drawn whole from the band of the lowest
+  // corner around it: the region drawn there then covers its neighbours too, and the edges of the regions above
+  // blend over that rather than over whatever lies beneath the surface.
+  std::vector<double> lowAbout(mesh.vertices.size(), std::numeric_limits<double>::infinity());
+  for (const auto& t : mesh.triangles) {
+    if (!isFinite(mesh, t)) continue;
+    const double low = std::min({mesh.vertices[t[0]].z, mesh.vertices[t[1]].z, mesh.vertices[t[2]].z});
+    for (const std::uint32_t v : t) lowAbout[v] = std::min(lowAbout[v], low);
+  }
   for (const auto& t : mesh.triangles) {
     if (!isFinite(mesh, t)) continue;
     const double za = mesh.vertices[t[0]].z, zb = mesh.vertices[t[1]].z, zc = mesh.vertices[t[2]].z;
-    const double low = std::min({za, zb, zc}), high = std::max({za, zb, zc});
-    // From the region whose band holds the lowest corner to the one whose level the highest reaches.
+    const double low = std::min({lowAbout[t[0]], lowAbout[t[1]], lowAbout[t[2]]}), high = std::max({za, zb, zc});
+    // From the region whose band holds that lowest corner to the one whose level the highest reaches.
     const auto first = std::upper_bound(levels.begin(), levels.end(), low);
     const auto last = std::upper_bound(levels.begin(), levels.end(), high);
     for (auto k = first == levels.begin() ? first : first - 1; k < last; ++k) {

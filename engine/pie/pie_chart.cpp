@@ -192,6 +192,8 @@ Point PieChart::onRim(const Slice& slice, double angle, double radius, double li
   return laidCenter_ + slice.offset + Point{direction.x * radius, direction.y * radius * yScale_ + lift};
 }
 
+double PieChart::frontDrop(const Slice& slice) const { return slice.depth * std::max(heading(slice.mid).y, 0.0); }
+
 Path PieChart::topOf(const Slice& slice) const {
   const Point center = onRim(slice, 0, 0, laidDepth_ / 2 - slice.depth);
   return Path::sector(center, {laidRadius_, laidRadius_ * yScale_}, slice.start, slice.end,
@@ -346,7 +348,7 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
     } else if (slice.layout == LabelLayout::Side) {
       sides[slice.onRight].push_back(&slice);
     } else {
-      const Point anchor = onRim(slice, slice.mid, laidRadius_ + slice.labelPos, lift);
+      const Point anchor = onRim(slice, slice.mid, laidRadius_ + slice.labelPos, lift + frontDrop(slice));
       slice.labelRect = Rect::at(anchor, size, anchorFor({direction.x, direction.y * yScale_}));
       circles[slice.onRight].push_back(&slice);
     }
@@ -388,14 +390,17 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
   for (Slice& slice : slices) {
     if (!slice.isShown || slice.label.text.empty() || slice.labelPos <= 0 || !(slice.joinWidth > 0)) continue;
     const double lift = laidDepth_ / 2 - slice.depth;
-    const Point rim = onRim(slice, slice.mid, laidRadius_, lift);
+    const Point rim =
+        onRim(slice, slice.mid, laidRadius_, lift + (slice.layout == LabelLayout::Circle ? frontDrop(slice) : 0));
     const Rect& rect = slice.labelRect;
     const bool isRight = slice.onRight;
     const Point end{isRight ? rect.left : rect.right, rect.center().y};
     if (slice.layout == LabelLayout::Side) {
+      // Out from the rim, across to an elbow's length before the label, then level into it. The runs across go in
+      // the order of the labels, so that lines of one column do not cross.
       const Point bend = onRim(slice, slice.mid, laidRadius_ + std::min(elbow, slice.labelPos), lift);
-      slice.joinLine = {
-          rim, bend, {bend.x + (isRight ? 1 : -1) * std::min(elbow, std::abs(end.x - bend.x)), end.y}, end};
+      const double sign = isRight ? 1 : -1;
+      slice.joinLine = {rim, bend, {bend.x + sign * std::max(sign * (end.x - bend.x) - elbow, 0.0), end.y}, end};
     } else {
       const Point nearest{std::clamp(rim.x, rect.left, rect.right), std::clamp(rim.y, rect.top, rect.bottom)};
       slice.joinLine = {rim, nearest};

@@ -121,6 +121,8 @@ class PieChart : public Chart {
   const SectorSettings* settingsOf(std::size_t index) const;
   Fields fieldsOf(std::size_t index) const;
   Point onRim(const Slice& slice, double angle, double radius, double lift) const;
+  // How far below its top a label around the circle stands, to clear the side that a 3-D sector shows in front.
+  double frontDrop(const Slice& slice) const;
   Path topOf(const Slice& slice) const;
   void layOutLabels(std::vector<Slice>& slices) const;
   void paintSector(Painter painter, const Slice& slice) const;

@@ -150,10 +150,13 @@ void ThreeDChart::layOutContent() const {
 
 ThreeDChart::Edge ThreeDChart::edgeOf(int axis) const {
   const double w = box_.x / 2, d = box_.y / 2, h = box_.z / 2, bottom = -h - floorDrop();
-  // Along the edges of the floor that bound the picture: the near ones seen from above, the far ones from below.
-  const double sx = elevation_ >= 0 ? -farX_ : farX_, sy = elevation_ >= 0 ? -farY_ : farY_;
-  if (axis == 0) return {{-w, sy * d, bottom}, {w, sy * d, bottom}, {0, sy, 0}};
-  if (axis == 1) return {{sx * w, -d, bottom}, {sx * w, d, bottom}, {sx, 0, 0}};
+  // Along the edges of the floor that bound the picture: the near ones seen from above, under the floor's thickness
+  // so that their labels keep off its sides, and the far ones from below.
+  const bool isAbove = elevation_ >= 0;
+  const double sx = isAbove ? -farX_ : farX_, sy = isAbove ? -farY_ : farY_;
+  const double z = isAbove && walls_[0].visible ? bottom - walls_[0].thickness : bottom;
+  if (axis == 0) return {{-w, sy * d, z}, {w, sy * d, z}, {0, sy, 0}};
+  if (axis == 1) return {{sx * w, -d, z}, {sx * w, d, z}, {sx, 0, 0}};
   // The upright edge furthest to the side asked for.
   Vec3 best;
   double bestX = 0;

@@ -840,6 +840,14 @@ Fields Layer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
 }
 
 // Above a point or the end of a bar, or below where the value is negative.
+double Layer::symbolClearance(const DataSet& set, bool across) const {
+  if (hasSymbolScale_) return 0;  // a label sits within a bubble
+  if (set.symbolImage) return (across ? set.symbolImage.size.width : set.symbolImage.size.height) / 2;
+  const bool hasShape = !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
+  if (!hasShape) return 0;
+  return ((across ? set.symbolSize.width : set.symbolSize.height) + set.symbolEdgeWidth) / 2;
+}
+
 void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const {
   const Notation& notation = chart_->theme().notation;
   // Most layers have no labels at all, and a long line should not pay for looking.
@@ -870,8 +878,9 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       const TextBox& style = isCustom ? custom->second.style : set.labelFormat ? set.labelStyle : labelStyle_;
       const std::string expanded = expand(*format, fieldsOf(x, point), notation);
       const bool below = point.value < 0, swapped = swapsXY();
-      const double beside = sideOffset(x, point.dataSet);
-      const Point anchor = point.at + (swapped ? Point{below ? -3.0 : 3.0, beside} : Point{beside, below ? 3.0 : -3.0});
+      const double beside = sideOffset(x, point.dataSet), away = 3 + symbolClearance(set, swapped);
+      const Point anchor =
+          point.at + (swapped ? Point{below ? -away : away, beside} : Point{beside, below ? away : -away});
       const Alignment side =
           swapped ? (below ? Alignment::Right : Alignment::Left) : (below ? Alignment::Top : Alignment::Bottom);
       if (isCustom) {

@@ -285,6 +285,9 @@ class Layer : public Object {
   void paintSymbols(Painter painter, const Axis& x, const Axis& y,
                     const std::vector<std::vector<PlacedPoint>>& points) const;
   void paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const;
+  // How far a point's label keeps from its middle so as not to lie on its symbol: across the x axis, or along it
+  // when `across`.
+  double symbolClearance(const DataSet& set, bool across) const;
   virtual Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
   double barWidth(const Axis& x) const;
   Rect barRect(double center, double width, double base, double value) const;

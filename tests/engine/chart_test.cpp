@@ -68,6 +68,21 @@ TEST_F(ChartBase, BackgroundFrameAndShadow) {
   EXPECT_EQ(pixel(chart, 100, 50), 0x3366CCu);
 }
 
+TEST_F(ChartBase, ARoundedEdgeStaysInFrontOfATitleBand) {
+  chart("BaseChart.setBackground", {0xFFFFFF, 0xFF0000, 0});
+  chart("BaseChart.setRoundedFrame", {0xFFFFFF, 20, -1, -1, -1});
+  chart.part("BaseChart.addTitle", {"Top", "", 12, textColor, 0x0000FF, transparent});
+  // The edge runs 19 to 20 pixels from the corner's centre at (20, 20); the centres of pixels (1, 14) and (14, 1)
+  // lie 19.3 from it, inside the title's band.
+  const Pixels picture = pixels(chart);
+  for (const auto& [x, y] : {std::pair{1, 14}, {14, 1}}) {
+    EXPECT_GT(picture.red(x, y), 150) << x << ", " << y;
+    EXPECT_LT(picture.at(x, y) & 0xFF, 100u) << "the title's blue keeps inside the edge";
+  }
+  EXPECT_EQ(pixel(chart, 100, 2), 0x0000FFu);
+  EXPECT_EQ(pixel(chart, 100, 0), 0xFF0000u);
+}
+
 TEST_F(ChartBase, PaletteAndColours) {
   EXPECT_EQ(chart.number("BaseChart.getColor", {8}), 0xFF3333);
   chart("BaseChart.setColors2", {8, List{0x123456, -1, 0x654321}});

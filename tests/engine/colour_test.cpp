@@ -240,6 +240,22 @@ TEST_F(Contour, BandsAndLinesFollowTheLevels) {
   EXPECT_EQ(picture.at(445, 30), 0xFFFFFFu) << "z near 8";
 }
 
+TEST_F(Contour, AContinuousFillLeavesNoSeamsForTheBackgroundToShowThrough) {
+  // Black to blue over a white plot area: wherever white blends in at the edge of a band, red rises above 0.
+  colorAxis("ColorAxis.setColorGradient", {true, List{0x000000, 0x0000FF}, -1, -1});
+  layer("ContourLayer.setContourColor", {transparent, -1});
+  for (const bool isSmooth : {false, true}) {
+    layer("ContourLayer.setSmoothInterpolation", {isSmooth});
+    const Pixels picture = pixels();
+    int seams = 0;
+    for (int y = 25; y < 415; ++y) {
+      for (int x = 56; x < 446; ++x) seams += picture.red(x, y) > 0;
+    }
+    EXPECT_EQ(seams, 0) << (isSmooth ? "smooth" : "plain");
+    EXPECT_LT(picture.at(251, 220), 8u) << "z = 0, at the black end";
+  }
+}
+
 TEST_F(Contour, ValuesAtPlacesPixelsAndAlongALine) {
   EXPECT_DOUBLE_EQ(layer.number("ContourLayer.getZAtValue", {1, 1}), 2);
   // The middle of a cell has the mean of its corners: 0, 0.01, 0.02 and 0.01.

@@ -136,6 +136,66 @@ TEST_F(Pie, SideColumnsAndCircleLabelsNeverOverlap) {
   }
 }
 
+TEST_F(Pie, JoinLinesRunAcrossToSideColumnsWithoutCrossing) {
+  const Handle wide = create("PieChart", {320, 300, 0xFFFFFF, transparent, 0});
+  List data, labels;
+  for (int i = 0; i < 30; ++i) data.push_back(2 + i % 5), labels.push_back("Item " + std::to_string(i));
+  wide("PieChart.setData", {data, labels});
+  wide("PieChart.setLabelFormat", {"{label}"});
+  // Thin labels close to the rim, under a title, as a gallery of such charts would have them.
+  wide.part("BaseChart.addTitle", {"Thirty", "", 10, 0x000000, transparent, transparent});
+  wide("PieChart.setLabelStyle", {"", 7, 0x000000});
+  wide("PieChart.setLabelLayout", {0, 14, omitted, omitted});
+  wide("PieChart.setJoinLine", {0x123456, 1});
+  // Each join line is a path of its own colour in the SVG picture: "M x y L x y L ...".
+  const Value svg = wide("BaseChart.makeChart2", {5});
+  const std::string text(svg.bytes().begin(), svg.bytes().end());
+  std::vector<std::vector<Point>> lines;
+  for (std::size_t at = text.find("<path d=\""); at != std::string::npos; at = text.find("<path d=\"", at + 1)) {
+    const std::size_t end = text.find("/>", at);
+    if (text.substr(at, end - at).find("stroke=\"#123456\"") == std::string::npos) continue;
+    std::string data = text.substr(at + 9, text.find('"', at + 9) - at - 9);
+    std::replace_if(
+        data.begin(), data.end(), [](char c) { return c == 'M' || c == 'L'; }, ' ');
+    std::istringstream numbers(data);
+    std::vector<Point>& line = lines.emplace_back();
+    for (Point p; numbers >> p.x >> p.y;) line.push_back(p);
+  }
+  ASSERT_EQ(lines.size(), 30u);
+  const auto side = [](Point a, Point b, Point p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+  const auto cross = [&](Point a, Point b, Point c, Point d) {
+    return side(a, b, c) * side(a, b, d) < -1e-6 && side(c, d, a) * side(c, d, b) < -1e-6;
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      // From the elbow on: the short runs out from the rim may be passed close by where sectors are thin.
+      for (std::size_t s = 1; s + 1 < lines[i].size(); ++s) {
+        for (std::size_t t = 1; t + 1 < lines[j].size(); ++t) {
+          EXPECT_FALSE(cross(lines[i][s], lines[i][s + 1], lines[j][t], lines[j][t + 1]))
+              << "lines " << j << " and " << i << ", pieces " << t << " and " << s;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Pie, LabelsAroundA3DPieStandClearOfItsFrontSide) {
+  setData({1, 1}, {"Below", "Above"});
+  chart("PieChart.setStartAngle", {90, true});  // the first sector centred at six o'clock, the second at twelve
+  chart("PieChart.set3D", {20, 45, false});
+  chart("PieChart.setLabelLayout", {1, omitted, omitted, omitted});
+  chart("PieChart.setLabelFormat", {"{label}"});
+  const Rect below = rectOf(chart.part("PieChart.sector", {0}).text("Sector.getLabelCoor", {omitted, omitted}));
+  const Rect above = rectOf(chart.part("PieChart.sector", {1}).text("Sector.getLabelCoor", {omitted, omitted}));
+  // Seen from 45 degrees the radius of 80 is 56.6 high; the side hangs 20 under the top, whose middle is 10 above
+  // the pie's: the front side ends at 100 + 10 + 56.6.
+  EXPECT_GE(below.top, 166) << "under the side, not over it";
+  EXPECT_LT(below.top, 200);
+  // The back keeps its label just above the top's rim, at 100 - 10 - 56.6.
+  EXPECT_LE(above.bottom, 34);
+  EXPECT_GT(above.bottom, 0);
+}
+
 TEST_F(Pie, DonutsLeaveTheirHoleAndSectorsTakeTheirOwnColours) {
   setData({1, 1, 1, 1});
   chart("PieChart.setDonutSize", {100, 100, 80, 40});

@@ -72,6 +72,31 @@ TEST_F(ThreeD, WallsAndTheirGridsStayBehindTheDataFromEveryAngle) {
   }
 }
 
+TEST_F(ThreeD, FloorLabelsKeepOffTheSidesOfAThickFloor) {
+  for (const auto& [elevation, rotation] : {std::pair{10.0, 120.0}, {10.0, 30.0}, {20.0, 0.0}, {35.0, 225.0}}) {
+    const auto picture = [&](Value labelColor) {
+      const Handle made = chart("SurfaceChart", elevation, rotation);
+      made("ThreeDChart.setWallThickness", {8});
+      made("ThreeDChart.setWallColor", {blue, blue, blue, blue});
+      for (const char* axis : {"ThreeDChart.xAxis", "ThreeDChart.yAxis"})
+        made.part(axis)("Axis.setLabelStyle", {"", 10, labelColor, 0});
+      return pixels(made);
+    };
+    // The walls' sides are their blue darkened; where they show without labels, the labels must not come.
+    const Pixels bare = picture(transparent), labelled = picture(red);
+    int onSides = 0, drawn = 0;
+    for (int y = 0; y < bare.height; ++y) {
+      for (int x = 0; x < bare.width; ++x) {
+        const bool isSide = bare.at(x, y) >= 0x80 && bare.at(x, y) < 0xF0;
+        const bool isLabel = labelled.red(x, y) > 160 && (labelled.at(x, y) & 0xFFFF) < 0x6060;
+        onSides += isSide && isLabel, drawn += isLabel;
+      }
+    }
+    EXPECT_EQ(onSides, 0) << elevation << " " << rotation;
+    EXPECT_GT(drawn, 40) << elevation << " " << rotation;
+  }
+}
+
 TEST_F(ThreeD, NearerSymbolsLieOverFartherOnes) {
   for (const auto& [rotation, front] : {std::pair{0.0, red}, {180.0, blue}}) {
     const Handle made = chart("ThreeDScatterChart", 0, rotation);

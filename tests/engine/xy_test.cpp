@@ -398,6 +398,25 @@ TEST_F(Xy, CustomLabelsReplaceTheLabelOfTheirPoint) {
   EXPECT_GT(blue, 20);
 }
 
+TEST_F(Xy, ALabelStandsClearOfItsPointsSymbol) {
+  plainPercentScale();
+  const Handle layer = chart.part("XYChart.addLineLayer", {List{50, 50, 50}, 0x0000FF, "", 0});
+  layer.part("Layer.getDataSet", {0})("DataSet.setDataSymbol", {1, 15, 0x00FF00, 0x00FF00, 1});
+  layer("Layer.setDataLabelFormat", {"{value}"});
+  layer("Layer.setDataLabelStyle", {"", 10, 0xFF0000, 0});
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  // The points stand at y = 120; a 15-pixel symbol with its edge reaches up to 112.
+  int onSymbol = 0, above = 0;
+  for (int y = 90; y < 126; ++y) {
+    for (int x = 40; x < 460; ++x) {
+      const bool isRed = picture.red(x, y) > 200 && (picture.at(x, y) & 0xFFFF) < 0x6464;
+      (y >= 112 ? onSymbol : above) += isRed;
+    }
+  }
+  EXPECT_EQ(onSymbol, 0);
+  EXPECT_GT(above, 20) << "the labels are drawn";
+}
+
 TEST_F(Xy, ALegendIconIsMarkUpThatDrawsTheKey) {
   const Handle layer = chart.part("XYChart.addBarLayer", {List{40, 60}, 0x00C000, "Sales", 0});
   const std::string icon = layer.text("Layer.getLegendIcon", {0});
