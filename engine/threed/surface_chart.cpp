@@ -205,11 +205,24 @@ const DepthCanvas& SurfaceChart::canvas() const {
     if (bounds.isEmpty() && !(bounds.left <= bounds.right)) bounds = Rect{0, 0, 1, 1};
     // Only what the picture shows of it.
     const Rect shown = bounds.grown(std::max(wireWidth_, 4.0) + 2).intersection(Rect::at({}, size()));
-    auto drawn = std::make_shared<DepthCanvas>(shown.isEmpty() ? Rect{0, 0, 1, 1} : shown);
+    auto drawn = std::make_shared<DepthCanvas>(shown.isEmpty() ? Rect{0, 0, 1, 1} : shown, drawsLines());
     drawSurface(*drawn, vertices);
     drawLines(*drawn, vertices);
+    drawn->finish();
     return std::shared_ptr<const DepthCanvas>(std::move(drawn));
   });
+}
+
+bool SurfaceChart::drawsLines() const {
+  const Mesh& m = mesh();
+  const Palette& palette = theme_.palette;
+  const auto shows = [&](Color color) { return !palette.isInvisible(color) || palette.flat(color).alpha != 0; };
+  return shading_ == Shading::TriangularFrame || shading_ == Shading::RectangularFrame || m.xs.size() == 1 ||
+         m.ys.size() == 1 || std::any_of(std::begin(axisGrid_), std::end(axisGrid_), shows) ||
+         std::any_of(std::begin(dataGrid_), std::end(dataGrid_), shows) ||
+         std::any_of(std::begin(contours_), std::end(contours_), shows) ||
+         std::any_of(std::begin(wContours_), std::end(wContours_), shows) || !lines_.empty() ||
+         std::any_of(zones_.begin(), zones_.end(), [&](const Zone& zone) { return shows(zone.edge); });
 }
 
 void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const {
