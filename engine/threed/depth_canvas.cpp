@@ -124,22 +124,40 @@ void DepthCanvas::draw(const Triangle& triangle, Sample* rows, int first, int la
   const Point p[3] = {v[0]->at, v[1]->at, v[2]->at};
   const int left = std::max(0, floorToInt(std::min({p[0].x, p[1].x, p[2].x})));
   const int right = std::min(width_ - 1, ceilToInt(std::max({p[0].x, p[1].x, p[2].x})));
+  const double perArea = 1 / setup->total;
+  const int base = left - 3;
+  double perA[3];
+  for (int i = 0; i < 3; ++i) perA[i] = setup->edges[i].a != 0 ? 1 / setup->edges[i].a : 0;
   for (int y = std::max(first, triangle.top); y <= std::min(last, triangle.bottom); ++y) {
     const double sy = y + 0.5;
     Sample* row = rows + static_cast<std::size_t>(y - first) * width_;
     // The run of the row within all three edges, a sample wider at each end so that the exact test below decides.
-    double from = left, to = right;
-    for (const Edge& edge : setup->edges) {
+    int x = left, end = right;
+    for (int i = 0; i < 3; ++i) {
+      const Edge& edge = setup->edges[i];
       const double rest = edge.b * sy + edge.c;
-      if (edge.a > 0) from = std::max(from, std::floor(-rest / edge.a - 0.5) - 1);
-      if (edge.a < 0) to = std::min(to, std::ceil(-rest / edge.a - 0.5) + 1);
-      if (edge.a == 0 && rest < 0) from = right + 1;
+      // Where the edge crosses the row, from a little before the run, held within it so that it makes a whole number.
+      const auto crossing = [&] { return std::clamp(-rest * perA[i] - 0.5 - base, 1.0, right + 2.0 - base); };
+      if (edge.a > 0) x = std::max(x, static_cast<int>(crossing()) + base - 1);
+      if (edge.a < 0) {
+        const double at = crossing();
+        const int whole = static_cast<int>(at);
+        end = std::min(end, whole + (whole < at) + base + 1);
+      }
+      if (edge.a == 0 && rest < 0) x = right + 1;
     }
-    from = std::min(from, right + 1.0), to = std::max(to, left - 1.0);
-    for (int x = static_cast<int>(from), end = static_cast<int>(to); x <= end; ++x) {
-      double w[3];
-      if (!weigh(*setup, x + 0.5, sy, w)) continue;
-      const double l0 = w[0] / setup->total, l1 = w[1] / setup->total, l2 = 1 - l0 - l1;
+    x = std::min(x, right + 1), end = std::max(end, left - 1);
+    // Each weight runs one way along the row, so the samples within all three edges are one run: its ends are found
+    // by the exact test, and those between need no test.
+    double w[3];
+    while (x <= end && !weigh(*setup, x + 0.5, sy, w)) ++x;
+    while (end > x && !weigh(*setup, end + 0.5, sy, w)) --end;
+    const Edge &e0 = setup->edges[0], &e1 = setup->edges[1];
+    const double rest0 = e0.b * sy, rest1 = e1.b * sy;
+    for (; x <= end; ++x) {
+      const double sx = x + 0.5;
+      const double l0 = (e0.a * sx + rest0 + e0.c) * perArea, l1 = (e1.a * sx + rest1 + e1.c) * perArea,
+                   l2 = 1 - l0 - l1;
       const double depth = l0 * v[0]->depth + l1 * v[1]->depth + l2 * v[2]->depth;
       Sample& sample = row[x];
       if (!(depth < (sample.covered ? sample.depth : std::numeric_limits<float>::infinity()))) continue;
@@ -158,12 +176,22 @@ void DepthCanvas::shade(Sample* rows, int pixelRows) const {
   for (int y = 0; y < pixelRows; ++y) {
     for (int x = 0; x < columns; ++x) {
       // Each triangle seen in the pixel is shaded once, at the sample of it nearest the middle.
-      bool waiting = false;
+      bool waiting = false, isOne = true;
+      const std::uint32_t first = rows[static_cast<std::size_t>(y * perSide_) * width_ + x * perSide_].shader;
       for (int j = 0; j < perSide_; ++j) {
         Sample* row = rows + static_cast<std::size_t>(y * perSide_ + j) * width_ + x * perSide_;
-        for (int i = 0; i < perSide_; ++i) in[j * perSide_ + i] = row + i, waiting |= row[i].shader != 0;
+        for (int i = 0; i < perSide_; ++i) {
+          in[j * perSide_ + i] = row + i, waiting |= row[i].shader != 0, isOne &= row[i].shader == first;
+        }
       }
       if (!waiting) continue;
+      if (isOne) {
+        // One triangle fills the pixel, as most do.
+        const Sample& middle = *in[order_[0]];
+        const Rgba color = shaders_[first - 1]({middle.u, middle.v, middle.front});
+        for (int s = 0; s < count; ++s) in[s]->color = color, in[s]->shader = 0;
+        continue;
+      }
       for (const int k : order_) {
         const std::uint32_t shader = in[k]->shader;
         if (shader == 0) continue;
@@ -200,6 +228,16 @@ void DepthCanvas::render(bool shading,
 std::optional<Rgba> DepthCanvas::resolve(const Rgba* colors) const {
   // Colours weighed by how opaque each sample is, so that the edge fades rather than darkens.
   const int count = perSide_ * perSide_;
+  // Most pixels are wholly covered, or not at all.
+  int opaque = 0, clear = 0, reds = 0, greens = 0, blues = 0;
+  for (int k = 0; k < count; ++k) {
+    opaque += colors[k].alpha == 255, clear += colors[k].alpha == 0;
+    reds += colors[k].red, greens += colors[k].green, blues += colors[k].blue;
+  }
+  if (clear == count) return std::nullopt;
+  // The mean, rounded half up as toChannel() does.
+  const auto mean = [count](int sum) { return static_cast<std::uint8_t>((2 * sum + count) / (2 * count)); };
+  if (opaque == count) return Rgba{mean(blues), mean(greens), mean(reds), 255};
   double red = 0, green = 0, blue = 0, alpha = 0;
   for (int k = 0; k < count; ++k) {
     const Rgba c = colors[k];
@@ -279,7 +317,8 @@ std::optional<DepthCanvas::Hit> DepthCanvas::hitAt(Point pixel) const {
     double w[3];
     if (!setup || !weigh(*setup, x + 0.5, y + 0.5, w)) continue;
     const Vertex(&v)[3] = triangle.corners;
-    const double l0 = w[0] / setup->total, l1 = w[1] / setup->total, l2 = 1 - l0 - l1;
+    const double perArea = 1 / setup->total;
+    const double l0 = w[0] * perArea, l1 = w[1] * perArea, l2 = 1 - l0 - l1;
     const double depth = l0 * v[0].depth + l1 * v[1].depth + l2 * v[2].depth;
     if (!(depth < nearest)) continue;
     nearest = static_cast<float>(depth);
