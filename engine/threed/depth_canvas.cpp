@@ -76,12 +76,14 @@ void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bo
                   vertex.u,
                   vertex.v};
   };
-  Triangle drawn{{place(a), place(b), place(c)}, front, 0, 0, 0};
+  Triangle drawn{{place(a), place(b), place(c)}, front, 0, 0, 0, 0, 0};
   const Point p[3] = {drawn.corners[0].at, drawn.corners[1].at, drawn.corners[2].at};
   if (!(std::abs(cross(p[1] - p[0], p[2] - p[0])) > 1e-12)) return;
   drawn.top = std::max(0, floorToInt(std::min({p[0].y, p[1].y, p[2].y})));
   drawn.bottom = std::min(height_ - 1, ceilToInt(std::max({p[0].y, p[1].y, p[2].y})));
-  if (drawn.top > drawn.bottom) return;
+  drawn.left = std::max(0, floorToInt(std::min({p[0].x, p[1].x, p[2].x})));
+  drawn.right = std::min(width_ - 1, ceilToInt(std::max({p[0].x, p[1].x, p[2].x})));
+  if (drawn.top > drawn.bottom || drawn.left > drawn.right) return;
   if (shade) {
     shaders_.push_back(std::move(shade));
     drawn.shader = static_cast<std::uint32_t>(shaders_.size());
@@ -95,16 +97,16 @@ void DepthCanvas::settle(bool shading) {
   if (!depths_.empty() || bitmap_) return;
   if (!withLines_) {
     bitmap_ = std::make_shared<Bitmap>(width_ / perSide_, height_ / perSide_);
-    render(shading, [&](const Sample* rows, int first, int count) {
+    render(shading, false, [&](const Sample* rows, int first, int count, int from, int to) {
       resolveRows([&](int x, int y) { return rows[static_cast<std::size_t>(y - first) * width_ + x].color; }, first,
-                  count);
+                  count, from, to);
     });
     shaders_ = {};
     return;
   }
   const std::size_t size = static_cast<std::size_t>(width_) * height_;
   depths_.resize(size), colors_.resize(size), kinds_.resize(size);
-  render(shading, [&](const Sample* rows, int first, int count) {
+  render(shading, true, [&](const Sample* rows, int first, int count, int, int) {
     const std::size_t from = static_cast<std::size_t>(first) * width_;
     for (std::size_t k = 0; k < static_cast<std::size_t>(count) * width_; ++k) {
       depths_[from + k] = rows[k].covered ? rows[k].depth : std::numeric_limits<float>::infinity();
@@ -121,9 +123,7 @@ void DepthCanvas::draw(const Triangle& triangle, Sample* rows, int first, int la
   const std::optional<Setup> setup = setUp(triangle.corners);
   if (!setup) return;
   const Vertex* v[3] = {&triangle.corners[0], &triangle.corners[1], &triangle.corners[2]};
-  const Point p[3] = {v[0]->at, v[1]->at, v[2]->at};
-  const int left = std::max(0, floorToInt(std::min({p[0].x, p[1].x, p[2].x})));
-  const int right = std::min(width_ - 1, ceilToInt(std::max({p[0].x, p[1].x, p[2].x})));
+  const int left = triangle.left, right = triangle.right;
   const double perArea = 1 / setup->total;
   const int base = left - 3;
   double perA[3];
@@ -170,11 +170,11 @@ void DepthCanvas::draw(const Triangle& triangle, Sample* rows, int first, int la
   }
 }
 
-void DepthCanvas::shade(Sample* rows, int pixelRows) const {
-  const int columns = width_ / perSide_, count = perSide_ * perSide_;
+void DepthCanvas::shade(Sample* rows, int pixelRows, int from, int to) const {
+  const int count = perSide_ * perSide_;
   Sample* in[9];
   for (int y = 0; y < pixelRows; ++y) {
-    for (int x = 0; x < columns; ++x) {
+    for (int x = from; x < to; ++x) {
       // Each triangle seen in the pixel is shaded once, at the sample of it nearest the middle.
       bool waiting = false, isOne = true;
       const std::uint32_t first = rows[static_cast<std::size_t>(y * perSide_) * width_ + x * perSide_].shader;
@@ -204,8 +204,9 @@ void DepthCanvas::shade(Sample* rows, int pixelRows) const {
   }
 }
 
-void DepthCanvas::render(bool shading,
-                         const std::function<void(const Sample* rows, int first, int count)>& done) const {
+void DepthCanvas::render(
+    bool shading, bool wholeRows,
+    const std::function<void(const Sample* rows, int first, int count, int from, int to)>& done) const {
   const int band = bandPixels * perSide_;
   std::vector<Sample> samples(static_cast<std::size_t>(width_) * std::min(band, height_));
   // The triangles by the first band that they reach, in the order drawn.
@@ -214,14 +215,23 @@ void DepthCanvas::render(bool shading,
   std::vector<std::uint32_t> active, merged;
   for (int first = 0, b = 0; first < height_; first += band, ++b) {
     const int count = std::min(band, height_ - first), last = first + count - 1;
-    std::memset(static_cast<void*>(samples.data()), 0, sizeof(Sample) * static_cast<std::size_t>(count) * width_);
     merged.clear();
     std::merge(active.begin(), active.end(), starting[b].begin(), starting[b].end(), std::back_inserter(merged));
     active.swap(merged);
+    // Only the pixels that the band's triangles reach, unless every sample is asked for.
+    int from = wholeRows ? 0 : width_ / perSide_, to = wholeRows ? width_ / perSide_ : 0;
+    for (const std::uint32_t t : active) {
+      from = std::min(from, triangles_[t].left / perSide_), to = std::max(to, triangles_[t].right / perSide_ + 1);
+    }
+    to = std::min(to, width_ / perSide_);
+    for (int row = 0; row < count && from < to; ++row) {
+      std::memset(static_cast<void*>(samples.data() + static_cast<std::size_t>(row) * width_ + from * perSide_), 0,
+                  sizeof(Sample) * static_cast<std::size_t>(to - from) * perSide_);
+    }
     for (const std::uint32_t t : active) draw(triangles_[t], samples.data(), first, last);
-    if (shading) shade(samples.data(), count / perSide_);
+    if (shading) shade(samples.data(), count / perSide_, from, to);
     std::erase_if(active, [&](std::uint32_t t) { return triangles_[t].bottom <= last; });
-    done(samples.data(), first, count);
+    done(samples.data(), first, count, from, std::max(from, to));
   }
 }
 
@@ -283,11 +293,11 @@ void DepthCanvas::line(Point a, double depthA, Point b, double depthB, double wi
 }
 
 template <class ColorAt>
-void DepthCanvas::resolveRows(const ColorAt& colorAt, int first, int count) {
+void DepthCanvas::resolveRows(const ColorAt& colorAt, int first, int count, int from, int to) {
   Rgba colors[9];
   for (int y = first / perSide_; y < (first + count) / perSide_; ++y) {
     Rgba* row = bitmap_->row(y);
-    for (int x = 0; x < bitmap_->width(); ++x) {
+    for (int x = from; x < to; ++x) {
       for (int j = 0; j < perSide_; ++j) {
         for (int i = 0; i < perSide_; ++i) colors[j * perSide_ + i] = colorAt(x * perSide_ + i, y * perSide_ + j);
       }
@@ -300,7 +310,8 @@ void DepthCanvas::finish() {
   settle(false);
   if (depths_.empty()) return;
   bitmap_ = std::make_shared<Bitmap>(width_ / perSide_, height_ / perSide_);
-  resolveRows([&](int x, int y) { return colors_[static_cast<std::size_t>(y) * width_ + x]; }, 0, height_);
+  resolveRows([&](int x, int y) { return colors_[static_cast<std::size_t>(y) * width_ + x]; }, 0, height_, 0,
+              bitmap_->width());
   depths_ = {}, colors_ = {}, kinds_ = {};
 }
 

@@ -59,18 +59,22 @@ class DepthCanvas {
     bool front;
     std::uint32_t shader;  // as in the samples
     int top, bottom;       // the rows of samples that it may cover
+    int left, right;       // and the columns
   };
   // Draws the triangle's samples in rows from `first` to `last`, of which `rows` holds the band from `first` on.
   void draw(const Triangle& triangle, Sample* rows, int first, int last) const;
-  // Colours the waiting samples of the pixels of a band.
-  void shade(Sample* rows, int pixelRows) const;
-  // Draws every triangle, band by band, shaded if asked; `done` is given the finished samples of each.
-  void render(bool shading, const std::function<void(const Sample* rows, int first, int count)>& done) const;
+  // Colours the waiting samples of a band's pixels from column `from` up to `to`.
+  void shade(Sample* rows, int pixelRows, int from, int to) const;
+  // Draws every triangle, band by band, shaded if asked; `done` is given the finished samples of each: its rows from
+  // `first` on, whole if asked, else only the pixel columns from `from` up to `to`, beyond which the band is empty.
+  void render(bool shading, bool wholeRows,
+              const std::function<void(const Sample* rows, int first, int count, int from, int to)>& done) const;
   // Draws the triangles into the samples of the whole canvas, unless they are there.
   void settle(bool shading);
-  // Colours the bitmap's pixels of the rows of samples from `first` on, from the colours of the samples.
+  // Colours the bitmap's pixels of the rows of samples from `first` on, in columns `from` up to `to`, from the
+  // colours of the samples.
   template <class ColorAt>
-  void resolveRows(const ColorAt& colorAt, int first, int count);
+  void resolveRows(const ColorAt& colorAt, int first, int count, int from, int to);
   // The colour of a pixel from those of its samples; none where none of them shows anything.
   std::optional<Rgba> resolve(const Rgba* colors) const;
 
