@@ -146,4 +146,115 @@ std::vector<std::vector<Polyline>> regionsAbove(const Mesh& mesh, std::span<cons
   return regions;
 }
 
+std::vector<std::vector<Polyline>> regionOutlines(const Mesh& mesh, std::span<const double> levels) {
+  constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+  const std::size_t count = mesh.triangles.size(), vertices = mesh.vertices.size();
+  // The regions that hold each triangle, from `first` up to but not including `end`, as regionsAbove has them.
+  struct Span {
+    std::uint32_t first = none, end = 0;
+  };
+  std::vector<Span> spans(count);
+  for (std::size_t t = 0; t < count; ++t) {
+    const auto& corners = mesh.triangles[t];
+    if (!isFinite(mesh, corners)) continue;
+    const double za = mesh.vertices[corners[0]].z, zb = mesh.vertices[corners[1]].z, zc = mesh.vertices[corners[2]].z;
+    const auto first = std::upper_bound(levels.begin(), levels.end(), std::min({za, zb, zc}));
+    const auto last = std::upper_bound(levels.begin(), levels.end(), std::max({za, zb, zc}));
+    spans[t] = {static_cast<std::uint32_t>((first == levels.begin() ? first : first - 1) - levels.begin()),
+                static_cast<std::uint32_t>(last - levels.begin())};
+  }
+  // The triangle across each edge: the edges are listed under their lower corner, with the higher one.
+  std::vector<std::uint32_t> start(vertices + 1, 0);
+  for (const auto& corners : mesh.triangles) {
+    for (int e = 0; e < 3; ++e) ++start[std::min(corners[e], corners[(e + 1) % 3]) + 1];
+  }
+  for (std::size_t v = 0; v < vertices; ++v) start[v + 1] += start[v];
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> listed(start[vertices]);  // the higher corner, the edge
+  {
+    std::vector<std::uint32_t> filled(start.begin(), start.end() - 1);
+    for (std::size_t t = 0; t < count; ++t) {
+      for (int e = 0; e < 3; ++e) {
+        const std::uint32_t a = mesh.triangles[t][e], b = mesh.triangles[t][(e + 1) % 3];
+        listed[filled[std::min(a, b)]++] = {std::max(a, b), static_cast<std::uint32_t>(3 * t + e)};
+      }
+    }
+  }
+  std::vector<std::uint32_t> across(3 * count, none);
+  for (std::size_t t = 0; t < count; ++t) {
+    for (int e = 0; e < 3; ++e) {
+      const std::uint32_t a = mesh.triangles[t][e], b = mesh.triangles[t][(e + 1) % 3], low = std::min(a, b);
+      for (std::uint32_t k = start[low]; k < start[low + 1]; ++k) {
+        if (listed[k].first == std::max(a, b) && listed[k].second / 3 != t) across[3 * t + e] = listed[k].second / 3;
+      }
+    }
+  }
+
+  // The edges of the pieces that no neighbouring piece of the same region runs back along, each from one point to
+  // the next; a point is known by its corner, or by the edge of the mesh that it lies on.
+  struct Step {
+    std::uint64_t from, to;
+    PointXY at;
+  };
+  std::vector<std::vector<Polyline>> regions(levels.size());
+  std::vector<Step> steps;
+  std::unordered_map<std::uint64_t, std::uint32_t> firstFrom;
+  std::vector<std::uint32_t> nextFrom;
+  std::vector<bool> isUsed;
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    const double level = levels[k];
+    steps.clear();
+    for (std::size_t t = 0; t < count; ++t) {
+      if (!(spans[t].first <= k && k < spans[t].end)) continue;
+      const auto& corners = mesh.triangles[t];
+      struct Corner {
+        PointXY at;
+        std::uint64_t key;
+        bool onEdge;  // the step from it runs along the triangle's edge, which `edge` is
+        int edge;
+      };
+      Corner piece[4];
+      int size = 0;
+      for (int e = 0; e < 3; ++e) {
+        const std::uint32_t a = corners[e], b = corners[(e + 1) % 3];
+        const bool aAbove = mesh.vertices[a].z >= level, bAbove = mesh.vertices[b].z >= level;
+        if (aAbove) piece[size++] = {{mesh.vertices[a].x, mesh.vertices[a].y}, std::uint64_t{a} << 32 | a, true, e};
+        if (aAbove != bAbove) piece[size++] = {crossing(mesh, a, b, level), edgeKey(a, b), !aAbove, e};
+      }
+      if (size < 3) continue;
+      for (int i = 0; i < size; ++i) {
+        const Corner &p = piece[i], &q = piece[(i + 1) % size];
+        if (p.onEdge) {
+          const std::uint32_t other = across[3 * t + static_cast<std::size_t>(p.edge)];
+          if (other != none && spans[other].first <= k && k < spans[other].end) continue;
+        }
+        steps.push_back({p.key, q.key, p.at});
+      }
+    }
+    // Joined into outlines, following the steps from each point on.
+    firstFrom.clear();
+    nextFrom.assign(steps.size(), none);
+    for (std::uint32_t s = 0; s < steps.size(); ++s) {
+      const auto [found, isNew] = firstFrom.try_emplace(steps[s].from, s);
+      if (!isNew) nextFrom[s] = found->second, found->second = s;
+    }
+    isUsed.assign(steps.size(), false);
+    for (std::uint32_t s = 0; s < steps.size(); ++s) {
+      if (isUsed[s]) continue;
+      Polyline outline;
+      for (std::uint32_t at = s; at != none;) {
+        isUsed[at] = true;
+        outline.push_back(steps[at].at);
+        if (steps[at].to == steps[s].from) break;
+        const auto found = firstFrom.find(steps[at].to);
+        std::uint32_t next = found == firstFrom.end() ? none : found->second;
+        while (next != none && isUsed[next]) next = nextFrom[next];
+        at = next;
+      }
+      outline.push_back(outline.front());
+      if (outline.size() > 3) regions[k].push_back(std::move(outline));
+    }
+  }
+  return regions;
+}
+
 }  // namespace vizire::contour

@@ -23,4 +23,9 @@ std::vector<Polyline> regionAbove(const Mesh& mesh, double level, double covered
 // one before, and lies whole under the soft edges of the next.
 std::vector<std::vector<Polyline>> regionsAbove(const Mesh& mesh, std::span<const double> levels);
 
+// The same regions as closed outlines, the pieces of each joined where they meet: filled by the non-zero rule, they
+// cover what the pieces cover, with a fraction of the edges. The outside of a region turns as the triangles do, and
+// its holes the other way; each outline ends where it starts.
+std::vector<std::vector<Polyline>> regionOutlines(const Mesh& mesh, std::span<const double> levels);
+
 }  // namespace vizire::contour

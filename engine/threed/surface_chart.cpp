@@ -10,6 +10,16 @@ namespace {
 // Lines on the surface show where they lie no farther behind it than this, in the box's pixels.
 constexpr double lineSlack = 2.5;
 
+// x to the power n, by squaring where n is a small whole number, as shininess mostly is.
+double power(double x, double n) {
+  if (!(n == std::floor(n) && n <= 64)) return std::pow(x, n);
+  double result = 1;
+  for (auto e = static_cast<int>(n); e > 0; e >>= 1, x *= x) {
+    if (e & 1) result *= x;
+  }
+  return result;
+}
+
 }  // namespace
 
 std::unique_ptr<SurfaceChart> SurfaceChart::create(Length width, Length height, Color bgColor, Color edgeColor,
@@ -150,7 +160,7 @@ Rgba SurfaceChart::lit(Rgba base, Vec3 n, const Lighting& lighting) const {
   const double diffuse = std::max(dot(n, light), 0.0);
   const double reflected = 2 * dot(n, light) * n.z - light.z;
   const double shine =
-      diffuse > 0 ? lighting.specular * std::pow(std::max(reflected, 0.0), std::max(lighting.shininess, 1.0)) : 0;
+      diffuse > 0 ? lighting.specular * power(std::max(reflected, 0.0), std::max(lighting.shininess, 1.0)) : 0;
   const double k = lighting.ambient + lighting.diffuse * diffuse;
   const auto channel = [&](int level) { return toChannel(level * k + 255 * shine); };
   return {channel(base.blue), channel(base.green), channel(base.red), base.alpha};
@@ -205,11 +215,24 @@ const DepthCanvas& SurfaceChart::canvas() const {
     if (bounds.isEmpty() && !(bounds.left <= bounds.right)) bounds = Rect{0, 0, 1, 1};
     // Only what the picture shows of it.
     const Rect shown = bounds.grown(std::max(wireWidth_, 4.0) + 2).intersection(Rect::at({}, size()));
-    auto drawn = std::make_shared<DepthCanvas>(shown.isEmpty() ? Rect{0, 0, 1, 1} : shown);
+    auto drawn = std::make_shared<DepthCanvas>(shown.isEmpty() ? Rect{0, 0, 1, 1} : shown, drawsLines());
     drawSurface(*drawn, vertices);
     drawLines(*drawn, vertices);
+    drawn->finish();
     return std::shared_ptr<const DepthCanvas>(std::move(drawn));
   });
+}
+
+bool SurfaceChart::drawsLines() const {
+  const Mesh& m = mesh();
+  const Palette& palette = theme_.palette;
+  const auto shows = [&](Color color) { return !palette.isInvisible(color) || palette.flat(color).alpha != 0; };
+  return shading_ == Shading::TriangularFrame || shading_ == Shading::RectangularFrame || m.xs.size() == 1 ||
+         m.ys.size() == 1 || std::any_of(std::begin(axisGrid_), std::end(axisGrid_), shows) ||
+         std::any_of(std::begin(dataGrid_), std::end(dataGrid_), shows) ||
+         std::any_of(std::begin(contours_), std::end(contours_), shows) ||
+         std::any_of(std::begin(wContours_), std::end(wContours_), shows) || !lines_.empty() ||
+         std::any_of(zones_.begin(), zones_.end(), [&](const Zone& zone) { return shows(zone.edge); });
 }
 
 void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const {

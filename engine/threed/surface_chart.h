@@ -78,6 +78,8 @@ class SurfaceChart : public ThreeDChart {
   const DepthCanvas& canvas() const;
   void drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const;
   void drawLines(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const;
+  // Whether anything is drawn over the surface: a frame, grids, contours, zones' edges or lines.
+  bool drawsLines() const;
   // A line over the surface through points given by x and y, following it.
   void drawOnSurface(DepthCanvas& canvas, const std::vector<Point>& points, Rgba color, double width, int side) const;
   void drawContours(DepthCanvas& canvas, const std::vector<Vertex>& vertices, bool byW, Color major, Color minor) const;

@@ -282,7 +282,7 @@ void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
   }
   levels.back() = high + slack;
   levels.insert(levels.begin(), -std::numeric_limits<double>::infinity());
-  const auto regions = contour::regionsAbove(surface, levels);
+  const auto regions = contour::regionOutlines(surface, levels);
   for (std::size_t k = 0; k < regions.size(); ++k) {
     if (regions[k].empty()) continue;
     // Each band in the colour of its middle; the outer two in those of values beyond the scale.

@@ -85,6 +85,41 @@ TEST(Contours, TheRegionAboveALevelLeavesOutItsCircle) {
   EXPECT_GT(lower, M_PI);
 }
 
+TEST(Contours, OutlinesCoverWhatThePiecesCover) {
+  // A hole in the middle cell: the regions have edges around it as well as around the square and the circles.
+  std::vector<double> axis, z;
+  for (int i = 0; i <= 20; ++i) axis.push_back(-2 + 0.2 * i);
+  for (const double y : axis) {
+    for (const double x : axis) z.push_back(x * x + y * y);
+  }
+  z[10 * 21 + 10] = std::nan("");
+  const Mesh mesh = gridMesh(axis, axis, z);
+  const double levels[] = {-1, 1, 2, 9};
+  const auto pieces = regionsAbove(mesh, levels), outlines = regionOutlines(mesh, levels);
+  ASSERT_EQ(outlines.size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) {
+    double whole = 0, joined = 0;
+    std::size_t piecePoints = 0, points = 0;
+    for (const Polyline& piece : pieces[k]) whole += areaOf(piece), piecePoints += piece.size();
+    for (const Polyline& outline : outlines[k]) {
+      EXPECT_EQ(outline.front().x, outline.back().x) << "closed";
+      EXPECT_EQ(outline.front().y, outline.back().y);
+      joined += areaOf(outline), points += outline.size();
+    }
+    EXPECT_NEAR(joined, whole, 1e-9) << k;
+    if (k == 2) {
+      EXPECT_LT(points * 4, piecePoints) << "far fewer edges than the pieces have";
+    }
+  }
+  // The lowest region is the triangles that reach below 1, about the circle of radius 1: one outline around them all
+  // and one the other way around the gap at the middle.
+  EXPECT_EQ(outlines[0].size(), 2u);
+  double holes = 0;
+  for (const Polyline& outline : outlines[0]) holes += std::min(areaOf(outline), 0.0);
+  EXPECT_NEAR(holes, -0.08, 1e-12) << "half of each of the four cells about the middle corner, 0.2 by 0.2";
+  EXPECT_TRUE(outlines[3].empty()) << "nothing reaches 9";
+}
+
 TEST(Contours, ScatteredPointsAreTriangulatedTheDelaunayWay) {
   const Mesh mesh = scatteredBowl(300);
   ASSERT_GT(mesh.triangles.size(), 500u);
