@@ -113,6 +113,37 @@ Polyline clippedAbove(const Mesh& mesh, const std::array<std::uint32_t, 3>& t, d
   return piece;
 }
 
+// The regions that hold each triangle, from `first` up to but not including `end`; none for one that is not finite.
+// A triangle is held whole from the band of the lowest corner of the triangles about it: the region drawn there
+// then covers its neighbours too, and the edges of the regions above blend over that rather than over whatever lies
+// beneath the surface.
+struct Span {
+  static constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+  std::uint32_t first = none, end = 0;
+};
+
+std::vector<Span> regionSpans(const Mesh& mesh, std::span<const double> levels) {
+  std::vector<double> lowAbout(mesh.vertices.size(), std::numeric_limits<double>::infinity());
+  for (const auto& t : mesh.triangles) {
+    if (!isFinite(mesh, t)) continue;
+    const double low = std::min({mesh.vertices[t[0]].z, mesh.vertices[t[1]].z, mesh.vertices[t[2]].z});
+    for (const std::uint32_t v : t) lowAbout[v] = std::min(lowAbout[v], low);
+  }
+  std::vector<Span> spans(mesh.triangles.size());
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const auto& t = mesh.triangles[i];
+    if (!isFinite(mesh, t)) continue;
+    const double low = std::min({lowAbout[t[0]], lowAbout[t[1]], lowAbout[t[2]]});
+    const double high = std::max({mesh.vertices[t[0]].z, mesh.vertices[t[1]].z, mesh.vertices[t[2]].z});
+    // From the region whose band holds that lowest corner to the one whose level the highest reaches.
+    const auto first = std::upper_bound(levels.begin(), levels.end(), low);
+    const auto last = std::upper_bound(levels.begin(), levels.end(), high);
+    spans[i] = {static_cast<std::uint32_t>((first == levels.begin() ? first : first - 1) - levels.begin()),
+                static_cast<std::uint32_t>(last - levels.begin())};
+  }
+  return spans;
+}
+
 }  // namespace
 
 std::vector<Polyline> regionAbove(const Mesh& mesh, double level, double coveredFrom) {
@@ -122,47 +153,20 @@ std::vector<Polyline> regionAbove(const Mesh& mesh, double level, double covered
 
 std::vector<std::vector<Polyline>> regionsAbove(const Mesh& mesh, std::span<const double> levels) {
   std::vector<std::vector<Polyline>> regions(levels.size());
-  // The lowest corner of the triangles about each vertex. A triangle is drawn whole from the band of the lowest
-  // corner around it: the region drawn there then covers its neighbours too, and the edges of the regions above
-  // blend over that rather than over whatever lies beneath the surface.
-  std::vector<double> lowAbout(mesh.vertices.size(), std::numeric_limits<double>::infinity());
-  for (const auto& t : mesh.triangles) {
-    if (!isFinite(mesh, t)) continue;
-    const double low = std::min({mesh.vertices[t[0]].z, mesh.vertices[t[1]].z, mesh.vertices[t[2]].z});
-    for (const std::uint32_t v : t) lowAbout[v] = std::min(lowAbout[v], low);
-  }
-  for (const auto& t : mesh.triangles) {
-    if (!isFinite(mesh, t)) continue;
-    const double za = mesh.vertices[t[0]].z, zb = mesh.vertices[t[1]].z, zc = mesh.vertices[t[2]].z;
-    const double low = std::min({lowAbout[t[0]], lowAbout[t[1]], lowAbout[t[2]]}), high = std::max({za, zb, zc});
-    // From the region whose band holds that lowest corner to the one whose level the highest reaches.
-    const auto first = std::upper_bound(levels.begin(), levels.end(), low);
-    const auto last = std::upper_bound(levels.begin(), levels.end(), high);
-    for (auto k = first == levels.begin() ? first : first - 1; k < last; ++k) {
-      Polyline piece = clippedAbove(mesh, t, *k);
-      if (!piece.empty()) regions[static_cast<std::size_t>(k - levels.begin())].push_back(std::move(piece));
+  const std::vector<Span> spans = regionSpans(mesh, levels);
+  for (std::size_t t = 0; t < spans.size(); ++t) {
+    for (std::uint32_t k = spans[t].first; k < spans[t].end; ++k) {
+      Polyline piece = clippedAbove(mesh, mesh.triangles[t], levels[k]);
+      if (!piece.empty()) regions[k].push_back(std::move(piece));
     }
   }
   return regions;
 }
 
 std::vector<std::vector<Polyline>> regionOutlines(const Mesh& mesh, std::span<const double> levels) {
-  constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+  constexpr std::uint32_t none = Span::none;
   const std::size_t count = mesh.triangles.size(), vertices = mesh.vertices.size();
-  // The regions that hold each triangle, from `first` up to but not including `end`, as regionsAbove has them.
-  struct Span {
-    std::uint32_t first = none, end = 0;
-  };
-  std::vector<Span> spans(count);
-  for (std::size_t t = 0; t < count; ++t) {
-    const auto& corners = mesh.triangles[t];
-    if (!isFinite(mesh, corners)) continue;
-    const double za = mesh.vertices[corners[0]].z, zb = mesh.vertices[corners[1]].z, zc = mesh.vertices[corners[2]].z;
-    const auto first = std::upper_bound(levels.begin(), levels.end(), std::min({za, zb, zc}));
-    const auto last = std::upper_bound(levels.begin(), levels.end(), std::max({za, zb, zc}));
-    spans[t] = {static_cast<std::uint32_t>((first == levels.begin() ? first : first - 1) - levels.begin()),
-                static_cast<std::uint32_t>(last - levels.begin())};
-  }
+  const std::vector<Span> spans = regionSpans(mesh, levels);
   // The triangle across each edge: the edges are listed under their lower corner, with the higher one.
   std::vector<std::uint32_t> start(vertices + 1, 0);
   for (const auto& corners : mesh.triangles) {
