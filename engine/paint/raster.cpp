@@ -1,6 +1,7 @@
 #include "paint/raster.h"
 
 #include <climits>
+#include <cstring>
 #include <numeric>
 
 #include "image/resample.h"
@@ -30,6 +31,21 @@ struct Sprite {
   Bitmap bitmap;
   std::vector<Span> spans;  // for each row
 };
+
+// overOpaque of two pixels side by side, each at its own opacity, in one go.
+void pairOverOpaque(Rgba* target, const Rgba* source) {
+  using Bytes = std::uint8_t __attribute__((vector_size(8)));
+  using Words = std::uint16_t __attribute__((vector_size(16)));
+  Bytes under, over;
+  std::memcpy(&under, target, sizeof under);
+  std::memcpy(&over, source, sizeof over);
+  const Words below = __builtin_convertvector(under, Words), above = __builtin_convertvector(over, Words);
+  const Words opacity = __builtin_shufflevector(above, above, 3, 3, 3, 3, 7, 7, 7, 7);
+  // Each sum stays below 65536, as in overOpaque.
+  const Words sum = below * (255 - opacity) + above * opacity + 128;
+  const Bytes mixed = __builtin_convertvector((sum + (sum >> 8)) >> 8 | Words{0, 0, 0, 255, 0, 0, 0, 255}, Bytes);
+  std::memcpy(static_cast<void*>(target), &mixed, sizeof mixed);
+}
 
 // Rows of the target that stamps paint together, few enough to stay in the cache.
 constexpr int bandRows = 64;
@@ -226,7 +242,10 @@ class Rasterizer {
       Rgba* const pixels = target_.row(y) + left;
       for (int x = span.first; x < span.end; ++x) {
         // Over an opaque pixel, what blend gives at every opacity, 0 and 255 included.
-        if (pixels[x].alpha == 255) {
+        if (x + 1 < span.end && (pixels[x].alpha & pixels[x + 1].alpha) == 255) {
+          pairOverOpaque(pixels + x, source + x);
+          ++x;
+        } else if (pixels[x].alpha == 255) {
           pixels[x] = overOpaque(pixels[x], source[x], source[x].alpha);
         } else if (source[x].alpha) {
           blend(pixels[x], source[x], source[x].alpha);
