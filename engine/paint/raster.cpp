@@ -202,6 +202,18 @@ class Rasterizer {
       std::fill_n(pixels, run.length, paint.color);
       return;
     }
+    if (!paint.shader && !mask_) {
+      const Rgba color = paint.color;
+      for (int i = 0; i < run.length; ++i) {
+        const unsigned opacity = scaledBy(color.alpha, run.values[run.isUniform ? 0 : i]);
+        if (pixels[i].alpha == 255) {
+          pixels[i] = overOpaque(pixels[i], color, opacity);
+        } else {
+          blend(pixels[i], color, opacity);
+        }
+      }
+      return;
+    }
     for (int i = 0; i < run.length; ++i) {
       const Rgba color = paint.shader ? paint.shader->at(pixelCenter(run.x + i, run.y) - offset_) : paint.color;
       blend(pixels[i], color, masked(scaledBy(color.alpha, run.values[run.isUniform ? 0 : i]), run.x + i, run.y));
