@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/limits.h"
+#include "core/recycled.h"
 
 namespace vizire {
 
@@ -15,8 +16,12 @@ void checkPictureSize(double width, double height) {
 
 Bitmap::Bitmap(int width, int height, Rgba fill) : width_(width), height_(height) {
   checkPictureSize(width, height);
-  pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+  const std::size_t size = static_cast<std::size_t>(width) * height;
+  pixels_ = Recycled<Rgba>::take(size);
+  pixels_.assign(size, fill);
 }
+
+Bitmap::~Bitmap() { Recycled<Rgba>::give(std::move(pixels_)); }
 
 bool Bitmap::isOpaque() const {
   return std::all_of(pixels_.begin(), pixels_.end(), [](Rgba pixel) { return pixel.alpha == 255; });

@@ -15,6 +15,11 @@ class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Rgba fill = {});
+  Bitmap(const Bitmap&) = default;
+  Bitmap(Bitmap&&) = default;
+  Bitmap& operator=(const Bitmap&) = default;
+  Bitmap& operator=(Bitmap&&) = default;
+  ~Bitmap();
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -45,18 +45,24 @@ inline Rgba brightened(Rgba color, double brightness) {
 
 constexpr unsigned scaledBy(unsigned level, unsigned factor) { return ((level * factor + 128) * 257) >> 16; }
 
+// What `blend` gives over an opaque pixel, at every opacity from 0 to 255; small enough for the loops that paint many
+// pixels to keep in line.
+inline Rgba overOpaque(Rgba target, Rgba source, unsigned opacity) {
+  // Two channels at a time.
+  const auto mix = [opacity](std::uint32_t under, std::uint32_t over) {
+    const std::uint32_t sum = (under & 0xFF00FF) * (255 - opacity) + (over & 0xFF00FF) * opacity + 0x800080;
+    return (sum + (sum >> 8 & 0xFF00FF)) >> 8 & 0xFF00FF;
+  };
+  return std::bit_cast<Rgba>(mix(target.bits(), source.bits()) | mix(target.bits() >> 8, source.bits() >> 8) << 8 |
+                             0xFF000000);
+}
+
 // Paints `source`, with this opacity in place of its own, over `target`.
 inline void blend(Rgba& target, Rgba source, unsigned opacity) {
   if (opacity == 255 || (opacity && !target.alpha)) {
     target = source.withAlpha(static_cast<int>(opacity));
   } else if (target.alpha == 255) {
-    // Two channels at a time.
-    const auto mix = [opacity](std::uint32_t under, std::uint32_t over) {
-      const std::uint32_t sum = (under & 0xFF00FF) * (255 - opacity) + (over & 0xFF00FF) * opacity + 0x800080;
-      return (sum + (sum >> 8 & 0xFF00FF)) >> 8 & 0xFF00FF;
-    };
-    target = std::bit_cast<Rgba>(mix(target.bits(), source.bits()) | mix(target.bits() >> 8, source.bits() >> 8) << 8 |
-                                 0xFF000000);
+    target = overOpaque(target, source, opacity);
   } else if (opacity) {
     const unsigned under = scaledBy(target.alpha, 255 - opacity), total = under + opacity;
     const auto mix = [=](unsigned a, unsigned b) {

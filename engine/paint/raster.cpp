@@ -1,10 +1,54 @@
 #include "paint/raster.h"
 
+#include <climits>
+#include <cstring>
+#include <numeric>
+
 #include "image/resample.h"
 #include "paint/glyph_cache.h"
 
 namespace vizire {
 namespace {
+
+// A small picture to be stamped many times, with the columns of each row that hold any ink.
+struct Sprite {
+  struct Span {
+    int first = 0, end = 0;
+  };
+
+  explicit Sprite(Bitmap pixels) : bitmap(std::move(pixels)), spans(bitmap.height()) {
+    for (int y = 0; y < bitmap.height(); ++y) {
+      const Rgba* const row = bitmap.row(y);
+      Span& span = spans[y];
+      for (int x = 0; x < bitmap.width(); ++x) {
+        if (!row[x].alpha) continue;
+        if (span.first == span.end) span.first = x;
+        span.end = x + 1;
+      }
+    }
+  }
+
+  Bitmap bitmap;
+  std::vector<Span> spans;  // for each row
+};
+
+// overOpaque of two pixels side by side, each at its own opacity, in one go.
+void pairOverOpaque(Rgba* target, const Rgba* source) {
+  using Bytes = std::uint8_t __attribute__((vector_size(8)));
+  using Words = std::uint16_t __attribute__((vector_size(16)));
+  Bytes under, over;
+  std::memcpy(&under, target, sizeof under);
+  std::memcpy(&over, source, sizeof over);
+  const Words below = __builtin_convertvector(under, Words), above = __builtin_convertvector(over, Words);
+  const Words opacity = __builtin_shufflevector(above, above, 3, 3, 3, 3, 7, 7, 7, 7);
+  // Each sum stays below 65536, as in overOpaque.
+  const Words sum = below * (255 - opacity) + above * opacity + 128;
+  const Bytes mixed = __builtin_convertvector((sum + (sum >> 8)) >> 8 | Words{0, 0, 0, 255, 0, 0, 0, 255}, Bytes);
+  std::memcpy(static_cast<void*>(target), &mixed, sizeof mixed);
+}
+
+// Rows of the target that stamps paint together, few enough to stay in the cache.
+constexpr int bandRows = 64;
 
 class Rasterizer {
  public:
@@ -96,8 +140,33 @@ class Rasterizer {
       for (const Point corner : stamps.corners) (*this)(item::Group{stamps.picture.scene, corner});
       return;
     }
-    const Bitmap sprite = rasterize(stamps.picture);
-    for (const Point corner : stamps.corners) paintBitmap(sprite, corner + offset_);
+    const Sprite sprite(rasterize(stamps.picture));
+    // Band by band, each painted by the stamps that reach it in their order: many stamps scattered over the target
+    // would otherwise each fetch their rows from memory.
+    const int clipTop = static_cast<int>(clip_.top), clipBottom = static_cast<int>(clip_.bottom);
+    const int bands = (clipBottom - clipTop + bandRows - 1) / bandRows;
+    const auto bandsOf = [&](Point corner) {
+      const int top = roundToInt(corner.y + offset_.y);
+      const int first = std::max(top, clipTop), end = std::min(top + sprite.bitmap.height(), clipBottom);
+      return first < end ? std::pair((first - clipTop) / bandRows, (end - 1 - clipTop) / bandRows + 1)
+                         : std::pair(0, 0);
+    };
+    std::vector<std::uint32_t> starts(bands + 1);
+    for (const Point corner : stamps.corners) {
+      const auto [first, end] = bandsOf(corner);
+      for (int band = first; band < end; ++band) ++starts[band + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<std::uint32_t> members(starts.back()), next(starts.begin(), starts.end() - 1);
+    for (std::uint32_t i = 0; i < stamps.corners.size(); ++i) {
+      const auto [first, end] = bandsOf(stamps.corners[i]);
+      for (int band = first; band < end; ++band) members[next[band]++] = i;
+    }
+    for (int band = 0; band < bands; ++band) {
+      const int top = clipTop + band * bandRows, bottom = std::min(top + bandRows, clipBottom);
+      for (std::uint32_t k = starts[band]; k < starts[band + 1]; ++k)
+        stamp(sprite, stamps.corners[members[k]] + offset_, top, bottom);
+    }
   }
 
  private:
@@ -133,6 +202,18 @@ class Rasterizer {
       std::fill_n(pixels, run.length, paint.color);
       return;
     }
+    if (!paint.shader && !mask_) {
+      const Rgba color = paint.color;
+      for (int i = 0; i < run.length; ++i) {
+        const unsigned opacity = scaledBy(color.alpha, run.values[run.isUniform ? 0 : i]);
+        if (pixels[i].alpha == 255) {
+          pixels[i] = overOpaque(pixels[i], color, opacity);
+        } else {
+          blend(pixels[i], color, opacity);
+        }
+      }
+      return;
+    }
     for (int i = 0; i < run.length; ++i) {
       const Rgba color = paint.shader ? paint.shader->at(pixelCenter(run.x + i, run.y) - offset_) : paint.color;
       blend(pixels[i], color, masked(scaledBy(color.alpha, run.values[run.isUniform ? 0 : i]), run.x + i, run.y));
@@ -143,17 +224,44 @@ class Rasterizer {
     return mask_ ? scaledBy(opacity, *mask_->at(x, y)) : opacity;
   }
 
-  void paintBitmap(const Bitmap& bitmap, Point corner, unsigned opacity = 255) {
+  // Rows of the target outside [firstRow, endRow) are left alone.
+  void paintBitmap(const Bitmap& bitmap, Point corner, unsigned opacity = 255, int firstRow = INT_MIN,
+                   int endRow = INT_MAX) {
     const int left = roundToInt(corner.x), top = roundToInt(corner.y);
     const int first = std::max(left, static_cast<int>(clip_.left)),
               end = std::min(left + bitmap.width(), static_cast<int>(clip_.right));
-    const int endRow = std::min(top + bitmap.height(), static_cast<int>(clip_.bottom));
-    for (int y = std::max(top, static_cast<int>(clip_.top)); y < endRow; ++y) {
+    endRow = std::min({endRow, top + bitmap.height(), static_cast<int>(clip_.bottom)});
+    for (int y = std::max({firstRow, top, static_cast<int>(clip_.top)}); y < endRow; ++y) {
       const Rgba* const source = bitmap.row(y - top);
       Rgba* const pixels = target_.row(y);
       for (int x = first; x < end; ++x) {
         const Rgba color = source[x - left];
         if (color.alpha) blend(pixels[x], color, masked(scaledBy(color.alpha, opacity), x, y));
+      }
+    }
+  }
+
+  // The rows from `firstRow` to before `endRow`, all within the clip, of what paintBitmap gives; sooner where the
+  // sprite's columns lie wholly within the clip.
+  void stamp(const Sprite& sprite, Point corner, int firstRow, int endRow) {
+    const int left = roundToInt(corner.x), top = roundToInt(corner.y);
+    if (mask_ || left < clip_.left || left + sprite.bitmap.width() > clip_.right)
+      return paintBitmap(sprite.bitmap, corner, 255, firstRow, endRow);
+    endRow = std::min(endRow, top + sprite.bitmap.height());
+    for (int y = std::max(firstRow, top); y < endRow; ++y) {
+      const Sprite::Span span = sprite.spans[y - top];
+      const Rgba* const source = sprite.bitmap.row(y - top);
+      Rgba* const pixels = target_.row(y) + left;
+      for (int x = span.first; x < span.end; ++x) {
+        // Over an opaque pixel, what blend gives at every opacity, 0 and 255 included.
+        if (x + 1 < span.end && (pixels[x].alpha & pixels[x + 1].alpha) == 255) {
+          pairOverOpaque(pixels + x, source + x);
+          ++x;
+        } else if (pixels[x].alpha == 255) {
+          pixels[x] = overOpaque(pixels[x], source[x], source[x].alpha);
+        } else if (source[x].alpha) {
+          blend(pixels[x], source[x], source[x].alpha);
+        }
       }
     }
   }

@@ -1,6 +1,7 @@
 #include "xy/layer.h"
 
 #include "core/limits.h"
+#include "core/recycled.h"
 #include "paint/box_style.h"
 #include "paint/symbol.h"
 #include "xy/axis.h"
@@ -350,6 +351,9 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
   }
   std::vector<std::size_t> next(dataSets_.size(), 0);  // the item after each data set's last point
   const std::size_t count = pointCount();
+  if (!thinned) {
+    for (auto& set : points) set = Recycled<PlacedPoint>::take(count);
+  }
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
   const std::size_t groups = groupNames_.size();
   std::vector<double> above(groups), below(groups), total(groups);
@@ -782,7 +786,7 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
                              return set.labelFormat || set.symbolImage || !set.symbolPolygon.empty() ||
                                     (set.symbol && set.symbol->kind != ShapeCode::None);
                            });
-  const auto points = place(x, y, isFast_ && kind_ == Kind::Line && !marksPoints);
+  auto points = place(x, y, isFast_ && kind_ == Kind::Line && !marksPoints);
   const Painter painter(stack, z, theme);
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
     if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
@@ -793,6 +797,7 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
   });
   paintSymbols(painter, x, y, points);
   paintLabels(painter, x, points);
+  for (auto& set : points) Recycled<PlacedPoint>::give(std::move(set));
 }
 
 LegendEntry Layer::entryOf(const DataSet& set, const Palette& palette) const {

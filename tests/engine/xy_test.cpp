@@ -1,4 +1,6 @@
 // XY charts through their requests: scales, coordinates, stacking, legends and hot spots.
+#include <set>
+
 #include "support/engine_support.h"
 
 namespace {
@@ -768,6 +770,38 @@ TEST_F(Xy, ManySymbolsAlikeLookAsOneDoes) {
     EXPECT_NEAR(many[0], one[0], 10) << v;
     EXPECT_NEAR(many[1], one[1], 0.55) << v;
     EXPECT_NEAR(many[2], one[2], 0.55) << v;
+  }
+}
+
+TEST_F(Xy, StampedSymbolsKeepEveryRowAndStopAtThePictureEdge) {
+  // The columns and rows inked in a 15-pixel window about (x, y) by a circle 9 pixels across centred there, drawn
+  // alone or as one of 301 stamped alike; with y from 0 at row 220 to 100 at row 20, and x from 0 at column 50 to
+  // 100 at column 450.
+  const auto inkOf = [](double x, double y, int others) {
+    List xs(others, Value(10)), ys(others, Value(10));
+    xs.push_back((x - 50) / 4), ys.push_back((220 - y) / 2);
+    const Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    chart.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    chart("XYChart.addScatterLayer", {xs, ys, "", 2, 9, 0x000080, 0x000080});
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    std::set<int> columns, rows;
+    for (int row = std::max(static_cast<int>(y) - 7, 0); row <= std::min(static_cast<int>(y) + 7, 299); ++row) {
+      for (int column = std::max(static_cast<int>(x) - 7, 0); column <= std::min(static_cast<int>(x) + 7, 499);
+           ++column) {
+        if (picture.red(column, row) < 128) columns.insert(column), rows.insert(row);
+      }
+    }
+    return std::pair{columns, rows};
+  };
+  // Across the rows that the picture is painted in bands of, and half beyond each edge of the picture.
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+           {250.5, 63.5}, {250.5, 64.5}, {250.5, 127.5}, {1.5, 150.5}, {498.5, 150.5}, {250.5, 1.5}, {250.5, 298.5}}) {
+    const auto [columns, rows] = inkOf(x, y, 300);
+    EXPECT_EQ(columns, inkOf(x, y, 0).first) << x << ", " << y;
+    EXPECT_EQ(rows, inkOf(x, y, 0).second) << x << ", " << y;
+    EXPECT_EQ(rows.size(), y < 10 || y > 290 ? 6 : 9) << x << ", " << y;
   }
 }
 
