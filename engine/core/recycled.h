@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <new>
 #include <type_traits>
 #include <vector>
+
+#include "core/session.h"
 
 namespace vizire {
 
@@ -16,12 +19,14 @@ class Recycled {
  public:
   // An empty vector with room for at least `size` elements: a kept one if any is large enough.
   static std::vector<T> take(std::size_t size) {
-    std::vector<T>* best = nullptr;
-    for (std::vector<T>& kept : slots()) {
-      if (kept.capacity() >= size && (!best || kept.capacity() < best->capacity())) best = &kept;
-    }
     std::vector<T> vector;
-    if (best) vector.swap(*best);
+    if (Kept* const slots = keptHere()) {
+      std::vector<T>* best = nullptr;
+      for (std::vector<T>& kept : *slots) {
+        if (kept.capacity() >= size && (!best || kept.capacity() < best->capacity())) best = &kept;
+      }
+      if (best) vector.swap(*best);
+    }
     vector.reserve(size);
     return vector;
   }
@@ -29,9 +34,10 @@ class Recycled {
   // Keeps the memory of a vector that is large enough to be worth it, in place of the smallest one kept.
   static void give(std::vector<T>&& vector) noexcept {
     const std::size_t bytes = vector.capacity() * sizeof(T);
-    if (bytes < smallest || bytes > largest) return;
-    std::vector<T>* smallestKept = &slots().front();
-    for (std::vector<T>& kept : slots()) {
+    Kept* const slots = keptHere();
+    if (bytes < smallest || bytes > largest || !slots) return;
+    std::vector<T>* smallestKept = &slots->front();
+    for (std::vector<T>& kept : *slots) {
       if (kept.capacity() < smallestKept->capacity()) smallestKept = &kept;
     }
     if (smallestKept->capacity() >= vector.capacity()) return;
@@ -42,9 +48,17 @@ class Recycled {
  private:
   static constexpr std::size_t smallest = 256 << 10, largest = 64 << 20;
 
-  static std::array<std::vector<T>, 2>& slots() {
-    thread_local std::array<std::vector<T>, 2> kept;
-    return kept;
+  struct Kept : std::array<std::vector<T>, 2> {};
+
+  // The thread's session keeps them, and frees them when it ends; a thread without one keeps none. A thread_local
+  // with a destructor would instead leave a process whose threads had drawn hanging at its end.
+  static Kept* keptHere() noexcept {
+    Session* const session = Session::ifJoined();
+    try {
+      return session ? &session->shared<Kept>() : nullptr;
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
   }
 };
 

@@ -48,6 +48,7 @@ std::shared_ptr<Session> Session::join() {
 }
 
 Session& Session::current() { return *currentSession; }
+Session* Session::ifJoined() { return currentSession; }
 
 Session::~Session() {
   // A host that ends an apartment untidily releases the last engine on some other thread.

@@ -15,6 +15,8 @@ class Session {
   // The calling thread's session, which lasts as long as anyone holds it.
   static std::shared_ptr<Session> join();
   static Session& current();
+  // The calling thread's session, or none if it has not joined one.
+  static Session* ifJoined();
   Session(const Session&) = delete;
   ~Session();
 

@@ -1,6 +1,6 @@
 #include <zlib.h>
 
-#include "core/session.h"
+#include "core/recycled.h"
 #include "image/codecs.h"
 #include "image/deflate.h"
 
@@ -49,11 +49,6 @@ void appendFiltered(std::uint8_t* out, const Bytes& row, const Bytes& above, std
   }
 }
 
-// The filtered rows of the thread's last picture, kept by its session for the next one of much the same size: a new
-// buffer would be cleared by the system page by page for every chart. (A thread_local with a destructor would leave
-// a process whose threads had drawn hanging at its end.)
-struct RowBuffer : Bytes {};
-
 // The rows of each pass, filtered and packed.
 Bytes packedScanLines(const Bitmap& bitmap, const IndexedImage* image, std::size_t pixelSize,
                       std::span<const Pass> passes) {
@@ -63,10 +58,8 @@ Bytes packedScanLines(const Bitmap& bitmap, const IndexedImage* image, std::size
     const std::size_t down = (bitmap.height() - pass.top + pass.down - 1) / pass.down;
     if (across) total += down * (1 + across * pixelSize);
   }
-  constexpr std::size_t keptSize = std::size_t{64} << 20;
-  Bytes fresh;
-  Bytes& data = total <= keptSize ? Session::current().shared<RowBuffer>() : fresh;
-  if (data.size() < total) data.resize(total);
+  Bytes data = Recycled<std::uint8_t>::take(total);
+  data.resize(total);
   std::uint8_t* out = data.data();
   for (const Pass& pass : passes) {
     Bytes row((bitmap.width() - pass.left + pass.across - 1) / pass.across * pixelSize), above(row.size());
@@ -89,7 +82,9 @@ Bytes packedScanLines(const Bitmap& bitmap, const IndexedImage* image, std::size
       row.swap(above);
     }
   }
-  return quicklyDeflated({data.data(), total});
+  Bytes packed = quicklyDeflated(data);
+  Recycled<std::uint8_t>::give(std::move(data));
+  return packed;
 }
 
 }  // namespace
