@@ -1,6 +1,7 @@
 #include "image/quantize.h"
 
 #include <array>
+#include <bit>
 #include <unordered_map>
 
 namespace vizire {
@@ -156,14 +157,27 @@ IndexedImage mapped(const Bitmap& bitmap, std::vector<Rgba> palette, Dither dith
 
 std::optional<IndexedImage> indexedExactly(const Bitmap& bitmap, int colorCount) {
   IndexedImage image{bitmap.width(), bitmap.height()};
-  std::unordered_map<std::uint32_t, std::size_t> places;
+  // The palette's places by colour, in a table of at least twice the colours it may hold, probed one after another.
+  struct Entry {
+    std::uint32_t bits = 0;
+    int place = -1;
+  };
+  const int shift = 32 - std::bit_width(2u * static_cast<unsigned>(std::max(colorCount, 1)));
+  std::vector<Entry> places(std::size_t{1} << (32 - shift));
+  const std::size_t mask = places.size() - 1;
   image.indexes.reserve(bitmap.pixels().size());
-  std::size_t place = 0;
+  int place = 0;
   for (const Rgba pixel : bitmap.pixels()) {
-    if (image.palette.empty() || pixel != image.palette[place]) {
-      place = places.try_emplace(pixel.bits(), image.palette.size()).first->second;
-      if (place == static_cast<std::size_t>(colorCount)) return std::nullopt;
-      if (place == image.palette.size()) image.palette.push_back(pixel);
+    if (image.palette.empty() || pixel != image.palette[static_cast<std::size_t>(place)]) {
+      const std::uint32_t bits = pixel.bits();
+      std::size_t at = (bits * 2654435761u) >> shift;
+      while (places[at].place >= 0 && places[at].bits != bits) at = (at + 1) & mask;
+      if (places[at].place < 0) {
+        if (static_cast<int>(image.palette.size()) == colorCount) return std::nullopt;
+        places[at] = {bits, static_cast<int>(image.palette.size())};
+        image.palette.push_back(pixel);
+      }
+      place = places[at].place;
     }
     image.indexes.push_back(static_cast<std::uint8_t>(place));
   }

@@ -1,6 +1,11 @@
 #include <zlib.h>
 
+#include <random>
+#include <set>
+
+#include "image/bitmap.h"
 #include "image/deflate.h"
+#include "image/quantize.h"
 #include "support/engine_support.h"
 
 namespace {
@@ -66,6 +71,29 @@ TEST_F(QuickDeflate, PacksRowsAboutAsTightlyAsZlib) {
   EXPECT_LT(quicklyDeflated(rows).size(), 1.25 * deflated(rows, Wrapping::Zlib, 1).size());
   // A run costs a length and a distance, at most 20 bits, for every 258 bytes.
   EXPECT_LT(quicklyDeflated(zeros).size(), 1000000 / 258 * 20 / 8 + 200);
+}
+
+TEST(Palette, TakesEveryColourUpToItsSizeAndNoMore) {
+  for (const int colours : {1, 2, 255, 256, 257}) {
+    // Each colour twice, far apart; drawn at random, so that some fall into the same place of a table.
+    Bitmap bitmap(colours, 2);
+    std::mt19937 random(colours);
+    std::set<std::uint32_t> drawn;
+    for (int x = 0; x < colours; ++x) {
+      std::uint32_t bits;
+      while (!drawn.insert(bits = random() & 0xFFFFFF).second) {
+      }
+      const Rgba colour{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                        static_cast<std::uint8_t>(bits >> 16), 255};
+      bitmap.row(0)[x] = bitmap.row(1)[colours - 1 - x] = colour;
+    }
+    const auto image = indexedExactly(bitmap, 256);
+    ASSERT_EQ(image.has_value(), colours <= 256) << colours;
+    if (!image) continue;
+    EXPECT_EQ(image->palette.size(), static_cast<std::size_t>(colours));
+    for (std::size_t i = 0; i < bitmap.pixels().size(); ++i)
+      EXPECT_EQ(image->palette[image->indexes[i]], bitmap.pixels()[i]) << colours << " colours, pixel " << i;
+  }
 }
 
 }  // namespace
