@@ -165,21 +165,30 @@ std::optional<IndexedImage> indexedExactly(const Bitmap& bitmap, int colorCount)
   const int shift = 32 - std::bit_width(2u * static_cast<unsigned>(std::max(colorCount, 1)));
   std::vector<Entry> places(std::size_t{1} << (32 - shift));
   const std::size_t mask = places.size() - 1;
-  image.indexes.reserve(bitmap.pixels().size());
+  image.indexes.resize(bitmap.pixels().size());
   int place = 0;
-  for (const Rgba pixel : bitmap.pixels()) {
-    if (image.palette.empty() || pixel != image.palette[static_cast<std::size_t>(place)]) {
-      const std::uint32_t bits = pixel.bits();
-      std::size_t at = (bits * 2654435761u) >> shift;
-      while (places[at].place >= 0 && places[at].bits != bits) at = (at + 1) & mask;
-      if (places[at].place < 0) {
-        if (static_cast<int>(image.palette.size()) == colorCount) return std::nullopt;
-        places[at] = {bits, static_cast<int>(image.palette.size())};
-        image.palette.push_back(pixel);
+  // Every eighth row first, then those half way between, and so on: a picture of more colours than the palette
+  // holds usually shows them within the first few of these rows.
+  for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
+    for (int y = first; y < bitmap.height(); y += step) {
+      const Rgba* pixels = bitmap.row(y);
+      std::uint8_t* indexes = &image.indexes[static_cast<std::size_t>(y) * bitmap.width()];
+      for (int x = 0; x < bitmap.width(); ++x) {
+        const Rgba pixel = pixels[x];
+        if (image.palette.empty() || pixel != image.palette[static_cast<std::size_t>(place)]) {
+          const std::uint32_t bits = pixel.bits();
+          std::size_t at = (bits * 2654435761u) >> shift;
+          while (places[at].place >= 0 && places[at].bits != bits) at = (at + 1) & mask;
+          if (places[at].place < 0) {
+            if (static_cast<int>(image.palette.size()) == colorCount) return std::nullopt;
+            places[at] = {bits, static_cast<int>(image.palette.size())};
+            image.palette.push_back(pixel);
+          }
+          place = places[at].place;
+        }
+        indexes[x] = static_cast<std::uint8_t>(place);
       }
-      place = places[at].place;
     }
-    image.indexes.push_back(static_cast<std::uint8_t>(place));
   }
   return image;
 }
