@@ -47,7 +47,7 @@ void Palette::set(int first, const Colors& colors) {
 Color Palette::resolved(Color color) const {
   for (int depth = 0; depth < limits::nestingDepth && color != colors::automatic; ++depth) {
     if (!color.isPaletteEntry()) return color;
-    color = entry(color.bits & 0xFFFF);
+    color = entry(static_cast<int>(color.bits & 0xFFFF));
   }
   return colors::transparent;
 }
