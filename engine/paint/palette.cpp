@@ -75,11 +75,4 @@ Color Palette::brightened(Color color, double brightness) const {
   return vizire::brightened(flat(color), brightness).color();
 }
 
-Color Palette::forKey(Color color) const {
-  const Brush::Definition* brush = Brush::of(resolved(color));
-  if (!brush || std::holds_alternative<Brush::Dashed>(*brush)) return color;
-  const auto* paint = std::get_if<Paint>(brush);
-  return paint && dynamic_cast<const Pattern*>(paint->shader.get()) ? color : flat(color).color();
-}
-
 }  // namespace vizire
