@@ -195,17 +195,10 @@ Color Chart::adjustBrightness(Color color, double brightness) const {
 
 void Chart::setDefaultFonts(std::string normal, std::optional<std::string> bold, std::optional<std::string> italic,
                             std::optional<std::string> boldItalic) {
-  theme_.fontTable[0] = std::move(normal);
-  const std::optional<std::string>* styles[] = {&bold, &italic, &boldItalic};
-  for (int i = 0; i < 3; ++i) {
-    if (*styles[i]) theme_.fontTable[i + 1] = **styles[i];
-  }
+  theme_.setDefaultFonts(std::move(normal), std::move(bold), std::move(italic), std::move(boldItalic));
 }
 
-void Chart::setFontTable(int index, std::string font) {
-  require(index >= 0 && index < 100, "index is out of range");
-  theme_.fontTable[index] = std::move(font);
-}
+void Chart::setFontTable(int index, std::string font) { theme_.setFontTable(index, std::move(font)); }
 
 void Chart::setNumberFormat(std::string thousandSeparator, std::string decimalPointChar, std::string signChar) {
   const auto orNone = [](std::string mark) { return mark == "~" ? std::string() : mark; };

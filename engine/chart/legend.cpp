@@ -51,7 +51,7 @@ void LegendBox::setKeyBorder(Color edgeColor, Effect raisedEffect) {
 std::vector<LegendEntry> LegendBox::entries() const {
   std::vector<LegendEntry> all = automatic_ ? automatic_() : std::vector<LegendEntry>();
   for (const auto& [pos, key] : keys_) {
-    const auto at = pos < 0 ? all.end() : all.begin() + std::min<std::size_t>(pos, all.size());
+    const auto at = pos < 0 ? all.end() : all.begin() + std::min<std::ptrdiff_t>(pos, std::ssize(all));
     all.insert(at, key);
   }
   if (isReversed) std::reverse(all.begin(), all.end());

@@ -101,11 +101,6 @@ struct Rect {
   }
   // Moved, not resized, so that its corner is a whole pixel's.
   Rect snapped() const { return at(rounded(topLeft()), size()); }
-  // Moved as little as it takes to lie within the bounds.
-  constexpr Rect keptWithin(const Rect& bounds) const {
-    return moved({std::max(bounds.left - left, std::min(0.0, bounds.right - right)),
-                  std::max(bounds.top - top, std::min(0.0, bounds.bottom - bottom))});
-  }
 
   constexpr void include(Point p) { include(Rect{p.x, p.y, p.x, p.y}); }
   constexpr void include(const Rect& other) {

@@ -24,7 +24,7 @@ class Invocation {
     if constexpr (std::is_base_of_v<Object, Plain>) {
       return Session::current().handleOf(value, *target_);
     } else if constexpr (std::is_convertible_v<Plain, std::unique_ptr<Root>>) {
-      return Session::current().adopt(std::move(value));
+      return Session::current().adopt(std::forward<T>(value));
     } else {
       return Value(std::forward<T>(value));
     }
@@ -55,14 +55,13 @@ struct Takes {
   template <auto function, std::size_t... positions>
   static Value answer(Invocation& invocation, std::index_sequence<positions...>) {
     // Braces convert from left to right, and all before the function can change anything.
-    [[maybe_unused]] std::tuple<decltype(FromArgument<std::remove_cvref_t<Parameters>>::from(
-        std::declval<Argument>()))...>
-        converted{FromArgument<std::remove_cvref_t<Parameters>>::from(invocation.argument(positions))...};
+    std::tuple<decltype(FromArgument<std::remove_cvref_t<Parameters>>::from(std::declval<Argument>()))...> converted{
+        FromArgument<std::remove_cvref_t<Parameters>>::from(invocation.argument(positions))...};
     if constexpr (std::is_void_v<std::invoke_result_t<decltype(function), Parameters...>>) {
-      std::invoke(function, std::get<positions>(std::move(converted))...);
+      std::apply(function, std::move(converted));
       return {};
     } else {
-      return invocation.result(std::invoke(function, std::get<positions>(std::move(converted))...));
+      return invocation.result(std::apply(function, std::move(converted)));
     }
   }
 };

@@ -41,7 +41,7 @@ void Root::stopUsing(Root& other) {
 
 std::shared_ptr<Session> Session::join() {
   if (currentSession) return currentSession->self_.lock();
-  const std::shared_ptr<Session> session(new Session);
+  std::shared_ptr<Session> session(new Session);
   session->self_ = session;
   currentSession = session.get();
   return session;

@@ -35,13 +35,6 @@ void Bitmap::flipVertically() {
   for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(row(y), row(y) + width_, row(height_ - 1 - y));
 }
 
-void Bitmap::paste(const Bitmap& other, int left, int top) {
-  const int first = std::max(left, 0), end = std::min(left + other.width_, width_);
-  for (int y = std::max(top, 0); first < end && y < std::min(top + other.height_, height_); ++y) {
-    std::copy_n(other.row(y - top) + (first - left), end - first, row(y) + first);
-  }
-}
-
 std::vector<std::uint8_t> connectedRegion(const Bitmap& bitmap, int x, int y, const Rect& bounds,
                                           const std::function<bool(Rgba)>& belongs) {
   std::vector<std::uint8_t> region(bitmap.pixels().size());

@@ -34,8 +34,6 @@ class Bitmap {
 
   void flipHorizontally();
   void flipVertically();
-  // Replaces pixels, where blending would let the old ones show through.
-  void paste(const Bitmap& other, int left, int top);
 
  private:
   int width_ = 0, height_ = 0;

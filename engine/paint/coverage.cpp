@@ -16,7 +16,10 @@ struct Coverage::Rasterizer {
   void addEdge(Point a, Point b) {
     if (!bounds.contains(a) || !bounds.contains(b)) return addCutEdge(a, b);
     cells += std::abs(b.x - a.x) + std::abs(b.y - a.y) + 1;
-    const auto fixed = [](double value) { return static_cast<int>(value * double(agg::poly_subpixel_scale) + 0.5); };
+    // Both ends lie in the bounds, so no value is negative and adding a half rounds it.
+    const auto fixed = [](double value) {
+      return static_cast<int>(value * double(agg::poly_subpixel_scale) + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+    };
     const Point from = a - bounds.topLeft(), to = b - bounds.topLeft();
     if (cells <= cellsPerSweep || mustFit) outline.edge(fixed(from.x), fixed(from.y), fixed(to.x), fixed(to.y));
   }

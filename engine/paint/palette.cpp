@@ -47,7 +47,7 @@ void Palette::set(int first, const Colors& colors) {
 Color Palette::resolved(Color color) const {
   for (int depth = 0; depth < limits::nestingDepth && color != colors::automatic; ++depth) {
     if (!color.isPaletteEntry()) return color;
-    color = entry(color.bits & 0xFFFF);
+    color = entry(static_cast<int>(color.bits & 0xFFFF));
   }
   return colors::transparent;
 }
@@ -73,13 +73,6 @@ bool Palette::isInvisible(Color color) const {
 
 Color Palette::brightened(Color color, double brightness) const {
   return vizire::brightened(flat(color), brightness).color();
-}
-
-Color Palette::forKey(Color color) const {
-  const Brush::Definition* brush = Brush::of(resolved(color));
-  if (!brush || std::holds_alternative<Brush::Dashed>(*brush)) return color;
-  const auto* paint = std::get_if<Paint>(brush);
-  return paint && dynamic_cast<const Pattern*>(paint->shader.get()) ? color : flat(color).color();
 }
 
 }  // namespace vizire

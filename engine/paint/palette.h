@@ -50,8 +50,6 @@ class Palette {
   Rgba flat(Color color) const;
   bool isInvisible(Color color) const;
   Color brightened(Color color, double brightness) const;
-  // The same, unless it depends on the place in the chart, which a legend key does not share.
-  Color forKey(Color color) const;
 
  private:
   Colors entries_;

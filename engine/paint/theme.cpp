@@ -1,5 +1,6 @@
 #include "paint/theme.h"
 
+#include "core/error.h"
 #include "core/files.h"
 #include "image/codecs.h"
 
@@ -17,6 +18,20 @@ Picture Theme::loadPicture(const std::string& name) const {
   std::optional<Bitmap> bitmap = file ? decodeImage(*file) : std::nullopt;
   if (!bitmap) fail("the image \"" + name + (file ? "\" cannot be decoded" : "\" cannot be read"));
   return Picture::of(std::make_shared<Bitmap>(std::move(*bitmap)));
+}
+
+void Theme::setDefaultFonts(std::string normal, std::optional<std::string> bold, std::optional<std::string> italic,
+                            std::optional<std::string> boldItalic) {
+  fontTable[0] = std::move(normal);
+  std::optional<std::string>* styles[] = {&bold, &italic, &boldItalic};
+  for (int i = 0; i < 3; ++i) {
+    if (*styles[i]) fontTable[i + 1] = std::move(**styles[i]);
+  }
+}
+
+void Theme::setFontTable(int index, std::string font) {
+  require(index >= 0 && index < 100, "index is out of range");
+  fontTable[index] = std::move(font);
 }
 
 }  // namespace vizire

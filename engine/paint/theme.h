@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "core/notation.h"
 #include "paint/palette.h"
@@ -13,6 +14,10 @@ struct Theme {
   // A resource by its id, or else an image file; throws if there is neither.
   Picture loadPicture(const std::string& name) const;
   const Picture* findResource(std::string_view id) const;
+  // The normal font, and those of the bold, italic and bold italic styles that are given.
+  void setDefaultFonts(std::string normal, std::optional<std::string> bold, std::optional<std::string> italic,
+                       std::optional<std::string> boldItalic);
+  void setFontTable(int index, std::string font);
 
   Palette palette;
   Notation notation;

@@ -331,17 +331,10 @@ Color DrawArea::adjustBrightness(Color c, double brightness) const {
 
 void DrawArea::setDefaultFonts(std::string normal, std::optional<std::string> bold, std::optional<std::string> italic,
                                std::optional<std::string> boldItalic) {
-  theme_.fontTable[0] = std::move(normal);
-  const std::optional<std::string>* styles[] = {&bold, &italic, &boldItalic};
-  for (int i = 0; i < 3; ++i) {
-    if (*styles[i]) theme_.fontTable[i + 1] = **styles[i];
-  }
+  theme_.setDefaultFonts(std::move(normal), std::move(bold), std::move(italic), std::move(boldItalic));
 }
 
-void DrawArea::setFontTable(int index, std::string font) {
-  require(index >= 0 && index < 100, "index is out of range");
-  theme_.fontTable[index] = std::move(font);
-}
+void DrawArea::setFontTable(int index, std::string font) { theme_.setFontTable(index, std::move(font)); }
 
 int DrawArea::reduceColors(int colorCount, bool blackAndWhite) {
   require(colorCount >= 2 && colorCount <= 256, "colorCount is not from 2 to 256");

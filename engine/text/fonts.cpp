@@ -58,7 +58,7 @@ SharedFont defaultFont(Style style) {
 
 SharedFont fromFile(const std::string& name, int faceIndex, const std::string& searchPath) {
   const std::string key = "f" + std::to_string(faceIndex) + "|" + name + "|" + searchPath;
-  const SharedFont font = cache().get(key, [&]() -> SharedFont {
+  SharedFont font = cache().get(key, [&]() -> SharedFont {
     std::optional<Bytes> bytes = readFile(name, searchPath + ";" + platform::fontFolder());
     const std::optional<std::size_t> offset = bytes ? Font::faceOffset(*bytes, faceIndex) : std::nullopt;
     return offset ? Font::load({std::move(*bytes), *offset}) : nullptr;

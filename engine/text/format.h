@@ -46,8 +46,8 @@ int decimalsNeeded(double value);
 // The lists that a client adds with addExtraField, known in formats as field0, field1 and so on.
 class ExtraFields {
  public:
-  void add(Texts texts) { lists_.push_back({std::move(texts), {}}); }
-  void add(Series numbers) { lists_.push_back({{}, std::move(numbers)}); }
+  void add(Texts texts) { lists_.emplace_back(std::move(texts), Series()); }
+  void add(Series numbers) { lists_.emplace_back(Texts(), std::move(numbers)); }
 
   // Entry `item` of the list that `name` means, if it is `prefix` and the number of one.
   std::optional<Field> find(std::string_view name, std::size_t item, std::string_view prefix = "field") const;

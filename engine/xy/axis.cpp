@@ -112,7 +112,7 @@ void Axis::setItemRun(std::pair<std::size_t, std::size_t> run) {
 }
 
 void Axis::takeItemRun() {
-  const auto [first, length] = itemRun_;
+  const std::size_t first = itemRun_.first, length = itemRun_.second;
   const auto part = [&](const auto& all) {
     const std::size_t begin = std::min(first, all.size()), end = begin + std::min(length, all.size() - begin);
     return std::decay_t<decltype(all)>(all.begin() + begin, all.begin() + end);

@@ -159,7 +159,6 @@ class Axis : public Object {
   // For charts that draw an axis's zones and marks in a way of their own.
   const std::vector<std::tuple<double, double, Color>>& zones() const { return zones_; }
   const std::deque<Mark>& marks() const { return marks_; }
-  Color gridColor() const { return tickColor_; }
 
   // Which way the axis runs, which way is outward, where its line lies and how far it is moved along itself.
   struct LineFrame {

@@ -320,8 +320,9 @@ void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
       for (std::size_t i = 1; i < run.size(); ++i)
         along.push_back(along.back() + std::hypot(run[i].x - run[i - 1].x, run[i].y - run[i - 1].y));
       if (along.back() < std::max(minContourLength_, unturned.width * 1.5)) continue;
-      // As many labels as the spacing allows, one at least, spread evenly along the line.
-      const double count = std::max(1.0, std::floor(along.back() / labelSpacing_));
+      // As many labels as the spacing allows, one at least, spread evenly along the line. A spacing below a pixel
+      // counts as one, or a line would be tried at more places than it has points.
+      const double count = std::max(1.0, std::floor(along.back() / std::max(labelSpacing_, 1.0)));
       // Where another label is in the way, a little further along or back.
       const double room = along.back() / count;
       for (double k = 0; k < count; ++k) {

@@ -336,6 +336,16 @@ TEST_F(Contour, DataThatCannotBeContoured) {
   EXPECT_DOUBLE_EQ(scattered.number("ContourLayer.getZAtValue", {0, 0}), 3);
 }
 
+TEST_F(Contour, LabelsCloserThanAPixelAreSpacedAPixelApart) {
+  const Pixels unlabelled = pixels();
+  layer("ContourLayer.setContourLabelFormat", {"{value}"});
+  layer("ContourLayer.setContourLabelSpacing", {1, 0});
+  const Pixels labelled = pixels();
+  EXPECT_NE(labelled.colors, unlabelled.colors);
+  layer("ContourLayer.setContourLabelSpacing", {1e-9, 0});
+  EXPECT_EQ(pixels().colors, labelled.colors) << "a label tried at each of a billion places of a pixel";
+}
+
 TEST_F(Contour, ExactContoursChangeTheColourAtTheirLines) {
   colorAxis("Axis.setLinearScale", {0, 7, 1, 0});
   colorAxis("ColorAxis.setColorGradient", {true, List{0x000000, 0xFFFFFF}, -1, -1});
