@@ -337,12 +337,4 @@ double zAt(const Mesh& mesh, double x, double y) {
   return nan;
 }
 
-std::pair<double, double> zRange(const Mesh& mesh) {
-  double low = std::numeric_limits<double>::infinity(), high = -low;
-  for (const auto& t : mesh.triangles) {
-    for (const std::uint32_t k : t) low = std::min(low, mesh.vertices[k].z), high = std::max(high, mesh.vertices[k].z);
-  }
-  return {low, high};
-}
-
 }  // namespace vizire::contour

@@ -42,7 +42,4 @@ Mesh smoothed(const Mesh& mesh, int cuts);
 // Linear within the triangle that holds (x, y); NaN outside the mesh.
 double zAt(const Mesh& mesh, double x, double y);
 
-// The least and greatest z.
-std::pair<double, double> zRange(const Mesh& mesh);
-
 }  // namespace vizire::contour

@@ -32,6 +32,12 @@ struct Range {
   void include(const Series& values) {
     for (double value : values) include(value);
   }
+  // The range of the values, leaving out gaps.
+  static Range of(const Series& values) {
+    Range range;
+    range.include(values);
+    return range;
+  }
 };
 
 // Safe for any double: far beyond every limit it saturates, low enough that two results can be added. NaN gives 0.

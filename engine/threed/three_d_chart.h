@@ -67,8 +67,6 @@ class ThreeDChart : public Chart {
   const Vec3& box() const { return box_; }
   // The z of the floor's top in the box, and the sides of the box that lie away from the viewer.
   double floorZ() const { return -box_.z / 2 - floorDrop(); }
-  double farX() const { return farX_; }
-  double farY() const { return farY_; }
   const Axis& axisOf(int axis) const { return axis == 0 ? x_ : axis == 1 ? y_ : z_; }
 
   static constexpr int wallDepth = depth::plotArea, gridDepth = depth::plotArea + 1, dataDepth = depth::plotArea + 2,

@@ -226,7 +226,6 @@ class Layer : public Object {
   double getMinY(bool yAxis) const;
 
   Kind kind() const { return kind_; }
-  const std::deque<DataSet>& dataSets() const { return dataSets_; }
   bool usesYAxis2() const { return usesYAxis2_; }
   bool hasXData() const { return !xData_.empty() || xSpread_; }
   bool hasTimes() const { return xIsTime_; }

@@ -23,12 +23,6 @@ void requireMonotonic(const Series& values, const char* what) {
   }
 }
 
-Range finiteRange(const Series& values) {
-  Range range;
-  for (const double value : values) range.include(value);
-  return range;
-}
-
 }  // namespace
 
 ContourLayer::ContourLayer(XYChart& chart, Series xData, Series yData, Series zData)
@@ -109,7 +103,7 @@ void ContourLayer::setZBounds(std::optional<double> minZ, std::optional<double> 
 }
 
 void ContourLayer::updateScale() {
-  Range range = finiteRange(z_);
+  Range range = Range::of(z_);
   if (minZ_) range.low = *minZ_;
   if (maxZ_) range.high = *maxZ_;
   if (range.low > range.high) std::swap(range.low, range.high);
@@ -165,20 +159,20 @@ const contour::Mesh& ContourLayer::mesh() const {
 }
 
 Range ContourLayer::xRange() const {
-  if (isGrid_) return finiteRange(x_);
+  if (isGrid_) return Range::of(x_);
   Range range;
   for (const contour::Vertex& v : mesh().vertices) range.include(v.x);
   return range;
 }
 
 Range ContourLayer::yRange() const {
-  if (isGrid_) return finiteRange(y_);
+  if (isGrid_) return Range::of(y_);
   Range range;
   for (const contour::Vertex& v : mesh().vertices) range.include(v.y);
   return range;
 }
 
-Range ContourLayer::valueRange() const { return finiteRange(z_); }
+Range ContourLayer::valueRange() const { return Range::of(z_); }
 
 Point ContourLayer::pixelOf(const Axis& x, const Axis& y, double xv, double yv) const {
   return swapsXY() ? Point{y.pixelOf(yv), x.pixelOf(xv)} : Point{x.pixelOf(xv), y.pixelOf(yv)};

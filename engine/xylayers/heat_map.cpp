@@ -19,12 +19,6 @@ Series edgesAbout(const Series& middles) {
   return edges;
 }
 
-Range finiteRange(const Series& values) {
-  Range range;
-  for (const double value : values) range.include(value);
-  return range;
-}
-
 }  // namespace
 
 HeatMapLayer::HeatMapLayer(XYChart& chart, Argument zData, int xCount)
@@ -36,7 +30,7 @@ HeatMapLayer::HeatMapLayer(XYChart& chart, Argument zData, int xCount)
   rows_ = std::max<std::size_t>((z_.size() + columns_ - 1) / columns_, 1);
   for (std::size_t i = 0; i <= columns_; ++i) xEdges_.push_back(static_cast<double>(i) - 0.5);
   for (std::size_t j = 0; j <= rows_; ++j) yEdges_.push_back(static_cast<double>(j) - 0.5);
-  axis_.setData(finiteRange(z_));
+  axis_.setData(Range::of(z_));
   fitAxes(chart, true);
 }
 
@@ -62,7 +56,7 @@ HeatMapLayer::HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Argument 
   }
   columns_ = xEdges_.size() - 1, rows_ = yEdges_.size() - 1;
   xData_ = xEdges_;
-  axis_.setData(finiteRange(z_));
+  axis_.setData(Range::of(z_));
   fitAxes(chart, false);
 }
 
@@ -96,7 +90,7 @@ Range HeatMapLayer::yRange() const {
   return {std::min(yEdges_.front(), yEdges_.back()), std::max(yEdges_.front(), yEdges_.back())};
 }
 
-Range HeatMapLayer::valueRange() const { return finiteRange(z_); }
+Range HeatMapLayer::valueRange() const { return Range::of(z_); }
 
 std::vector<HeatMapLayer::Cell> HeatMapLayer::cells(const Axis& x, const Axis& y) const {
   const bool swapped = chart_->swapsXY();
