@@ -237,11 +237,13 @@ std::vector<LegendEntry> ContourLayer::legendEntries(const Palette&) const {
 std::vector<ContourLayer::Line> ContourLayer::lines() const {
   std::vector<Line> all;
   const std::vector<double> levels = axis_.levels();
+  const Color color = majorColor_.value_or(borderColor_.value_or(Color{0x80000000}));
+  const double width = majorWidth_.value_or(lineWidth_.value_or(1));
   for (std::size_t i = 1; i + 1 < levels.size(); ++i)
-    all.push_back({levels[i], majorColor_, majorWidth_, contourFormat_.value_or(""), &contourLabels_});
+    all.push_back({levels[i], color, width, contourFormat_.value_or(""), &contourLabels_});
   if (minorColor_) {
     for (const double z : axis_.minorLevels())
-      all.push_back({z, *minorColor_, minorWidth_.value_or(majorWidth_), "", nullptr});
+      all.push_back({z, *minorColor_, minorWidth_.value_or(width), "", nullptr});
   }
   for (const Mark& mark : custom_) all.push_back({mark.value, mark.lineColor, mark.lineWidth, mark.text, &mark});
   return all;

@@ -76,9 +76,10 @@ class ContourLayer : public Layer {
   Series x_, y_, z_;
   bool isGrid_, isSmooth_ = false;
   mutable std::optional<contour::Mesh> mesh_;
-  Color majorColor_{0x80000000};
+  // Unless set, the layer's border colour and line width, and failing those a half-transparent black 1 pixel wide.
+  std::optional<Color> majorColor_;
   std::optional<Color> minorColor_;
-  double majorWidth_ = 1;
+  std::optional<double> majorWidth_;
   std::optional<double> minorWidth_;
   std::optional<double> minZ_, maxZ_;
   bool isExact_ = false, marksLevels_ = false;

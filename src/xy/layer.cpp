@@ -59,11 +59,13 @@ const Family& layerMembers() {
                     "Draws the layer in depth, xDepth to the right and yDepth up; in the Depth combine each data set "
                     "lies one depth and gap further back."),
           procedure("setLineWidth", {"w"},
-                    "Sets the width of the layer's lines, and of the edges of its bars and cells."),
+                    "Sets the width of the layer's lines, and of the edges of its bars and cells; on a contour layer, "
+                    "of its contour lines unless setContourWidth sets them."),
           procedure(
               "setBorderColor", {"color", {"raisedEffect", 0}},
               "Sets the edge of bars, boxes, areas and cells, and their effect; lines, price bars and arrows have "
-              "an edge of this colour a pixel wide on either side."),
+              "an edge of this colour a pixel wide on either side; a contour layer's contour lines take it unless "
+              "setContourColor sets them."),
           procedure("setLegend", {"m"},
                     "The order of the layer's legend entries: NormalLegend, ReverseLegend or NoLegend."),
           procedure("setDataCombineMethod", {"m"}, "How data sets combine: Overlay, Stack, Depth, Side or Percentage."),

@@ -240,6 +240,29 @@ TEST_F(Contour, BandsAndLinesFollowTheLevels) {
   EXPECT_EQ(picture.at(445, 30), 0xFFFFFFu) << "z near 8";
 }
 
+TEST_F(Contour, TheLayersBorderColourAndLineWidthDrawTheLinesUnlessTheirOwnAreSet) {
+  colorAxis("Axis.setLinearScale", {0, 7, 1, 0});
+  colorAxis("ColorAxis.setColorGradient", {false, List{0x000000, 0xFFFFFF}, -1, -1});
+  // The bands are grey, so only a line makes red stand above green. The line of level 1 crosses y = 0 at x = 1,
+  // half way across pixels 350 and 351; one pixel wide, it covers half of each.
+  const auto redness = [](const Pixels& picture, int x) {
+    return picture.red(x, 220) - static_cast<int>(picture.at(x, 220) >> 8 & 0xFF);
+  };
+  const auto isRed = [&](const Pixels& picture, int x) { return redness(picture, x) > 150; };
+  layer("Layer.setBorderColor", {0xFF0000});
+  Pixels picture = pixels();
+  EXPECT_GT(redness(picture, 350) + redness(picture, 351), 200);
+  EXPECT_FALSE(isRed(picture, 348)) << "1 pixel wide";
+  layer("Layer.setLineWidth", {9});
+  picture = pixels();
+  EXPECT_TRUE(isRed(picture, 347) && isRed(picture, 354)) << "9 pixels wide";
+  layer("ContourLayer.setContourColor", {0x0000FF, -1});
+  layer("ContourLayer.setContourWidth", {1, -1});
+  picture = pixels();
+  EXPECT_LT(redness(picture, 350) + redness(picture, 351), 50) << "the lines' own colour";
+  EXPECT_GT((picture.at(350, 220) & 0xFF) + (picture.at(351, 220) & 0xFF), 200u) << "blue";
+}
+
 TEST_F(Contour, AContinuousFillLeavesNoSeamsForTheBackgroundToShowThrough) {
   // Black to blue over a white plot area: wherever white blends in at the edge of a band, red rises above 0.
   colorAxis("ColorAxis.setColorGradient", {true, List{0x000000, 0x0000FF}, -1, -1});
