@@ -719,7 +719,8 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
   for (const std::size_t s : zOrder()) {
     const DataSet& set = dataSets_[s];
     const Color fill = set.symbolFill.value_or(set.color);
-    const Color edge = set.symbolEdge.value_or(painter.palette().brightened(fill, 0.7));
+    // A symbol without an edge colour of its own takes the layer's border colour, or a darker shade of its fill.
+    const Color edge = set.symbolEdge.value_or(borderColor_.value_or(painter.palette().brightened(fill, 0.7)));
     const Size plainSize{set.symbolSize.width, set.symbolSize.height};
     const auto drawOne = [&](Painter on, Point at, Size size) {
       if (!set.symbolPolygon.empty()) {
@@ -1216,7 +1217,7 @@ void Layer::paintInterLine(Painter painter) const {
       std::vector<Point> outline;
       for (std::size_t i = start; i <= end; ++i) outline.push_back(point(stops[i], traceAt(a.points, stops[i])));
       for (std::size_t i = end + 1; i-- > start;) outline.push_back(point(stops[i], traceAt(b.points, stops[i])));
-      painter.fill(Path::polygon(outline), *color);
+      painter.shape(Path::polygon(outline), *color, borderColor_.value_or(colors::transparent), lineWidth_.value_or(1));
     }
     start = end;
   }

@@ -63,9 +63,10 @@ const Family& layerMembers() {
                     "of its contour lines unless setContourWidth sets them."),
           procedure(
               "setBorderColor", {"color", {"raisedEffect", 0}},
-              "Sets the edge of bars, boxes, areas and cells, and their effect; lines, price bars and arrows have "
-              "an edge of this colour a pixel wide on either side; a contour layer's contour lines take it unless "
-              "setContourColor sets them."),
+              "Sets the edge of bars, boxes, areas, cells and the fills between lines, and their effect; lines, "
+              "price bars and arrows have an edge of this colour a pixel wide on either side, and symbols without "
+              "an edge colour of their own take it; a contour layer's contour lines take it unless setContourColor "
+              "sets them."),
           procedure("setLegend", {"m"},
                     "The order of the layer's legend entries: NormalLegend, ReverseLegend or NoLegend."),
           procedure("setDataCombineMethod", {"m"}, "How data sets combine: Overlay, Stack, Depth, Side or Percentage."),

@@ -129,6 +129,52 @@ TEST_F(Xy, AnInterLineLayerFillsBetweenALineAndAMarkInTwoColours) {
   EXPECT_EQ(picture.at(217, 125), 0x0000FFu);
 }
 
+// The fill begins at x = 91, where the line does, between y = 60 (the line at 80) and y = 120 (the mark).
+TEST_F(Xy, AnInterLineLayersBorderColourEdgesItsFill) {
+  plainPercentScale();
+  const Handle line = chart.part("XYChart.addLineLayer", {List{80, 80, 20, 20, 20}, 0x00FF00, "", 0});
+  const Handle mark = yAxis.part("Axis.addMark", {50, 0x808080, "", "", 8});
+  const Handle fill = chart.part("XYChart.addInterLineLayer",
+                                 {line("LineLayer.getLine", {0}), mark("Mark.getLine"), 0xFF0000, 0x0000FF});
+  // How far blue stands above red and green about the fill's left edge, between the red fill and the white.
+  const auto edgeBlue = [&] {
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    int bluest = 0;
+    for (int x = 86; x <= 96; ++x) {
+      const std::uint32_t at = picture.at(x, 90);
+      bluest = std::max(bluest, static_cast<int>(at & 0xFF) - static_cast<int>(std::max(at >> 16, at >> 8 & 0xFF)));
+    }
+    return bluest;
+  };
+  EXPECT_LE(edgeBlue(), 0) << "no edge";
+  fill("Layer.setBorderColor", {0x0000FF, 0});
+  EXPECT_GT(edgeBlue(), 120);
+}
+
+// A square of 15 pixels about (151, 120), where x is 1 of 0 to 4 across 400 pixels and y 50 of 0 to 100.
+TEST_F(Xy, SymbolsWithoutAnEdgeColourTakeTheLayersBorderColour) {
+  for (const bool hasOwnEdge : {true, false}) {
+    const Handle square = create("XYChart", {500, 260, 0xFFFFFF, transparent, 0});
+    square("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    square.part("XYChart.xAxis")("Axis.setLinearScale", {0, 4, 1, 0});
+    square.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    const Handle layer = square.part(
+        "XYChart.addScatterLayer", {List{1}, List{50}, "", 1, 15, 0xFF0000, hasOwnEdge ? Value(0xFF0000) : automatic});
+    const auto blueInRow = [&] {
+      const Pixels picture = pixelsOfBmp(square("BaseChart.makeChart2", {4}).bytes());
+      int blue = 0;
+      for (int x = 130; x < 172; ++x) blue += (picture.at(x, 120) & 0xFF) > 150 && picture.red(x, 120) < 100;
+      return blue;
+    };
+    EXPECT_EQ(blueInRow(), 0);
+    layer("Layer.setBorderColor", {0x0000FF, 0});
+    if (hasOwnEdge)
+      EXPECT_EQ(blueInRow(), 0) << "the data set's own edge colour holds";
+    else
+      EXPECT_GE(blueInRow(), 2) << "an edge on either side";
+  }
+}
+
 TEST_F(Xy, GapsAreBridgedOnlyWithAGapColour) {
   plainPercentScale();
   const List data{50, 50, noValue, 50, 50};
