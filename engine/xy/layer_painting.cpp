@@ -1,0 +1,527 @@
+// How a layer of an XY chart draws itself: bars, lines and areas, depth, symbols, labels and the fills between lines.
+#include "xy/layer.h"
+
+#include "core/recycled.h"
+#include "paint/box_style.h"
+#include "paint/symbol.h"
+#include "xy/axis.h"
+#include "xy/mark.h"
+#include "xy/xy_chart.h"
+
+namespace vizire {
+namespace {
+
+// Beyond this many points, a data set's symbols are stamped from one picture.
+constexpr std::size_t stampedSymbols = 256;
+
+}  // namespace
+
+void Layer::paintDepthFaces(Painter painter, const Rect& box, Point shift, Color side, Color top, Color edge) {
+  painter.shape(Path::polygon({{box.right, box.top},
+                               {box.right, box.bottom},
+                               Point{box.right, box.bottom} + shift,
+                               Point{box.right, box.top} + shift}),
+                side, edge);
+  painter.shape(Path::polygon({{box.left, box.top},
+                               {box.right, box.top},
+                               Point{box.right, box.top} + shift,
+                               Point{box.left, box.top} + shift}),
+                top, edge);
+}
+
+Path Layer::ribbonOf(std::span<const Point> line, Point shift) {
+  Path ribbon;
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    const Point a = line[i], b = line[i + 1];
+    if (isGap(a) || isGap(b)) continue;
+    const Point along = b - a;
+    const double turn = along.x * shift.y - along.y * shift.x;
+    if (turn == 0) continue;
+    const std::array<Point, 4> quad{a, b, b + shift, a + shift};
+    ribbon.moveTo(quad[0]);
+    for (std::size_t corner = 1; corner < 4; ++corner) ribbon.lineTo(quad[turn > 0 ? corner : 4 - corner]);
+    ribbon.close();
+  }
+  return ribbon;
+}
+
+void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
+                      const std::vector<std::vector<PlacedPoint>>& points) const {
+  const double subWidth = subBarWidth(x);
+  for (const std::size_t s : zOrder()) {
+    const DataSet& set = dataSets_[s];
+    const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
+    // A line width is the width of the bars' edges.
+    const double edgeWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
+    for (const PlacedPoint& point : points[s]) {
+      const double center = point.category + sideOffset(x, s);
+      Rect bar = barRect(center, subWidth, point.basePixel, point.valuePixel);
+      if (bar.height() < 1 && point.value != 0) bar.top = bar.bottom - 1;
+      if (bar.width() < 1 && point.value != 0) bar.right = bar.left + 1;
+      if (depthX_ > 0 || depthY_ > 0) {
+        const Point shift{depthX_, -depthY_};
+        // The faces in depth take the shadow colour where the data set has one.
+        const Color shade = set.shadowColor.value_or(set.color);
+        const Color side = painter.palette().brightened(shade, set.shadowColor ? 1 : 0.75),
+                    top = painter.palette().brightened(shade, set.shadowColor ? 1.1 : 1.15);
+        paintDepthFaces(painter, bar, shift, side, top, set.shadowEdgeColor.value_or(edge));
+      }
+      const bool rises = point.value >= 0;
+      const auto shaped = itemShapes_.find({static_cast<int>(s), static_cast<int>(point.item)});
+      const auto forSet = itemShapes_.find({static_cast<int>(s), -1});
+      const std::optional<ShapeCode> shape = shaped != itemShapes_.end()   ? shaped->second
+                                             : forSet != itemShapes_.end() ? forSet->second
+                                                                           : barShape_;
+      const auto polygon = [&]() -> const std::vector<Point>* {
+        for (const std::pair<int, int>& key : {std::pair(static_cast<int>(s), static_cast<int>(point.item)),
+                                               std::pair(static_cast<int>(s), -1), std::pair(-1, -1)}) {
+          if (const auto found = itemPolygons_.find(key); found != itemPolygons_.end()) return &found->second;
+        }
+        return nullptr;
+      }();
+      if (polygon) {
+        // Unit y runs up from the base, whichever way the bar grows.
+        const bool swapped = swapsXY(), rises = point.value >= 0;
+        std::vector<Point> corners;
+        for (const Point& unit : *polygon) {
+          const double along = rises ? unit.y : 1 - unit.y;
+          corners.push_back(swapped ? Point{bar.left + along * bar.width(), bar.top + unit.x * bar.height()}
+                                    : Point{bar.left + unit.x * bar.width(), bar.bottom - along * bar.height()});
+        }
+        painter.shape(Path::polygon(corners), set.color, edge, edgeWidth);
+        continue;
+      }
+      if (shape && shape->kind != ShapeCode::Square) {
+        painter.shape(symbolPath(*shape, bar.center(), bar.size()), set.color, edge, edgeWidth);
+        continue;
+      }
+      BoxStyle style{set.color, edge, effect_, barCorners_, edgeWidth};
+      paintBox(painter, bar, style,
+               swapsXY() ? (rises ? Alignment::Right : Alignment::Left) : (rises ? Alignment::Top : Alignment::Bottom));
+    }
+  }
+}
+
+void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis&) const {
+  for (const std::size_t s : zOrder()) {
+    const DataSet& set = dataSets_[s];
+    const double width = set.lineWidth.value_or(lineWidth_.value_or(kind_ == Kind::Area ? 0 : 1));
+    // An edge round an area, or on either side of a line; the faces in depth take the shadow colour where the data set
+    // has one, as a bar's do.
+    const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
+    const Color shade = set.shadowColor.value_or(set.color);
+    const Color side = painter.palette().brightened(shade, set.shadowColor ? 1 : 0.75),
+                top = painter.palette().brightened(shade, set.shadowColor ? 1.1 : 1.15);
+    // A gap breaks the line, and the area under it.
+    std::vector<std::vector<const PlacedPoint*>> runs(1);
+    for (const PlacedPoint& point : points[s]) {
+      if (point.followsGap && !runs.back().empty()) runs.emplace_back();
+      runs.back().push_back(&point);
+    }
+    std::erase_if(runs, [](const auto& run) { return run.empty(); });
+    const auto baseOf = [&](const PlacedPoint& point) {
+      return swapsXY() ? Point{point.basePixel, point.at.y} : Point{point.at.x, point.basePixel};
+    };
+    // Across a gap: a fill down to the base for areas, a line of its own for lines.
+    for (std::size_t r = 0; r + 1 < runs.size(); ++r) {
+      const PlacedPoint &before = *runs[r].back(), &after = *runs[r + 1].front();
+      if (kind_ == Kind::Area && gapFill_)
+        painter.fill(Path::polygon({before.at, after.at, baseOf(after), baseOf(before)}), *gapFill_);
+      if (kind_ != Kind::Area && gapLine_) {
+        std::vector<Point> bridge{before.at};
+        if (kind_ == Kind::StepLine) stepTo(bridge, after.at);
+        bridge.push_back(after.at);
+        painter.strokeRound(Path::polyline(bridge), *gapLine_, gapWidth_.value_or(width));
+      }
+    }
+    for (const auto& run : runs) {
+      std::vector<Point> line;
+      for (const PlacedPoint* point : run) {
+        if (kind_ == Kind::StepLine && !line.empty()) stepTo(line, point->at);
+        line.push_back(point->at);
+      }
+      const Path drawn =
+          kind_ == Kind::Spline ? splinePath(line, tension_, monotonicity_) : Path::polyline(decimated(line));
+      // In depth, the line sweeps a band back to the depth behind it, and an area has a top and a right end there.
+      if (hasDepth() && line.size() > 1) {
+        std::vector<Point> traced;
+        drawn.flatten(
+            [&](std::span<const Point> part, bool) { traced.insert(traced.end(), part.begin(), part.end()); });
+        const bool isArea = kind_ == Kind::Area;
+        if (isArea) {
+          const std::array end{baseOf(*run.back()), line.back()};
+          painter.fill(ribbonOf(end, depthShift()), side);
+        }
+        painter.fill(ribbonOf(traced, depthShift()), isArea ? top : side);
+      }
+      if (kind_ == Kind::Area && run.size() > 1) {
+        std::vector<Point> outline = line;
+        for (auto point = run.rbegin(); point != run.rend(); ++point) outline.push_back(baseOf(**point));
+        painter.shape(Path::polygon(outline), set.color, edge);
+      }
+      if (kind_ != Kind::Area && edge != colors::transparent && width > 0 && line.size() > 1)
+        painter.strokeRound(drawn, edge, width + 2);
+      if (width > 0 && line.size() > 1) painter.strokeRound(drawn, set.color, width);
+    }
+  }
+}
+
+// A symbol's size along one axis from its z value: pixels, axis units about the point, or the other end point.
+double Layer::scaledSize(const Axis& axis, double from, double z, int scaleType) const {
+  if (scaleType == 0) return std::abs(z);
+  if (scaleType == 3) return std::abs(axis.pixelOf(z) - axis.pixelOf(from));
+  return std::abs(axis.pixelOf(from + z / 2) - axis.pixelOf(from - z / 2));
+}
+
+void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
+                         const std::vector<std::vector<PlacedPoint>>& points) const {
+  for (const std::size_t s : zOrder()) {
+    const DataSet& set = dataSets_[s];
+    const Color fill = set.symbolFill.value_or(set.color);
+    // A symbol without an edge colour of its own takes the layer's border colour, or a darker shade of its fill.
+    const Color edge = set.symbolEdge.value_or(borderColor_.value_or(painter.palette().brightened(fill, 0.7)));
+    const Size plainSize{set.symbolSize.width, set.symbolSize.height};
+    const auto drawOne = [&](Painter on, Point at, Size size) {
+      if (!set.symbolPolygon.empty()) {
+        std::vector<Point> corners;
+        for (const Point& corner : set.symbolPolygon)
+          corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
+        on.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
+      } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
+        paintSymbol(on, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
+      }
+    };
+    // Many symbols all alike are drawn once and stamped at each point's pixel, at most half a pixel from where
+    // each would be drawn alone, and far sooner.
+    const bool hasShape = !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
+    if (!hasSymbolScale_ && !set.symbolImage && hasShape && points[s].size() > stampedSymbols) {
+      const double side =
+          2 * std::ceil((std::max(plainSize.width, plainSize.height) + set.symbolEdgeWidth + 2) / 2) + 1;
+      const Point middle{std::floor(side / 2) + 0.5, std::floor(side / 2) + 0.5};
+      const Picture mark =
+          makePicture({side, side}, painter.theme(), [&](Painter on) { drawOne(on, middle, plainSize); });
+      std::vector<Point> centers;
+      centers.reserve(points[s].size());
+      for (const PlacedPoint& point : points[s]) centers.push_back(point.at + set.symbolOffset);
+      painter.stamp(mark, std::move(centers));
+      continue;
+    }
+    for (const PlacedPoint& point : points[s]) {
+      Size size = plainSize;
+      Point at = point.at + set.symbolOffset;
+      if (hasSymbolScale_) {
+        // A size along the x axis from zDataX, along the y axis from zDataY or the same as along x.
+        const double zx = dataAt(zX_, point.item), zy = zY_.empty() ? gap : dataAt(zY_, point.item);
+        if (isGap(zx)) continue;
+        const Axis& xSide = scaleX_ == 2 ? y : x;
+        const double alongX = scaledSize(xSide, scaleX_ == 2 ? point.top : point.x, zx, scaleX_);
+        double alongY = alongX;
+        Point shift;
+        if (scaleX_ == 3) shift.x = (x.pixelOf(zx) - x.pixelOf(point.x)) / 2;
+        if (!zY_.empty()) {
+          if (isGap(zy)) continue;
+          const Axis& ySide = scaleY_ == 1 ? x : y;
+          alongY = scaledSize(ySide, scaleY_ == 1 ? point.x : point.top, zy, scaleY_);
+          if (scaleY_ == 3) shift.y = (y.pixelOf(zy) - y.pixelOf(point.top)) / 2;
+        }
+        const bool swapped = swapsXY();
+        size = swapped ? Size{alongY, alongX} : Size{alongX, alongY};
+        at = at + (swapped ? Point{shift.y, shift.x} : shift);
+      }
+      if (set.symbolImage) {
+        painter.picture(set.symbolImage, Rect::at(at, set.symbolImage.size, Alignment::Center).topLeft());
+      } else {
+        drawOne(painter, at, size);
+      }
+    }
+  }
+}
+
+void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
+                  const Theme& theme) const {
+  // A fast line with no marks on its points needs only what shows in each pixel column.
+  const bool marksPoints = labelFormat_ || !customLabels_.empty() || aggregateFormat_ || !customTotals_.empty() ||
+                           !groupLabels_.empty() ||
+                           std::any_of(dataSets_.begin(), dataSets_.end(), [](const DataSet& set) {
+                             return set.labelFormat || set.symbolImage || !set.symbolPolygon.empty() ||
+                                    (set.symbol && set.symbol->kind != ShapeCode::None);
+                           });
+  auto points = place(x, y, isFast_ && kind_ == Kind::Line && !marksPoints);
+  const Painter painter(stack, z, theme);
+  painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
+    if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
+    if (kind_ == Kind::InterLine) paintInterLine(inside);
+    if (kind_ == Kind::Special) paintMarks(inside, x, y, points);
+    if (kind_ != Kind::Bar && kind_ != Kind::Scatter && kind_ != Kind::InterLine && kind_ != Kind::Special)
+      paintLines(inside, points, y);
+  });
+  paintSymbols(painter, x, y, points);
+  paintLabels(painter, x, points);
+  for (auto& set : points) Recycled<PlacedPoint>::give(std::move(set));
+}
+
+// Above a point or the end of a bar, or below where the value is negative.
+double Layer::symbolClearance(const DataSet& set, bool across) const {
+  if (hasSymbolScale_) return 0;  // a label sits within a bubble
+  if (set.symbolImage) return (across ? set.symbolImage.size.width : set.symbolImage.size.height) / 2;
+  const bool hasShape = !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
+  if (!hasShape) return 0;
+  return ((across ? set.symbolSize.width : set.symbolSize.height) + set.symbolEdgeWidth) / 2;
+}
+
+void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const {
+  const Notation& notation = chart_->theme().notation;
+  // Most layers have no labels at all, and a long line should not pay for looking.
+  const bool labelsPoints =
+      labelFormat_ || !customLabels_.empty() ||
+      std::any_of(dataSets_.begin(), dataSets_.end(), [](const DataSet& set) { return set.labelFormat.has_value(); });
+  const bool labelsTotals = aggregateFormat_ || !customTotals_.empty();
+  std::map<std::size_t, std::pair<double, PlacedPoint>> totals;
+  for (const auto& placed : points) {
+    if (!labelsPoints && !labelsTotals) break;
+    for (const PlacedPoint& point : placed) {
+      const DataSet& set = dataSets_[point.dataSet];
+      if (labelsTotals) {
+        auto& [total, top] = totals.try_emplace(point.item, 0.0, point).first->second;
+        total += point.value;
+        if (point.top >= top.top) top = point;
+      }
+      if (!labelsPoints) continue;
+      const auto custom = customLabels_.find({static_cast<int>(point.dataSet), static_cast<int>(point.item)});
+      const bool isCustom = custom != customLabels_.end();
+      const std::optional<std::string>& format = isCustom          ? custom->second.text
+                                                 : set.labelFormat ? set.labelFormat
+                                                                   : labelFormat_;
+      if (!format) continue;
+      const bool isSmall =
+          (kind_ == Kind::Bar || kind_ == Kind::Area) && std::abs(point.valuePixel - point.basePixel) < minLabelSize_;
+      if (isSmall && !isCustom) continue;
+      const TextBox& style = isCustom ? custom->second.style : set.labelFormat ? set.labelStyle : labelStyle_;
+      const std::string expanded = expand(*format, fieldsOf(x, point), notation);
+      const bool below = point.value < 0, swapped = swapsXY();
+      const double beside = sideOffset(x, point.dataSet), away = 3 + symbolClearance(set, swapped);
+      const Point anchor =
+          point.at + (swapped ? Point{below ? -away : away, beside} : Point{beside, below ? away : -away});
+      const Alignment side =
+          swapped ? (below ? Alignment::Right : Alignment::Left) : (below ? Alignment::Top : Alignment::Bottom);
+      if (isCustom) {
+        // A label of its own is a whole box, with what the client set of it.
+        TextBox box = custom->second.style;
+        box.text = expanded;
+        const Rect place = Rect::at(anchor, box.size(), side);
+        box.paint(painter, place);
+        custom->second.style.setPlace(place);
+        continue;
+      }
+      const TextBlock text(chart_->theme(), expanded, style.style);
+      text.draw(painter, Rect::at(anchor, text.size(), side).topLeft());
+    }
+  }
+  for (const auto& [item, entry] : totals) {
+    const auto custom = customTotals_.find({-1, static_cast<int>(item)});
+    if (!aggregateFormat_ && custom == customTotals_.end()) continue;
+    const auto& [total, top] = entry;
+    PlacedPoint sum = top;
+    sum.value = total;
+    const bool isCustom = custom != customTotals_.end();
+    const std::string expanded = expand(isCustom ? custom->second.text : *aggregateFormat_, fieldsOf(x, sum), notation);
+    const bool swapped = swapsXY();
+    if (isCustom) {
+      TextBox box = custom->second.style;
+      box.text = expanded;
+      const Rect place = Rect::at(top.at + (swapped ? Point{3, 0} : Point{0, -3}), box.size(),
+                                  swapped ? Alignment::Left : Alignment::Bottom);
+      box.paint(painter, place);
+      custom->second.style.setPlace(place);
+      continue;
+    }
+    const TextBlock text(chart_->theme(), expanded, aggregateStyle_.style);
+    text.draw(painter, Rect::at(top.at + (swapped ? Point{3, 0} : Point{0, -3}), text.size(),
+                                swapped ? Alignment::Left : Alignment::Bottom)
+                           .topLeft());
+  }
+  // Group labels over the top of their group's stack.
+  for (const auto& [key, custom] : groupLabels_) {
+    const auto [group, item] = key;
+    const PlacedPoint* top = nullptr;
+    for (const auto& placed : points) {
+      for (const PlacedPoint& point : placed) {
+        if (point.item == static_cast<std::size_t>(item) && dataSets_[point.dataSet].group == group &&
+            (!top || point.top > top->top))
+          top = &point;
+      }
+    }
+    if (!top) continue;
+    PlacedPoint sum = *top;
+    sum.value = top->top - baseLine_;
+    TextBox box = custom.style;
+    box.text = expand(custom.text, fieldsOf(x, sum), notation);
+    const bool swapped = swapsXY();
+    const double beside = sideOffset(x, top->dataSet);
+    const Rect place = Rect::at(top->at + (swapped ? Point{3, beside} : Point{beside, -3}), box.size(),
+                                swapped ? Alignment::Left : Alignment::Bottom);
+    box.paint(painter, place);
+    custom.style.setPlace(place);
+  }
+}
+
+void Layer::stepTo(std::vector<Point>& line, Point next) const {
+  const bool swapped = swapsXY();
+  const Point last = line.back();
+  // Along the x axis and along the y axis, whichever way they run.
+  const auto at = [&](double along, double value) { return swapped ? Point{value, along} : Point{along, value}; };
+  const double lastAlong = swapped ? last.y : last.x, nextAlong = swapped ? next.y : next.x;
+  const double lastValue = swapped ? last.x : last.y, nextValue = swapped ? next.x : next.y;
+  if (stepAlign_ == Alignment::Left) {
+    line.push_back(at(nextAlong, lastValue));
+  } else if (stepAlign_ == Alignment::Right) {
+    line.push_back(at(lastAlong, nextValue));
+  } else {
+    const double middle = (lastAlong + nextAlong) / 2;
+    line.push_back(at(middle, lastValue));
+    line.push_back(at(middle, nextValue));
+  }
+}
+
+// Where a column of pixels holds many points, its first, lowest, highest and last look the same as all of them.
+std::vector<Point> Layer::decimated(const std::vector<Point>& line) const {
+  const bool swapped = swapsXY();
+  const Rect& area = chart_->getPlotArea().place;
+  const double columns = std::max(swapped ? area.height() : area.width(), 1.0);
+  if (!isFast_ || static_cast<double>(line.size()) < 4 * columns) return line;
+  std::vector<Point> kept;
+  const auto along = [&](const Point& p) { return swapped ? p.y : p.x; };
+  const auto value = [&](const Point& p) { return swapped ? p.x : p.y; };
+  for (std::size_t start = 0; start < line.size();) {
+    const double column = std::floor(along(line[start]));
+    std::size_t end = start, low = start, high = start;
+    while (end < line.size() && std::floor(along(line[end])) == column) {
+      if (value(line[end]) < value(line[low])) low = end;
+      if (value(line[end]) > value(line[high])) high = end;
+      ++end;
+    }
+    std::array<std::size_t, 4> picks{start, std::min(low, high), std::max(low, high), end - 1};
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+      if (i == 0 || picks[i] != picks[i - 1]) kept.push_back(line[picks[i]]);
+    }
+    start = end;
+  }
+  return kept;
+}
+
+Layer::Trace Layer::traceOf(const Object& line) const {
+  const bool swapped = swapsXY();
+  const auto flip = [&](Point p) { return swapped ? Point{p.y, p.x} : p; };
+  Trace trace;
+  if (const auto* mark = dynamic_cast<const Mark*>(&line)) {
+    const Rect& area = chart_->getPlotArea().place;
+    const double value = mark->axis->pixelOf(mark->value);
+    trace.points = swapped ? std::vector<Point>{{area.top, value}, {area.bottom, value}}
+                           : std::vector<Point>{{area.left, value}, {area.right, value}};
+    return trace;
+  }
+  const auto& data = dynamic_cast<const DataLine&>(line);
+  const Layer& layer = *data.layer;
+  if (const std::optional<std::vector<Point>> drawn = layer.drawnLine(data.dataSet)) {
+    for (const Point& p : *drawn) trace.points.push_back(flip(p));
+    std::sort(trace.points.begin(), trace.points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+    return trace;
+  }
+  const auto placed = layer.place(chart_->xAxis(), chart_->yAxisOf(layer));
+  if (data.dataSet >= placed.size()) return trace;
+  std::size_t expected = 0;
+  std::vector<Point> run;
+  const auto finish = [&] {
+    if (run.empty()) return;
+    if (!trace.points.empty()) trace.gaps.push_back({trace.points.back().x, flip(run.front()).x});
+    if (layer.kind_ == Kind::Spline && run.size() > 2) {
+      splinePath(run, layer.tension_, layer.monotonicity_).flatten([&](std::span<const Point> points, bool) {
+        for (const Point& p : points) trace.points.push_back(flip(p));
+      });
+    } else {
+      for (const Point& p : run) trace.points.push_back(flip(p));
+    }
+    run.clear();
+  };
+  for (const PlacedPoint& point : placed[data.dataSet]) {
+    if (point.item != expected) finish();
+    if (layer.kind_ == Kind::StepLine && !run.empty()) layer.stepTo(run, point.at);
+    run.push_back(point.at);
+    expected = point.item + 1;
+  }
+  finish();
+  // Lines that run right to left are walked the other way.
+  if (trace.points.size() > 1 && trace.points.front().x > trace.points.back().x) {
+    std::reverse(trace.points.begin(), trace.points.end());
+    for (Range& gap : trace.gaps) gap = {std::min(gap.low, gap.high), std::max(gap.low, gap.high)};
+  }
+  return trace;
+}
+
+namespace {
+
+// The value pixel of a trace at a position along it, by straight lines between its points.
+double traceAt(const std::vector<Point>& points, double along) {
+  const auto after =
+      std::upper_bound(points.begin(), points.end(), along, [](double u, const Point& p) { return u < p.x; });
+  if (after == points.begin()) return points.front().y;
+  if (after == points.end()) return points.back().y;
+  const Point &b = *after, &a = *(after - 1);
+  return b.x > a.x ? a.y + (b.y - a.y) * (along - a.x) / (b.x - a.x) : b.y;
+}
+
+}  // namespace
+
+// Fills between two lines, one colour where the first is above the second and another where it is below.
+void Layer::paintInterLine(Painter painter) const {
+  if (!line1_ || !line2_) return;
+  const Trace a = traceOf(*line1_), b = traceOf(*line2_);
+  if (a.points.size() < 2 || b.points.size() < 2) return;
+  const double low = std::max(a.points.front().x, b.points.front().x),
+               high = std::min(a.points.back().x, b.points.back().x);
+  if (!(low < high)) return;
+  std::vector<double> stops{low, high};
+  for (const Trace* trace : {&a, &b}) {
+    for (const Point& p : trace->points) {
+      if (p.x > low && p.x < high) stops.push_back(p.x);
+    }
+  }
+  std::sort(stops.begin(), stops.end());
+  stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+  // Where the lines cross, the colour changes.
+  for (std::size_t i = 0, count = stops.size(); i + 1 < count; ++i) {
+    const double d0 = traceAt(a.points, stops[i]) - traceAt(b.points, stops[i]),
+                 d1 = traceAt(a.points, stops[i + 1]) - traceAt(b.points, stops[i + 1]);
+    if (d0 * d1 < 0) stops.push_back(stops[i] + (stops[i + 1] - stops[i]) * d0 / (d0 - d1));
+  }
+  std::sort(stops.begin(), stops.end());
+  // Larger values lie at smaller pixels on an upright axis that runs the usual way.
+  const Axis& y = chart_->yAxisOf(*this);
+  const bool valuesFall = y.pixelOf(y.range().high) < y.pixelOf(y.range().low);
+  const bool swapped = swapsXY();
+  const auto inGap = [](const Trace& trace, double along) {
+    return std::any_of(trace.gaps.begin(), trace.gaps.end(),
+                       [&](const Range& gap) { return along > gap.low && along < gap.high; });
+  };
+  const auto colorAt = [&](double along) -> std::optional<Color> {
+    const double difference = traceAt(a.points, along) - traceAt(b.points, along);
+    const bool above = valuesFall ? difference < 0 : difference > 0;
+    if (inGap(a, along) || inGap(b, along)) return above ? gapInter12_ : gapInter21_;
+    return above ? color12_ : color21_;
+  };
+  const auto point = [&](double along, double value) { return swapped ? Point{value, along} : Point{along, value}; };
+  for (std::size_t start = 0; start + 1 < stops.size();) {
+    const std::optional<Color> color = colorAt((stops[start] + stops[start + 1]) / 2);
+    std::size_t end = start + 1;
+    while (end + 1 < stops.size() && colorAt((stops[end] + stops[end + 1]) / 2) == color) ++end;
+    if (color && *color != colors::transparent) {
+      std::vector<Point> outline;
+      for (std::size_t i = start; i <= end; ++i) outline.push_back(point(stops[i], traceAt(a.points, stops[i])));
+      for (std::size_t i = end + 1; i-- > start;) outline.push_back(point(stops[i], traceAt(b.points, stops[i])));
+      painter.shape(Path::polygon(outline), *color, borderColor_.value_or(colors::transparent), lineWidth_.value_or(1));
+    }
+    start = end;
+  }
+}
+
+}  // namespace vizire
