@@ -94,6 +94,14 @@ Size TextBox::size(const TextBlock& block) const {
           height.value_or(block.isEmpty() ? 0 : own.height + margins.top + margins.bottom)};
 }
 
+void TextBox::paintWith(std::string shown, Painter painter, Point anchor, Alignment side) const {
+  TextBox box = *this;
+  box.text = std::move(shown);
+  const Rect place = Rect::at(anchor, box.size(), side);
+  box.paint(painter, place);
+  setPlace(place);
+}
+
 void TextBox::paint(Painter painter, const Rect& rect, Margins inset) const {
   const TextBlock text = block();
   paintBackground(painter, rect);

@@ -99,6 +99,9 @@ class TextBox : public Box {
   Rect placeAt(Point anchor) const { return Rect::at(anchor, size(), alignment); }
   // `inset` keeps the text further from the edges than the margins do.
   void paint(Painter painter, const Rect& rect, Margins inset = {}) const;
+  // Draws this box with another text, its `side` at the anchor, and keeps where it went as its place: a data label
+  // that the client set up as a box of its own.
+  void paintWith(std::string shown, Painter painter, Point anchor, Alignment side) const;
 
   const Theme& theme() const { return *theme_; }
 

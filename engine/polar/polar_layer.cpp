@@ -245,11 +245,7 @@ void PolarLayer::paintLabels(Painter painter, const std::vector<PolarPoint>& poi
     const Alignment side = anchorFor(out);
     const std::string text = expand(*format, fieldsOf(point), notation);
     if (isCustom) {
-      TextBox box = custom->second.style;
-      box.text = text;
-      const Rect place = Rect::at(anchor, box.size(), side);
-      box.paint(painter, place);
-      custom->second.style.setPlace(place);
+      custom->second.style.paintWith(text, painter, anchor, side);
       continue;
     }
     const TextBlock block(chart_->theme(), text, points_.labelStyle.style);

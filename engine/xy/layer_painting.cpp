@@ -306,11 +306,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
           swapped ? (below ? Alignment::Right : Alignment::Left) : (below ? Alignment::Top : Alignment::Bottom);
       if (isCustom) {
         // A label of its own is a whole box, with what the client set of it.
-        TextBox box = custom->second.style;
-        box.text = expanded;
-        const Rect place = Rect::at(anchor, box.size(), side);
-        box.paint(painter, place);
-        custom->second.style.setPlace(place);
+        custom->second.style.paintWith(expanded, painter, anchor, side);
         continue;
       }
       const TextBlock text(chart_->theme(), expanded, style.style);
@@ -327,12 +323,8 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
     const std::string expanded = expand(isCustom ? custom->second.text : *aggregateFormat_, fieldsOf(x, sum), notation);
     const bool swapped = swapsXY();
     if (isCustom) {
-      TextBox box = custom->second.style;
-      box.text = expanded;
-      const Rect place = Rect::at(top.at + (swapped ? Point{3, 0} : Point{0, -3}), box.size(),
-                                  swapped ? Alignment::Left : Alignment::Bottom);
-      box.paint(painter, place);
-      custom->second.style.setPlace(place);
+      custom->second.style.paintWith(expanded, painter, top.at + (swapped ? Point{3, 0} : Point{0, -3}),
+                                     swapped ? Alignment::Left : Alignment::Bottom);
       continue;
     }
     const TextBlock text(chart_->theme(), expanded, aggregateStyle_.style);
@@ -354,14 +346,11 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
     if (!top) continue;
     PlacedPoint sum = *top;
     sum.value = top->top - baseLine_;
-    TextBox box = custom.style;
-    box.text = expand(custom.text, fieldsOf(x, sum), notation);
     const bool swapped = swapsXY();
     const double beside = sideOffset(x, top->dataSet);
-    const Rect place = Rect::at(top->at + (swapped ? Point{3, beside} : Point{beside, -3}), box.size(),
-                                swapped ? Alignment::Left : Alignment::Bottom);
-    box.paint(painter, place);
-    custom.style.setPlace(place);
+    custom.style.paintWith(expand(custom.text, fieldsOf(x, sum), notation), painter,
+                           top->at + (swapped ? Point{3, beside} : Point{beside, -3}),
+                           swapped ? Alignment::Left : Alignment::Bottom);
   }
 }
 
