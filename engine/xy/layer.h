@@ -47,6 +47,8 @@ class DataSet : public Object {
   std::string getLegendIcon() const;
   // Symbols drawn this many pixels right and down of their points.
   void setSymbolOffset(double offsetX, double offsetY) { symbolOffset = {offsetX, offsetY}; }
+  // Draws the symbol's polygon or shape about a point, `size` across; a symbol picture is the caller's to draw.
+  void paintShape(Painter painter, Point at, Size size, Color fill, Color edge) const;
 
   Series data;
   Color color;

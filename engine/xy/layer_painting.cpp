@@ -16,6 +16,17 @@ constexpr std::size_t stampedSymbols = 256;
 
 }  // namespace
 
+void DataSet::paintShape(Painter painter, Point at, Size size, Color fill, Color edge) const {
+  if (!symbolPolygon.empty()) {
+    std::vector<Point> corners;
+    for (const Point& corner : symbolPolygon)
+      corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
+    painter.shape(Path::polygon(corners), fill, edge, symbolEdgeWidth);
+  } else if (symbol && symbol->kind != ShapeCode::None) {
+    paintSymbol(painter, *symbol, at, size, fill, edge, symbolEdgeWidth);
+  }
+}
+
 void Layer::paintDepthFaces(Painter painter, const Rect& box, Point shift, Color side, Color top, Color edge) {
   painter.shape(Path::polygon({{box.right, box.top},
                                {box.right, box.bottom},
@@ -181,16 +192,7 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
     // A symbol without an edge colour of its own takes the layer's border colour, or a darker shade of its fill.
     const Color edge = set.symbolEdge.value_or(borderColor_.value_or(painter.palette().brightened(fill, 0.7)));
     const Size plainSize{set.symbolSize.width, set.symbolSize.height};
-    const auto drawOne = [&](Painter on, Point at, Size size) {
-      if (!set.symbolPolygon.empty()) {
-        std::vector<Point> corners;
-        for (const Point& corner : set.symbolPolygon)
-          corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
-        on.shape(Path::polygon(corners), fill, edge, set.symbolEdgeWidth);
-      } else if (set.symbol && set.symbol->kind != ShapeCode::None) {
-        paintSymbol(on, *set.symbol, at, size, fill, edge, set.symbolEdgeWidth);
-      }
-    };
+    const auto drawOne = [&](Painter on, Point at, Size size) { set.paintShape(on, at, size, fill, edge); };
     // Many symbols all alike are drawn once and stamped at each point's pixel, at most half a pixel from where
     // each would be drawn alone, and far sooner.
     const bool hasShape = !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
