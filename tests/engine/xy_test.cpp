@@ -788,18 +788,24 @@ TEST_F(Xy, ALayerWithAnAreaOfItsOwnIsDrawnThereOnTheChartsScales) {
   EXPECT_NE(errorOf([&] { bars("Layer.setSize", {0, 0, 0, 10, false}); }), "");
 }
 
+// Navy circles 9 pixels across at the points, on a chart of 500 by 300 whose x and y run from 0 to 100 across the
+// plot area of 401 by 201 pixels from (50, 20).
+Pixels navyCircles(const List& xs, const List& ys) {
+  const Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+  chart.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+  chart("XYChart.addScatterLayer", {xs, ys, "", 2, 9, 0x000080, 0x000080});
+  return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+}
+
 TEST_F(Xy, ManySymbolsAlikeLookAsOneDoes) {
   // The ink of a 15-pixel window about (250, 120) of a chart with circles 9 pixels across at (v, v), and at (10, 10)
   // as many times as asked: how many pixels, and their middle.
   const auto inkOf = [](double v, int others) {
     List xs(others, Value(10));
     xs.push_back(v);
-    const Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
-    chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
-    chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
-    chart.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
-    chart("XYChart.addScatterLayer", {xs, xs, "", 2, 9, 0x000080, 0x000080});
-    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    const Pixels picture = navyCircles(xs, xs);
     double count = 0, sumX = 0, sumY = 0;
     for (int y = 113; y <= 127; ++y) {
       for (int x = 243; x <= 257; ++x) {
@@ -826,12 +832,7 @@ TEST_F(Xy, StampedSymbolsKeepEveryRowAndStopAtThePictureEdge) {
   const auto inkOf = [](double x, double y, int others) {
     List xs(others, Value(10)), ys(others, Value(10));
     xs.push_back((x - 50) / 4), ys.push_back((220 - y) / 2);
-    const Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
-    chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
-    chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
-    chart.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
-    chart("XYChart.addScatterLayer", {xs, ys, "", 2, 9, 0x000080, 0x000080});
-    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    const Pixels picture = navyCircles(xs, ys);
     std::set<int> columns, rows;
     for (int row = std::max(static_cast<int>(y) - 7, 0); row <= std::min(static_cast<int>(y) + 7, 299); ++row) {
       for (int column = std::max(static_cast<int>(x) - 7, 0); column <= std::min(static_cast<int>(x) + 7, 499);
