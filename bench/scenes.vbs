@@ -62,25 +62,18 @@ Function Bars()
   Set Bars = c
 End Function
 
-Function Lines()
-  Set c = Frame("Lines, 3 x 1,000", "Item", "Value")
+' Three lines of the series given.
+Function ThreeLines(title, series)
+  Set c = Frame(title, "Item", "Value")
   Set layer = c.addLineLayer2()
   For s = 0 To 2
-    Call layer.addDataSet(lineData(s), -1, "Series " & (s + 1))
+    Call layer.addDataSet(series(s), -1, "Series " & (s + 1))
   Next
-  Set Lines = c
+  Set ThreeLines = c
 End Function
 
 ' The lines again with ten times the points, to see that the cost grows in step with them.
 Dim tenfold(2)
-Function LongLines()
-  Set c = Frame("Lines, 3 x 10,000", "Item", "Value")
-  Set layer = c.addLineLayer2()
-  For s = 0 To 2
-    Call layer.addDataSet(tenfold(s), -1, "Series " & (s + 1))
-  Next
-  Set LongLines = c
-End Function
 
 Function BigLine()
   Set c = Frame("One line of 1,000,000 points", "Item", "Value")
@@ -213,8 +206,8 @@ End Sub
 Function Make(scene)
   Select Case scene
     Case "bars": Set Make = Bars()
-    Case "lines": Set Make = Lines()
-    Case "lines_10x": Set Make = LongLines()
+    Case "lines": Set Make = ThreeLines("Lines, 3 x 1,000", lineData)
+    Case "lines_10x": Set Make = ThreeLines("Lines, 3 x 10,000", tenfold)
     Case "line_1e6": Set Make = BigLine()
     Case "scatter": Set Make = Scatter()
     Case "finance": Set Make = FinanceScene()
