@@ -12,43 +12,6 @@ constexpr int bandPixels = 32;
 
 enum : std::uint8_t { covered = 1, seenFromFront = 2 };
 
-// Edge i faces corner i: its weight at a sample is that corner's share of the area, a plane in x and y. Samples on a
-// shared edge go to one of the two triangles only: ties break by the edge's direction.
-struct Edge {
-  double a, b, c;
-  bool ownsTies;
-};
-
-struct Setup {
-  Edge edges[3];
-  double total;
-};
-
-// None for a triangle without area.
-std::optional<Setup> setUp(const DepthCanvas::Vertex (&corners)[3]) {
-  const Point p[3] = {corners[0].at, corners[1].at, corners[2].at};
-  const double area = cross(p[1] - p[0], p[2] - p[0]);
-  if (!(std::abs(area) > 1e-12)) return std::nullopt;
-  const double sign = area > 0 ? 1 : -1;
-  Setup setup;
-  for (int i = 0; i < 3; ++i) {
-    const Point from = p[(i + 1) % 3], to = p[(i + 2) % 3];
-    const Point d = (to - from) * sign;
-    setup.edges[i] = {-d.y, d.x, d.y * from.x - d.x * from.y, d.y > 0 || (d.y == 0 && d.x < 0)};
-  }
-  setup.total = std::abs(area);
-  return setup;
-}
-
-// The corners' shares at the middle of a sample, if it is within the triangle.
-inline __attribute__((always_inline)) bool weigh(const Setup& setup, double sx, double sy, double (&w)[3]) {
-  for (int i = 0; i < 3; ++i) {
-    w[i] = setup.edges[i].a * sx + setup.edges[i].b * sy + setup.edges[i].c;
-    if (!(w[i] > 0 || (w[i] == 0 && setup.edges[i].ownsTies))) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 DepthCanvas::DepthCanvas(const Rect& bounds, bool withLines) : bounds_(wholePixels(bounds)), withLines_(withLines) {
@@ -67,6 +30,12 @@ DepthCanvas::DepthCanvas(const Rect& bounds, bool withLines) : bounds_(wholePixe
   height_ = std::max(roundToInt(bounds_.height()), 1) * perSide_;
 }
 
+DepthCanvas::~DepthCanvas() { Recycled<Triangle>::give(std::move(triangles_)); }
+
+void DepthCanvas::reserve(std::size_t triangles) {
+  if (triangles_.empty()) triangles_ = Recycled<Triangle>::take(triangles);
+}
+
 void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, Shader shade) {
   require(depths_.empty() && !bitmap_, "a triangle is drawn after the surface is shaded");
   // In samples, from the canvas's corner.
@@ -76,9 +45,23 @@ void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bo
                   vertex.u,
                   vertex.v};
   };
-  Triangle drawn{{place(a), place(b), place(c)}, front, 0, 0, 0, 0, 0};
+  Triangle drawn{{place(a), place(b), place(c)}, front, 0, 0, 0, 0, 0, {}, {}, {}, {}};
   const Point p[3] = {drawn.corners[0].at, drawn.corners[1].at, drawn.corners[2].at};
-  if (!(std::abs(cross(p[1] - p[0], p[2] - p[0])) > 1e-12)) return;
+  const double area = cross(p[1] - p[0], p[2] - p[0]);
+  if (!(std::abs(area) > 1e-12)) return;
+  const double sign = area > 0 ? 1 : -1, perArea = 1 / std::abs(area);
+  for (int i = 0; i < 3; ++i) {
+    const Point from = p[(i + 1) % 3], to = p[(i + 2) % 3];
+    const Point d = (to - from) * sign;
+    const Plane weight{-d.y, d.x, d.y * from.x - d.x * from.y};
+    drawn.edges[i] = {weight, d.y > 0 || (d.y == 0 && d.x < 0)};
+    // Each value is the corners' values weighed by their shares.
+    const Vertex& corner = drawn.corners[i];
+    for (auto [plane, value] : {std::pair{&drawn.depth, corner.depth}, {&drawn.u, corner.u}, {&drawn.v, corner.v}}) {
+      plane->a += weight.a * perArea * value, plane->b += weight.b * perArea * value;
+      plane->c += weight.c * perArea * value;
+    }
+  }
   drawn.top = std::max(0, floorToInt(std::min({p[0].y, p[1].y, p[2].y})));
   drawn.bottom = std::min(height_ - 1, ceilToInt(std::max({p[0].y, p[1].y, p[2].y})));
   drawn.left = std::max(0, floorToInt(std::min({p[0].x, p[1].x, p[2].x})));
@@ -95,46 +78,72 @@ void DepthCanvas::shade() { settle(true); }
 
 void DepthCanvas::settle(bool shading) {
   if (!depths_.empty() || bitmap_) return;
+  const int n = perSide_;
+  Rgba colors[9];
   if (!withLines_) {
-    bitmap_ = std::make_shared<Bitmap>(width_ / perSide_, height_ / perSide_);
-    render(shading, false, [&](const Sample* rows, int first, int count, int from, int to) {
-      resolveRows([&](int x, int y) { return rows[static_cast<std::size_t>(y - first) * width_ + x].color; }, first,
-                  count, from, to);
+    bitmap_ = std::make_shared<Bitmap>(width_ / n, height_ / n);
+    render(false, [&](const Band& band, int first, int rowCount, int from, int to) {
+      for (int y = 0; y < rowCount / n; ++y) {
+        Rgba* out = bitmap_->row(first / n + y);
+        for (int x = from; x < to; ++x) {
+          if (shadePixel(band, first, x, y, shading, colors)) {
+            if (colors[0].alpha != 0) out[x] = colors[0];
+          } else if (const std::optional<Rgba> color = resolve(colors)) {
+            out[x] = *color;
+          }
+        }
+      }
     });
     shaders_ = {};
     return;
   }
   const std::size_t size = static_cast<std::size_t>(width_) * height_;
   depths_.resize(size), colors_.resize(size), kinds_.resize(size);
-  render(shading, true, [&](const Sample* rows, int first, int count, int, int) {
-    const std::size_t from = static_cast<std::size_t>(first) * width_;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(count) * width_; ++k) {
-      depths_[from + k] = rows[k].covered ? rows[k].depth : std::numeric_limits<float>::infinity();
-      colors_[from + k] = rows[k].color;
-      kinds_[from + k] =
-          static_cast<std::uint8_t>((rows[k].covered ? covered : 0) | (rows[k].front ? seenFromFront : 0));
+  render(true, [&](const Band& band, int first, int rowCount, int, int) {
+    for (int y = 0; y < rowCount / n; ++y) {
+      for (int x = 0; x < width_ / n; ++x) {
+        const bool isOne = shadePixel(band, first, x, y, shading, colors);
+        for (int j = 0; j < n; ++j) {
+          const std::size_t in = static_cast<std::size_t>(y * n + j) * width_ + x * n;
+          const std::size_t at = in + static_cast<std::size_t>(first) * width_;
+          for (int i = 0; i < n; ++i) {
+            const std::uint32_t drawn = band.drawn[in + i];
+            depths_[at + i] = band.depths[in + i];
+            colors_[at + i] = colors[isOne ? 0 : j * n + i];
+            kinds_[at + i] =
+                static_cast<std::uint8_t>(drawn ? covered | (triangles_[drawn - 1].front ? seenFromFront : 0) : 0);
+          }
+        }
+      }
     }
   });
   // The shaders may use what their caller holds no longer.
   shaders_ = {};
 }
 
-void DepthCanvas::draw(const Triangle& triangle, Sample* rows, int first, int last) const {
-  const std::optional<Setup> setup = setUp(triangle.corners);
-  if (!setup) return;
-  const Vertex* v[3] = {&triangle.corners[0], &triangle.corners[1], &triangle.corners[2]};
+bool DepthCanvas::covers(const Triangle& triangle, double x, double y) {
+  for (const Edge& edge : triangle.edges) {
+    const double w = edge.weight.at(x, y);
+    if (!(w > 0 || (w == 0 && edge.ownsTies))) return false;
+  }
+  return true;
+}
+
+void DepthCanvas::draw(std::uint32_t index, Band& band, int first, int last) const {
+  const Triangle& triangle = triangles_[index];
+  const std::uint32_t drawn = index + 1;
   const int left = triangle.left, right = triangle.right;
-  const double perArea = 1 / setup->total;
   const int base = left - 3;
   double perA[3];
-  for (int i = 0; i < 3; ++i) perA[i] = setup->edges[i].a != 0 ? 1 / setup->edges[i].a : 0;
+  for (int i = 0; i < 3; ++i) perA[i] = triangle.edges[i].weight.a != 0 ? 1 / triangle.edges[i].weight.a : 0;
   for (int y = std::max(first, triangle.top); y <= std::min(last, triangle.bottom); ++y) {
     const double sy = y + 0.5;
-    Sample* row = rows + static_cast<std::size_t>(y - first) * width_;
+    float* depths = band.depths.data() + static_cast<std::size_t>(y - first) * width_;
+    std::uint32_t* seen = band.drawn.data() + static_cast<std::size_t>(y - first) * width_;
     // The run of the row within all three edges, a sample wider at each end so that the exact test below decides.
     int x = left, end = right;
     for (int i = 0; i < 3; ++i) {
-      const Edge& edge = setup->edges[i];
+      const Plane& edge = triangle.edges[i].weight;
       const double rest = edge.b * sy + edge.c;
       // Where the edge crosses the row, from a little before the run, held within it so that it makes a whole number.
       const auto crossing = [&] { return std::clamp(-rest * perA[i] - 0.5 - base, 1.0, right + 2.0 - base); };
@@ -149,66 +158,57 @@ void DepthCanvas::draw(const Triangle& triangle, Sample* rows, int first, int la
     x = std::min(x, right + 1), end = std::max(end, left - 1);
     // Each weight runs one way along the row, so the samples within all three edges are one run: its ends are found
     // by the exact test, and those between need no test.
-    double w[3];
-    while (x <= end && !weigh(*setup, x + 0.5, sy, w)) ++x;
-    while (end > x && !weigh(*setup, end + 0.5, sy, w)) --end;
-    const Edge &e0 = setup->edges[0], &e1 = setup->edges[1];
-    const double rest0 = e0.b * sy, rest1 = e1.b * sy;
+    while (x <= end && !covers(triangle, x + 0.5, sy)) ++x;
+    while (end > x && !covers(triangle, end + 0.5, sy)) --end;
+    const double perX = triangle.depth.a, rest = triangle.depth.b * sy + triangle.depth.c;
     for (; x <= end; ++x) {
-      const double sx = x + 0.5;
-      const double l0 = (e0.a * sx + rest0 + e0.c) * perArea, l1 = (e1.a * sx + rest1 + e1.c) * perArea,
-                   l2 = 1 - l0 - l1;
-      const double depth = l0 * v[0]->depth + l1 * v[1]->depth + l2 * v[2]->depth;
-      Sample& sample = row[x];
-      if (!(depth < (sample.covered ? sample.depth : std::numeric_limits<float>::infinity()))) continue;
-      sample.depth = static_cast<float>(depth);
-      sample.u = static_cast<float>(l0 * v[0]->u + l1 * v[1]->u + l2 * v[2]->u);
-      sample.v = static_cast<float>(l0 * v[0]->v + l1 * v[1]->v + l2 * v[2]->v);
-      sample.front = triangle.front, sample.covered = true;
-      sample.color = {}, sample.shader = triangle.shader;
+      const double depth = perX * (x + 0.5) + rest;
+      if (!(depth < depths[x])) continue;
+      depths[x] = static_cast<float>(depth), seen[x] = drawn;
     }
   }
 }
 
-void DepthCanvas::shade(Sample* rows, int pixelRows, int from, int to) const {
-  const int count = perSide_ * perSide_;
-  Sample* in[9];
-  for (int y = 0; y < pixelRows; ++y) {
-    for (int x = from; x < to; ++x) {
-      // Each triangle seen in the pixel is shaded once, at the sample of it nearest the middle.
-      bool waiting = false, isOne = true;
-      const std::uint32_t first = rows[static_cast<std::size_t>(y * perSide_) * width_ + x * perSide_].shader;
-      for (int j = 0; j < perSide_; ++j) {
-        Sample* row = rows + static_cast<std::size_t>(y * perSide_ + j) * width_ + x * perSide_;
-        for (int i = 0; i < perSide_; ++i) {
-          in[j * perSide_ + i] = row + i, waiting |= row[i].shader != 0, isOne &= row[i].shader == first;
-        }
-      }
-      if (!waiting) continue;
-      if (isOne) {
-        // One triangle fills the pixel, as most do.
-        const Sample& middle = *in[order_[0]];
-        const Rgba color = shaders_[first - 1]({middle.u, middle.v, middle.front});
-        for (int s = 0; s < count; ++s) in[s]->color = color, in[s]->shader = 0;
-        continue;
-      }
-      for (const int k : order_) {
-        const std::uint32_t shader = in[k]->shader;
-        if (shader == 0) continue;
-        const Rgba color = shaders_[shader - 1]({in[k]->u, in[k]->v, in[k]->front});
-        for (int s = 0; s < count; ++s) {
-          if (in[s]->shader == shader) in[s]->color = color, in[s]->shader = 0;
-        }
-      }
+Rgba DepthCanvas::colorAt(std::uint32_t drawn, int x, int y) const {
+  if (drawn == 0) return {};
+  const Triangle& triangle = triangles_[drawn - 1];
+  if (triangle.shader == 0) return {};
+  const double sx = x + 0.5, sy = y + 0.5;
+  return shaders_[triangle.shader - 1]({triangle.u.at(sx, sy), triangle.v.at(sx, sy), triangle.front});
+}
+
+bool DepthCanvas::shadePixel(const Band& band, int first, int x, int y, bool shading, Rgba* colors) const {
+  const int n = perSide_, count = n * n;
+  std::uint32_t drawn[9];
+  for (int j = 0; j < n; ++j) {
+    const std::uint32_t* row = band.drawn.data() + static_cast<std::size_t>(y * n + j) * width_ + x * n;
+    for (int i = 0; i < n; ++i) drawn[j * n + i] = row[i];
+  }
+  bool isOne = true;
+  for (int k = 1; k < count; ++k) isOne &= drawn[k] == drawn[0];
+  const auto shaded = [&](int k) { return shading ? colorAt(drawn[k], x * n + k % n, first + y * n + k / n) : Rgba{}; };
+  if (isOne) {
+    // One triangle fills the pixel, as most do, or none.
+    colors[0] = drawn[0] ? shaded(order_[0]) : Rgba{};
+    return true;
+  }
+  bool done[9] = {};
+  for (const int k : order_) {
+    if (done[k]) continue;
+    const Rgba color = shaded(k);
+    for (int s = 0; s < count; ++s) {
+      if (drawn[s] == drawn[k]) colors[s] = color, done[s] = true;
     }
   }
+  return false;
 }
 
 void DepthCanvas::render(
-    bool shading, bool wholeRows,
-    const std::function<void(const Sample* rows, int first, int count, int from, int to)>& done) const {
+    bool wholeRows, const std::function<void(const Band& band, int first, int count, int from, int to)>& done) const {
   const int band = bandPixels * perSide_;
-  std::vector<Sample> samples(static_cast<std::size_t>(width_) * std::min(band, height_));
+  const std::size_t size = static_cast<std::size_t>(width_) * std::min(band, height_);
+  Band samples{Recycled<float>::take(size), Recycled<std::uint32_t>::take(size)};
+  samples.depths.resize(size), samples.drawn.resize(size);
   // The triangles by the first band that they reach, in the order drawn.
   std::vector<std::vector<std::uint32_t>> starting(static_cast<std::size_t>((height_ + band - 1) / band));
   for (std::uint32_t t = 0; t < triangles_.size(); ++t) starting[triangles_[t].top / band].push_back(t);
@@ -225,14 +225,16 @@ void DepthCanvas::render(
     }
     to = std::min(to, width_ / perSide_);
     for (int row = 0; row < count && from < to; ++row) {
-      std::memset(static_cast<void*>(samples.data() + static_cast<std::size_t>(row) * width_ + from * perSide_), 0,
-                  sizeof(Sample) * static_cast<std::size_t>(to - from) * perSide_);
+      const std::size_t at = static_cast<std::size_t>(row) * width_ + from * perSide_,
+                        size = static_cast<std::size_t>(to - from) * perSide_;
+      std::fill_n(samples.depths.data() + at, size, std::numeric_limits<float>::infinity());
+      std::memset(samples.drawn.data() + at, 0, sizeof(std::uint32_t) * size);
     }
-    for (const std::uint32_t t : active) draw(triangles_[t], samples.data(), first, last);
-    if (shading) shade(samples.data(), count / perSide_, from, to);
+    for (const std::uint32_t t : active) draw(t, samples, first, last);
     std::erase_if(active, [&](std::uint32_t t) { return triangles_[t].bottom <= last; });
-    done(samples.data(), first, count, from, std::max(from, to));
+    done(samples, first, count, from, std::max(from, to));
   }
+  Recycled<float>::give(std::move(samples.depths)), Recycled<std::uint32_t>::give(std::move(samples.drawn));
 }
 
 std::optional<Rgba> DepthCanvas::resolve(const Rgba* colors) const {
@@ -292,26 +294,22 @@ void DepthCanvas::line(Point a, double depthA, Point b, double depthB, double wi
   }
 }
 
-template <class ColorAt>
-void DepthCanvas::resolveRows(const ColorAt& colorAt, int first, int count, int from, int to) {
+void DepthCanvas::finish() {
+  settle(false);
+  if (depths_.empty()) return;
+  const int n = perSide_;
+  bitmap_ = std::make_shared<Bitmap>(width_ / n, height_ / n);
   Rgba colors[9];
-  for (int y = first / perSide_; y < (first + count) / perSide_; ++y) {
+  for (int y = 0; y < bitmap_->height(); ++y) {
     Rgba* row = bitmap_->row(y);
-    for (int x = from; x < to; ++x) {
-      for (int j = 0; j < perSide_; ++j) {
-        for (int i = 0; i < perSide_; ++i) colors[j * perSide_ + i] = colorAt(x * perSide_ + i, y * perSide_ + j);
+    for (int x = 0; x < bitmap_->width(); ++x) {
+      for (int j = 0; j < n; ++j) {
+        const Rgba* samples = colors_.data() + static_cast<std::size_t>(y * n + j) * width_ + x * n;
+        std::copy_n(samples, n, colors + j * n);
       }
       if (const std::optional<Rgba> color = resolve(colors)) row[x] = *color;
     }
   }
-}
-
-void DepthCanvas::finish() {
-  settle(false);
-  if (depths_.empty()) return;
-  bitmap_ = std::make_shared<Bitmap>(width_ / perSide_, height_ / perSide_);
-  resolveRows([&](int x, int y) { return colors_[static_cast<std::size_t>(y) * width_ + x]; }, 0, height_, 0,
-              bitmap_->width());
   depths_ = {}, colors_ = {}, kinds_ = {};
 }
 
@@ -322,19 +320,13 @@ std::optional<DepthCanvas::Hit> DepthCanvas::hitAt(Point pixel) const {
   // The triangle nearest at the sample, as drawing found it.
   float nearest = std::numeric_limits<float>::infinity();
   std::optional<Hit> hit;
+  const double sx = x + 0.5, sy = y + 0.5;
   for (const Triangle& triangle : triangles_) {
-    if (y < triangle.top || y > triangle.bottom) continue;
-    const std::optional<Setup> setup = setUp(triangle.corners);
-    double w[3];
-    if (!setup || !weigh(*setup, x + 0.5, y + 0.5, w)) continue;
-    const Vertex(&v)[3] = triangle.corners;
-    const double perArea = 1 / setup->total;
-    const double l0 = w[0] * perArea, l1 = w[1] * perArea, l2 = 1 - l0 - l1;
-    const double depth = l0 * v[0].depth + l1 * v[1].depth + l2 * v[2].depth;
+    if (y < triangle.top || y > triangle.bottom || !covers(triangle, sx, sy)) continue;
+    const double depth = triangle.depth.at(sx, sy);
     if (!(depth < nearest)) continue;
     nearest = static_cast<float>(depth);
-    hit = Hit{static_cast<float>(l0 * v[0].u + l1 * v[1].u + l2 * v[2].u),
-              static_cast<float>(l0 * v[0].v + l1 * v[1].v + l2 * v[2].v), triangle.front};
+    hit = Hit{triangle.u.at(sx, sy), triangle.v.at(sx, sy), triangle.front};
   }
   return hit;
 }

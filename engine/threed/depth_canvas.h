@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/recycled.h"
 #include "image/bitmap.h"
 #include "paint/scene.h"
 
@@ -15,6 +16,11 @@ class DepthCanvas {
   // fewer where that would take too much memory. Without `withLines`, the canvas keeps no samples once it is shaded,
   // and takes no lines.
   DepthCanvas(const Rect& bounds, bool withLines);
+  DepthCanvas(const DepthCanvas&) = delete;
+  DepthCanvas& operator=(const DepthCanvas&) = delete;
+  ~DepthCanvas();
+  // Room for this many triangles, so that drawing them need not move those drawn.
+  void reserve(std::size_t triangles);
 
   struct Vertex {
     Point at;      // in the chart's pixels
@@ -46,35 +52,48 @@ class DepthCanvas {
  private:
   // The triangles are kept until they are shaded, then drawn and shaded a band of rows at a time, each band into the
   // same few samples; of each sample of the canvas only what the lines look at is kept.
-  // Empty, all its bytes are zero, which is the quickest to set.
-  struct Sample {
-    float depth = 0;  // meant only once covered, infinite before
-    float u = 0, v = 0;
-    Rgba color;
-    std::uint32_t shader = 0;  // one more than its index among the shaders, or none once it is shaded
-    bool front = false, covered = false;
+  // A band of samples, row by row: the nearest depth drawn at each, infinite where nothing is, and the triangle seen
+  // there, as one more than its index, or none.
+  struct Band {
+    std::vector<float> depths;
+    std::vector<std::uint32_t> drawn;
+  };
+  // A value across a triangle, at a sample's middle (x, y): a x + b y + c.
+  struct Plane {
+    double a = 0, b = 0, c = 0;
+    double at(double x, double y) const { return a * x + b * y + c; }
+  };
+  // Edge i faces corner i: its weight at a sample is that corner's share of the area, a plane in x and y. Samples on
+  // a shared edge go to one of the two triangles only: ties break by the edge's direction.
+  struct Edge {
+    Plane weight;
+    bool ownsTies;
   };
   struct Triangle {
     Vertex corners[3];  // in samples, from the canvas's corner
     bool front;
-    std::uint32_t shader;  // as in the samples
+    std::uint32_t shader;  // one more than its index among the shaders, or none
     int top, bottom;       // the rows of samples that it may cover
     int left, right;       // and the columns
+    Edge edges[3];
+    Plane depth, u, v;
   };
-  // Draws the triangle's samples in rows from `first` to `last`, of which `rows` holds the band from `first` on.
-  void draw(const Triangle& triangle, Sample* rows, int first, int last) const;
-  // Colours the waiting samples of a band's pixels from column `from` up to `to`.
-  void shade(Sample* rows, int pixelRows, int from, int to) const;
-  // Draws every triangle, band by band, shaded if asked; `done` is given the finished samples of each: its rows from
-  // `first` on, whole if asked, else only the pixel columns from `from` up to `to`, beyond which the band is empty.
-  void render(bool shading, bool wholeRows,
-              const std::function<void(const Sample* rows, int first, int count, int from, int to)>& done) const;
+  // Whether the middle of sample (x, y) lies within the triangle.
+  static bool covers(const Triangle& triangle, double x, double y);
+  // Draws the triangle's samples in rows from `first` to `last`, of the band that starts at row `first`.
+  void draw(std::uint32_t index, Band& band, int first, int last) const;
+  // The colour of what sample (x, y) shows, of the triangle `drawn` there as in a sample.
+  Rgba colorAt(std::uint32_t drawn, int x, int y) const;
+  // Gives `colors` the colours of the samples of pixel (x, y) of the band that starts at row `first`, each triangle of
+  // it shaded once, at its sample nearest the middle, unless shading is not asked for. Answers the one triangle that
+  // fills the pixel, if one does, after colouring only its first sample.
+  bool shadePixel(const Band& band, int first, int x, int y, bool shading, Rgba* colors) const;
+  // Draws every triangle, band by band; `done` is given each band once drawn: its rows from `first` on, whole if
+  // asked, else only the pixel columns from `from` up to `to`, beyond which the band is empty.
+  void render(bool wholeRows,
+              const std::function<void(const Band& band, int first, int count, int from, int to)>& done) const;
   // Draws the triangles into the samples of the whole canvas, unless they are there.
   void settle(bool shading);
-  // Colours the bitmap's pixels of the rows of samples from `first` on, in columns `from` up to `to`, from the
-  // colours of the samples.
-  template <class ColorAt>
-  void resolveRows(const ColorAt& colorAt, int first, int count, int from, int to);
   // The colour of a pixel from those of its samples; none where none of them shows anything.
   std::optional<Rgba> resolve(const Rgba* colors) const;
 

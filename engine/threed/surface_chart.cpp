@@ -144,13 +144,13 @@ Range SurfaceChart::colorRange() const {
   return values;
 }
 
-Rgba SurfaceChart::colorOf(double value) const {
-  if (colorSmooth_ || !colors().isContinuous()) return colors().colorOf(value);
+Rgba SurfaceChart::colorOf(const ColorAxis::Lookup& colorAt, double value) const {
+  if (colorSmooth_ || !colors().isContinuous()) return colorAt(value);
   // In steps: the colour of the middle of the level that the value lies in.
-  const std::vector<double> ends = colors().levels();
-  if (ends.size() < 2 || value <= ends.front() || value >= ends.back()) return colors().colorOf(value);
+  const std::vector<double>& ends = colors().levels();
+  if (ends.size() < 2 || value <= ends.front() || value >= ends.back()) return colorAt(value);
   const auto above = std::upper_bound(ends.begin(), ends.end(), value);
-  return colors().colorOf((*(above - 1) + *above) / 2);
+  return colorAt((*(above - 1) + *above) / 2);
 }
 
 Rgba SurfaceChart::lit(Rgba base, Vec3 n, const Lighting& lighting) const {
@@ -249,10 +249,11 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
     if (paint && paint->shader) texture = paint->shader;
     textureColor = palette.flat(*texture_);
   }
+  const ColorAxis::Lookup colorAt = colors().lookup();
   const double cellX = nx > 1 ? box().x / (nx - 1) : 1, cellY = ny > 1 ? box().y / (ny - 1) : 1;
   // What a point of the surface looks like before it is lit: by its value, under a texture and the zones.
   const auto baseAt = [&](double u, double v, double value) {
-    Rgba color = colorOf(value);
+    Rgba color = colorOf(colorAt, value);
     if (texture_) {
       const Rgba over = texture ? texture->at({u * cellX, v * cellY}) : textureColor;
       blend(color, over, over.alpha);
@@ -274,6 +275,7 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
     return backBrightness_ ? brightened(shaded, *backBrightness_) : shaded;
   };
 
+  if (nx > 1 && ny > 1) canvas.reserve((nx - 1) * (ny - 1) * (projection_ ? 4 : 2));
   if (projection_) {
     // The colours laid flat on the floor, unlit.
     for (std::size_t j = 0; j + 1 < ny; ++j) {
@@ -375,7 +377,7 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
     const Vertex &a = vertices[p], &b = vertices[q];
     if (a.isGap || b.isGap) return;
     const double value = ((m.w.empty() ? m.z[p] : m.w[p]) + (m.w.empty() ? m.z[q] : m.w[q])) / 2;
-    canvas.line(a.at, a.depth, b.at, b.depth, width, colorOf(value), lineSlack, 0);
+    canvas.line(a.at, a.depth, b.at, b.depth, width, colorOf(colorAt, value), lineSlack, 0);
   };
   for (std::size_t j = 0; j < ny; ++j) {
     for (std::size_t i = 0; i < nx; ++i) {
@@ -465,11 +467,12 @@ void SurfaceChart::drawLines(DepthCanvas& canvas, const std::vector<Vertex>& ver
   // A single row or column has no cells: it is drawn as a line through the box.
   if (m.xs.size() == 1 || m.ys.size() == 1) {
     const std::size_t count = std::max(m.xs.size(), m.ys.size());
+    const ColorAxis::Lookup colorAt = colors().lookup();
     for (std::size_t k = 0; k + 1 < count; ++k) {
       const Vertex &a = vertices[k], &b = vertices[k + 1];
       if (a.isGap || b.isGap) continue;
       const double value = (m.w.empty() ? m.z[k] + m.z[k + 1] : m.w[k] + m.w[k + 1]) / 2;
-      canvas.line(a.at, a.depth, b.at, b.depth, 2, colorOf(value), lineSlack, 0, true);
+      canvas.line(a.at, a.depth, b.at, b.depth, 2, colorOf(colorAt, value), lineSlack, 0, true);
     }
     return;
   }

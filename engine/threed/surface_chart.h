@@ -73,8 +73,8 @@ class SurfaceChart : public ThreeDChart {
   };
 
   const Mesh& mesh() const;
-  // The colour of a value on the colour axis, in steps of its levels unless the colours are smooth.
-  Rgba colorOf(double value) const;
+  // The colour of a value by the colour axis's lookup, in steps of its levels unless the colours are smooth.
+  Rgba colorOf(const ColorAxis::Lookup& colorAt, double value) const;
   const DepthCanvas& canvas() const;
   void drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const;
   void drawLines(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const;

@@ -128,39 +128,52 @@ Color ColorAxis::getColor(double z) const {
   return colorOf(z).color();
 }
 
-Rgba ColorAxis::gradientAt(double share) const {
-  const std::size_t count = colors_.size();
-  if (count == 1) return theme_->palette.flat(colors_[0]);
-  const double at = std::clamp(share, 0.0, 1.0) * static_cast<double>(count - 1);
-  const std::size_t i = std::min(static_cast<std::size_t>(at), count - 2);
-  return mixed(theme_->palette.flat(colors_[i]), theme_->palette.flat(colors_[i + 1]), at - static_cast<double>(i));
+ColorAxis::Lookup ColorAxis::lookup() const {
+  Lookup lookup;
+  lookup.axis_ = this;
+  lookup.scale_ = range();
+  lookup.low_ = isLogarithmic() ? std::pow(10.0, lookup.scale_.low) : lookup.scale_.low;
+  lookup.high_ = isLogarithmic() ? std::pow(10.0, lookup.scale_.high) : lookup.scale_.high;
+  lookup.slack_ = 1e-9 * std::max(std::abs(lookup.low_), std::abs(lookup.high_));
+  const Palette& palette = theme_->palette;
+  if (underflow_) lookup.under_ = palette.flat(*underflow_);
+  if (overflow_) lookup.over_ = palette.flat(*overflow_);
+  for (const Color color : colors_) lookup.gradient_.push_back(palette.flat(color));
+  for (const auto& [z, color] : stops_) lookup.stops_.emplace_back(z, palette.flat(color));
+  return lookup;
 }
 
-Rgba ColorAxis::colorOf(double z) const {
+Rgba ColorAxis::Lookup::gradientAt(double share) const {
+  const std::size_t count = gradient_.size();
+  if (count == 1) return gradient_[0];
+  const double at = std::clamp(share, 0.0, 1.0) * static_cast<double>(count - 1);
+  const std::size_t i = std::min(static_cast<std::size_t>(at), count - 2);
+  return mixed(gradient_[i], gradient_[i + 1], at - static_cast<double>(i));
+}
+
+Rgba ColorAxis::Lookup::operator()(double z) const {
   if (isGap(z)) return {};
-  const Range scale = range();
-  const double low = isLogarithmic() ? std::pow(10.0, scale.low) : scale.low;
-  const double high = isLogarithmic() ? std::pow(10.0, scale.high) : scale.high;
-  const double slack = 1e-9 * std::max(std::abs(low), std::abs(high));
-  if (z < low - slack) return underflow_ ? theme_->palette.flat(*underflow_) : colorOf(low);
-  if (z > high + slack) return overflow_ ? theme_->palette.flat(*overflow_) : colorOf(high);
+  if (z < low_ - slack_) return under_ ? *under_ : (*this)(low_);
+  if (z > high_ + slack_) return over_ ? *over_ : (*this)(high_);
   if (!stops_.empty()) {
     // The last stop at or below z, and the first above it.
     const auto above = std::upper_bound(stops_.begin(), stops_.end(), z,
                                         [](double value, const auto& stop) { return value < stop.first; });
-    if (above == stops_.begin()) return theme_->palette.flat(above->second);
-    if (above == stops_.end()) return theme_->palette.flat(stops_.back().second);
+    if (above == stops_.begin()) return above->second;
+    if (above == stops_.end()) return stops_.back().second;
     const auto& [from, fromColor] = *(above - 1);
     const auto& [to, toColor] = *above;
-    return mixed(theme_->palette.flat(fromColor), theme_->palette.flat(toColor), (z - from) / (to - from));
+    return mixed(fromColor, toColor, (z - from) / (to - from));
   }
   const auto shareOf = [&](double value) {
-    if (isLogarithmic()) return (std::log10(std::max(value, 1e-300)) - scale.low) / (scale.high - scale.low);
-    return (value - low) / (high - low);
+    if (axis_->isLogarithmic()) {
+      return (std::log10(std::max(value, 1e-300)) - scale_.low) / (scale_.high - scale_.low);
+    }
+    return (value - low_) / (high_ - low_);
   };
-  if (isContinuous_) return gradientAt(shareOf(z));
+  if (axis_->isContinuous_) return gradientAt(shareOf(z));
   // One colour for each level, the first and the last taking the ends of the gradient.
-  const std::vector<double>& ends = levels_;
+  const std::vector<double>& ends = axis_->levels_;
   const std::size_t count = ends.size() > 1 ? ends.size() - 1 : 1;
   const auto above = std::upper_bound(ends.begin() + 1, ends.end(), z);
   const std::size_t level = std::min(static_cast<std::size_t>(above - ends.begin()) - 1, count - 1);
@@ -286,9 +299,10 @@ void ColorAxis::paintAxis(Painter painter) const {
         stops.push_back({high > low ? (z - low) / (high - low) : 0, theme_->palette.flat(color)});
     } else {
       const std::size_t count = std::max<std::size_t>(colors_.size(), 2);
+      const Lookup colorOf = lookup();
       for (std::size_t i = 0; i < count; ++i) {
         const double share = static_cast<double>(i) / static_cast<double>(count - 1);
-        stops.push_back({share, gradientAt(share)});
+        stops.push_back({share, colorOf.gradientAt(share)});
       }
     }
     painter.fill(Path::rectangle(bar_), Gradient::linear(from, to == from ? from + Point{1, 1} : to, stops));

@@ -66,14 +66,31 @@ class ColorAxis : public Axis {
   void setLevelMarks(std::function<std::vector<LevelMark>()> marks) { levelMarks_ = std::move(marks); }
 
   // What the layers colour by, once it is laid out.
-  Rgba colorOf(double z) const;
+  Rgba colorOf(double z) const { return lookup()(z); }
+  // colorOf() for many values: the palette is asked for the colours once, so the axis and the palette must stay as
+  // they are while it is used.
+  class Lookup {
+   public:
+    Rgba operator()(double z) const;
+
+   private:
+    friend class ColorAxis;
+    Rgba gradientAt(double share) const;
+
+    const ColorAxis* axis_ = nullptr;
+    Range scale_;
+    double low_ = 0, high_ = 0, slack_ = 0;  // the ends of the scale as values
+    std::optional<Rgba> under_, over_;
+    std::vector<Rgba> gradient_;
+    std::vector<std::pair<double, Rgba>> stops_;
+  };
+  Lookup lookup() const;
   bool isContinuous() const { return stops_.empty() && isContinuous_; }
   // The values between levels: the major ticks within the scale, lowest first; and the minor ones.
   const std::vector<double>& levels() const { return levels_; }
   std::vector<double> minorLevels() const;
 
  private:
-  Rgba gradientAt(double share) const;
   double barWidth() const { return isCompact_ ? 10 : 20; }
   void placeBar(const Rect& bar);
   Rect extentOf(const Rect& bar) const;

@@ -279,6 +279,7 @@ void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
   levels.back() = high + slack;
   levels.insert(levels.begin(), -std::numeric_limits<double>::infinity());
   const auto regions = contour::regionOutlines(surface, levels);
+  const ColorAxis::Lookup colorOf = axis_.lookup();
   for (std::size_t k = 0; k < regions.size(); ++k) {
     if (regions[k].empty()) continue;
     // Each band in the colour of its middle; the outer two in those of values beyond the scale.
@@ -291,7 +292,7 @@ void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
       for (std::size_t i = 1; i < piece.size(); ++i) path.lineTo({piece[i].x, piece[i].y});
       path.close();
     }
-    painter.fill(std::move(path), axis_.colorOf(z).color());
+    painter.fill(std::move(path), colorOf(z).color());
   }
 
   // Labels first, so that the lines can pass them by.

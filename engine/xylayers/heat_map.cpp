@@ -145,8 +145,9 @@ void HeatMapLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
   const bool isPlain = !borderColor_ && effect_.isNone();
   const BoxStyle style{
       colors::transparent, borderColor_.value_or(colors::transparent), effect_, {}, lineWidth_.value_or(1)};
+  const ColorAxis::Lookup colorOf = axis_.lookup();
   for (const Cell& cell : all) {
-    const Color color = isDirect_ ? colors_[cell.item] : axis_.colorOf(cell.z).color();
+    const Color color = isDirect_ ? colors_[cell.item] : colorOf(cell.z).color();
     if (isPlain) {
       painter.fill(cell.place, color);
     } else {
