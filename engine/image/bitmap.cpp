@@ -18,13 +18,24 @@ Bitmap::Bitmap(int width, int height, Rgba fill) : width_(width), height_(height
   checkPictureSize(width, height);
   const std::size_t size = static_cast<std::size_t>(width) * height;
   pixels_ = Recycled<Rgba>::take(size);
-  pixels_.assign(size, fill);
+  pixels_.resize(size);
+  if (fill.bits() != 0) fillPixels(pixels_.data(), size, fill);
 }
 
 Bitmap::~Bitmap() { Recycled<Rgba>::give(std::move(pixels_)); }
 
 bool Bitmap::isOpaque() const {
-  return std::all_of(pixels_.begin(), pixels_.end(), [](Rgba pixel) { return pixel.alpha == 255; });
+  // A block of pixels at a time, so that the test needs no branch for each.
+  constexpr std::size_t block = 64;
+  const std::size_t size = pixels_.size();
+  std::size_t at = 0;
+  for (; at + block <= size; at += block) {
+    std::uint8_t all = 255;
+    for (std::size_t i = 0; i < block; ++i) all &= pixels_[at + i].alpha;
+    if (all != 255) return false;
+  }
+  return std::all_of(pixels_.begin() + static_cast<std::ptrdiff_t>(at), pixels_.end(),
+                     [](Rgba pixel) { return pixel.alpha == 255; });
 }
 
 void Bitmap::flipHorizontally() {

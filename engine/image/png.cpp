@@ -1,4 +1,7 @@
+#include <emmintrin.h>
 #include <zlib.h>
+
+#include <cstring>
 
 #include "core/recycled.h"
 #include "image/codecs.h"
@@ -30,13 +33,29 @@ void appendChunk(Bytes& file, std::string_view type, const Bytes& data) {
   append32(file, static_cast<std::uint32_t>(crc32(0, &file[start], static_cast<uInt>(file.size() - start))));
 }
 
+// How many of `count` bytes differ, sixteen at a time.
+std::size_t differing(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i sums = zero;  // 255 for each byte alike
+  std::size_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m128i alike = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(alike, zero));
+  }
+  std::uint64_t halves[2];
+  std::memcpy(halves, &sums, sizeof halves);
+  std::size_t different = i - static_cast<std::size_t>((halves[0] + halves[1]) / 255);
+  for (; i < count; ++i) different += a[i] != b[i];
+  return different;
+}
+
 // Takes the difference from the row above or from the pixel before, whichever leaves fewer bytes that are not zero.
-void appendFiltered(std::uint8_t* out, const Bytes& row, const Bytes& above, std::size_t pixelSize) {
-  std::size_t fromAbove = 0, fromLeft = 0;
-  const std::size_t size = row.size();
-  const std::uint8_t *here = row.data(), *over = above.data();
-  for (std::size_t i = pixelSize; i < size; ++i)
-    fromAbove += here[i] != over[i], fromLeft += here[i] != here[i - pixelSize];
+void appendFiltered(std::uint8_t* out, const std::uint8_t* here, const std::uint8_t* over, std::size_t size,
+                    std::size_t pixelSize) {
+  const std::size_t rest = size > pixelSize ? size - pixelSize : 0;
+  const std::size_t fromAbove = differing(here + pixelSize, over + pixelSize, rest),
+                    fromLeft = differing(here + pixelSize, here, rest);
   const RowFilter filter = fromAbove <= fromLeft ? up : pixelSize == 1 ? none : sub;
   *out++ = filter;
   if (filter == up) {
@@ -58,17 +77,26 @@ Bytes packedScanLines(const Bitmap& bitmap, const IndexedImage* image, std::size
     const std::size_t down = (bitmap.height() - pass.top + pass.down - 1) / pass.down;
     if (across) total += down * (1 + across * pixelSize);
   }
+  // Grown a row at a time, so that each row is set where it is already at hand.
   Bytes data = Recycled<std::uint8_t>::take(total);
-  data.resize(total);
-  std::uint8_t* out = data.data();
   for (const Pass& pass : passes) {
-    Bytes row((bitmap.width() - pass.left + pass.across - 1) / pass.across * pixelSize), above(row.size());
-    for (int y = pass.top; y < bitmap.height() && !row.empty(); y += pass.down) {
+    const std::size_t rowSize = (bitmap.width() - pass.left + pass.across - 1) / pass.across * pixelSize;
+    Bytes row(rowSize + 1), above(rowSize + 1);
+    for (int y = pass.top; y < bitmap.height() && rowSize; y += pass.down) {
       std::uint8_t* next = row.data();
       const Rgba* pixels = bitmap.row(y);
       if (image) {
         const std::uint8_t* indexes = &image->indexes[static_cast<std::size_t>(y) * bitmap.width()];
         for (int x = pass.left; x < bitmap.width(); x += pass.across) *next++ = indexes[x];
+      } else if (pixelSize == 3 && pass.across == 1) {
+        // Each pixel as four bytes red, green, blue and alpha, of which the next pixel overwrites the last; the last
+        // pixel's goes into the byte past the row, which the row keeps for it.
+        static_assert(std::endian::native == std::endian::little);
+        for (int x = 0; x < bitmap.width(); ++x, next += 3) {
+          const std::uint32_t bits = pixels[x].bits();
+          const std::uint32_t packed = (bits >> 16 & 0xFF) | (bits & 0xFF00) | (bits & 0xFF) << 16;
+          std::memcpy(next, &packed, 4);
+        }
       } else if (pixelSize == 3) {
         for (int x = pass.left; x < bitmap.width(); x += pass.across)
           next[0] = pixels[x].red, next[1] = pixels[x].green, next[2] = pixels[x].blue, next += 3;
@@ -77,8 +105,9 @@ Bytes packedScanLines(const Bitmap& bitmap, const IndexedImage* image, std::size
           next[0] = pixels[x].red, next[1] = pixels[x].green, next[2] = pixels[x].blue, next[3] = pixels[x].alpha,
           next += 4;
       }
-      appendFiltered(out, row, above, pixelSize);
-      out += 1 + row.size();
+      const std::size_t at = data.size();
+      data.resize(at + 1 + rowSize);
+      appendFiltered(data.data() + at, row.data(), above.data(), rowSize, pixelSize);
       row.swap(above);
     }
   }

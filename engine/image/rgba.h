@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "core/color.h"
 #include "core/numbers.h"
@@ -24,6 +26,19 @@ struct alignas(4) Rgba {
 };
 
 inline constexpr Rgba opaqueWhite{255, 255, 255, 255}, opaqueBlack{0, 0, 0, 255};
+
+// Sets `count` pixels to one colour, many bytes at a time.
+inline void fillPixels(Rgba* pixels, std::size_t count, Rgba color) {
+  if (color.blue == color.green && color.green == color.red && color.red == color.alpha) {
+    std::memset(static_cast<void*>(pixels), color.red, count * sizeof(Rgba));
+    return;
+  }
+  Rgba block[16];
+  std::fill_n(block, 16, color);
+  std::size_t done = 0;
+  for (; done + 16 <= count; done += 16) std::memcpy(static_cast<void*>(pixels + done), block, sizeof block);
+  std::copy_n(block, count - done, pixels + done);
+}
 
 inline std::uint8_t toChannel(double level) { return static_cast<std::uint8_t>(std::clamp(roundToInt(level), 0, 255)); }
 

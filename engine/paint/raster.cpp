@@ -199,7 +199,7 @@ class Rasterizer {
   void paintRun(const Coverage::Run& run, const Paint& paint) {
     Rgba* const pixels = target_.row(run.y) + run.x;
     if (run.isUniform && *run.values == 255 && paint.color.alpha == 255 && !paint.shader && !mask_) {
-      std::fill_n(pixels, run.length, paint.color);
+      fillPixels(pixels, run.length, paint.color);
       return;
     }
     if (!paint.shader && !mask_) {
@@ -308,8 +308,20 @@ class Rasterizer {
 }  // namespace
 
 Bitmap rasterize(const Picture& picture) {
-  Bitmap bitmap(ceilToInt(picture.size.width), ceilToInt(picture.size.height));
-  rasterize(picture.scene->items(), bitmap);
+  const int width = ceilToInt(picture.size.width), height = ceilToInt(picture.size.height);
+  std::span<const Scene::Item> items = picture.scene->items();
+  // A picture that begins by covering itself with one opaque colour, as most charts do, begins with that colour.
+  Rgba background;
+  if (const auto* fill = items.empty() ? nullptr : std::get_if<item::Fill>(&items.front())) {
+    const std::optional<Rect> rectangle = fill->path.asRectangle();
+    if (rectangle && rectangle->left <= 0 && rectangle->top <= 0 && rectangle->right >= width &&
+        rectangle->bottom >= height && !fill->paint.shader && fill->paint.color.alpha == 255) {
+      background = fill->paint.color;
+      items = items.subspan(1);
+    }
+  }
+  Bitmap bitmap(width, height, background);
+  rasterize(items, bitmap);
   return bitmap;
 }
 

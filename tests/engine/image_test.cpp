@@ -4,6 +4,7 @@
 #include <set>
 
 #include "image/bitmap.h"
+#include "image/codecs.h"
 #include "image/deflate.h"
 #include "image/quantize.h"
 #include "support/engine_support.h"
@@ -71,6 +72,86 @@ TEST_F(QuickDeflate, PacksRowsAboutAsTightlyAsZlib) {
   EXPECT_LT(quicklyDeflated(rows).size(), 1.25 * deflated(rows, Wrapping::Zlib, 1).size());
   // A run costs a length and a distance, at most 20 bits, for every 258 bytes.
   EXPECT_LT(quicklyDeflated(zeros).size(), 1000000 / 258 * 20 / 8 + 200);
+}
+
+// The pixels of a PNG file as the format defines them, for the filters that the encoder uses: none, sub and up.
+Bitmap pixelsOfPng(const Bytes& file) {
+  std::size_t at = 8;
+  const auto number = [&](std::size_t from) {
+    return static_cast<std::uint32_t>(file.at(from) << 24 | file.at(from + 1) << 16 | file.at(from + 2) << 8 |
+                                      file.at(from + 3));
+  };
+  int width = 0, height = 0, type = 0, interlaced = 0;
+  Bytes packed, palette, opacities;
+  while (at + 12 <= file.size()) {
+    const std::size_t length = number(at);
+    const std::string name(file.begin() + at + 4, file.begin() + at + 8);
+    const Bytes data(file.begin() + at + 8, file.begin() + at + 8 + length);
+    if (name == "IHDR") width = number(at + 8), height = number(at + 12), type = data.at(9), interlaced = data.at(12);
+    if (name == "PLTE") palette = data;
+    if (name == "tRNS") opacities = data;
+    if (name == "IDAT") packed.insert(packed.end(), data.begin(), data.end());
+    at += 12 + length;
+  }
+  const std::size_t size = type == 3 ? 1 : type == 2 ? 3 : 4;
+  const Bytes rows = inflated(packed, 2 * (static_cast<std::size_t>(width) * height * size + height * 8));
+  Bitmap bitmap(width, height);
+  const std::vector<std::array<int, 4>> passes =
+      interlaced ? std::vector<std::array<int, 4>>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                 : std::vector<std::array<int, 4>>{{0, 0, 1, 1}};
+  std::size_t in = 0;
+  for (const auto& [left, top, across, down] : passes) {
+    const std::size_t count = width > left ? (width - left + across - 1) / across : 0;
+    if (!count) continue;
+    Bytes above(count * size, 0);
+    for (int y = top; y < height; y += down) {
+      const int filter = rows.at(in++);
+      Bytes row(rows.begin() + in, rows.begin() + in + count * size);
+      in += count * size;
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        if (filter == 1 && i >= size) row[i] += row[i - size];
+        if (filter == 2) row[i] += above[i];
+        EXPECT_LE(filter, 2);
+      }
+      for (std::size_t k = 0; k < count; ++k) {
+        const std::uint8_t* p = &row[k * size];
+        Rgba& pixel = bitmap.row(y)[left + k * across];
+        if (type == 3) {
+          pixel = {palette.at(3 * p[0] + 2), palette.at(3 * p[0] + 1), palette.at(3 * p[0]),
+                   p[0] < opacities.size() ? opacities[p[0]] : std::uint8_t{255}};
+        } else {
+          pixel = {p[2], p[1], p[0], size == 4 ? p[3] : std::uint8_t{255}};
+        }
+      }
+      above = row;
+    }
+  }
+  return bitmap;
+}
+
+TEST(Png, HoldsEveryPixelInEachKindOfFile) {
+  std::mt19937 random(7);
+  for (const auto& [width, height] : {std::pair{1, 1}, {5, 3}, {17, 9}, {40, 11}}) {
+    for (const bool interlace : {false, true}) {
+      // Noise, opaque and not, and a few colours, which take a palette.
+      for (const int kind : {0, 1, 2}) {
+        Bitmap bitmap(width, height);
+        for (Rgba& pixel : bitmap.pixels()) {
+          const std::uint32_t bits = kind == 2 ? random() % 3 * 0x3F1F07 : random();
+          pixel = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                   static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(kind == 1 ? bits >> 24 | 1 : 255)};
+        }
+        const Bitmap decoded = pixelsOfPng(encodePng(bitmap, {PaletteMode::Try, Dither::None, interlace}));
+        ASSERT_EQ(decoded.width(), width);
+        ASSERT_EQ(decoded.height(), height);
+        for (std::size_t i = 0; i < bitmap.pixels().size(); ++i) {
+          ASSERT_EQ(decoded.pixels()[i], bitmap.pixels()[i])
+              << width << " x " << height << ", kind " << kind << (interlace ? " interlaced" : "") << ", pixel " << i;
+        }
+      }
+    }
+  }
 }
 
 TEST(Palette, TakesEveryColourUpToItsSizeAndNoMore) {
