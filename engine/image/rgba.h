@@ -37,7 +37,7 @@ inline void fillPixels(Rgba* pixels, std::size_t count, Rgba color) {
   std::fill_n(block, 16, color);
   std::size_t done = 0;
   for (; done + 16 <= count; done += 16) std::memcpy(static_cast<void*>(pixels + done), block, sizeof block);
-  std::copy_n(block, count - done, pixels + done);
+  for (; done < count; ++done) pixels[done] = color;
 }
 
 inline std::uint8_t toChannel(double level) { return static_cast<std::uint8_t>(std::clamp(roundToInt(level), 0, 255)); }

@@ -133,33 +133,49 @@ void DepthCanvas::draw(std::uint32_t index, Band& band, int first, int last) con
   const Triangle& triangle = triangles_[index];
   const std::uint32_t drawn = index + 1;
   const int left = triangle.left, right = triangle.right;
-  const int base = left - 3;
   double perA[3];
   for (int i = 0; i < 3; ++i) perA[i] = triangle.edges[i].weight.a != 0 ? 1 / triangle.edges[i].weight.a : 0;
   for (int y = std::max(first, triangle.top); y <= std::min(last, triangle.bottom); ++y) {
     const double sy = y + 0.5;
     float* depths = band.depths.data() + static_cast<std::size_t>(y - first) * width_;
     std::uint32_t* seen = band.drawn.data() + static_cast<std::size_t>(y - first) * width_;
-    // The run of the row within all three edges, a sample wider at each end so that the exact test below decides.
+    // The run of the row within all three edges. Where an edge crosses the row near the edge of a sample, the
+    // reckoning of the crossing may differ from the exact test: the run is then taken a sample wider at that end, for
+    // the exact test below to decide.
     int x = left, end = right;
+    bool testStart = false, testEnd = false;
     for (int i = 0; i < 3; ++i) {
-      const Plane& edge = triangle.edges[i].weight;
-      const double rest = edge.b * sy + edge.c;
-      // Where the edge crosses the row, from a little before the run, held within it so that it makes a whole number.
-      const auto crossing = [&] { return std::clamp(-rest * perA[i] - 0.5 - base, 1.0, right + 2.0 - base); };
-      if (edge.a > 0) x = std::max(x, static_cast<int>(crossing()) + base - 1);
-      if (edge.a < 0) {
-        const double at = crossing();
-        const int whole = static_cast<int>(at);
-        end = std::min(end, whole + (whole < at) + base + 1);
+      const Edge& edge = triangle.edges[i];
+      const Plane& weight = edge.weight;
+      const double across = weight.b * sy, rest = across + weight.c;
+      if (weight.a == 0) {
+        // As the exact test reckons it.
+        if (!(rest > 0 || (rest == 0 && edge.ownsTies))) x = right + 1;
+        continue;
       }
-      if (edge.a == 0 && rest < 0) x = right + 1;
+      // Samples beyond the crossing on the side that the weight grows to are within the edge.
+      double crossing = -rest * perA[i] - 0.5;
+      if (!(crossing >= left - 1)) crossing = left - 1;
+      if (!(crossing <= right + 1)) crossing = right + 1;
+      const int below = floorToInt(crossing);
+      const double tolerance =
+          1e-12 * (std::abs(weight.a) * (right + 2) + std::abs(across) + std::abs(weight.c)) * std::abs(perA[i]) + 1e-9;
+      const bool isNear = crossing - below < tolerance || below + 1 - crossing < tolerance;
+      if (weight.a > 0) {
+        x = std::max(x, isNear ? below : below + 1);
+        testStart |= isNear;
+      } else {
+        end = std::min(end, isNear ? below + 1 : below);
+        testEnd |= isNear;
+      }
     }
     x = std::min(x, right + 1), end = std::max(end, left - 1);
-    // Each weight runs one way along the row, so the samples within all three edges are one run: its ends are found
-    // by the exact test, and those between need no test.
-    while (x <= end && !covers(triangle, x + 0.5, sy)) ++x;
-    while (end > x && !covers(triangle, end + 0.5, sy)) --end;
+    if (testStart) {
+      while (x <= end && !covers(triangle, x + 0.5, sy)) ++x;
+    }
+    if (testEnd) {
+      while (end >= x && !covers(triangle, end + 0.5, sy)) --end;
+    }
     const double perX = triangle.depth.a, rest = triangle.depth.b * sy + triangle.depth.c;
     for (; x <= end; ++x) {
       const double depth = perX * (x + 0.5) + rest;

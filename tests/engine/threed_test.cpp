@@ -129,24 +129,30 @@ TEST_F(ThreeD, ASurfaceHidesWhatLiesBehindItAndShowsItsValues) {
 }
 
 TEST_F(ThreeD, GapsLeaveHolesAndCellsMeetWithoutSeams) {
-  const Handle made = chart("SurfaceChart", 90, 0);
-  made("ThreeDChart.setWallVisibility", {false, false, false});
-  const Value gap = 1.7e308;
-  // Five by five, flat at 5 but for a gap at the first corner; lit evenly, so that every cell has one colour.
-  List z(25, 5);
-  z[0] = gap;
-  made("SurfaceChart.setData", {List{0, 2.5, 5, 7.5, 10}, List{0, 2.5, 5, 7.5, 10}, z});
-  made("SurfaceChart.setLighting", {1, 0, 0, 1});
-  EXPECT_TRUE(numbersOf(made("SurfaceChart.getValuesAtPixel", {at(made, 1, 1, 5).x, at(made, 1, 1, 5).y})).empty());
-  const Pixels picture = pixels(made);
-  const Point from = at(made, 0.2, 6, 5), to = at(made, 9.8, 6, 5);
-  const std::uint32_t first = picture.at(static_cast<int>(from.x), static_cast<int>(from.y));
-  EXPECT_NE(first, static_cast<std::uint32_t>(white));
-  for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x)
-    EXPECT_EQ(picture.at(x, static_cast<int>(from.y)), first) << "at " << x;
-  EXPECT_EQ(picture.at(static_cast<int>(at(made, 1, 1, 5).x), static_cast<int>(at(made, 1, 1, 5).y)),
-            static_cast<std::uint32_t>(white))
-      << "the hole shows the background";
+  // Seen from above, the cells' edges lie along the samples' edges, or, turned, across them.
+  for (const double rotation : {0.0, 33.0}) {
+    const Handle made = chart("SurfaceChart", 90, rotation);
+    made("ThreeDChart.setWallVisibility", {false, false, false});
+    const Value gap = 1.7e308;
+    // Five by five, flat at 5 but for a gap at the first corner; lit evenly, so that every cell has one colour.
+    List z(25, 5);
+    z[0] = gap;
+    made("SurfaceChart.setData", {List{0, 2.5, 5, 7.5, 10}, List{0, 2.5, 5, 7.5, 10}, z});
+    made("SurfaceChart.setLighting", {1, 0, 0, 1});
+    EXPECT_TRUE(numbersOf(made("SurfaceChart.getValuesAtPixel", {at(made, 1, 1, 5).x, at(made, 1, 1, 5).y})).empty());
+    const Pixels picture = pixels(made);
+    // Across the cells, two pixels within the surface's edge.
+    const Point from = at(made, 0.2, 6, 5), to = at(made, 9.8, 6, 5);
+    const std::uint32_t first = picture.at(static_cast<int>(from.x), static_cast<int>(from.y));
+    EXPECT_NE(first, static_cast<std::uint32_t>(white));
+    for (double t = 0; t <= 1; t += 0.005) {
+      const Point p = from + (to - from) * t;
+      EXPECT_EQ(picture.at(static_cast<int>(p.x), static_cast<int>(p.y)), first) << rotation << " at " << t;
+    }
+    EXPECT_EQ(picture.at(static_cast<int>(at(made, 1, 1, 5).x), static_cast<int>(at(made, 1, 1, 5).y)),
+              static_cast<std::uint32_t>(white))
+        << "the hole shows the background";
+  }
 }
 
 TEST_F(ThreeD, TheColourAxisColoursSurfacesAndAutomaticSymbols) {
