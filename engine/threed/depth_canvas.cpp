@@ -36,7 +36,7 @@ void DepthCanvas::reserve(std::size_t triangles) {
   if (triangles_.empty()) triangles_ = Recycled<Triangle>::take(triangles);
 }
 
-void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, Shader shade) {
+void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, std::uint32_t look) {
   require(depths_.empty() && !bitmap_, "a triangle is drawn after the surface is shaded");
   // In samples, from the canvas's corner.
   const auto place = [&](const Vertex& vertex) {
@@ -45,7 +45,7 @@ void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bo
                   vertex.u,
                   vertex.v};
   };
-  Triangle drawn{{place(a), place(b), place(c)}, front, 0, 0, 0, 0, 0, {}, {}, {}, {}};
+  Triangle drawn{{place(a), place(b), place(c)}, front, look, 0, 0, 0, 0, {}, {}, {}, {}};
   const Point p[3] = {drawn.corners[0].at, drawn.corners[1].at, drawn.corners[2].at};
   const double area = cross(p[1] - p[0], p[2] - p[0]);
   if (!(std::abs(area) > 1e-12)) return;
@@ -67,16 +67,12 @@ void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bo
   drawn.left = std::max(0, floorToInt(std::min({p[0].x, p[1].x, p[2].x})));
   drawn.right = std::min(width_ - 1, ceilToInt(std::max({p[0].x, p[1].x, p[2].x})));
   if (drawn.top > drawn.bottom || drawn.left > drawn.right) return;
-  if (shade) {
-    shaders_.push_back(std::move(shade));
-    drawn.shader = static_cast<std::uint32_t>(shaders_.size());
-  }
   triangles_.push_back(std::move(drawn));
 }
 
-void DepthCanvas::shade() { settle(true); }
+void DepthCanvas::shade(const Shader& shader) { settle(&shader); }
 
-void DepthCanvas::settle(bool shading) {
+void DepthCanvas::settle(const Shader* shader) {
   if (!depths_.empty() || bitmap_) return;
   const int n = perSide_;
   Rgba colors[9];
@@ -86,7 +82,7 @@ void DepthCanvas::settle(bool shading) {
       for (int y = 0; y < rowCount / n; ++y) {
         Rgba* out = bitmap_->row(first / n + y);
         for (int x = from; x < to; ++x) {
-          if (shadePixel(band, first, x, y, shading, colors)) {
+          if (shadePixel(band, first, x, y, shader, colors)) {
             if (colors[0].alpha != 0) out[x] = colors[0];
           } else if (const std::optional<Rgba> color = resolve(colors)) {
             out[x] = *color;
@@ -94,7 +90,6 @@ void DepthCanvas::settle(bool shading) {
         }
       }
     });
-    shaders_ = {};
     return;
   }
   const std::size_t size = static_cast<std::size_t>(width_) * height_;
@@ -102,7 +97,7 @@ void DepthCanvas::settle(bool shading) {
   render(true, [&](const Band& band, int first, int rowCount, int, int) {
     for (int y = 0; y < rowCount / n; ++y) {
       for (int x = 0; x < width_ / n; ++x) {
-        const bool isOne = shadePixel(band, first, x, y, shading, colors);
+        const bool isOne = shadePixel(band, first, x, y, shader, colors);
         for (int j = 0; j < n; ++j) {
           const std::size_t in = static_cast<std::size_t>(y * n + j) * width_ + x * n;
           const std::size_t at = in + static_cast<std::size_t>(first) * width_;
@@ -117,8 +112,6 @@ void DepthCanvas::settle(bool shading) {
       }
     }
   });
-  // The shaders may use what their caller holds no longer.
-  shaders_ = {};
 }
 
 bool DepthCanvas::covers(const Triangle& triangle, double x, double y) {
@@ -185,15 +178,15 @@ void DepthCanvas::draw(std::uint32_t index, Band& band, int first, int last) con
   }
 }
 
-Rgba DepthCanvas::colorAt(std::uint32_t drawn, int x, int y) const {
+Rgba DepthCanvas::colorAt(const Shader& shader, std::uint32_t drawn, int x, int y) const {
   if (drawn == 0) return {};
   const Triangle& triangle = triangles_[drawn - 1];
-  if (triangle.shader == 0) return {};
+  if (triangle.look == 0) return {};
   const double sx = x + 0.5, sy = y + 0.5;
-  return shaders_[triangle.shader - 1]({triangle.u.at(sx, sy), triangle.v.at(sx, sy), triangle.front});
+  return shader({triangle.u.at(sx, sy), triangle.v.at(sx, sy), triangle.front, triangle.look});
 }
 
-bool DepthCanvas::shadePixel(const Band& band, int first, int x, int y, bool shading, Rgba* colors) const {
+bool DepthCanvas::shadePixel(const Band& band, int first, int x, int y, const Shader* shader, Rgba* colors) const {
   const int n = perSide_, count = n * n;
   std::uint32_t drawn[9];
   for (int j = 0; j < n; ++j) {
@@ -202,7 +195,9 @@ bool DepthCanvas::shadePixel(const Band& band, int first, int x, int y, bool sha
   }
   bool isOne = true;
   for (int k = 1; k < count; ++k) isOne &= drawn[k] == drawn[0];
-  const auto shaded = [&](int k) { return shading ? colorAt(drawn[k], x * n + k % n, first + y * n + k / n) : Rgba{}; };
+  const auto shaded = [&](int k) {
+    return shader ? colorAt(*shader, drawn[k], x * n + k % n, first + y * n + k / n) : Rgba{};
+  };
   if (isOne) {
     // One triangle fills the pixel, as most do, or none.
     colors[0] = drawn[0] ? shaded(order_[0]) : Rgba{};
@@ -280,7 +275,7 @@ std::optional<Rgba> DepthCanvas::resolve(const Rgba* colors) const {
 void DepthCanvas::line(Point a, double depthA, Point b, double depthB, double width, Rgba color, double slack, int side,
                        bool alone) {
   require(withLines_ && !bitmap_, "a line is drawn where none was expected");
-  settle(false);
+  settle(nullptr);
   const Point pa{(a.x - bounds_.left) * perSide_, (a.y - bounds_.top) * perSide_};
   const Point pb{(b.x - bounds_.left) * perSide_, (b.y - bounds_.top) * perSide_};
   const double half = std::max(width, 0.5) * perSide_ / 2, span = length(pb - pa);
@@ -311,7 +306,7 @@ void DepthCanvas::line(Point a, double depthA, Point b, double depthB, double wi
 }
 
 void DepthCanvas::finish() {
-  settle(false);
+  settle(nullptr);
   if (depths_.empty()) return;
   const int n = perSide_;
   bitmap_ = std::make_shared<Bitmap>(width_ / n, height_ / n);
@@ -342,7 +337,7 @@ std::optional<DepthCanvas::Hit> DepthCanvas::hitAt(Point pixel) const {
     const double depth = triangle.depth.at(sx, sy);
     if (!(depth < nearest)) continue;
     nearest = static_cast<float>(depth);
-    hit = Hit{triangle.u.at(sx, sy), triangle.v.at(sx, sy), triangle.front};
+    hit = Hit{triangle.u.at(sx, sy), triangle.v.at(sx, sy), triangle.front, triangle.look};
   }
   return hit;
 }

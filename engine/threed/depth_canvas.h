@@ -30,13 +30,15 @@ class DepthCanvas {
   struct Hit {
     double u, v;
     bool front;
+    std::uint32_t look;  // as the triangle was given it
   };
   using Shader = std::function<Rgba(const Hit&)>;
-  // `shade` gives the colours of the samples where the triangle is seen, once `shade()` is called; without one, the
+  // Where the triangle is seen, the shader given to shade() colours it, told its `look`; with a look of 0, the
   // triangle hides what lies behind it and shows nothing. Triangles come before shade() and the lines.
-  void triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, Shader shade);
-  // Colours the samples of the triangles, once for a pixel that one triangle fills. Their shaders are called now only.
-  void shade();
+  void triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, std::uint32_t look);
+  // Colours the samples of the triangles by `shader`, once for a pixel that one triangle fills. The shader is called
+  // now only.
+  void shade(const Shader& shader);
   // A line that lies on what is drawn: it shows where it is no farther than `slack` behind it, on the side asked for
   // (1 the front, -1 the back, 0 both). A line where nothing is drawn shows only if `alone`.
   void line(Point a, double depthA, Point b, double depthB, double width, Rgba color, double slack, int side,
@@ -72,9 +74,9 @@ class DepthCanvas {
   struct Triangle {
     Vertex corners[3];  // in samples, from the canvas's corner
     bool front;
-    std::uint32_t shader;  // one more than its index among the shaders, or none
-    int top, bottom;       // the rows of samples that it may cover
-    int left, right;       // and the columns
+    std::uint32_t look;
+    int top, bottom;  // the rows of samples that it may cover
+    int left, right;  // and the columns
     Edge edges[3];
     Plane depth, u, v;
   };
@@ -83,17 +85,17 @@ class DepthCanvas {
   // Draws the triangle's samples in rows from `first` to `last`, of the band that starts at row `first`.
   void draw(std::uint32_t index, Band& band, int first, int last) const;
   // The colour of what sample (x, y) shows, of the triangle `drawn` there as in a sample.
-  Rgba colorAt(std::uint32_t drawn, int x, int y) const;
+  Rgba colorAt(const Shader& shader, std::uint32_t drawn, int x, int y) const;
   // Gives `colors` the colours of the samples of pixel (x, y) of the band that starts at row `first`, each triangle of
-  // it shaded once, at its sample nearest the middle, unless shading is not asked for. Answers the one triangle that
-  // fills the pixel, if one does, after colouring only its first sample.
-  bool shadePixel(const Band& band, int first, int x, int y, bool shading, Rgba* colors) const;
+  // it shaded once by `shader`, at its sample nearest the middle; without a shader, all clear. Answers whether one
+  // triangle, or none, fills the pixel, having then coloured only its first sample.
+  bool shadePixel(const Band& band, int first, int x, int y, const Shader* shader, Rgba* colors) const;
   // Draws every triangle, band by band; `done` is given each band once drawn: its rows from `first` on, whole if
   // asked, else only the pixel columns from `from` up to `to`, beyond which the band is empty.
   void render(bool wholeRows,
               const std::function<void(const Band& band, int first, int count, int from, int to)>& done) const;
-  // Draws the triangles into the samples of the whole canvas, unless they are there.
-  void settle(bool shading);
+  // Draws the triangles into the samples of the whole canvas, shaded if there is a shader, unless they are there.
+  void settle(const Shader* shader);
   // The colour of a pixel from those of its samples; none where none of them shows anything.
   std::optional<Rgba> resolve(const Rgba* colors) const;
 
@@ -103,7 +105,6 @@ class DepthCanvas {
   int width_ = 0, height_ = 0;  // in samples
   std::vector<int> order_;      // of the samples of a pixel, from the middle out
   std::vector<Triangle> triangles_;
-  std::vector<Shader> shaders_;
   // Of the whole canvas, once the triangles are drawn there: the nearest depth of each sample, its colour, and whether
   // a triangle covers it (1) from the front (2).
   std::vector<float> depths_;

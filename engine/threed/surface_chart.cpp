@@ -10,9 +10,12 @@ namespace {
 // Lines on the surface show where they lie no farther behind it than this, in the box's pixels.
 constexpr double lineSlack = 2.5;
 
+// The light comes from over the viewer's left shoulder.
+const Vec3 light = normalized({-0.4, 0.6, 1});
+
 // x to the power n, by squaring where n is a small whole number, as shininess mostly is.
 double power(double x, double n) {
-  if (!(n == std::floor(n) && n <= 64)) return std::pow(x, n);
+  if (!(n >= 0 && n <= 64 && n == static_cast<int>(n))) return std::pow(x, n);
   double result = 1;
   for (auto e = static_cast<int>(n); e > 0; e >>= 1, x *= x) {
     if (e & 1) result *= x;
@@ -154,8 +157,6 @@ Rgba SurfaceChart::colorOf(const ColorAxis::Lookup& colorAt, double value) const
 }
 
 Rgba SurfaceChart::lit(Rgba base, Vec3 n, const Lighting& lighting) const {
-  // The light comes from over the viewer's left shoulder.
-  static const Vec3 light = normalized({-0.4, 0.6, 1});
   if (n.z < 0) n = n * -1;
   const double diffuse = std::max(dot(n, light), 0.0);
   const double reflected = 2 * dot(n, light) * n.z - light.z;
@@ -275,9 +276,26 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
     return backBrightness_ ? brightened(shaded, *backBrightness_) : shaded;
   };
 
-  if (nx > 1 && ny > 1) canvas.reserve((nx - 1) * (ny - 1) * (projection_ ? 4 : 2));
+  // How each triangle is coloured: by the look that it is drawn with, one more than its index here.
+  struct Look {
+    enum class Kind { Floor, Even, Smooth } kind;
+    Vec3 normal;       // Even: the one normal; Smooth: the triangle's own, turned to the side seen
+    double mean;       // the colour value of Even; of Smooth, where the values have a gap
+    std::size_t i, j;  // the cell of Smooth
+    bool wholeCell;    // whether Smooth has all four corners
+  };
+  std::vector<Look> looks;
+  const auto lookOf = [&](const Look& look) {
+    looks.push_back(look);
+    return static_cast<std::uint32_t>(looks.size());
+  };
+  if (nx > 1 && ny > 1) {
+    canvas.reserve((nx - 1) * (ny - 1) * (projection_ ? 4 : 2));
+    looks.reserve((nx - 1) * (ny - 1) * 2 + 1);
+  }
   if (projection_) {
     // The colours laid flat on the floor, unlit.
+    const std::uint32_t floor = lookOf({Look::Kind::Floor, {}, 0, 0, 0, false});
     for (std::size_t j = 0; j + 1 < ny; ++j) {
       for (std::size_t i = 0; i + 1 < nx; ++i) {
         const std::size_t corners[4] = {m.at(i, j), m.at(i + 1, j), m.at(i + 1, j + 1), m.at(i, j + 1)};
@@ -291,9 +309,8 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
           const Vec3 onFloor{w.x, w.y, floorZ()};
           flat[k] = {view().project(onFloor), view().depthOf(onFloor) + 0.01, i + uv[k][0], j + uv[k][1]};
         }
-        const auto shade = [&](const DepthCanvas::Hit& hit) { return baseAt(hit.u, hit.v, m.colorAt(hit.u, hit.v)); };
-        canvas.triangle(flat[0], flat[1], flat[2], true, shade);
-        canvas.triangle(flat[0], flat[2], flat[3], true, shade);
+        canvas.triangle(flat[0], flat[1], flat[2], true, floor);
+        canvas.triangle(flat[0], flat[2], flat[3], true, floor);
       }
     }
   }
@@ -326,50 +343,44 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
           const std::size_t at = c[t[k]];
           return m.w.empty() ? m.z[at] : m.w[at];
         };
-        std::function<Rgba(const DepthCanvas::Hit&)> shade;
+        const double mean = (value(0) + value(1) + value(2)) / 3;
+        std::uint32_t look = 0;
         if (!isFrame) {
           switch (shading_) {
-            case Shading::Triangular: {
-              const double mean = (value(0) + value(1) + value(2)) / 3;
-              shade = [&sideColor, &baseAt, mean, face](const DepthCanvas::Hit& hit) {
-                return sideColor(baseAt(hit.u, hit.v, mean), face, hit.front);
-              };
+            case Shading::Triangular: look = lookOf({Look::Kind::Even, face, mean, i, j, wholeCell}); break;
+            case Shading::Rectangular:
+              look = lookOf({Look::Kind::Even, wholeCell ? normalized(cellNormal) : face, wholeCell ? cellValue : mean,
+                             i, j, wholeCell});
               break;
-            }
-            case Shading::Rectangular: {
-              const double mean = wholeCell ? cellValue : (value(0) + value(1) + value(2)) / 3;
-              const Vec3 normal = wholeCell ? normalized(cellNormal) : face;
-              shade = [&sideColor, &baseAt, mean, normal](const DepthCanvas::Hit& hit) {
-                return sideColor(baseAt(hit.u, hit.v, mean), normal, hit.front);
-              };
-              break;
-            }
-            default: {
-              // The normal between the corners', turned to the side that is seen.
-              const Vec3 n[4] = {vertices[c[0]].normal, vertices[c[1]].normal, vertices[c[2]].normal,
-                                 vertices[c[3]].normal};
-              const double mean = (value(0) + value(1) + value(2)) / 3;
-              const double u0 = static_cast<double>(i), v0 = static_cast<double>(j);
-              shade = [&, n, mean, u0, v0, face, wholeCell](const DepthCanvas::Hit& hit) {
-                const double s = hit.u - u0, r = hit.v - v0;
-                Vec3 normal =
-                    wholeCell
-                        ? (n[0] * ((1 - s) * (1 - r)) + n[1] * (s * (1 - r)) + n[2] * (s * r) + n[3] * ((1 - s) * r))
-                        : face;
-                if (dot(normal, face) < 0) normal = face;
-                double colorValue = m.colorAt(hit.u, hit.v);
-                if (isGap(colorValue)) colorValue = mean;
-                return sideColor(baseAt(hit.u, hit.v, colorValue), normalized(normal), hit.front);
-              };
-            }
+            default: look = lookOf({Look::Kind::Smooth, face, mean, i, j, wholeCell});
           }
         }
-        canvas.triangle(corner(a, 0), corner(b, 1), corner(d, 2), front, shade);
+        canvas.triangle(corner(a, 0), corner(b, 1), corner(d, 2), front, look);
       }
     }
   }
   // The colours of what was drawn, now that what hides what is known.
-  canvas.shade();
+  canvas.shade([&](const DepthCanvas::Hit& hit) {
+    const Look& look = looks[hit.look - 1];
+    switch (look.kind) {
+      case Look::Kind::Floor: return baseAt(hit.u, hit.v, m.colorAt(hit.u, hit.v));
+      case Look::Kind::Even: return sideColor(baseAt(hit.u, hit.v, look.mean), look.normal, hit.front);
+      case Look::Kind::Smooth: break;
+    }
+    // The normal between the corners', turned to the side that is seen.
+    const Vec3& face = look.normal;
+    Vec3 normal = face;
+    if (look.wholeCell) {
+      const double s = hit.u - static_cast<double>(look.i), r = hit.v - static_cast<double>(look.j);
+      const Vec3 &n0 = vertices[m.at(look.i, look.j)].normal, &n1 = vertices[m.at(look.i + 1, look.j)].normal,
+                 &n2 = vertices[m.at(look.i + 1, look.j + 1)].normal, &n3 = vertices[m.at(look.i, look.j + 1)].normal;
+      normal = n0 * ((1 - s) * (1 - r)) + n1 * (s * (1 - r)) + n2 * (s * r) + n3 * ((1 - s) * r);
+      if (dot(normal, face) < 0) normal = face;
+    }
+    double colorValue = m.colorAt(hit.u, hit.v);
+    if (isGap(colorValue)) colorValue = look.mean;
+    return sideColor(baseAt(hit.u, hit.v, colorValue), normalized(normal), hit.front);
+  });
   if (!isFrame) return;
   // The frame: the edges of the cells, and their diagonals for triangles, each in the colour of its middle.
   const double width = std::max(wireWidth_, 0.5);
