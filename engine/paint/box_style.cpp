@@ -68,7 +68,7 @@ void paintBox(Painter painter, const Rect& rect, const BoxStyle& style, std::opt
   const bool hasEdge = !painter.palette().isInvisible(edge);
   if (effect.isNone() && !hasEdge && painter.palette().isInvisible(style.fill)) return;
 
-  const Path outline = Path::rectangle(rect, style.corners);
+  Path outline = Path::rectangle(rect, style.corners);
   const auto shadeFrom = [&](Alignment side, const Shades& shades) {
     painter.fillShaded(outline, style.fill, rect.point(side), rect.point(opposite(side)), shades);
   };
@@ -77,8 +77,8 @@ void paintBox(Painter painter, const Rect& rect, const BoxStyle& style, std::opt
   };
   const bool isUpright = growth ? growth == Top || growth == Bottom : rect.height() >= rect.width();
   switch (effect.kind) {
-    case Effect::Kind::Bevel: painter.fill(outline, style.fill), bevel(1); break;
-    case Effect::Kind::FlatBorder: painter.fill(outline, style.fill); break;
+    case Effect::Kind::Bevel: painter.fill(std::move(outline), style.fill), bevel(1); break;
+    case Effect::Kind::FlatBorder: painter.fill(std::move(outline), style.fill); break;
     case Effect::Kind::Glass: shadeFrom(sideOf(effect.direction, Top), glassShades(effect.glare)), bevel(0.25); break;
     case Effect::Kind::SoftLight:
       shadeFrom(sideOf(effect.direction, Top), {{0, 2}, {0.45, 1.1}, {1, 0.88}}), bevel(0.25);

@@ -162,6 +162,7 @@ std::optional<Rect> Path::asRectangle() const {
 
 void Path::flatten(const std::function<void(std::span<const Point>, bool)>& visit) const {
   std::vector<Point> outline;
+  outline.reserve(points_.size());
   const auto finish = [&](bool isClosed) {
     if (!outline.empty()) visit(outline, isClosed);
     outline.clear();

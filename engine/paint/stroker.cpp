@@ -28,6 +28,12 @@ class Outliner {
     geometry_.miter_limit(4);
   }
 
+  // Room for a line of this many points, and its outline.
+  void reserve(std::size_t points) {
+    line_.reserve(points + 1);
+    polygon_.points.reserve(4 * points + 8);
+  }
+
   void add(Point point) {
     if (!line_.empty()) {
       line_.back().dist = length(point - Point{line_.back().x, line_.back().y});
@@ -90,12 +96,14 @@ void addDashes(Outliner& outliner, Point a, Point b, double travelled, const std
 }  // namespace
 
 std::vector<double> dashLengths(const Pen& pen) {
+  // A line without spaces is solid; most are.
+  const std::uint32_t code = pen.dashCode;
+  if (!(code >> 16 ? (code >> 16 & 0xFF) || (code & 0xFF) : code & 0xFF)) return {};
   std::vector<double> lengths;
   for (int shift = pen.dashCode >> 16 ? 24 : 8; shift >= 0; shift -= 8) {
     lengths.push_back((pen.dashCode >> shift & 0xFF) * std::max(pen.width / 2, 1.0));
   }
-  const bool hasSpace = lengths[1] > 0 || lengths.back() > 0;
-  return hasSpace ? lengths : std::vector<double>();
+  return lengths;
 }
 
 void strokeOutline(const Path& path, const Pen& pen, const Rect& visible, const Visit& visit) {
@@ -103,6 +111,7 @@ void strokeOutline(const Path& path, const Pen& pen, const Rect& visible, const 
   const Rect reach = visible.grown(2 * pen.width + 2);
   Outliner outliner(pen, visit);
   path.flatten([&](std::span<const Point> points, bool isClosed) {
+    outliner.reserve(points.size());
     if (dashes.empty() && std::all_of(points.begin(), points.end(), [&](Point p) { return reach.contains(p); })) {
       for (const Point point : points) outliner.add(point);
       return outliner.finish(isClosed);

@@ -29,6 +29,12 @@ class Parser {
         text.remove_prefix(end + 2);
         continue;
       }
+      // Plain letters up to the next that may begin a tag, an escape or a break, at once.
+      if (const std::size_t plain = std::min(text.find_first_of("<\n\r"), text.size())) {
+        addText(text.substr(0, plain));
+        text.remove_prefix(plain);
+        continue;
+      }
       const bool isEscape = text.starts_with("<<*"), isLineEnd = text[0] == '\n' || text[0] == '\r';
       isLineEnd ? add(Span::Kind::Break, "") : addText(isEscape ? "<*" : text.substr(0, 1));
       text.remove_prefix(isEscape ? 3 : text.starts_with("\r\n") ? 2 : 1);

@@ -76,7 +76,7 @@ std::vector<TextBlock::Letter> TextBlock::shape(const Theme& theme, std::string_
   return letters;
 }
 
-void TextBlock::breakLines(const std::vector<Letter>& letters, const TextStyle& style) {
+void TextBlock::breakLines(std::vector<Letter> letters, const TextStyle& style) {
   const double maxWidth = style.maxWidth > 0 ? style.maxWidth : 1e300;
   for (std::size_t start = 0; start < letters.size();) {
     const bool isLastLine = std::ssize(lines_) + 1 == style.maxLines;
@@ -89,6 +89,8 @@ void TextBlock::breakLines(const std::vector<Letter>& letters, const TextStyle& 
     }
     const bool isWrapped = end < letters.size() && letters[end].character != '\n';
     if (isWrapped && wordEnd > start && !isLastLine && !style.isVertical) end = wordEnd;
+    // Most texts are one line.
+    if (start == 0 && end == letters.size()) return lines_.push_back({std::move(letters)});
     lines_.push_back(
         {{letters.begin() + static_cast<std::ptrdiff_t>(start), letters.begin() + static_cast<std::ptrdiff_t>(end)}});
     start = end + !isWrapped;
@@ -151,6 +153,7 @@ void TextBlock::draw(Painter painter, Point topLeft, std::optional<Color> color)
       const std::size_t index = letter->face;
       const Face& face = faces_[index];
       item::Text run{face.font, face.em, place({0, line.baseline}), angle_};
+      run.glyphs.reserve(static_cast<std::size_t>(line.letters.end() - letter));
       for (; letter != line.letters.end() && letter->face == index; ++letter) {
         run.glyphs.push_back({letter->glyph, letter->character, pen + letter->kerning});
         pen += letter->kerning + letter->advance;

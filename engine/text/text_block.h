@@ -64,7 +64,7 @@ class TextBlock {
 
   std::vector<Letter> shape(const Theme& theme, std::string_view text, const TextStyle& style);
   Letter letterOf(char32_t character, std::size_t face) const;
-  void breakLines(const std::vector<Letter>& letters, const TextStyle& style);
+  void breakLines(std::vector<Letter> letters, const TextStyle& style);
   void addEllipsis(double maxWidth);
   void measure();
 
