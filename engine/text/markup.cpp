@@ -85,7 +85,15 @@ class Parser {
 
 }  // namespace
 
-std::vector<Span> parseMarkup(std::string_view text) { return Parser().parse(text); }
+std::vector<Span> parseMarkup(std::string_view text) {
+  // Most texts are plain.
+  if (!text.empty() && text.find_first_of("<\n\r") == std::string_view::npos) {
+    std::vector<Span> spans(1);
+    spans[0].text = text;
+    return spans;
+  }
+  return Parser().parse(text);
+}
 
 std::string plainText(std::string_view text) {
   std::string plain;
