@@ -162,7 +162,7 @@ std::optional<IndexedImage> indexedExactly(const Bitmap& bitmap, int colorCount)
     std::uint32_t bits = 0;
     int place = -1;
   };
-  const int shift = 32 - std::bit_width(2u * static_cast<unsigned>(std::max(colorCount, 1)));
+  const int shift = 32 - static_cast<int>(std::bit_width(2u * static_cast<unsigned>(std::max(colorCount, 1))));
   std::vector<Entry> places(std::size_t{1} << (32 - shift));
   const std::size_t mask = places.size() - 1;
   image.indexes.resize(bitmap.pixels().size());

@@ -39,14 +39,14 @@ Coded lengthCode(int length) {
   const int offset = length - 3;
   if (offset < 8) return {257 + offset, 0, 0};
   if (length == static_cast<int>(longestMatch)) return {285, 0, 0};
-  const int top = std::bit_width(static_cast<unsigned>(offset)) - 1, extraBits = top - 2;
+  const int top = static_cast<int>(std::bit_width(static_cast<unsigned>(offset))) - 1, extraBits = top - 2;
   return {257 + 4 * (top - 1) + (offset >> extraBits & 3), extraBits, offset & ((1 << extraBits) - 1)};
 }
 
 Coded distanceCode(int distance) {
   const int offset = distance - 1;
   if (offset < 4) return {offset, 0, 0};
-  const int top = std::bit_width(static_cast<unsigned>(offset)) - 1, extraBits = top - 1;
+  const int top = static_cast<int>(std::bit_width(static_cast<unsigned>(offset))) - 1, extraBits = top - 1;
   return {2 * top + (offset >> extraBits & 1), extraBits, offset & ((1 << extraBits) - 1)};
 }
 

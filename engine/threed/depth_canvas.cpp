@@ -67,7 +67,7 @@ void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bo
   drawn.left = std::max(0, floorToInt(std::min({p[0].x, p[1].x, p[2].x})));
   drawn.right = std::min(width_ - 1, ceilToInt(std::max({p[0].x, p[1].x, p[2].x})));
   if (drawn.top > drawn.bottom || drawn.left > drawn.right) return;
-  triangles_.push_back(std::move(drawn));
+  triangles_.push_back(drawn);
 }
 
 void DepthCanvas::shade(const Shader& shader) { settle(&shader); }
@@ -188,7 +188,7 @@ Rgba DepthCanvas::colorAt(const Shader& shader, std::uint32_t drawn, int x, int 
 
 bool DepthCanvas::shadePixel(const Band& band, int first, int x, int y, const Shader* shader, Rgba* colors) const {
   const int n = perSide_, count = n * n;
-  std::uint32_t drawn[9];
+  std::uint32_t drawn[9] = {};
   for (int j = 0; j < n; ++j) {
     const std::uint32_t* row = band.drawn.data() + static_cast<std::size_t>(y * n + j) * width_ + x * n;
     for (int i = 0; i < n; ++i) drawn[j * n + i] = row[i];
