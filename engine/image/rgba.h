@@ -40,7 +40,11 @@ inline void fillPixels(Rgba* pixels, std::size_t count, Rgba color) {
   for (; done < count; ++done) pixels[done] = color;
 }
 
-inline std::uint8_t toChannel(double level) { return static_cast<std::uint8_t>(std::clamp(roundToInt(level), 0, 255)); }
+// Rounded half up and held within 0 to 255, as std::clamp(roundToInt(level), 0, 255) would give; nothing for NaN.
+inline std::uint8_t toChannel(double level) {
+  if (!(level > 0)) return 0;
+  return level >= 254.5 ? 255 : static_cast<std::uint8_t>(level + 0.5);
+}
 
 // A wholly transparent end lends no colour.
 inline Rgba mixed(Rgba a, Rgba b, double share) {

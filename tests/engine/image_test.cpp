@@ -154,6 +154,14 @@ TEST(Png, HoldsEveryPixelInEachKindOfFile) {
   }
 }
 
+TEST(Channel, RoundsHalfUpWithinARange) {
+  const double infinity = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<double, int> cases[] = {{-infinity, 0}, {-1, 0},     {-0.5, 0},       {0, 0},        {0.49, 0},
+                                          {0.5, 1},       {1.5, 2},    {127.49, 127},   {254.49, 254}, {254.5, 255},
+                                          {255, 255},     {1e12, 255}, {infinity, 255}, {nan, 0}};
+  for (const auto& [level, expected] : cases) EXPECT_EQ(toChannel(level), expected) << level;
+}
+
 TEST(Palette, TakesEveryColourUpToItsSizeAndNoMore) {
   for (const int colours : {1, 2, 255, 256, 257}) {
     // Each colour twice, far apart; drawn at random, so that some fall into the same place of a table.
