@@ -43,6 +43,8 @@ inline void fillPixels(Rgba* pixels, std::size_t count, Rgba color) {
 // Rounded half up and held within 0 to 255, as std::clamp(roundToInt(level), 0, 255) would give; nothing for NaN.
 inline std::uint8_t toChannel(double level) {
   if (!(level > 0)) return 0;
+  // Half up, as roundToInt rounds: the level is positive here.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return level >= 254.5 ? 255 : static_cast<std::uint8_t>(level + 0.5);
 }
 
