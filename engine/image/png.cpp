@@ -88,18 +88,15 @@ Bytes packedScanLines(const Bitmap& bitmap, const IndexedImage* image, std::size
       if (image) {
         const std::uint8_t* indexes = &image->indexes[static_cast<std::size_t>(y) * bitmap.width()];
         for (int x = pass.left; x < bitmap.width(); x += pass.across) *next++ = indexes[x];
-      } else if (pixelSize == 3 && pass.across == 1) {
-        // Each pixel as four bytes red, green, blue and alpha, of which the next pixel overwrites the last; the last
-        // pixel's goes into the byte past the row, which the row keeps for it.
+      } else if (pixelSize == 3) {
+        // Each pixel as four bytes at once: red, green, blue and a spare one that the next pixel overwrites. The last
+        // pixel's spare goes into the byte past the row, which the row keeps for it.
         static_assert(std::endian::native == std::endian::little);
-        for (int x = 0; x < bitmap.width(); ++x, next += 3) {
+        for (int x = pass.left; x < bitmap.width(); x += pass.across, next += 3) {
           const std::uint32_t bits = pixels[x].bits();
           const std::uint32_t packed = (bits >> 16 & 0xFF) | (bits & 0xFF00) | (bits & 0xFF) << 16;
           std::memcpy(next, &packed, 4);
         }
-      } else if (pixelSize == 3) {
-        for (int x = pass.left; x < bitmap.width(); x += pass.across)
-          next[0] = pixels[x].red, next[1] = pixels[x].green, next[2] = pixels[x].blue, next += 3;
       } else {
         for (int x = pass.left; x < bitmap.width(); x += pass.across)
           next[0] = pixels[x].red, next[1] = pixels[x].green, next[2] = pixels[x].blue, next[3] = pixels[x].alpha,

@@ -45,8 +45,9 @@ void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bo
                   vertex.u,
                   vertex.v};
   };
-  Triangle drawn{{place(a), place(b), place(c)}, front, look, 0, 0, 0, 0, {}, {}, {}, {}};
-  const Point p[3] = {drawn.corners[0].at, drawn.corners[1].at, drawn.corners[2].at};
+  const Vertex corners[3] = {place(a), place(b), place(c)};
+  Triangle drawn{front, look, 0, 0, 0, 0, {}, {}, {}, {}};
+  const Point p[3] = {corners[0].at, corners[1].at, corners[2].at};
   const double area = cross(p[1] - p[0], p[2] - p[0]);
   if (!(std::abs(area) > 1e-12)) return;
   const double sign = area > 0 ? 1 : -1, perArea = 1 / std::abs(area);
@@ -56,7 +57,7 @@ void DepthCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, bo
     const Plane weight{-d.y, d.x, d.y * from.x - d.x * from.y};
     drawn.edges[i] = {weight, d.y > 0 || (d.y == 0 && d.x < 0)};
     // Each value is the corners' values weighed by their shares.
-    const Vertex& corner = drawn.corners[i];
+    const Vertex& corner = corners[i];
     for (auto [plane, value] : {std::pair{&drawn.depth, corner.depth}, {&drawn.u, corner.u}, {&drawn.v, corner.v}}) {
       plane->a += weight.a * perArea * value, plane->b += weight.b * perArea * value;
       plane->c += weight.c * perArea * value;

@@ -72,7 +72,6 @@ class DepthCanvas {
     bool ownsTies;
   };
   struct Triangle {
-    Vertex corners[3];  // in samples, from the canvas's corner
     bool front;
     std::uint32_t look;
     int top, bottom;  // the rows of samples that it may cover
