@@ -20,12 +20,13 @@ DepthCanvas::DepthCanvas(const Rect& bounds, bool withLines) : bounds_(wholePixe
   require(area <= static_cast<double>(limits::pixels), "the surface is too large to draw");
   // Some 150 MB at most, should lines need the whole canvas.
   while (perSide_ > 1 && area * perSide_ * perSide_ > 16e6) --perSide_;
-  for (int k = 0; k < perSide_ * perSide_; ++k) order_.push_back(k);
-  const auto distance = [this](int k) {
-    const double dx = k % perSide_ - (perSide_ - 1) / 2.0, dy = k / perSide_ - (perSide_ - 1) / 2.0;
+  for (int k = 0; k < perSide_ * perSide_; ++k) order_.push_back({k, k % perSide_, k / perSide_});
+  const auto distance = [this](const Sample& sample) {
+    const double dx = sample.column - (perSide_ - 1) / 2.0, dy = sample.row - (perSide_ - 1) / 2.0;
     return dx * dx + dy * dy;
   };
-  std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return distance(a) < distance(b); });
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&](const Sample& a, const Sample& b) { return distance(a) < distance(b); });
   width_ = std::max(roundToInt(bounds_.width()), 1) * perSide_;
   height_ = std::max(roundToInt(bounds_.height()), 1) * perSide_;
 }
@@ -127,41 +128,60 @@ void DepthCanvas::draw(std::uint32_t index, Band& band, int first, int last) con
   const Triangle& triangle = triangles_[index];
   const std::uint32_t drawn = index + 1;
   const int left = triangle.left, right = triangle.right;
-  double perA[3];
-  for (int i = 0; i < 3; ++i) perA[i] = triangle.edges[i].weight.a != 0 ? 1 / triangle.edges[i].weight.a : 0;
+  // Where each edge that is not level crosses a row of samples: `across` y + `rest` for the row's middle y. Samples
+  // beyond the crossing on the side that the edge's weight grows to are within the edge. Where the crossing lies
+  // nearer than `tolerance` to the edge of a sample, its reckoning may differ from the exact test: the run is then
+  // taken a sample wider at that end, for the exact test below to decide.
+  struct Crossing {
+    double across, rest, tolerance;
+  };
+  Crossing starts[3], ends[3];
+  const Edge* levels[3];
+  int startCount = 0, endCount = 0, levelCount = 0;
+  for (const Edge& edge : triangle.edges) {
+    const Plane& weight = edge.weight;
+    if (weight.a == 0) {
+      levels[levelCount++] = &edge;
+      continue;
+    }
+    const double perA = 1 / weight.a;
+    // The bound of the errors of a x + b y + c over the rows and columns that the triangle may cover.
+    const double tolerance =
+        1e-12 * (std::abs(weight.a) * (right + 2) + std::abs(weight.b) * (triangle.bottom + 1) + std::abs(weight.c)) *
+            std::abs(perA) +
+        1e-9;
+    (weight.a > 0 ? starts[startCount++] : ends[endCount++]) = {-weight.b * perA, -weight.c * perA - 0.5, tolerance};
+  }
+  // The crossing of a row, held within a sample of the columns, and the sample before it.
+  const auto crossed = [left, right](const Crossing& crossing, double sy, int& below) {
+    double at = crossing.across * sy + crossing.rest;
+    if (!(at >= left - 1)) at = left - 1;
+    if (!(at <= right + 1)) at = right + 1;
+    below = floorToInt(at);
+    return at - below < crossing.tolerance || below + 1 - at < crossing.tolerance;
+  };
   for (int y = std::max(first, triangle.top); y <= std::min(last, triangle.bottom); ++y) {
     const double sy = y + 0.5;
     float* depths = band.depths.data() + static_cast<std::size_t>(y - first) * width_;
     std::uint32_t* seen = band.drawn.data() + static_cast<std::size_t>(y - first) * width_;
-    // The run of the row within all three edges. Where an edge crosses the row near the edge of a sample, the
-    // reckoning of the crossing may differ from the exact test: the run is then taken a sample wider at that end, for
-    // the exact test below to decide.
     int x = left, end = right;
     bool testStart = false, testEnd = false;
-    for (int i = 0; i < 3; ++i) {
-      const Edge& edge = triangle.edges[i];
-      const Plane& weight = edge.weight;
-      const double across = weight.b * sy, rest = across + weight.c;
-      if (weight.a == 0) {
-        // As the exact test reckons it.
-        if (!(rest > 0 || (rest == 0 && edge.ownsTies))) x = right + 1;
-        continue;
-      }
-      // Samples beyond the crossing on the side that the weight grows to are within the edge.
-      double crossing = -rest * perA[i] - 0.5;
-      if (!(crossing >= left - 1)) crossing = left - 1;
-      if (!(crossing <= right + 1)) crossing = right + 1;
-      const int below = floorToInt(crossing);
-      const double tolerance =
-          1e-12 * (std::abs(weight.a) * (right + 2) + std::abs(across) + std::abs(weight.c)) * std::abs(perA[i]) + 1e-9;
-      const bool isNear = crossing - below < tolerance || below + 1 - crossing < tolerance;
-      if (weight.a > 0) {
-        x = std::max(x, isNear ? below : below + 1);
-        testStart |= isNear;
-      } else {
-        end = std::min(end, isNear ? below + 1 : below);
-        testEnd |= isNear;
-      }
+    for (int i = 0; i < levelCount; ++i) {
+      // As the exact test reckons it, for the whole row.
+      const double rest = levels[i]->weight.b * sy + levels[i]->weight.c;
+      if (!(rest > 0 || (rest == 0 && levels[i]->ownsTies))) x = right + 1;
+    }
+    for (int i = 0; i < startCount; ++i) {
+      int below = 0;
+      const bool isNear = crossed(starts[i], sy, below);
+      x = std::max(x, isNear ? below : below + 1);
+      testStart |= isNear;
+    }
+    for (int i = 0; i < endCount; ++i) {
+      int below = 0;
+      const bool isNear = crossed(ends[i], sy, below);
+      end = std::min(end, isNear ? below + 1 : below);
+      testEnd |= isNear;
     }
     x = std::min(x, right + 1), end = std::max(end, left - 1);
     if (testStart) {
@@ -196,21 +216,24 @@ bool DepthCanvas::shadePixel(const Band& band, int first, int x, int y, const Sh
   }
   bool isOne = true;
   for (int k = 1; k < count; ++k) isOne &= drawn[k] == drawn[0];
-  const auto shaded = [&](int k) {
-    return shader ? colorAt(*shader, drawn[k], x * n + k % n, first + y * n + k / n) : Rgba{};
+  const auto shaded = [&](const Sample& sample) {
+    return shader ? colorAt(*shader, drawn[sample.index], x * n + sample.column, first + y * n + sample.row) : Rgba{};
   };
   if (isOne) {
     // One triangle fills the pixel, as most do, or none.
     colors[0] = drawn[0] ? shaded(order_[0]) : Rgba{};
     return true;
   }
-  bool done[9] = {};
-  for (const int k : order_) {
-    if (done[k]) continue;
-    const Rgba color = shaded(k);
-    for (int s = 0; s < count; ++s) {
-      if (drawn[s] == drawn[k]) colors[s] = color, done[s] = true;
-    }
+  // Each triangle seen in the pixel, with its colour.
+  std::uint32_t seen[9];
+  Rgba seenColors[9];
+  int seenCount = 0;
+  for (const Sample& sample : order_) {
+    const std::uint32_t triangle = drawn[sample.index];
+    int s = 0;
+    while (s < seenCount && seen[s] != triangle) ++s;
+    if (s == seenCount) seen[s] = triangle, seenColors[s] = shaded(sample), ++seenCount;
+    colors[sample.index] = seenColors[s];
   }
   return false;
 }

@@ -102,7 +102,11 @@ class DepthCanvas {
   bool withLines_;
   int perSide_ = 3;             // samples along each side of a pixel
   int width_ = 0, height_ = 0;  // in samples
-  std::vector<int> order_;      // of the samples of a pixel, from the middle out
+  // The samples of a pixel from the middle out: each one's index in the pixel, row by row, its column and its row.
+  struct Sample {
+    int index, column, row;
+  };
+  std::vector<Sample> order_;
   std::vector<Triangle> triangles_;
   // Of the whole canvas, once the triangles are drawn there: the nearest depth of each sample, its colour, and whether
   // a triangle covers it (1) from the front (2).
