@@ -208,20 +208,21 @@ Rgba DepthCanvas::colorAt(const Shader& shader, std::uint32_t drawn, int x, int 
 }
 
 bool DepthCanvas::shadePixel(const Band& band, int first, int x, int y, const Shader* shader, Rgba* colors) const {
-  const int n = perSide_, count = n * n;
-  std::uint32_t drawn[9] = {};
-  for (int j = 0; j < n; ++j) {
-    const std::uint32_t* row = band.drawn.data() + static_cast<std::size_t>(y * n + j) * width_ + x * n;
-    for (int i = 0; i < n; ++i) drawn[j * n + i] = row[i];
-  }
+  const int n = perSide_;
+  // Read in place: copied out, the few samples of a row would each be a call to copy memory.
+  const std::uint32_t* const corner = band.drawn.data() + static_cast<std::size_t>(y * n) * width_ + x * n;
+  const auto drawnAt = [&](const Sample& sample) { return corner[sample.row * width_ + sample.column]; };
+  const std::uint32_t one = corner[0];
   bool isOne = true;
-  for (int k = 1; k < count; ++k) isOne &= drawn[k] == drawn[0];
-  const auto shaded = [&](const Sample& sample) {
-    return shader ? colorAt(*shader, drawn[sample.index], x * n + sample.column, first + y * n + sample.row) : Rgba{};
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < n; ++i) isOne &= corner[j * width_ + i] == one;
+  }
+  const auto shaded = [&](const Sample& sample, std::uint32_t drawn) {
+    return shader ? colorAt(*shader, drawn, x * n + sample.column, first + y * n + sample.row) : Rgba{};
   };
   if (isOne) {
     // One triangle fills the pixel, as most do, or none.
-    colors[0] = drawn[0] ? shaded(order_[0]) : Rgba{};
+    colors[0] = one ? shaded(order_[0], one) : Rgba{};
     return true;
   }
   // Each triangle seen in the pixel, with its colour.
@@ -229,10 +230,10 @@ bool DepthCanvas::shadePixel(const Band& band, int first, int x, int y, const Sh
   Rgba seenColors[9];
   int seenCount = 0;
   for (const Sample& sample : order_) {
-    const std::uint32_t triangle = drawn[sample.index];
+    const std::uint32_t triangle = drawnAt(sample);
     int s = 0;
     while (s < seenCount && seen[s] != triangle) ++s;
-    if (s == seenCount) seen[s] = triangle, seenColors[s] = shaded(sample), ++seenCount;
+    if (s == seenCount) seen[s] = triangle, seenColors[s] = shaded(sample, triangle), ++seenCount;
     colors[sample.index] = seenColors[s];
   }
   return false;
