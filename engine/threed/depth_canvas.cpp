@@ -77,19 +77,18 @@ void DepthCanvas::shade(const Shader& shader) { settle(&shader); }
 void DepthCanvas::settle(const Shader* shader) {
   if (!depths_.empty() || bitmap_) return;
   const int n = perSide_;
-  Rgba colors[9];
   if (!withLines_) {
     bitmap_ = std::make_shared<Bitmap>(width_ / n, height_ / n);
     render(false, [&](const Band& band, int first, int rowCount, int from, int to) {
       for (int y = 0; y < rowCount / n; ++y) {
         Rgba* out = bitmap_->row(first / n + y);
-        for (int x = from; x < to; ++x) {
-          if (shadePixel(band, first, x, y, shader, colors)) {
+        shadeRow(band, first, y, from, to, shader, [&](int x, const Rgba* colors, bool isOne) {
+          if (isOne) {
             if (colors[0].alpha != 0) out[x] = colors[0];
           } else if (const std::optional<Rgba> color = resolve(colors)) {
             out[x] = *color;
           }
-        }
+        });
       }
     });
     return;
@@ -98,8 +97,7 @@ void DepthCanvas::settle(const Shader* shader) {
   depths_.resize(size), colors_.resize(size), kinds_.resize(size);
   render(true, [&](const Band& band, int first, int rowCount, int, int) {
     for (int y = 0; y < rowCount / n; ++y) {
-      for (int x = 0; x < width_ / n; ++x) {
-        const bool isOne = shadePixel(band, first, x, y, shader, colors);
+      shadeRow(band, first, y, 0, width_ / n, shader, [&](int x, const Rgba* colors, bool isOne) {
         for (int j = 0; j < n; ++j) {
           const std::size_t in = static_cast<std::size_t>(y * n + j) * width_ + x * n;
           const std::size_t at = in + static_cast<std::size_t>(first) * width_;
@@ -111,7 +109,7 @@ void DepthCanvas::settle(const Shader* shader) {
                 static_cast<std::uint8_t>(drawn ? covered | (triangles_[drawn - 1].front ? seenFromFront : 0) : 0);
           }
         }
-      }
+      });
     }
   });
 }
@@ -199,44 +197,67 @@ void DepthCanvas::draw(std::uint32_t index, Band& band, int first, int last) con
   }
 }
 
-Rgba DepthCanvas::colorAt(const Shader& shader, std::uint32_t drawn, int x, int y) const {
-  if (drawn == 0) return {};
+std::optional<DepthCanvas::Hit> DepthCanvas::hitOf(std::uint32_t drawn, int x, int y) const {
+  if (drawn == 0) return std::nullopt;
   const Triangle& triangle = triangles_[drawn - 1];
-  if (triangle.look == 0) return {};
+  if (triangle.look == 0) return std::nullopt;
   const double sx = x + 0.5, sy = y + 0.5;
-  return shader({triangle.u.at(sx, sy), triangle.v.at(sx, sy), triangle.front, triangle.look});
+  return Hit{triangle.u.at(sx, sy), triangle.v.at(sx, sy), triangle.front, triangle.look};
 }
 
-bool DepthCanvas::shadePixel(const Band& band, int first, int x, int y, const Shader* shader, Rgba* colors) const {
-  const int n = perSide_;
-  // Read in place: copied out, the few samples of a row would each be a call to copy memory.
-  const std::uint32_t* const corner = band.drawn.data() + static_cast<std::size_t>(y * n) * width_ + x * n;
-  const auto drawnAt = [&](const Sample& sample) { return corner[sample.row * width_ + sample.column]; };
-  const std::uint32_t one = corner[0];
-  bool isOne = true;
-  for (int j = 0; j < n; ++j) {
-    for (int i = 0; i < n; ++i) isOne &= corner[j * width_ + i] == one;
+template <class Done>
+void DepthCanvas::shadeRow(const Band& band, int first, int y, int from, int to, const Shader* shader,
+                           const Done& done) {
+  const int n = perSide_, count = n * n;
+  rowHits_.clear(), rowPixels_.clear(), rowSamples_.clear();
+  for (int x = from; x < to; ++x) {
+    // Read in place: copied out, the few samples of a row would each be a call to copy memory.
+    const std::uint32_t* const corner = band.drawn.data() + static_cast<std::size_t>(y * n) * width_ + x * n;
+    const std::uint32_t one = corner[0];
+    bool isOne = true;
+    for (int j = 0; j < n; ++j) {
+      for (int i = 0; i < n; ++i) isOne &= corner[j * width_ + i] == one;
+    }
+    const auto hitAt = [&](const Sample& sample, std::uint32_t drawn) {
+      const std::optional<Hit> hit =
+          shader ? hitOf(drawn, x * n + sample.column, first + y * n + sample.row) : std::nullopt;
+      if (!hit) return -1;
+      rowHits_.push_back(*hit);
+      return static_cast<int>(rowHits_.size()) - 1;
+    };
+    if (isOne) {
+      // One triangle fills the pixel, as most do, or none.
+      rowPixels_.push_back({x, hitAt(order_[0], one), -1});
+      continue;
+    }
+    // Each triangle seen in the pixel, with its hit.
+    const auto samples = static_cast<int>(rowSamples_.size());
+    rowSamples_.resize(rowSamples_.size() + count);
+    std::uint32_t seen[9];
+    int seenHits[9];
+    int seenCount = 0;
+    for (const Sample& sample : order_) {
+      const std::uint32_t triangle = corner[sample.row * width_ + sample.column];
+      int s = 0;
+      while (s < seenCount && seen[s] != triangle) ++s;
+      if (s == seenCount) seen[s] = triangle, seenHits[s] = hitAt(sample, triangle), ++seenCount;
+      rowSamples_[samples + sample.index] = seenHits[s];
+    }
+    rowPixels_.push_back({x, -1, samples});
   }
-  const auto shaded = [&](const Sample& sample, std::uint32_t drawn) {
-    return shader ? colorAt(*shader, drawn, x * n + sample.column, first + y * n + sample.row) : Rgba{};
-  };
-  if (isOne) {
-    // One triangle fills the pixel, as most do, or none.
-    colors[0] = one ? shaded(order_[0], one) : Rgba{};
-    return true;
+  rowColors_.resize(rowHits_.size());
+  if (!rowHits_.empty()) (*shader)(rowHits_, rowColors_.data());
+  const auto colorOf = [&](int hit) { return hit < 0 ? Rgba{} : rowColors_[hit]; };
+  Rgba colors[9];
+  for (const Planned& pixel : rowPixels_) {
+    if (pixel.samples < 0) {
+      colors[0] = colorOf(pixel.hit);
+      done(pixel.x, colors, true);
+      continue;
+    }
+    for (int k = 0; k < count; ++k) colors[k] = colorOf(rowSamples_[pixel.samples + k]);
+    done(pixel.x, colors, false);
   }
-  // Each triangle seen in the pixel, with its colour.
-  std::uint32_t seen[9];
-  Rgba seenColors[9];
-  int seenCount = 0;
-  for (const Sample& sample : order_) {
-    const std::uint32_t triangle = drawnAt(sample);
-    int s = 0;
-    while (s < seenCount && seen[s] != triangle) ++s;
-    if (s == seenCount) seen[s] = triangle, seenColors[s] = shaded(sample, triangle), ++seenCount;
-    colors[sample.index] = seenColors[s];
-  }
-  return false;
 }
 
 void DepthCanvas::render(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "core/recycled.h"
 #include "image/bitmap.h"
@@ -32,12 +33,13 @@ class DepthCanvas {
     bool front;
     std::uint32_t look;  // as the triangle was given it
   };
-  using Shader = std::function<Rgba(const Hit&)>;
+  // Gives colors[k] the colour of hits[k], for each of the hits.
+  using Shader = std::function<void(std::span<const Hit> hits, Rgba* colors)>;
   // Where the triangle is seen, the shader given to shade() colours it, told its `look`; with a look of 0, the
   // triangle hides what lies behind it and shows nothing. Triangles come before shade() and the lines.
   void triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, std::uint32_t look);
-  // Colours the samples of the triangles by `shader`, once for a pixel that one triangle fills. The shader is called
-  // now only.
+  // Colours the samples of the triangles by `shader`, once for a pixel that one triangle fills, and a row of pixels
+  // at a time. The shader is called now only.
   void shade(const Shader& shader);
   // A line that lies on what is drawn: it shows where it is no farther than `slack` behind it, on the side asked for
   // (1 the front, -1 the back, 0 both). A line where nothing is drawn shows only if `alone`.
@@ -83,12 +85,15 @@ class DepthCanvas {
   static bool covers(const Triangle& triangle, double x, double y);
   // Draws the triangle's samples in rows from `first` to `last`, of the band that starts at row `first`.
   void draw(std::uint32_t index, Band& band, int first, int last) const;
-  // The colour of what sample (x, y) shows, of the triangle `drawn` there as in a sample.
-  Rgba colorAt(const Shader& shader, std::uint32_t drawn, int x, int y) const;
-  // Gives `colors` the colours of the samples of pixel (x, y) of the band that starts at row `first`, each triangle of
-  // it shaded once by `shader`, at its sample nearest the middle; without a shader, all clear. Answers whether one
-  // triangle, or none, fills the pixel, having then coloured only its first sample.
-  bool shadePixel(const Band& band, int first, int x, int y, const Shader* shader, Rgba* colors) const;
+  // What is to be shaded at sample (x, y), of the triangle `drawn` there as in a sample; nothing where no triangle is
+  // drawn there, or it shows nothing.
+  std::optional<Hit> hitOf(std::uint32_t drawn, int x, int y) const;
+  // Colours the pixels from `from` up to `to` of row `y` of the band that starts at row `first`: each triangle of a
+  // pixel is shaded once, at its sample nearest the middle, by one call of `shader` for the whole row; without a
+  // shader, all are clear. `done(x, colors, isOne)` is then given each pixel: one colour where one triangle, or none,
+  // fills it, else one for each sample.
+  template <class Done>
+  void shadeRow(const Band& band, int first, int y, int from, int to, const Shader* shader, const Done& done);
   // Draws every triangle, band by band; `done` is given each band once drawn: its rows from `first` on, whole if
   // asked, else only the pixel columns from `from` up to `to`, beyond which the band is empty.
   void render(bool wholeRows,
@@ -108,6 +113,15 @@ class DepthCanvas {
   };
   std::vector<Sample> order_;
   std::vector<Triangle> triangles_;
+  // Of the row that shadeRow() shades: what the shader is asked about and answers, and each pixel, with the hit that
+  // colours it or, where it has more than one, where its samples' hits begin among `rowSamples_`; -1 for clear.
+  struct Planned {
+    int x, hit, samples;
+  };
+  std::vector<Hit> rowHits_;
+  std::vector<Rgba> rowColors_;
+  std::vector<Planned> rowPixels_;
+  std::vector<int> rowSamples_;
   // Of the whole canvas, once the triangles are drawn there: the nearest depth of each sample, its colour, and whether
   // a triangle covers it (1) from the front (2).
   std::vector<float> depths_;

@@ -360,7 +360,7 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
     }
   }
   // The colours of what was drawn, now that what hides what is known.
-  canvas.shade([&](const DepthCanvas::Hit& hit) {
+  const auto shaded = [&](const DepthCanvas::Hit& hit) {
     const Look& look = looks[hit.look - 1];
     switch (look.kind) {
       case Look::Kind::Floor: return baseAt(hit.u, hit.v, m.colorAt(hit.u, hit.v));
@@ -380,6 +380,9 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
     double colorValue = m.colorAt(hit.u, hit.v);
     if (isGap(colorValue)) colorValue = look.mean;
     return sideColor(baseAt(hit.u, hit.v, colorValue), normalized(normal), hit.front);
+  };
+  canvas.shade([&](std::span<const DepthCanvas::Hit> hits, Rgba* colors) {
+    for (std::size_t k = 0; k < hits.size(); ++k) colors[k] = shaded(hits[k]);
   });
   if (!isFrame) return;
   // The frame: the edges of the cells, and their diagonals for triangles, each in the colour of its middle.
