@@ -1,6 +1,8 @@
 // Large blocks of memory kept on their thread for the next chart. The heap gives a block of more than about half a
 // megabyte back to the system when it is freed, and fresh memory costs a page fault every 4 KB: for a picture of a
-// million pixels, or the places of a hundred thousand points, that takes longer than the work done in it.
+// million pixels, or the places of a hundred thousand points, that takes longer than the work done in it. The DLLs'
+// heaps keep a few freed blocks of up to 4 MB for any use; these, up to 64 MB, stay with the thread's own kind of
+// buffer, which the next chart there asks for again.
 #pragma once
 
 #include <array>
