@@ -261,7 +261,7 @@ void AngularMeter::paintScale(Painter painter) const {
   const double suitable = r * 0.08;
   // Round a whole circle, the upper end's label would lie on the lower end's.
   const bool isRound = std::abs(endAngle_ - startAngle_) >= 360 - 1e-9;
-  std::vector<std::pair<TextBox, Rect>> labels;
+  std::vector<PlacedLabel> labels;
   for (const MeterTick& tick : ticks()) {
     const Point way = heading(angleOf(tick.value));
     const double length = tickLength(tick.level, suitable), width = tickWidth(tick.level);
@@ -277,7 +277,7 @@ void AngularMeter::paintScale(Painter painter) const {
         (inside ? std::max(major, 0.0) : std::max(-major, 0.0) + axisWidth() / 2) + labelGap + labelOffset();
     const Point anchor = c + way * (inside ? r - reach : r + reach);
     const Rect place = boxBeyond(anchor, inside ? -way : way, box.size());
-    labels.emplace_back(std::move(box), place);
+    labels.push_back({std::move(box), place, tick.isAdded});
   }
   paintLabels(painter, labels);
 }

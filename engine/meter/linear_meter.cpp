@@ -191,7 +191,7 @@ void LinearMeter::paintScale(Painter painter) const {
   }
   const bool inside = labelsInside(false);
   const double thickness = isHorizontal_ ? laidRect_.height() : laidRect_.width(), suitable = thickness * 0.5;
-  std::vector<std::pair<TextBox, Rect>> labels;
+  std::vector<PlacedLabel> labels;
   for (const MeterTick& tick : ticks()) {
     const double length = tickLength(tick.level, suitable), width = tickWidth(tick.level);
     const Point base = at(tick.value, 0);
@@ -207,7 +207,7 @@ void LinearMeter::paintScale(Painter painter) const {
     const double reach = (inside ? std::max(major, 0.0) : std::max(-major, 0.0)) + labelGap + labelOffset();
     const Point direction = inside ? in : -in;
     const Rect place = boxBeyond(base + direction * reach, direction, box.size());
-    labels.emplace_back(std::move(box), place);
+    labels.push_back({std::move(box), place, tick.isAdded});
   }
   paintLabels(painter, labels);
 }

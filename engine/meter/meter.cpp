@@ -118,19 +118,29 @@ TextBox Meter::labelBox(std::string text, double suitableSize) const {
   return box;
 }
 
-void Meter::paintLabels(Painter painter, const std::vector<std::pair<TextBox, Rect>>& labels) {
-  const auto touch = [&](std::size_t stride) {
-    for (std::size_t i = 0; i + stride < labels.size(); i += stride) {
-      if (labels[i].second.grown(1).overlaps(labels[i + stride].second)) return true;
+void Meter::paintLabels(Painter painter, const std::vector<PlacedLabel>& labels) {
+  std::vector<const PlacedLabel*> own, shown;
+  for (const PlacedLabel& label : labels) (label.isAdded ? shown : own).push_back(&label);
+  const auto touch = [](const PlacedLabel* a, const PlacedLabel* b) { return a->place.grown(1).overlaps(b->place); };
+  const auto crowded = [&](std::size_t stride) {
+    for (std::size_t i = 0; i + stride < own.size(); i += stride) {
+      if (touch(own[i], own[i + stride])) return true;
     }
     return false;
   };
   std::size_t stride = 1;
-  while (stride < labels.size() && touch(stride)) ++stride;
-  for (std::size_t i = 0; i < labels.size(); i += stride) {
-    const TextBox& label = labels[i].first;
-    label.paint(label.z ? painter.at(label.z) : painter, labels[i].second);
+  while (stride < own.size() && crowded(stride)) ++stride;
+  const auto show = [&](const PlacedLabel* label) {
+    if (std::none_of(shown.begin(), shown.end(), [&](const PlacedLabel* other) { return touch(label, other); }))
+      shown.push_back(label);
+  };
+  if (!own.empty()) {
+    show(own.front());
+    if (own.size() > 1) show(own.back());
   }
+  for (std::size_t i = stride; i + 1 < own.size(); i += stride) show(own[i]);
+  for (const PlacedLabel* label : shown)
+    label->box.paint(label->box.z ? painter.at(label->box.z) : painter, label->place);
 }
 
 Rect Meter::boxBeyond(Point anchor, Point direction, Size size) {

@@ -47,8 +47,14 @@ class Meter : public Chart {
   const std::vector<MeterTick>& ticks() const { return ticks_; }
   // A label in the client's style, in the size that suits the meter unless the client chose one.
   TextBox labelBox(std::string text, double suitableSize) const;
-  // Paints the labels, every second one or fewer where they would touch.
-  static void paintLabels(Painter painter, const std::vector<std::pair<TextBox, Rect>>& labels);
+  struct PlacedLabel {
+    TextBox box;
+    Rect place;
+    bool isAdded;  // by the client, and shown whatever it touches
+  };
+  // Paints the labels: all that the client added, and of the scale's own every second one or fewer where they would
+  // touch, with both ends, leaving out those that would touch one already shown.
+  static void paintLabels(Painter painter, const std::vector<PlacedLabel>& labels);
   // Where a box of `size` lies when its nearest point is at `anchor` and it stands in `direction` from it.
   static Rect boxBeyond(Point anchor, Point direction, Size size);
 

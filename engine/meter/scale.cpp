@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/limits.h"
+#include "scale/spanning_steps.h"
 #include "scale/ticks.h"
 
 namespace vizire {
@@ -9,12 +10,6 @@ namespace {
 
 bool isMultiple(double value, double step) {
   return step > 0 && std::abs(value / step - std::round(value / step)) < 1e-6;
-}
-
-// A minor step that splits a round major step into even parts: 10 into 5, 20 into 4, 50 into 5.
-double minorStepOf(double majorStep) {
-  const double mantissa = majorStep / std::pow(10.0, std::floor(std::log10(majorStep) + 1e-9));
-  return majorStep / (std::abs(mantissa - 2) < 1e-6 ? 4 : 5);
 }
 
 }  // namespace
@@ -49,28 +44,36 @@ std::vector<MeterTick> ticksOf(const MeterScale& scale, double maxIntervals, con
     }
   } else {
     double major = scale.majorStep, minor = scale.minorStep;
-    if (major == 0) {
-      major = roundStep(high - low, std::max(maxIntervals, 1.0));
+    // A step left to the engine divides the range, so that both ends are labelled.
+    const bool isChosen = major == 0;
+    if (isChosen) {
+      major = spanningStep(low, high, std::max(maxIntervals, 1.0));
       if (minor == 0) minor = minorStepOf(major);
     }
-    const int decimals = decimalsOfStep(major);
-    for (const double value : ticksWithin(low, high, major, limits::ticks)) {
+    const auto ticksBy = [&](double step) {
+      return isChosen ? ticksFrom(low, high, step, limits::ticks) : ticksWithin(low, high, step, limits::ticks);
+    };
+    // Ticks of a chosen step are counted from the lower end, those of a given step from zero.
+    const double origin = isChosen ? low : 0;
+    const auto isOn = [&](double value, double step) { return isMultiple(value - origin, step); };
+    const int decimals = std::max(decimalsOfStep(major), isChosen ? decimalsOfStep(low) : 0);
+    for (const double value : ticksBy(major)) {
       Field field(value);
       field.stepDecimals = decimals;
       ticks.push_back({value, MeterTick::Major, formatValue(field, format.empty() ? "@" : format, notation)});
     }
-    for (const double value : ticksWithin(low, high, minor, limits::ticks)) {
-      if (!isMultiple(value, major)) ticks.push_back({value, MeterTick::Minor, std::nullopt});
+    for (const double value : ticksBy(minor)) {
+      if (!isOn(value, major)) ticks.push_back({value, MeterTick::Minor, std::nullopt});
     }
     for (const double value : ticksWithin(low, high, scale.microStep, limits::ticks)) {
-      if (!isMultiple(value, major) && !isMultiple(value, minor)) ticks.push_back({value, MeterTick::Micro, {}});
+      if (!isOn(value, major) && !isOn(value, minor)) ticks.push_back({value, MeterTick::Micro, {}});
     }
   }
   for (const auto& [value, label] : scale.extraLabels) {
     if (!(value >= low && value <= high)) continue;
     const double slack = (high - low) * 1e-9;
     std::erase_if(ticks, [&](const MeterTick& tick) { return std::abs(tick.value - value) <= slack; });
-    ticks.push_back({value, MeterTick::Major, label});
+    ticks.push_back({value, MeterTick::Major, label, true});
   }
   std::stable_sort(ticks.begin(), ticks.end(),
                    [](const MeterTick& a, const MeterTick& b) { return a.value < b.value; });

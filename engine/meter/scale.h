@@ -11,6 +11,7 @@ struct MeterTick {
   double value;
   Level level;
   std::optional<std::string> label;  // on a major tick; none for one that the client left bare
+  bool isAdded = false;              // by addLabel, in place of any tick at its value
 };
 
 struct MeterScale {

@@ -82,16 +82,25 @@ TEST_F(Meters, ScalesHaveStepsOrLabels) {
   EXPECT_LT(pixels(meter).red(100, 20), 160) << "whose line is still drawn";
 }
 
-TEST_F(Meters, AScaleLeftToTheEngineGetsRoundStepsThatItsLabelsFit) {
-  for (const auto& [lower, upper] : std::vector<std::pair<double, double>>{{0, 1000}, {-3, 7}, {0, 0.05}, {100, 0}}) {
-    const Handle meter = dial();
-    meter("BaseMeter.setScale", {lower, upper, 0, 0, 0});
-    const Series ticks = numbersOf(meter("BaseMeter.getTicks"));
-    ASSERT_GE(ticks.size(), 3u) << lower << " to " << upper;
-    EXPECT_LE(ticks.size(), 11u);
-    const double step = ticks[1] - ticks[0], power = std::pow(10, std::floor(std::log10(step) + 1e-9));
-    const double mantissa = std::round(step / power * 1e6) / 1e6;
-    EXPECT_TRUE(mantissa == 1 || mantissa == 2 || mantissa == 5) << step;
+TEST_F(Meters, AScaleLeftToTheEngineIsLabelledAtBothEndsWithStepsThatItsLabelsFit) {
+  const std::vector<std::pair<double, double>> ranges{{0, 1000}, {-3, 7},  {0, 0.05}, {100, 0},
+                                                      {0, 160},  {0, 240}, {-50, 50}, {950, 1050}};
+  for (const auto& [lower, upper] : ranges) {
+    for (const bool isLinear : {false, true}) {
+      const Handle meter = isLinear ? bar() : dial();
+      meter("BaseMeter.setScale", {lower, upper, 0, 0, 0});
+      const Series ticks = numbersOf(meter("BaseMeter.getTicks"));
+      const std::vector<std::string> texts = labels(meter);
+      ASSERT_GE(ticks.size(), 3u) << lower << " to " << upper;
+      EXPECT_LE(ticks.size(), 11u);
+      EXPECT_EQ(parseNumber(texts.front()), std::min(lower, upper)) << texts.front();
+      EXPECT_EQ(parseNumber(texts.back()), std::max(lower, upper)) << texts.back();
+      const double step = ticks[1] - ticks[0], power = std::pow(10, std::floor(std::log10(step) + 1e-9));
+      const double mantissa = std::round(step / power * 1e6) / 1e6;
+      const std::set<double> round{1, 1.5, 2, 2.5, 3, 4, 5, 6, 8};
+      EXPECT_TRUE(round.count(mantissa)) << step;
+      for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], step, step * 1e-9);
+    }
   }
 }
 
@@ -256,4 +265,33 @@ TEST_F(Meters, LabelsStandInsideOrBeyondTheScale) {
   picture = pixels(straight);
   EXPECT_EQ(inkIn(picture, 110, 42, 130, 60), 0);
   EXPECT_GT(inkIn(picture, 100, 0, 140, 30), 10) << "above the ticks, within the meter";
+}
+
+TEST_F(Meters, AnAddedLabelReplacesTheOneAtItsValueAndIsAlwaysDrawn) {
+  // The texts that a picture shows, from its SVG.
+  const auto drawn = [](const Handle& meter) {
+    const Bytes svg = meter("BaseChart.makeChart2", {5}).bytes();
+    const std::string text(svg.begin(), svg.end());
+    std::vector<std::string> texts;
+    for (std::size_t at = text.find("<text"); at != std::string::npos; at = text.find("<text", at + 1)) {
+      const std::size_t start = text.find('>', at) + 1;
+      texts.push_back(text.substr(start, text.find("</text>", start) - start));
+    }
+    return texts;
+  };
+  const auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  for (const bool isLinear : {false, true}) {
+    const Handle meter = isLinear ? bar() : dial();
+    meter("BaseMeter.addLabel", {50, "Halfway there"});
+    meter("BaseMeter.addLabel", {70, "Seventy"});
+    meter("BaseMeter.addLabel", {70, "High"});
+    EXPECT_EQ(meter.text("BaseMeter.getLabel", {5}), "Halfway there");
+    EXPECT_EQ(meter.text("BaseMeter.getLabel", {7}), "High") << "the later label in place of the earlier";
+    const std::vector<std::string> texts = drawn(meter);
+    EXPECT_TRUE(has(texts, "Halfway there") && has(texts, "High")) << "drawn though they crowd their neighbours";
+    EXPECT_FALSE(has(texts, "50") || has(texts, "Seventy") || has(texts, "70"));
+    EXPECT_TRUE(has(texts, "0") && has(texts, "100")) << "both ends still labelled";
+  }
 }
