@@ -54,13 +54,13 @@ std::unique_ptr<ThreeDScatterChart> ThreeDScatterChart::create(Length width, Len
   return std::make_unique<ThreeDScatterChart>(Size{width, height}, bgColor, edgeColor, raisedEffect);
 }
 
-ThreeDScatterGroup& ThreeDScatterChart::addScatterGroup(Series xData, Series yData, Series zData, std::string name,
-                                                        ShapeCode symbol, SymbolSize symbolSize,
+ThreeDScatterGroup& ThreeDScatterChart::addScatterGroup(Argument xData, Argument yData, Argument zData,
+                                                        std::string name, ShapeCode symbol, SymbolSize symbolSize,
                                                         std::optional<Color> fillColor,
                                                         std::optional<Color> edgeColor) {
   require(groups_.size() < static_cast<std::size_t>(limits::tableCells), "there are too many groups");
-  ThreeDScatterGroup& group =
-      groups_.emplace_back(std::move(xData), std::move(yData), std::move(zData), std::move(name));
+  ThreeDScatterGroup& group = groups_.emplace_back(valuesOf(0, xData, false), valuesOf(1, yData, false),
+                                                   valuesOf(2, zData, false), std::move(name));
   group.theme = &theme_;
   group.symbol = symbol, group.size = symbolSize, group.fill = fillColor, group.edge = edgeColor;
   return group;

@@ -47,8 +47,9 @@ class ThreeDScatterChart : public ThreeDChart {
                                                     Effect raisedEffect);
   using ThreeDChart::ThreeDChart;
 
-  ThreeDScatterGroup& addScatterGroup(Series xData, Series yData, Series zData, std::string name, ShapeCode symbol,
-                                      SymbolSize symbolSize, std::optional<Color> fillColor,
+  // Dates make scales of dates.
+  ThreeDScatterGroup& addScatterGroup(Argument xData, Argument yData, Argument zData, std::string name,
+                                      ShapeCode symbol, SymbolSize symbolSize, std::optional<Color> fillColor,
                                       std::optional<Color> edgeColor);
 
   // Each point is a circle, with the fields x, y, z, dataSet, dataSetName and dataItem.

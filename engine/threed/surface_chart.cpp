@@ -33,7 +33,8 @@ std::unique_ptr<SurfaceChart> SurfaceChart::create(Length width, Length height, 
 SurfaceChart::SurfaceChart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect)
     : ThreeDChart(size, bgColor, edgeColor, raisedEffect) {}
 
-void SurfaceChart::setData2(Series xData, Series yData, Series zData, Series wData) {
+void SurfaceChart::setData2(Argument xValues, Argument yValues, Argument zValues, Series wData) {
+  Series xData = xValues.series(), yData = yValues.series(), zData = zValues.series();
   const std::size_t nx = xData.size(), ny = yData.size(), nz = zData.size();
   const bool gridded = nz == nx * ny && nx > 0 && !(nx == nz && ny == nz && nz > 1);
   require(gridded || (nx == ny && ny == nz), "zData has neither one value for each x and y nor one for each point");
@@ -45,6 +46,7 @@ void SurfaceChart::setData2(Series xData, Series yData, Series zData, Series wDa
     require(whole(xData) && whole(yData), "the x and y of a grid have a gap");
   }
   require(nz <= limits::surfacePoints, "zData has more than 4000000 points");
+  valuesOf(0, xValues, true), valuesOf(1, yValues, true), valuesOf(2, zValues, true);
   xData_ = std::move(xData), yData_ = std::move(yData), zData_ = std::move(zData), wData_ = std::move(wData);
 }
 

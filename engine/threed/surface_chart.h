@@ -17,11 +17,9 @@ class SurfaceChart : public ThreeDChart {
                                               Effect raisedEffect);
   SurfaceChart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect);
 
-  void setData(Series xData, Series yData, Series zData) {
-    setData2(std::move(xData), std::move(yData), std::move(zData), {});
-  }
-  // Without a fourth series, z gives the colours.
-  void setData2(Series xData, Series yData, Series zData, Series wData);
+  void setData(Argument xData, Argument yData, Argument zData) { setData2(xData, yData, zData, {}); }
+  // Without a fourth series, z gives the colours. Dates make scales of dates.
+  void setData2(Argument xData, Argument yData, Argument zData, Series wData);
   void setInterpolation(int xSamples, OrAuto<int> ySamples, bool isSmooth) {
     setInterpolation2(xSamples, ySamples, isSmooth, isSmooth);
   }

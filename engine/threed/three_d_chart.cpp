@@ -21,6 +21,15 @@ ThreeDChart::ThreeDChart(Size size, Color bgColor, Color edgeColor, Effect raise
       colorAxis_(*this, theme_, true) {
   // The data reach the walls: a box has no room to spare beyond its round ticks.
   for (Axis* axis : {&x_, &y_, &z_}) axis->setAutoScale(0, 0, 0.8);
+  // Its image maps are of the labels where this chart draws them.
+  Axis* axes[] = {&x_, &y_, &z_};
+  for (int a = 0; a < 3; ++a) axes[a]->setDrawing([this, a] { return drawingOf(a); });
+}
+
+Series ThreeDChart::valuesOf(int axis, const Argument& values, bool replaces) {
+  const bool areDates = values.size() > 0 && values[0].value().kind() == Value::Kind::Time;
+  hasDates_[axis] = areDates || (!replaces && hasDates_[axis]);
+  return values.series();
 }
 
 void ThreeDChart::setPlotRegion(double cx, double cy, Length xWidth, Length yDepth, Length zHeight) {
@@ -134,7 +143,8 @@ void ThreeDChart::layOutContent() const {
     // Labels beside a slanting edge take less of its length than on a level one, and those that would touch are
     // left out when drawn.
     const double room = a == 2 ? pixels : pixels * 1.6;
-    if (fitsExactly(a) && !axis.hasOwnScale() && !of[a]->isEmpty()) {
+    if (hasDates_[a]) axis.preferDates();
+    if (fitsExactly(a) && !axis.hasOwnScale() && !hasDates_[a] && !of[a]->isEmpty()) {
       // A single value stands in the middle.
       const Range& range = *of[a];
       axis.scaleExactly(range.high > range.low ? range : Range{range.low - 0.5, range.low + 0.5}, room);
@@ -184,10 +194,8 @@ void ThreeDChart::paintContent(DepthStack& stack) const {
   paintWallGrids(Painter(stack, gridDepth, theme_));
   paintData(stack);
   const Painter axes(stack, axisDepth, theme_);
-  // The upright axis comes first: a label of the floor's that would lie over one of its labels is left out, so that
-  // none stands in the column of the z labels.
-  std::vector<Rect> taken;
-  for (const int a : {2, 0, 1}) paintAxis(axes, a, taken);
+  const std::array<AxisPlacement, 3> placements = placeAxes();
+  for (const int a : {2, 0, 1}) paintAxis(axes, a, placements[a]);
   if (showsColorAxis_) colorAxis_.paintAxis(axes);
 }
 
@@ -278,63 +286,106 @@ void ThreeDChart::paintWallGrids(Painter painter) const {
   }
 }
 
-void ThreeDChart::paintAxis(Painter painter, int a, std::vector<Rect>& taken) const {
+bool ThreeDChart::isEndOn(const Edge& edge) const {
+  return length(view_.project(edge.to) - view_.project(edge.from)) < 1;
+}
+
+Point ThreeDChart::outwardAt(const Edge& edge, const Vec3& at) const {
+  const Point from = view_.project(edge.from), to = view_.project(edge.to), along = unit(to - from);
+  const Point way = view_.project(at + edge.out * 20) - view_.project(at);
+  const Point across{along.y, -along.x};
+  const double side = dot(way, across);
+  // Seen nearly end on, as from the front, the way out runs along the edge or vanishes: the labels go straight
+  // across it instead, on the side away from the box.
+  if (std::abs(side) < 8) {
+    const Point center = view_.project({0, 0, -floorDrop() / 2});
+    const double away = std::abs(side) >= 0.5 ? side : dot(view_.project(at) - center, across);
+    return away < 0 ? across * -1 : across;
+  }
+  return unit(way);
+}
+
+std::array<ThreeDChart::AxisPlacement, 3> ThreeDChart::placeAxes() const {
+  std::array<AxisPlacement, 3> placements;
+  // The upright axis comes first: a label of the floor's that would lie over one of its labels is left out, so that
+  // none stands in the column of the z labels.
+  std::vector<Rect> taken;
+  for (const int a : {2, 0, 1}) {
+    const Axis& axis = axisOf(a);
+    const Edge edge = edgeOf(a);
+    AxisPlacement& placement = placements[a];
+    if (isEndOn(edge)) continue;
+    std::vector<std::pair<Rect, const Axis::Tick*>> labels;
+    for (const Axis::Tick& tick : axis.ticks()) {
+      const double share = axis.pixelOf(tick.value) / lengths_[a];
+      if (share < -1e-6 || share > 1 + 1e-6 || tick.label.empty() || !tick.isMajor) continue;
+      const Vec3 at = worldAt(a, share, edge.from);
+      const Point out = outwardAt(edge, at);
+      const TextBlock block(theme_, tick.label, axis.labelStyle().style);
+      const Point anchor = view_.project(at) + out * (std::max(axis.tickLengthOf(true), 0.0) + axis.labelGap() + 1);
+      labels.emplace_back(Rect::at(anchor, block.size(), anchorFor(out)), &tick);
+    }
+    // Where labels would run into each other, every second one is left out, then every third, and so on.
+    std::size_t step = 1;
+    const auto crowded = [&](std::size_t every) {
+      for (std::size_t i = every; i < labels.size(); i += every) {
+        if (labels[i].first.grown(1).overlaps(labels[i - every].first)) return true;
+      }
+      return false;
+    };
+    while (step < labels.size() && crowded(step)) ++step;
+    const std::size_t before = taken.size();
+    for (std::size_t i = 0; i < labels.size(); i += step) {
+      const Rect& place = labels[i].first;
+      if (std::any_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(before),
+                      [&](const Rect& other) { return other.overlaps(place); }))
+        continue;
+      taken.push_back(place.grown(1));
+      placement.labels.push_back(labels[i]);
+    }
+  }
+  return placements;
+}
+
+Axis::Drawing ThreeDChart::drawingOf(int a) const {
+  layOut();
+  Axis::Drawing drawing;
+  drawing.labels = placeAxes()[a].labels;
+  const Edge edge = edgeOf(a);
+  drawing.out = outwardAt(edge, (edge.from + edge.to) * 0.5);
+  drawing.pointOf = [this, a, edge](double value) {
+    return view_.project(worldAt(a, axisOf(a).pixelOf(value) / lengths_[a], edge.from));
+  };
+  return drawing;
+}
+
+void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placement) const {
   const Axis& axis = axisOf(a);
   const Edge edge = edgeOf(a);
   const Point from = view_.project(edge.from), to = view_.project(edge.to);
   const Point along = unit(to - from);
-  // Outward on the screen; across the edge where the way out is seen end on.
-  const auto outward = [&](const Vec3& at) {
-    const Point way = view_.project(at + edge.out * 20) - view_.project(at);
-    if (length(way) < 2) return Point{along.y, -along.x};
-    return unit(way);
-  };
   if (axis.lineWidth() > 0) painter.line(from, to, axis.lineColor(), axis.lineWidth());
-
-  struct Label {
-    Rect place;
-    const Axis::Tick* tick;
-  };
-  std::vector<Label> labels;
   for (const Axis::Tick& tick : axis.ticks()) {
     const double share = axis.pixelOf(tick.value) / lengths_[a];
     if (share < -1e-6 || share > 1 + 1e-6) continue;
     const Vec3 at = worldAt(a, share, edge.from);
-    const Point base = view_.project(at), out = outward(at);
+    const Point base = view_.project(at);
     const double tickLength = axis.tickLengthOf(tick.isMajor);
     if (tickLength != 0)
-      painter.line(base, base + out * tickLength, axis.tickColorOf(tick.isMajor), axis.tickWidthOf(tick.isMajor));
-    if (tick.label.empty() || !tick.isMajor) continue;
-    const TextBlock block(theme_, tick.label, axis.labelStyle().style);
-    const Point anchor = base + out * (std::max(tickLength, 0.0) + axis.labelGap() + 1);
-    labels.push_back({Rect::at(anchor, block.size(), anchorFor(out)), &tick});
+      painter.line(base, base + outwardAt(edge, at) * tickLength, axis.tickColorOf(tick.isMajor),
+                   axis.tickWidthOf(tick.isMajor));
   }
-  // Where labels would run into each other, every second one is left out, then every third, and so on.
-  std::size_t step = 1;
-  const auto crowded = [&](std::size_t every) {
-    for (std::size_t i = every; i < labels.size(); i += every) {
-      if (labels[i].place.grown(1).overlaps(labels[i - every].place)) return true;
-    }
-    return false;
-  };
-  while (step < labels.size() && crowded(step)) ++step;
   std::vector<Rect> used;
-  const std::size_t before = taken.size();
-  for (std::size_t i = 0; i < labels.size(); i += step) {
-    const Rect& place = labels[i].place;
-    if (std::any_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(before),
-                    [&](const Rect& other) { return other.overlaps(place); }))
-      continue;
-    taken.push_back(place.grown(1));
-    const TextBlock block(theme_, labels[i].tick->label, axis.labelStyle().style);
-    block.draw(painter, rounded(labels[i].place.topLeft()));
-    used.push_back(labels[i].place.grown(axis.titleGap()));
+  for (const auto& [place, tick] : placement.labels) {
+    const TextBlock block(theme_, tick->label, axis.labelStyle().style);
+    block.draw(painter, rounded(place.topLeft()));
+    used.push_back(place.grown(axis.titleGap()));
   }
 
   const TextBox& title = axis.titleBox();
-  if (title.text.empty()) return;
+  if (title.text.empty() || isEndOn(edge)) return;
   const Vec3 middle = (edge.from + edge.to) * 0.5;
-  const Point out = outward(middle);
+  const Point out = outwardAt(edge, middle);
   TextStyle style = title.style;
   // Along an upright axis the title reads upwards, on either side; across the picture it lies level.
   if (a == 2 && std::abs(along.y) > std::abs(along.x)) style.angle = out.x <= 0 ? 90 : 270;

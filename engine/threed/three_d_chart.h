@@ -1,6 +1,8 @@
 // What both 3-D charts have: a plot box seen from an angle, with three axes, walls and grids behind the data.
 #pragma once
 
+#include <array>
+
 #include "chart/chart.h"
 #include "threed/projection.h"
 #include "xy/color_axis.h"
@@ -49,6 +51,9 @@ class ThreeDChart : public Chart {
     (void)axis;
     return false;
   }
+  // The values of an axis, 0 to 2 for x to z, noting whether they came as dates: an axis of dates has a scale of
+  // dates. A surface's data replace what came before, a scatter chart's groups add to it.
+  Series valuesOf(int axis, const Argument& values, bool replaces);
   // The values that the colour axis covers.
   virtual Range colorRange() const { return dataRanges().z; }
   // Whether the client asked for the colour axis to be shown.
@@ -84,13 +89,23 @@ class ThreeDChart : public Chart {
 
   void paintWalls(Painter painter) const;
   void paintWallGrids(Painter painter) const;
-  // Leaves out the labels that would lie over those `taken` by the axes drawn before it, and adds its own.
-  void paintAxis(Painter painter, int axis, std::vector<Rect>& taken) const;
+  // The labels that each axis draws, where it draws them: those that would lie over the labels of an axis placed
+  // before it are left out.
+  struct AxisPlacement {
+    std::vector<std::pair<Rect, const Axis::Tick*>> labels;
+  };
+  std::array<AxisPlacement, 3> placeAxes() const;
+  void paintAxis(Painter painter, int axis, const AxisPlacement& placement) const;
+  Axis::Drawing drawingOf(int axis) const;
   // The edge that an axis runs along, and the way outward from it, in the box.
   struct Edge {
     Vec3 from, to, out;
   };
   Edge edgeOf(int axis) const;
+  // Whether the edge is seen end on, as the depth axis is from straight in front: its labels would lie on one point.
+  bool isEndOn(const Edge& edge) const;
+  // The way out from the edge on the screen, at a point of it.
+  Point outwardAt(const Edge& edge, const Vec3& at) const;
   Vec3 worldAt(int axis, double share, const Vec3& base) const;
 
   Axis x_, y_, z_;
@@ -100,6 +115,7 @@ class ThreeDChart : public Chart {
   std::optional<Vec3> size_;
   double elevation_ = 30, rotation_ = 45, twist_ = 0, perspective_ = 0;
   Alignment zAxisSide_ = Alignment::Left;
+  bool hasDates_[3] = {false, false, false};
   Wall walls_[3];  // xy, yz, zx
   Color wallBorder_{0x999999};
   Grid grids_[3] = {{Color{0xC8C8C8}, colors::transparent},

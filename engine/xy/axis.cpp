@@ -770,7 +770,7 @@ std::string Axis::getHTMLImageMap(std::string url, std::optional<std::string> qu
                                   std::optional<double> offsetY) const {
   owner_->layOut();
   std::vector<HotSpot> spots;
-  for (const auto& [place, tick] : labelPlaces(frame)) {
+  for (const auto& [place, tick] : drawing_ ? drawing_().labels : labelPlaces(frame)) {
     spots.push_back(HotSpot::rectangle(
         place.snapped(), fieldsOf({{"value", Field(tick->value)}, {"label", Field(tick->label)}}), "label={label}"));
   }
@@ -785,21 +785,45 @@ std::string Axis::getAxisImageMap(int noOfSegments, double mapWidth, std::string
   require(noOfSegments > 0 && noOfSegments <= limits::tableCells, "noOfSegments is not a count of segments");
   require(mapWidth > 0, "mapWidth is not positive");
   owner_->layOut();
+  std::vector<HotSpot> spots;
+  const double low = range_.low, high = range_.high;
+  const auto segmentOf = [&](int i) {
+    return std::pair(low + (high - low) * i / noOfSegments, low + (high - low) * (i + 1) / noOfSegments);
+  };
+  const auto fieldsOfSegment = [&](double from, double to) {
+    return fieldsOf({{"value", Field((from + to) / 2)}, {"minValue", Field(from)}, {"maxValue", Field(to)}});
+  };
+  if (drawing_) {
+    // Along the line as drawn, from it outwards: a rectangle where the line is level or upright, else a polygon.
+    const Drawing drawing = drawing_();
+    const Point out = drawing.out * mapWidth;
+    for (int i = 0; i < noOfSegments; ++i) {
+      const auto [from, to] = segmentOf(i);
+      const Point a = rounded(drawing.pointOf(from)), b = rounded(drawing.pointOf(to));
+      const Point c = rounded(b + out), d = rounded(a + out);
+      HotSpot spot = HotSpot::rectangle(Rect::spanning(a, c), fieldsOfSegment(from, to), "value={value}");
+      if (!(a.y == b.y && a.x == d.x) && !(a.x == b.x && a.y == d.y)) {
+        spot.shape = HotSpot::Shape::Polygon;
+        spot.points = {a, b, c, d};
+      }
+      spots.push_back(std::move(spot));
+    }
+    return imageMap(
+        spots,
+        {std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}},
+        theme_->notation);
+  }
   const bool across = isHorizontal();
   const double line = std::floor(position_ + (across ? offset_.y : offset_.x));
   // The hot spots lie on the side of the labels, from the axis line outwards.
   const double outward = side_ == Alignment::Bottom || side_ == Alignment::Right ? 1 : -1;
   const double near = outward > 0 ? line : line - mapWidth, far = outward > 0 ? line + mapWidth : line;
-  std::vector<HotSpot> spots;
-  const double low = range_.low, high = range_.high;
   for (int i = 0; i < noOfSegments; ++i) {
-    const double from = low + (high - low) * i / noOfSegments, to = low + (high - low) * (i + 1) / noOfSegments;
+    const auto [from, to] = segmentOf(i);
     const double a = std::round(pixelOf(from)), b = std::round(pixelOf(to));
     const Rect place =
         across ? Rect{std::min(a, b), near, std::max(a, b), far} : Rect{near, std::min(a, b), far, std::max(a, b)};
-    spots.push_back(HotSpot::rectangle(
-        place, fieldsOf({{"value", Field((from + to) / 2)}, {"minValue", Field(from)}, {"maxValue", Field(to)}}),
-        "value={value}"));
+    spots.push_back(HotSpot::rectangle(place, fieldsOfSegment(from, to), "value={value}"));
   }
   return imageMap(
       spots, {std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}},

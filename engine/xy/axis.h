@@ -95,6 +95,14 @@ class Axis : public Object {
     bool isMajor;
     std::string label;
   };
+  // Where a chart that draws the axis its own way draws it: its labels, the point of each value on its line, and the
+  // way out from the line. The image maps are made of it.
+  struct Drawing {
+    std::vector<std::pair<Rect, const Tick*>> labels;
+    std::function<Point(double)> pointOf;
+    Point out;
+  };
+  void setDrawing(std::function<Drawing()> drawing) { drawing_ = std::move(drawing); }
   bool isHorizontal() const { return side_ == Alignment::Bottom || side_ == Alignment::Top; }
   Alignment side() const { return side_; }
   void setSide(Alignment side) { side_ = side; }
@@ -260,6 +268,7 @@ class Axis : public Object {
   std::vector<Tick> ticks_;
   double start_ = 0, end_ = 1, position_ = 0;
   bool isLog_ = false, isIndented_ = false, prefersDates_ = false;
+  std::function<Drawing()> drawing_;
 };
 
 }  // namespace vizire

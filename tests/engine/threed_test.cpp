@@ -307,3 +307,127 @@ TEST_F(ThreeD, EachPointIsAHotSpotWhereItIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hot spots of an image map: each area's link and its coordinates.
+std::vector<std::pair<std::string, std::vector<int>>> areasOf(const std::string& map) {
+  std::vector<std::pair<std::string, std::vector<int>>> areas;
+  for (std::size_t at = map.find("coords=\""); at != std::string::npos; at = map.find("coords=\"", at + 1)) {
+    const std::size_t start = at + 8, end = map.find('"', start);
+    std::vector<int> coords;
+    std::string number;
+    for (const char c : map.substr(start, end - start) + ",") {
+      if (c == ',')
+        coords.push_back(std::stoi(number)), number.clear();
+      else
+        number += c;
+    }
+    const std::size_t link = map.find("href=\"", end) + 6;
+    areas.emplace_back(map.substr(link, map.find('"', link) - link), coords);
+  }
+  return areas;
+}
+
+}  // namespace
+
+TEST_F(ThreeD, SeenFromTheFrontLabelsAndTitlesStayOutsideTheBox) {
+  for (const std::string kind : {"SurfaceChart", "ThreeDScatterChart"}) {
+    for (const double elevation : {0.0, 3.0, 5.0}) {
+      for (const double rotation : {0.0, 30.0}) {
+        const Handle made = chart(kind, elevation, rotation);
+        if (kind == "SurfaceChart")
+          made("SurfaceChart.setData", {List{0, 10}, List{0, 10}, List{0, 5, 5, 10}});
+        else
+          made.part("ThreeDScatterChart.addScatterGroup", {List{0, 10}, List{0, 10}, List{0, 10}, "", 7, 5, -1, -1});
+        // The box's outline on the screen, from its eight corners.
+        std::vector<Point> corners;
+        for (int i = 0; i < 8; ++i) corners.push_back(at(made, i & 1 ? 10 : 0, i & 2 ? 10 : 0, i & 4 ? 10 : 0));
+        const auto inside = [&](Point p) {
+          // Within the convex outline: on the inner side of every edge between outermost corners.
+          bool positive = false, negative = false;
+          for (const Point& a : corners) {
+            for (const Point& b : corners) {
+              const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+              const bool isHull = std::all_of(corners.begin(), corners.end(), [&](const Point& c) {
+                return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) >= -1e-9;
+              });
+              if (isHull && !(a.x == b.x && a.y == b.y)) (cross > 0.5 ? positive : negative) = true;
+            }
+          }
+          return positive && !negative;
+        };
+        for (const char* axis : {"ThreeDChart.xAxis", "ThreeDChart.zAxis"}) {
+          const auto areas = areasOf(made.part(axis).text("Axis.getHTMLImageMap", {"go"}));
+          EXPECT_GE(areas.size(), 2u) << kind << " " << elevation << " " << rotation << " " << axis;
+          for (const auto& [link, c] : areas) {
+            for (const Point p : {Point{double(c[0]), double(c[1])}, Point{double(c[2]), double(c[1])},
+                                  Point{double(c[0]), double(c[3])}, Point{double(c[2]), double(c[3])},
+                                  Point{(c[0] + c[2]) / 2.0, (c[1] + c[3]) / 2.0}})
+              EXPECT_FALSE(inside(p)) << kind << " at " << elevation << ", " << rotation << ": " << link;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ThreeD, AnAxisMapsItsLabelsAndItsLineWhereTheyAreDrawn) {
+  // From the front, the box is the rectangle from (100, 70) to (200, 130), the x axis along its bottom edge and the
+  // z axis up its left one.
+  const Handle made = chart("ThreeDScatterChart", 0, 0);
+  made.part("ThreeDScatterChart.addScatterGroup", {List{0, 10}, List{0, 10}, List{0, 10}, "", 7, 5, -1, -1});
+  const Handle x = made.part("ThreeDChart.xAxis"), z = made.part("ThreeDChart.zAxis");
+  const auto labels = areasOf(x.text("Axis.getHTMLImageMap", {"go"}));
+  ASSERT_EQ(labels.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& c = labels[i].second;
+    EXPECT_EQ(labels[i].first, "go?label=" + std::to_string(5 * i));
+    // Centred under its tick, below a tick 5 long and a gap of 3.
+    EXPECT_NEAR((c[0] + c[2]) / 2.0, 100 + 50 * i, 1) << i;
+    EXPECT_NEAR(c[1], 139, 1) << i;
+  }
+  const auto segments = areasOf(z.text("Axis.getAxisImageMap", {2, 10, "go"}));
+  ASSERT_EQ(segments.size(), 2u);
+  EXPECT_EQ(segments[0].second, (std::vector<int>{90, 100, 100, 130}));
+  EXPECT_EQ(segments[1].second, (std::vector<int>{90, 70, 100, 100}));
+  EXPECT_EQ(segments[0].first, "go?value=2.5");
+
+  // Seen from an angle, the line slants and its segments are polygons along it, outward from the box.
+  made("ThreeDChart.setViewAngle", {30, 45, 0});
+  const auto slanting = areasOf(x.text("Axis.getAxisImageMap", {2, 10, "go"}));
+  ASSERT_EQ(slanting.size(), 2u);
+  ASSERT_EQ(slanting[0].second.size(), 8u);
+  const Point start = at(made, 0, 0, 0), middle = at(made, 5, 0, 0);
+  EXPECT_NEAR(slanting[0].second[0], start.x, 1);
+  EXPECT_NEAR(slanting[0].second[1], start.y, 1);
+  EXPECT_NEAR(slanting[0].second[2], middle.x, 1);
+  EXPECT_NEAR(slanting[0].second[3], middle.y, 1);
+}
+
+TEST_F(ThreeD, DatesMakeAScaleOfDates) {
+  const double january = ask("chartTime", {2025, 1, 1, 0, 0, 0}).number();
+  std::vector<Value> months;
+  for (int month = 1; month <= 6; ++month)
+    months.push_back(Value(Value::Kind::Time, ask("chartTime", {2025, month, 1, 0, 0, 0}).number()));
+  for (const std::string kind : {"SurfaceChart", "ThreeDScatterChart"}) {
+    const Handle made = create(kind, {400, 300, white, transparent, 0});
+    const List values{1, 2, 3, 4, 5, 6};
+    if (kind == "SurfaceChart")
+      made("SurfaceChart.setData", {Value(months), List{0, 1}, List{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}});
+    else
+      made.part("ThreeDScatterChart.addScatterGroup", {Value(months), values, values, "", 7, 5, -1, -1});
+    const Handle x = made.part("ThreeDChart.xAxis");
+    const Series ticks = numbersOf(x("Axis.getTicks"));
+    ASSERT_GE(ticks.size(), 3u) << kind;
+    for (const double tick : ticks) {
+      // Midnight on the first day of a month of 2025.
+      const Value day = ask("getChartYMD", {tick});
+      EXPECT_EQ(static_cast<long long>(day.number()) % 100, 1) << kind << " " << tick;
+      EXPECT_EQ(std::fmod(tick - january, 86400), 0) << kind;
+    }
+    const std::string map = x.text("Axis.getHTMLImageMap", {"go"});
+    EXPECT_NE(map.find("Mar"), std::string::npos) << map;
+    EXPECT_EQ(map.find("6382"), std::string::npos) << map;
+  }
+}
