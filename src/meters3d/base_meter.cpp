@@ -35,15 +35,18 @@ const Family& meterBaseMembers() {
           procedure("setScale",
                     {"lowerLimit", "upperLimit", {"majorTickInc", 0}, {"minorTickInc", 0}, {"microTickInc", 0}},
                     "Sets the scale and the steps of its three kinds of ticks; a major step of 0 is chosen to suit "
-                    "the meter. With an array of labels in place of the major step, the same as setScale2, or as "
-                    "setScale3 when minorTickInc is a format.")
+                    "the meter, one that divides the range so that both ends are labelled. With an array of labels "
+                    "in place of the major step, the same as setScale2, or as setScale3 when minorTickInc is a "
+                    "format.")
               .handledBy(setScale),
           procedure("setScale2", {"lowerLimit", "upperLimit", "labels"},
                     "Sets the scale with labels spread evenly from one end to the other; a label \"-\" is a minor "
                     "tick."),
           procedure("setScale3", {"lowerLimit", "upperLimit", "labels", {"formatString", ""}},
                     "Sets the scale with labels spread evenly, numbers among them written in the format."),
-          procedure("addLabel", {"pos", "label"}, "Adds a major tick with a label at a value of the scale."),
+          procedure("addLabel", {"pos", "label"},
+                    "Adds a major tick with a label at a value of the scale, in place of any label there; it is "
+                    "drawn even where the scale's own labels crowd it, and those that it would touch are left out."),
           function("getLabel", {"i"}, "The text of the i-th label from the lower end, counted from 0; \"\" beyond."),
           function("getTicks", {}, "The values of the major ticks, from the lower end."),
           maker(textBoxClass, "setLabelStyle",

@@ -110,7 +110,7 @@ const ClassInfo& surfaceChartClass() {
       {
           procedure("setData", {"xData", "yData", "zData"},
                     "Sets the surface: z at each x of xData and y of yData, running through x first, or at scattered "
-                    "points when the three series are as long."),
+                    "points when the three series are as long. A series of Dates gives its axis a scale of dates."),
           procedure("setInterpolation", {"xSamples", {"ySamples", -1}, {"isSmooth", 1}},
                     "Samples the surface at this many points along x and y, through smooth curves or straight lines; "
                     "-1 takes the x count."),
@@ -193,7 +193,8 @@ const ClassInfo& threeDScatterChartClass() {
                  {"fillColor", -1},
                  {"edgeColor", -1}},
                 "Adds a group of symbols at points given by their x, y and z values, with its name in the "
-                "legend; a fill of -1 takes the next colour, or the colour axis's colour of z when it has one."),
+                "legend; a fill of -1 takes the next colour, or the colour axis's colour of z when it has one. A "
+                "series of Dates gives its axis a scale of dates."),
       });
   const Family &threeD = threeDChartMembers(), &base = chartBaseMembers();
   static const ClassInfo info({

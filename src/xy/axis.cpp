@@ -154,11 +154,13 @@ const Family& axisMembers() {
           function("getAxisImageMap",
                    {"noOfSegments", "mapWidth", "url", optional("queryFormat"), optional("extraAttr"),
                     optional("offsetX"), optional("offsetY")},
-                   "An HTML image map of the axis cut into equal segments, each mapWidth pixels deep; the query has "
-                   "the fields value, minValue and maxValue."),
+                   "An HTML image map of the axis cut into equal segments along its line as drawn, each mapWidth "
+                   "pixels deep outwards, slanting with the line of a 3-D axis; the query has the fields value, "
+                   "minValue and maxValue."),
           function("getHTMLImageMap",
                    {"url", optional("queryFormat"), optional("extraAttr"), optional("offsetX"), optional("offsetY")},
-                   "An HTML image map of the axis labels; the query has the fields value and label."),
+                   "An HTML image map of the axis labels, each where it is drawn; the query has the fields value "
+                   "and label."),
           procedure("setFormatCondition", {"condition", {"operand", 0}},
                     "Makes the next label format hold only for labels <, <=, >, >=, = or != the operand, or, with "
                     "\"align\", a whole multiple of it."),

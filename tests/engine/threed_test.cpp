@@ -398,6 +398,20 @@ TEST_F(ThreeD, AnAxisMapsItsLabelsAndItsLineWhereTheyAreDrawn) {
   const auto slanting = areasOf(x.text("Axis.getAxisImageMap", {2, 10, "go"}));
   ASSERT_EQ(slanting.size(), 2u);
   ASSERT_EQ(slanting[0].second.size(), 8u);
+  // Each label's hot spot holds where the picture writes its text.
+  z("Axis.setLabelFormat", {"z{value}"});
+  const Bytes svg = made("BaseChart.makeChart2", {5}).bytes();
+  const std::string text(svg.begin(), svg.end());
+  const auto turned = areasOf(z.text("Axis.getHTMLImageMap", {"go"}));
+  ASSERT_EQ(turned.size(), 3u);
+  for (const auto& [link, c] : turned) {
+    const std::string label = link.substr(link.find('=') + 1);
+    const std::size_t end = text.find(">" + label + "</text>");
+    ASSERT_NE(end, std::string::npos) << label;
+    const std::size_t x = text.rfind(" x=\"", end), y = text.rfind(" y=\"", end);
+    const double left = std::stod(text.substr(x + 4)), baseline = std::stod(text.substr(y + 4));
+    EXPECT_TRUE(left >= c[0] - 1 && left < c[2] && baseline > c[1] && baseline <= c[3] + 1) << label;
+  }
   const Point start = at(made, 0, 0, 0), middle = at(made, 5, 0, 0);
   EXPECT_NEAR(slanting[0].second[0], start.x, 1);
   EXPECT_NEAR(slanting[0].second[1], start.y, 1);
