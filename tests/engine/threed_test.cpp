@@ -367,6 +367,24 @@ TEST_F(ThreeD, SeenFromTheFrontLabelsAndTitlesStayOutsideTheBox) {
               EXPECT_FALSE(inside(p)) << kind << " at " << elevation << ", " << rotation << ": " << link;
           }
         }
+        // The titles too: the corners of the text as the picture writes it, level along x and upwards along z.
+        made.part("ThreeDChart.xAxis")("Axis.setTitle", {"Across", "", 8, 0});
+        made.part("ThreeDChart.zAxis")("Axis.setTitle", {"Upward", "", 8, 0});
+        const Bytes svg = made("BaseChart.makeChart2", {5}).bytes();
+        const std::string text(svg.begin(), svg.end());
+        for (const std::string title : {"Across", "Upward"}) {
+          const std::size_t end = text.find(">" + title + "</text>"), start = text.rfind("<text", end);
+          ASSERT_NE(end, std::string::npos) << title;
+          const std::string element = text.substr(start, end - start);
+          const bool isLevel = element.find("rotate(") == std::string::npos;
+          const std::size_t x = isLevel ? element.find(" x=\"") + 4 : element.find("translate(") + 10;
+          const std::size_t y = isLevel ? element.find(" y=\"") + 4 : element.find(' ', x) + 1;
+          const Point begin{std::stod(element.substr(x)), std::stod(element.substr(y))};
+          const double length = std::stod(element.substr(element.find("textLength=\"") + 12));
+          const Point way = isLevel ? Point{1, 0} : Point{0, -1}, up = isLevel ? Point{0, -1} : Point{-1, 0};
+          for (const Point p : {begin, begin + way * length, begin + up * 5, begin + way * length + up * 5})
+            EXPECT_FALSE(inside(p)) << kind << " at " << elevation << ", " << rotation << ": " << title;
+        }
       }
     }
   }
