@@ -1,5 +1,7 @@
 #include "chart/chart.h"
 
+#include "chart/room.h"
+
 #include "core/files.h"
 #include "core/limits.h"
 #include "paint/raster.h"
@@ -256,7 +258,20 @@ void Chart::layOut() const {
       if (side == Alignment::Right) area.right = place.left;
     }
     for (const TextBox& text : texts_) text.setPlace(text.placeAt(text.position.value_or(Point{})));
-    if (legend_) legend_->setPlace(legend_->placeAt(legend_->position.value_or(Point{})));
+    if (legend_) {
+      // The legend keeps its room, as a title does, wrapping its row at the edge of the chart and staying within it.
+      const Rect whole = chartBox();
+      const Point at = legend_->position.value_or(Point{});
+      const double share = shareOf(legend_->alignment).x;
+      double room = share <= 0   ? whole.right - at.x
+                    : share >= 1 ? at.x - whole.left
+                                 : 2 * std::min(at.x - whole.left, whole.right - at.x);
+      if (room < whole.width() / 3) room = whole.width();
+      legend_->rowRoom = room;
+      const Rect place = movedInside(legend_->placeAt(at), whole);
+      legend_->setPlace(place);
+      area = beside(area, place, [this](Size size) { return plotFit(size); });
+    }
     for (const ZtmlTable& table : tables_) table.layOut();
     contentArea_ = area;
     layOutContent();

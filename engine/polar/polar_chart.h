@@ -64,6 +64,7 @@ class PolarChart : public Chart {
   void layOutContent() const override;
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
+  double plotFit(Size room) const override { return std::min(room.width, room.height); }
 
  private:
   template <class T, class... Arguments>

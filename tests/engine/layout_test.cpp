@@ -1,0 +1,279 @@
+// Room for every text: read from the scene of each chart, no two texts overlap, no text straddles a mark of the plot,
+// and none leaves the picture.
+#include <sstream>
+
+#include "chart/chart.h"
+#include "core/session.h"
+#include "support/engine_support.h"
+
+namespace {
+
+const Value transparent = static_cast<int>(0xFF000000);
+
+// The ink of a text run, as drawn.
+struct Ink {
+  std::string text;
+  Rect box;
+};
+
+void collectInk(const Scene& scene, Point offset, std::vector<Ink>& inks) {
+  for (const Scene::Item& entry : scene.items()) {
+    if (const auto* text = std::get_if<item::Text>(&entry)) {
+      if (text->color.alpha == 0 || text->glyphs.empty()) continue;
+      const Rect box = text->outline().bounds();
+      if (box.isEmpty()) continue;
+      std::string shown;
+      for (const item::Text::Glyph& glyph : text->glyphs) shown += glyph.character < 128 ? char(glyph.character) : '?';
+      inks.push_back({shown, box.moved(offset)});
+    } else if (const auto* group = std::get_if<item::Group>(&entry)) {
+      collectInk(*group->scene, offset + group->offset, inks);
+    }
+  }
+}
+
+const Chart& chartOf(const Handle& handle) {
+  const auto* chart = dynamic_cast<const Chart*>(Session::current().find(handle.value).object);
+  if (!chart) throw std::logic_error("not a chart");
+  return *chart;
+}
+
+bool isInside(const HotSpot& spot, Point p) {
+  const std::vector<Point>& points = spot.points;
+  switch (spot.shape) {
+    case HotSpot::Shape::Rectangle: return Rect::spanning(points[0], points[1]).contains(p);
+    case HotSpot::Shape::Circle: return length(p - points[0]) <= length(points[1] - points[0]);
+    case HotSpot::Shape::Polygon: {
+      bool inside = false;
+      for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Point a = points[i], b = points[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+      }
+      return inside;
+    }
+  }
+  return false;
+}
+
+std::string describe(const Ink& ink) {
+  std::ostringstream out;
+  out << '"' << ink.text << "\" at " << ink.box.left << "," << ink.box.top << "-" << ink.box.right << ","
+      << ink.box.bottom;
+  return out.str();
+}
+
+// Each fault as a line: texts that overlap, a text partly over a mark (one wholly inside a mark labels it), and a
+// text beyond the picture.
+std::vector<std::string> layoutFaults(const Handle& handle) {
+  const Chart& chart = chartOf(handle);
+  const Picture picture = chart.picture();
+  std::vector<Ink> inks;
+  collectInk(*picture.scene, {}, inks);
+  std::vector<std::string> faults;
+  const Rect whole = Rect::at({}, picture.size).grown(0.5);
+  for (std::size_t i = 0; i < inks.size(); ++i) {
+    const Rect& box = inks[i].box;
+    if (box.left < whole.left || box.top < whole.top || box.right > whole.right || box.bottom > whole.bottom)
+      faults.push_back("outside: " + describe(inks[i]));
+    for (std::size_t j = i + 1; j < inks.size(); ++j) {
+      const Rect both = inks[i].box.intersection(inks[j].box);
+      if (both.width() > 1 && both.height() > 1)
+        faults.push_back("overlap: " + describe(inks[i]) + " and " + describe(inks[j]));
+    }
+  }
+  for (const HotSpot& spot : chart.hotSpots()) {
+    if (spot.query.starts_with("dataSet={dataSet}&dataSetName=")) continue;  // the legend's own entries
+    for (const Ink& ink : inks) {
+      const Rect box = ink.box.grown(-1);
+      if (box.isEmpty()) continue;
+      int in = 0, samples = 0;
+      for (int row = 0; row <= 2; ++row) {
+        for (int column = 0; column <= 6; ++column, ++samples)
+          in += isInside(spot, {box.left + box.width() * column / 6, box.top + box.height() * row / 2});
+      }
+      if (in > 0 && in < samples) faults.push_back("on a mark: " + describe(ink) + " (" + spot.area({}) + ")");
+    }
+  }
+  return faults;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+class Layout : public EngineTest {};
+
+}  // namespace
+
+TEST_F(Layout, TheCheckFindsTextsThatOverlapOrLeaveThePicture) {
+  const Handle chart = create("PieChart", {200, 100, 0xFFFFFF, transparent, 0});
+  chart("PieChart.setData", {List{}, List{}});
+  chart("BaseChart.addText", {10, 10, "Overlapping", "", 10, 0x000000, 7, 0, false});
+  EXPECT_TRUE(layoutFaults(chart).empty()) << joined(layoutFaults(chart));
+  chart("BaseChart.addText", {20, 12, "Overlapping", "", 10, 0x000000, 7, 0, false});
+  chart("BaseChart.addText", {190, 50, "Beyond", "", 10, 0x000000, 7, 0, false});
+  const std::string faults = joined(layoutFaults(chart));
+  EXPECT_NE(faults.find("overlap: \"Overlapping\""), std::string::npos) << faults;
+  EXPECT_NE(faults.find("outside: \"Beyond\""), std::string::npos) << faults;
+}
+
+namespace {
+
+List numbers(int count, double first = 10, double step = 7) {
+  List list;
+  for (int i = 0; i < count; ++i) list.push_back(first + std::fmod(i * step, 40));
+  return list;
+}
+
+List names(int count, const std::string& stem) {
+  List list;
+  for (int i = 0; i < count; ++i) list.push_back(stem + " " + std::to_string(i + 1));
+  return list;
+}
+
+const List longNames{"Renewable energy from offshore wind farms", "Natural gas from the northern pipeline",
+                     "Coal from the old power stations", "Nuclear power from the two reactors",
+                     "Imports over the interconnectors"};
+
+Handle pie(int width, int height, const List& data, const List& labels) {
+  Handle chart = create("PieChart", {width, height, 0xFFFFFF, transparent, 0});
+  chart("PieChart.setData", {data, labels});
+  return chart;
+}
+
+Handle xy(int width, int height, int series, int points = 6) {
+  Handle chart = create("XYChart", {width, height, 0xFFFFFF, transparent, 0});
+  const Handle layer = chart.part("XYChart.addLineLayer2", {0, 0});
+  for (int s = 0; s < series; ++s)
+    layer("Layer.addDataSet", {numbers(points, 10 + 5 * s, 3 + s), omitted, "Series " + std::to_string(s + 1)});
+  chart.part("XYChart.xAxis")("Axis.setLabels", {names(points, "Item")});
+  return chart;
+}
+
+struct Awkward {
+  const char* name;
+  std::function<Handle()> make;
+};
+
+// Charts that a user makes without placing their parts, each awkward in one way.
+const std::vector<Awkward>& awkwardCharts() {
+  static const std::vector<Awkward> charts{
+      {"pie with long names", [] { return pie(500, 400, numbers(5), longNames); }},
+      {"small pie",
+       [] {
+         return pie(120, 120, List{25, 30, 20, 25}, List{"Apples", "Pears", "Plums", "Figs"});
+       }},
+      {"pie of 80 sectors", [] { return pie(500, 400, numbers(80, 1, 3), names(80, "Item")); }},
+      {"pie sized by the script",
+       [] {
+         Handle chart = pie(500, 400, numbers(5), longNames);
+         chart("PieChart.setPieSize", {250, 200, 150});
+         return chart;
+       }},
+      {"pie in 3-D with long names",
+       [] {
+         Handle chart = pie(400, 300, numbers(6), names(6, "A rather long name of a sector"));
+         chart("PieChart.set3D", {omitted, omitted, false});
+         return chart;
+       }},
+      {"pie with a row legend under its title",
+       [] {
+         Handle chart = pie(400, 300, numbers(5), names(5, "Fruit"));
+         chart("BaseChart.addTitle", {"Fruit sold", "", 12, 0x000000, transparent, transparent});
+         chart.part("BaseChart.addLegend", {200, 30, false, "", 9})("TextBox.setAlignment", {8});
+         return chart;
+       }},
+      {"pie with a legend at its right",
+       [] {
+         Handle chart = pie(400, 300, numbers(5), names(5, "Fruit"));
+         chart.part("BaseChart.addLegend", {395, 150, true, "", 9})("TextBox.setAlignment", {6});
+         return chart;
+       }},
+      {"radar with a legend at its top",
+       [] {
+         Handle chart = create("PolarChart", {360, 320, 0xFFFFFF, transparent, 0});
+         chart("PolarChart.addAreaLayer", {numbers(6), omitted, "This year"});
+         chart("PolarChart.addLineLayer", {numbers(6, 20), omitted, "Last year"});
+         chart.part("PolarChart.angularAxis")("AngularAxis.setLabels", {names(6, "Skill")});
+         chart.part("BaseChart.addLegend", {180, 5, false, "", 9})("TextBox.setAlignment", {8});
+         return chart;
+       }},
+      {"tree map with a legend at its top",
+       [] {
+         Handle chart = create("TreeMapChart", {400, 300, 0xFFFFFF, transparent, 0});
+         chart.part("TreeMapChart.getRootNode")("TreeMapNode.setData", {numbers(5), names(5, "Region"), omitted});
+         chart.part("BaseChart.addLegend", {200, 5, false, "", 9})("TextBox.setAlignment", {8});
+         return chart;
+       }},
+      {"line chart with the chart's own legend",
+       [] {
+         Handle chart = xy(500, 300, 3);
+         chart.part("BaseChart.getLegend");
+         return chart;
+       }},
+      {"line chart with a row legend under its title",
+       [] {
+         Handle chart = xy(500, 300, 3);
+         chart("BaseChart.addTitle", {"Visitors", "", 12, 0x000000, transparent, transparent});
+         chart.part("BaseChart.addLegend", {250, 30, false, "", 9})("TextBox.setAlignment", {8});
+         return chart;
+       }},
+      {"line chart with a row of 12 entries",
+       [] {
+         Handle chart = xy(600, 300, 12);
+         chart.part("BaseChart.addLegend", {300, 5, false, "", 10})("TextBox.setAlignment", {8});
+         return chart;
+       }},
+      {"line chart with a legend at its bottom",
+       [] {
+         Handle chart = xy(500, 300, 4);
+         chart.part("BaseChart.addLegend", {250, 295, false, "", 9})("TextBox.setAlignment", {2});
+         return chart;
+       }},
+      {"line chart with a legend at its left",
+       [] {
+         Handle chart = xy(500, 300, 4);
+         chart.part("BaseChart.addLegend", {5, 150, true, "", 9})("TextBox.setAlignment", {4});
+         return chart;
+       }},
+      {"line chart with a legend at its right",
+       [] {
+         Handle chart = xy(500, 300, 4);
+         chart.part("BaseChart.addLegend", {495, 150, true, "", 9})("TextBox.setAlignment", {6});
+         return chart;
+       }},
+      {"stacked bars with labels and totals",
+       [] {
+         Handle chart = create("XYChart", {400, 300, 0xFFFFFF, transparent, 0});
+         const Handle layer = chart.part("XYChart.addBarLayer2", {1, 0});  // stacked
+         for (int s = 0; s < 3; ++s) layer("Layer.addDataSet", {numbers(4, 20 + 10 * s, 9), omitted, omitted});
+         layer("Layer.setDataLabelFormat", {"{value}"});
+         layer("Layer.setAggregateLabelFormat", {"{value}"});
+         chart.part("XYChart.xAxis")("Axis.setLabels", {names(4, "Q")});
+         return chart;
+       }},
+      {"pyramid with long side labels",
+       [] {
+         Handle chart = create("PyramidChart", {400, 300, 0xFFFFFF, transparent, 0});
+         chart("PyramidChart.setData", {numbers(5), longNames});
+         return chart;
+       }},
+      {"tiny line chart",
+       [] {
+         Handle chart = xy(150, 100, 2, 4);
+         chart("BaseChart.addTitle", {"Small", "", 8, 0x000000, transparent, transparent});
+         return chart;
+       }},
+  };
+  return charts;
+}
+
+}  // namespace
+
+TEST_F(Layout, AwkwardChartsKeepTheirTextsApartAndInside) {
+  for (const Awkward& awkward : awkwardCharts()) {
+    const Handle chart = awkward.make();
+    EXPECT_EQ(joined(layoutFaults(chart)), "") << awkward.name;
+  }
+}
