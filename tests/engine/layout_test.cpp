@@ -277,3 +277,183 @@ TEST_F(Layout, AwkwardChartsKeepTheirTextsApartAndInside) {
     EXPECT_EQ(joined(layoutFaults(chart)), "") << awkward.name;
   }
 }
+
+namespace {
+
+// The numbers of an image map area's coords, in order.
+std::vector<double> coordsOf(const std::string& area) {
+  std::vector<double> values;
+  std::istringstream in(area.substr(area.find("coords=\"") + 8));
+  double value;
+  char comma;
+  while (in >> value) {
+    values.push_back(value);
+    if (!(in >> comma) || comma != ',') break;
+  }
+  return values;
+}
+
+Rect rectOf(const std::string& area) {
+  const std::vector<double> c = coordsOf(area);
+  return c.size() == 4 ? Rect{c[0], c[1], c[2], c[3]} : Rect{};
+}
+
+// How far the corners of a sector's area reach from the pie's centre.
+double reachOf(const Handle& sector, Point center) {
+  const std::vector<double> c = coordsOf(sector.text("Sector.getImageCoor", {omitted, omitted}));
+  double reach = 0;
+  for (std::size_t i = 0; i + 1 < c.size(); i += 2) reach = std::max(reach, length(Point{c[i], c[i + 1]} - center));
+  return reach;
+}
+
+Rect boxOf(const Handle& box) {
+  const double left = box.number("Box.getLeftX"), top = box.number("Box.getTopY");
+  return {left, top, left + box.number("Box.getWidth"), top + box.number("Box.getHeight")};
+}
+
+}  // namespace
+
+TEST_F(Layout, APieWithLongNamesKeepsAUsableSizeAndItsLabelsInside) {
+  // 500 x 400: without labels the pie could reach 196 from its centre at (250, 200); it keeps at least 0.4 of that.
+  const Handle chart = pie(500, 400, numbers(5), longNames);
+  for (int i = 0; i < 5; ++i) {
+    const Handle sector = chart.part("PieChart.sector", {i});
+    EXPECT_GE(reachOf(sector, {250, 200}), 78) << i;
+    const Rect label = rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted}));
+    EXPECT_GE(label.left, 0) << i;
+    EXPECT_LE(label.right, 500) << i;
+    // Clear of the circle: no corner of the label within the pie's reach.
+    const double radius = reachOf(sector, {250, 200});
+    for (const Point corner : {label.topLeft(), Point{label.right, label.top}, Point{label.left, label.bottom},
+                               Point{label.right, label.bottom}})
+      EXPECT_GT(length(corner - Point{250, 200}), radius) << i;
+  }
+  // A small pie of 120 x 120 keeps 0.4 of the 56 that it could reach.
+  const Handle small = pie(120, 120, List{25, 30, 20, 25}, List{"Apples", "Pears", "Plums", "Figs"});
+  EXPECT_GE(reachOf(small.part("PieChart.sector", {0}), {60, 60}), 22);
+}
+
+TEST_F(Layout, EightySectorsKeepTheirLabelsInThePicture) {
+  const Handle chart = pie(500, 400, numbers(80, 1, 3), names(80, "Item"));
+  int labelled = 0;
+  std::vector<Rect> labels;
+  for (int i = 0; i < 80; ++i) {
+    const std::string area = chart.part("PieChart.sector", {i}).text("Sector.getLabelCoor", {omitted, omitted});
+    if (area.empty()) continue;
+    ++labelled;
+    const Rect label = rectOf(area);
+    EXPECT_GE(label.top, 0) << i;
+    EXPECT_LE(label.bottom, 400) << i;
+    for (const Rect& other : labels) EXPECT_FALSE(other.grown(-0.5).overlaps(label)) << i;
+    labels.push_back(label);
+  }
+  // Two columns of 392 pixels hold 30 or more labels each at the smallest size.
+  EXPECT_GE(labelled, 60);
+}
+
+TEST_F(Layout, APieThatTheScriptSizedStaysAndPullsItsLabelsInside) {
+  const Handle chart = pie(500, 400, numbers(5), longNames);
+  chart("PieChart.setPieSize", {250, 200, 150});
+  for (int i = 0; i < 5; ++i) {
+    const Handle sector = chart.part("PieChart.sector", {i});
+    EXPECT_NEAR(reachOf(sector, {250, 200}), 150, 1) << i;
+    const Rect label = rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted}));
+    EXPECT_GE(label.left, 0) << i;
+    EXPECT_LE(label.right, 500) << i;
+  }
+}
+
+TEST_F(Layout, ALegendKeepsItsRoomBeforeARoundPlotIsSized) {
+  // A row legend under a title on a 400 x 300 pie: the pie and its top label stand below the legend.
+  const Handle chart = pie(400, 300, numbers(5), names(5, "Fruit"));
+  chart("BaseChart.addTitle", {"Fruit sold", "", 12, 0x000000, transparent, transparent});
+  const Handle legend = chart.part("BaseChart.addLegend", {200, 30, false, "", 9});
+  legend("TextBox.setAlignment", {8});
+  const Rect box = boxOf(legend);
+  for (int i = 0; i < 5; ++i) {
+    const Handle sector = chart.part("PieChart.sector", {i});
+    const std::vector<double> c = coordsOf(sector.text("Sector.getImageCoor", {omitted, omitted}));
+    for (std::size_t k = 1; k < c.size(); k += 2) EXPECT_GE(c[k], box.bottom) << i;
+    EXPECT_GE(rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted})).top, box.bottom) << i;
+  }
+  // Stood at the right, it leaves the pie the part of the chart on its left.
+  const Handle right = chart.part("BaseChart.addLegend", {395, 150, true, "", 9});
+  right("TextBox.setAlignment", {6});
+  const Rect side = boxOf(right);
+  for (int i = 0; i < 5; ++i) {
+    const Handle sector = chart.part("PieChart.sector", {i});
+    EXPECT_LE(rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted})).right, side.left) << i;
+  }
+}
+
+TEST_F(Layout, LegendsOnXYChartsKeepTheirRoomAndWrapAtTheEdge) {
+  // The chart's own legend stands at the top left of the chart; the y axis and its labels stand right of it.
+  {
+    const Handle chart = xy(500, 300, 3);
+    const Rect legend = boxOf(chart.part("BaseChart.getLegend"));
+    const Handle plot = chart.part("XYChart.getPlotArea");
+    const double thickness = chart.part("XYChart.yAxis").number("Axis.getThickness");
+    EXPECT_GE(plot.number("PlotArea.getLeftX") - thickness, legend.right);
+  }
+  // A row under the title: the plot area starts below it.
+  {
+    const Handle chart = xy(500, 300, 3);
+    chart("BaseChart.addTitle", {"Visitors", "", 12, 0x000000, transparent, transparent});
+    const Handle legend = chart.part("BaseChart.addLegend", {250, 30, false, "", 9});
+    legend("TextBox.setAlignment", {8});
+    EXPECT_GE(chart.part("XYChart.getPlotArea").number("PlotArea.getTopY"), boxOf(legend).bottom);
+  }
+  // Twelve entries of about 75 pixels each make a row of some 900 pixels: on 600 it wraps into two rows within
+  // the chart, centred where the script put it.
+  {
+    const Handle chart = xy(600, 300, 12);
+    const Handle legend = chart.part("BaseChart.addLegend", {300, 5, false, "", 10});
+    legend("TextBox.setAlignment", {8});
+    const Rect box = boxOf(legend);
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right, 600);
+    EXPECT_NEAR((box.left + box.right) / 2, 300, 1);
+    const Rect first = rectOf(legend.text("LegendBox.getImageCoor", {0, omitted, omitted}));
+    const Rect last = rectOf(legend.text("LegendBox.getImageCoor", {11, omitted, omitted}));
+    EXPECT_GT(last.top, first.bottom) << "the last entry is on a row of its own";
+    EXPECT_LE(last.right, 600);
+    EXPECT_GE(chart.part("XYChart.getPlotArea").number("PlotArea.getTopY"), box.bottom);
+  }
+  // Where the script placed the plot area, it stays, legend or not.
+  {
+    const Handle chart = xy(500, 300, 3);
+    chart("XYChart.setPlotArea", {50, 20, 400, 240, 0xFFFFFF, transparent, transparent, transparent, transparent});
+    chart.part("BaseChart.addLegend", {60, 25, false, "", 9});
+    EXPECT_EQ(chart.part("XYChart.getPlotArea").number("PlotArea.getTopY"), 20);
+  }
+}
+
+TEST_F(Layout, StackedLabelsStandInTheirOwnSegmentAndTotalsBeyondTheStack) {
+  // A plot from y 50 to 250 for values -50 to 100: value v at 250 - (v + 50) x 4 / 3. Item 0 stacks 40 and 40 at
+  // x 100, item 1 -20 and -20 at x 200, in light colours under black labels.
+  const Handle chart = create("XYChart", {300, 300, 0xFFFFFF, transparent, 0});
+  chart("XYChart.setPlotArea", {50, 50, 200, 200, 0xFFFFFF, transparent, transparent, transparent, transparent});
+  chart.part("XYChart.yAxis")("Axis.setLinearScale", {-50, 100, 50, 0});
+  const Handle layer = chart.part("XYChart.addBarLayer2", {1, 0});
+  layer("Layer.addDataSet", {List{40, -20}, 0xFFFF00, "a"});
+  layer("Layer.addDataSet", {List{40, -20}, 0x00FFFF, "b"});
+  layer("Layer.setDataLabelFormat", {"{value}"});
+  layer("Layer.setAggregateLabelFormat", {"{value}"});
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  const auto dark = [&](int cx, int top, int bottom) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = cx - 15; x <= cx + 15; ++x) count += (picture.at(x, y) & 0x808080) == 0;
+    }
+    return count;
+  };
+  // Item 0: the segments span 183-130 and 130-77; their middles are 157 and 103, the stack's end 77.
+  EXPECT_GT(dark(100, 152, 162), 5) << "the first label in the middle of its segment";
+  EXPECT_EQ(dark(100, 114, 127), 0) << "and not above it, in the second";
+  EXPECT_GT(dark(100, 98, 108), 5);
+  EXPECT_GT(dark(100, 62, 73), 5) << "the total above the stack";
+  // Item 1: the segments span 183-210 and 210-237, middles 197 and 223; the total of -40 stands below 237.
+  EXPECT_GT(dark(200, 192, 202), 5);
+  EXPECT_GT(dark(200, 218, 228), 5);
+  EXPECT_GT(dark(200, 240, 247), 3) << "a total below zero below its stack";
+}
