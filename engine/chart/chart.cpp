@@ -259,7 +259,7 @@ void Chart::layOut() const {
     }
     for (const TextBox& text : texts_) text.setPlace(text.placeAt(text.position.value_or(Point{})));
     if (legend_) {
-      // The legend keeps its room, as a title does, wrapping its row at the edge of the chart and staying within it.
+      // A row wraps at the edge of the chart, and the legend stays within it.
       const Rect whole = chartBox();
       const Point at = legend_->position.value_or(Point{});
       const double share = shareOf(legend_->alignment).x;
@@ -270,11 +270,20 @@ void Chart::layOut() const {
       legend_->rowRoom = room;
       const Rect place = movedInside(legend_->placeAt(at), whole);
       legend_->setPlace(place);
-      area = beside(area, place, [this](Size size) { return plotFit(size); });
     }
     for (const ZtmlTable& table : tables_) table.layOut();
     contentArea_ = area;
     layOutContent();
+    // The legend keeps its room, as a title does, where the content would otherwise reach under it.
+    if (legend_) {
+      const Rect room = beside(area, legend_->place(), [this](Size size) { return plotFit(size); });
+      const bool isSmaller =
+          room.left != area.left || room.top != area.top || room.right != area.right || room.bottom != area.bottom;
+      if (isSmaller && reaches(legend_->place())) {
+        contentArea_ = room;
+        layOutContent();
+      }
+    }
     return true;
   });
 }

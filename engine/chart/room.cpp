@@ -23,6 +23,13 @@ Rect beside(const Rect& area, const Rect& box, const PlotFit& fit) {
   return best ? *best : area;
 }
 
+bool reachesInto(const Rect& box, Point center, Size radii) {
+  if (radii.width <= 0 || radii.height <= 0) return false;
+  const double dx = (std::clamp(center.x, box.left, box.right) - center.x) / radii.width;
+  const double dy = (std::clamp(center.y, box.top, box.bottom) - center.y) / radii.height;
+  return dx * dx + dy * dy < 1;
+}
+
 Rect movedInside(const Rect& rect, const Rect& bounds) {
   const double dx = rect.right > bounds.right ? bounds.right - rect.right : 0;
   const double dy = rect.bottom > bounds.bottom ? bounds.bottom - rect.bottom : 0;

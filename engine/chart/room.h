@@ -14,6 +14,9 @@ using PlotFit = std::function<double(Size)>;
 // the plot best. An area that the box does not reach is left whole.
 Rect beside(const Rect& area, const Rect& box, const PlotFit& fit);
 
+// Whether the box reaches into the ellipse of these radii about the centre.
+bool reachesInto(const Rect& box, Point center, Size radii);
+
 // The rectangle moved the least that puts it inside the bounds; one larger than them keeps its top left inside.
 Rect movedInside(const Rect& rect, const Rect& bounds);
 

@@ -339,7 +339,7 @@ double PieChart::columnHeight(LabelLayout layout) const {
 void PieChart::fitLabels(const Rect& area, double maxExplode) const {
   const double halfWidth = area.width() / 2 - 4, halfHeight = area.height() / 2 - 4 - laidDepth_ / 2;
   const double whole = std::min(halfWidth, halfHeight / yScale_) - maxExplode;
-  const double usable = radius_ ? *radius_ : std::max(std::floor(whole * 0.4), 10.0);
+  const double usable = radius_ ? *radius_ : std::max({std::floor(whole * 0.3), std::min(whole, 30.0), 10.0});
   const double room = bottomBound_.value_or(area.bottom - 2) - topBound_.value_or(area.top + 2);
   struct Original {
     LabelLayout layout;
@@ -586,6 +586,19 @@ void PieChart::paintContent(DepthStack& stack) const {
       slice->label.setPlace(slice->labelRect);
     }
   }
+}
+
+bool PieChart::reaches(const Rect& box) const {
+  const Size radii{laidRadius_, laidRadius_ * yScale_};
+  if (slices_.empty()) return reachesInto(box, laidCenter_, radii);
+  for (const Slice& slice : slices_) {
+    if (slice.labelRect.width() > 0 && slice.labelRect.overlaps(box)) return true;
+    if (!slice.isShown) continue;
+    for (const double lift : {laidDepth_ / 2 - slice.depth, laidDepth_ / 2}) {
+      if (reachesInto(box, laidCenter_ + slice.offset + Point{0, lift}, radii)) return true;
+    }
+  }
+  return false;
 }
 
 // Called while the chart is laid out, so it asks for no layout of its own.

@@ -94,6 +94,7 @@ class PieChart : public Chart {
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
   double plotFit(Size room) const override { return std::min(room.width, room.height); }
+  bool reaches(const Rect& box) const override;
 
  private:
   struct Group {

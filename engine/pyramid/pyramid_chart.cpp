@@ -337,7 +337,7 @@ void PyramidChart::layOutContent() const {
     laidRadius_ = *radius_, laidHeight_ = *height_;
   } else {
     // The body keeps a usable size: side labels that leave it less wrap, then get smaller.
-    const double usable = std::max(std::floor(radiusFor(0) * 0.4), 5.0);
+    const double usable = std::max(std::floor(radiusFor(0) * 0.3), 5.0);
     const double column = std::max(area.width() / 2 - usable * widest() - defaultMargin - defaultTextGap - 4, 30.0);
     for (const double scale : {1.0, 0.9, 0.8, 0.7}) {
       if (radiusFor(sideRoom()) >= usable) break;
@@ -515,6 +515,22 @@ void PyramidChart::paintContent(DepthStack& stack) const {
 }
 
 // Called while the chart is laid out, so it asks for no layout of its own.
+bool PyramidChart::reaches(const Rect& box) const {
+  for (const Slab& slab : slabs_) {
+    for (const Rect& rect : slab.labelRects) {
+      if (rect.width() > 0 && rect.overlaps(box)) return true;
+    }
+    if (slab.outline.empty()) continue;
+    Rect bounds = Rect::spanning(slab.outline.front(), slab.outline.front());
+    for (const Point& p : slab.outline) {
+      bounds = {std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
+                std::max(bounds.bottom, p.y)};
+    }
+    if (bounds.overlaps(box)) return true;
+  }
+  return false;
+}
+
 std::vector<LegendEntry> PyramidChart::legendEntries() const {
   std::vector<LegendEntry> entries;
   for (std::size_t i = 0; i < data_.size(); ++i) {

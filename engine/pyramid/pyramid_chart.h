@@ -89,6 +89,7 @@ class PyramidChart : public Chart {
   void layOutContent() const override;
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
+  bool reaches(const Rect& box) const override;
 
  private:
   struct Face {

@@ -1,105 +1,17 @@
-// Room for every text: read from the scene of each chart, no two texts overlap, no text straddles a mark of the plot,
-// and none leaves the picture.
+// Room for every text, on charts that a user lays out by leaving it to them, and on each kind.
 #include <sstream>
 
-#include "chart/chart.h"
-#include "core/session.h"
 #include "support/engine_support.h"
+#include "support/layout_check.h"
 
 namespace {
 
 const Value transparent = static_cast<int>(0xFF000000);
 
-// The ink of a text run, as drawn.
-struct Ink {
-  std::string text;
-  Rect box;
-};
+using layout_check::joined;
 
-void collectInk(const Scene& scene, Point offset, std::vector<Ink>& inks) {
-  for (const Scene::Item& entry : scene.items()) {
-    if (const auto* text = std::get_if<item::Text>(&entry)) {
-      if (text->color.alpha == 0 || text->glyphs.empty()) continue;
-      const Rect box = text->outline().bounds();
-      if (box.isEmpty()) continue;
-      std::string shown;
-      for (const item::Text::Glyph& glyph : text->glyphs) shown += glyph.character < 128 ? char(glyph.character) : '?';
-      inks.push_back({shown, box.moved(offset)});
-    } else if (const auto* group = std::get_if<item::Group>(&entry)) {
-      collectInk(*group->scene, offset + group->offset, inks);
-    }
-  }
-}
-
-const Chart& chartOf(const Handle& handle) {
-  const auto* chart = dynamic_cast<const Chart*>(Session::current().find(handle.value).object);
-  if (!chart) throw std::logic_error("not a chart");
-  return *chart;
-}
-
-bool isInside(const HotSpot& spot, Point p) {
-  const std::vector<Point>& points = spot.points;
-  switch (spot.shape) {
-    case HotSpot::Shape::Rectangle: return Rect::spanning(points[0], points[1]).contains(p);
-    case HotSpot::Shape::Circle: return length(p - points[0]) <= length(points[1] - points[0]);
-    case HotSpot::Shape::Polygon: {
-      bool inside = false;
-      for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        const Point a = points[i], b = points[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-      }
-      return inside;
-    }
-  }
-  return false;
-}
-
-std::string describe(const Ink& ink) {
-  std::ostringstream out;
-  out << '"' << ink.text << "\" at " << ink.box.left << "," << ink.box.top << "-" << ink.box.right << ","
-      << ink.box.bottom;
-  return out.str();
-}
-
-// Each fault as a line: texts that overlap, a text partly over a mark (one wholly inside a mark labels it), and a
-// text beyond the picture.
-std::vector<std::string> layoutFaults(const Handle& handle) {
-  const Chart& chart = chartOf(handle);
-  const Picture picture = chart.picture();
-  std::vector<Ink> inks;
-  collectInk(*picture.scene, {}, inks);
-  std::vector<std::string> faults;
-  const Rect whole = Rect::at({}, picture.size).grown(0.5);
-  for (std::size_t i = 0; i < inks.size(); ++i) {
-    const Rect& box = inks[i].box;
-    if (box.left < whole.left || box.top < whole.top || box.right > whole.right || box.bottom > whole.bottom)
-      faults.push_back("outside: " + describe(inks[i]));
-    for (std::size_t j = i + 1; j < inks.size(); ++j) {
-      const Rect both = inks[i].box.intersection(inks[j].box);
-      if (both.width() > 1 && both.height() > 1)
-        faults.push_back("overlap: " + describe(inks[i]) + " and " + describe(inks[j]));
-    }
-  }
-  for (const HotSpot& spot : chart.hotSpots()) {
-    if (spot.query.starts_with("dataSet={dataSet}&dataSetName=")) continue;  // the legend's own entries
-    for (const Ink& ink : inks) {
-      const Rect box = ink.box.grown(-1);
-      if (box.isEmpty()) continue;
-      int in = 0, samples = 0;
-      for (int row = 0; row <= 2; ++row) {
-        for (int column = 0; column <= 6; ++column, ++samples)
-          in += isInside(spot, {box.left + box.width() * column / 6, box.top + box.height() * row / 2});
-      }
-      if (in > 0 && in < samples) faults.push_back("on a mark: " + describe(ink) + " (" + spot.area({}) + ")");
-    }
-  }
-  return faults;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += line + "\n";
-  return all;
+std::vector<std::string> layoutFaults(const Handle& chart) {
+  return layout_check::layoutFaults(*layout_check::chartOf(chart.value));
 }
 
 class Layout : public EngineTest {};
@@ -314,11 +226,11 @@ Rect boxOf(const Handle& box) {
 }  // namespace
 
 TEST_F(Layout, APieWithLongNamesKeepsAUsableSizeAndItsLabelsInside) {
-  // 500 x 400: without labels the pie could reach 196 from its centre at (250, 200); it keeps at least 0.4 of that.
+  // 500 x 400: without labels the pie could reach 196 from its centre at (250, 200); it keeps at least 0.3 of that.
   const Handle chart = pie(500, 400, numbers(5), longNames);
   for (int i = 0; i < 5; ++i) {
     const Handle sector = chart.part("PieChart.sector", {i});
-    EXPECT_GE(reachOf(sector, {250, 200}), 78) << i;
+    EXPECT_GE(reachOf(sector, {250, 200}), 58) << i;
     const Rect label = rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted}));
     EXPECT_GE(label.left, 0) << i;
     EXPECT_LE(label.right, 500) << i;
@@ -328,9 +240,9 @@ TEST_F(Layout, APieWithLongNamesKeepsAUsableSizeAndItsLabelsInside) {
                                Point{label.right, label.bottom}})
       EXPECT_GT(length(corner - Point{250, 200}), radius) << i;
   }
-  // A small pie of 120 x 120 keeps 0.4 of the 56 that it could reach.
+  // A small pie of 120 x 120 could reach 56: it keeps a radius of 30 at least, labels or not.
   const Handle small = pie(120, 120, List{25, 30, 20, 25}, List{"Apples", "Pears", "Plums", "Figs"});
-  EXPECT_GE(reachOf(small.part("PieChart.sector", {0}), {60, 60}), 22);
+  EXPECT_GE(reachOf(small.part("PieChart.sector", {0}), {60, 60}), 30);
 }
 
 TEST_F(Layout, EightySectorsKeepTheirLabelsInThePicture) {
@@ -376,13 +288,15 @@ TEST_F(Layout, ALegendKeepsItsRoomBeforeARoundPlotIsSized) {
     for (std::size_t k = 1; k < c.size(); k += 2) EXPECT_GE(c[k], box.bottom) << i;
     EXPECT_GE(rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted})).top, box.bottom) << i;
   }
-  // Stood at the right, it leaves the pie the part of the chart on its left.
+  // Stood at the right, the labels keep clear of it, and so does the pie: it stands in the part on the legend's left.
   const Handle right = chart.part("BaseChart.addLegend", {395, 150, true, "", 9});
   right("TextBox.setAlignment", {6});
   const Rect side = boxOf(right);
   for (int i = 0; i < 5; ++i) {
     const Handle sector = chart.part("PieChart.sector", {i});
-    EXPECT_LE(rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted})).right, side.left) << i;
+    EXPECT_FALSE(rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted})).overlaps(side)) << i;
+    const std::vector<double> c = coordsOf(sector.text("Sector.getImageCoor", {omitted, omitted}));
+    for (std::size_t k = 0; k < c.size(); k += 2) EXPECT_LE(c[k], side.left) << i;
   }
 }
 
