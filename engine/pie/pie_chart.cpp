@@ -321,16 +321,17 @@ double PieChart::labelFit(const Rect& area, double maxExplode) const {
 }
 
 // The height of the taller column of labels on either side of the pie, where the columns may share their labels.
-double PieChart::columnHeight(LabelLayout layout) const {
-  double heights[2] = {0, 0}, tallest = 0;
-  for (const Slice& slice : slices_) {
-    if (!slice.isShown || slice.labelPos < 0 || slice.layout != layout || slice.label.text.empty()) continue;
-    const double height = slice.label.size().height;
-    heights[heading(slice.mid).x >= 0] += height + labelGap;
-    tallest = std::max(tallest, height + labelGap);
+// `heights` holds each label's height with its gap, 0 for none.
+double PieChart::columnHeight(LabelLayout layout, const std::vector<double>& heights) const {
+  double sides[2] = {0, 0}, tallest = 0;
+  for (std::size_t i = 0; i < slices_.size(); ++i) {
+    const Slice& slice = slices_[i];
+    if (slice.labelPos < 0 || slice.layout != layout) continue;
+    sides[heading(slice.mid).x >= 0] += heights[i];
+    tallest = std::max(tallest, heights[i]);
   }
-  const double most = std::max(heights[0], heights[1]);
-  return layout == LabelLayout::Circle ? most : std::min(most, (heights[0] + heights[1] + tallest) / 2);
+  const double most = std::max(sides[0], sides[1]);
+  return layout == LabelLayout::Circle ? most : std::min(most, (sides[0] + sides[1] + tallest) / 2);
 }
 
 // Sizes the pie and its labels so that the pie keeps a usable size and the labels stay within the area: labels
@@ -348,9 +349,18 @@ void PieChart::fitLabels(const Rect& area, double maxExplode) const {
   std::vector<Original> originals;
   for (const Slice& slice : slices_)
     originals.push_back({slice.layout, slice.label.style.size, slice.label.style.maxWidth});
-  const auto fits = [&](double fit) {
-    return fit >= usable && columnHeight(LabelLayout::Side) <= room && columnHeight(LabelLayout::Circle) <= room;
+  const auto labelHeights = [&] {
+    std::vector<double> heights;
+    for (const Slice& slice : slices_) {
+      const bool isLabelled = slice.isShown && slice.labelPos >= 0 && !slice.label.text.empty();
+      heights.push_back(isLabelled ? slice.label.size().height + labelGap : 0);
+    }
+    return heights;
   };
+  const auto fitsHeight = [&](const std::vector<double>& heights) {
+    return columnHeight(LabelLayout::Side, heights) <= room && columnHeight(LabelLayout::Circle, heights) <= room;
+  };
+  const auto fits = [&](double fit) { return fit >= usable && fitsHeight(labelHeights()); };
   const auto tryWith = [&](bool sides, bool wraps, double scale) {
     for (std::size_t i = 0; i < slices_.size(); ++i) {
       Slice& slice = slices_[i];
@@ -368,14 +378,15 @@ void PieChart::fitLabels(const Rect& area, double maxExplode) const {
     return labelFit(area, maxExplode);
   };
   // Circle labels too many for the height go into columns at once, as they would at any size.
-  const bool circleFits = columnHeight(LabelLayout::Circle) <= room;
+  const bool circleFits = columnHeight(LabelLayout::Circle, labelHeights()) <= room;
   double fit = tryWith(!circleFits, false, 1);
-  for (const bool wraps : {false, true}) {
-    for (const double scale : {1.0, 0.9, 0.8, 0.7}) {
-      if (fits(fit)) break;
-      fit = tryWith(true, wraps, scale);
-    }
+  const struct {
+    bool wraps;
+    double scale;
+  } steps[] = {{false, 1}, {true, 1}, {true, 0.9}, {true, 0.8}, {true, 0.7}};
+  for (const auto& step : steps) {
     if (fits(fit)) break;
+    fit = tryWith(true, step.wraps, step.scale);
   }
   // The smallest sectors give up their labels while the columns are still too tall.
   std::vector<Slice*> bySize;
@@ -383,9 +394,11 @@ void PieChart::fitLabels(const Rect& area, double maxExplode) const {
     if (slice.isShown && slice.labelPos >= 0 && !slice.label.text.empty()) bySize.push_back(&slice);
   }
   std::stable_sort(bySize.begin(), bySize.end(), [](const Slice* a, const Slice* b) { return a->share < b->share; });
+  std::vector<double> heights = labelHeights();
   for (Slice* slice : bySize) {
-    if (columnHeight(LabelLayout::Side) <= room && columnHeight(LabelLayout::Circle) <= room) break;
+    if (fitsHeight(heights)) break;
     slice->label.text.clear();
+    heights[slice - slices_.data()] = 0;
   }
   laidRadius_ = radius_ ? *radius_ : std::max(std::floor(std::max(labelFit(area, maxExplode), usable)), 10.0);
 }

@@ -127,7 +127,7 @@ class PieChart : public Chart {
   double frontDrop(const Slice& slice) const;
   Path topOf(const Slice& slice) const;
   double labelFit(const Rect& area, double maxExplode) const;
-  double columnHeight(LabelLayout layout) const;
+  double columnHeight(LabelLayout layout, const std::vector<double>& heights) const;
   void fitLabels(const Rect& area, double maxExplode) const;
   void layOutLabels(std::vector<Slice>& slices) const;
   void paintSector(Painter painter, const Slice& slice) const;
