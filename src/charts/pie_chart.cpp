@@ -80,7 +80,8 @@ const ClassInfo& pieChartClass() {
                     "How far outside the pie the labels stand, or inside it if negative, and their join lines."),
           procedure("setLabelLayout", {"layoutMethod", {"pos", -1}, {"topBound", -1}, {"bottomBound", -1}},
                     "Puts the labels around the circle or in side columns between the bounds. Labels that would "
-                    "leave the pie too small move to side columns, wrap, then get smaller."),
+                    "leave the pie too small move to side columns, wrap, then get smaller; where even then there "
+                    "are too many for the height, the smallest sectors go without."),
           procedure("setJoinLine", {"joinLineColor", {"joinLineWidth", 1}},
                     "Sets the colour and width of the lines from the sectors to their labels."),
           procedure("setLineColor", {"edgeColor", {"joinLineColor", -1}},
