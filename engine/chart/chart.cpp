@@ -1,5 +1,7 @@
 #include "chart/chart.h"
 
+#include "chart/room.h"
+
 #include "core/files.h"
 #include "core/limits.h"
 #include "paint/raster.h"
@@ -256,10 +258,32 @@ void Chart::layOut() const {
       if (side == Alignment::Right) area.right = place.left;
     }
     for (const TextBox& text : texts_) text.setPlace(text.placeAt(text.position.value_or(Point{})));
-    if (legend_) legend_->setPlace(legend_->placeAt(legend_->position.value_or(Point{})));
+    if (legend_) {
+      // A row wraps at the edge of the chart, and the legend stays within it.
+      const Rect whole = chartBox();
+      const Point at = legend_->position.value_or(Point{});
+      const double share = shareOf(legend_->alignment).x;
+      double room = share <= 0   ? whole.right - at.x
+                    : share >= 1 ? at.x - whole.left
+                                 : 2 * std::min(at.x - whole.left, whole.right - at.x);
+      if (room < whole.width() / 3) room = whole.width();
+      legend_->rowRoom = room;
+      const Rect place = movedInside(legend_->placeAt(at), whole);
+      legend_->setPlace(place);
+    }
     for (const ZtmlTable& table : tables_) table.layOut();
     contentArea_ = area;
     layOutContent();
+    // The legend keeps its room, as a title does, where the content would otherwise reach under it.
+    if (legend_) {
+      const Rect room = beside(area, legend_->place(), [this](Size size) { return plotFit(size); });
+      const bool isSmaller =
+          room.left != area.left || room.top != area.top || room.right != area.right || room.bottom != area.bottom;
+      if (isSmaller && reaches(legend_->place())) {
+        contentArea_ = room;
+        layOutContent();
+      }
+    }
     return true;
   });
 }

@@ -121,6 +121,10 @@ class Chart : public Root, public LaidOut {
   virtual void paintContent(DepthStack& stack) const { (void)stack; }
   // The legend's entries for the chart's own parts.
   virtual std::vector<LegendEntry> legendEntries() const { return {}; }
+  // How well the plot of this kind fits a room of that size; a round plot fits by its shorter side.
+  virtual double plotFit(Size room) const { return room.width * room.height; }
+  // Whether what the content laid out reaches into the box. A kind that does not say leaves the legend where it is.
+  virtual bool reaches(const Rect& box) const { return (void)box, false; }
 
   // Lets charts that this one holds find it while it lives.
   std::weak_ptr<const Chart> lifeline() const { return lifeline_; }

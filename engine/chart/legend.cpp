@@ -82,8 +82,8 @@ LegendBox::Layout LegendBox::layOutEntries() const {
     sizes.push_back({(hasKey ? key.width + gap : 0) + own.width, std::max(hasKey ? key.height : 0, own.height)});
   }
   // Columns as wide as their widest entry; in one row, each entry as wide as it is, wrapping at the maximum width, or
-  // else at the width that setSize gave.
-  const double wrapWidth = style.maxWidth > 0 ? style.maxWidth : fixedSize ? fixedSize->width : 0;
+  // else at the width that setSize gave, or else at the edge of the chart.
+  const double wrapWidth = style.maxWidth > 0 ? style.maxWidth : fixedSize ? fixedSize->width : rowRoom;
   const double maxWidth = wrapWidth > 0 ? wrapWidth - margins.left - margins.right : 1e300;
   const std::size_t perRow = columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(all.size(), 1);
   std::vector<double> columnWidths(std::min(perRow, std::max<std::size_t>(all.size(), 1)));

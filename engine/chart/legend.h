@@ -50,6 +50,7 @@ class LegendBox : public TextBox {
   std::vector<HotSpot> hotSpots() const;
 
   int columns = 1;                           // 0: as many as one row takes
+  double rowRoom = 0;                        // where a row wraps unless the client said: 0 for nowhere
   const ExtraFields* extraFields = nullptr;  // entry i has item i of each, as field0, field1 and so on
   bool isReversed = false, hasLineKeys = false;
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "chart/label_columns.h"
+#include "chart/room.h"
 #include "core/limits.h"
 #include "paint/box_style.h"
 
@@ -13,6 +14,7 @@ constexpr double labelGap = 3;  // between labels of one column
 constexpr double elbow = 10;    // of a join line, beyond the rim
 constexpr double defaultExplode = 12;
 constexpr double circleLabelPos = 15, sideLabelPos = 25;
+constexpr double minLabelSize = 6;  // points, the smallest that labels shrink to for room
 
 // The parts of [start, end] that lie in [from, to], with the angles taken round the circle as often as it takes.
 std::vector<std::pair<double, double>> overlaps(double start, double end, double from, double to) {
@@ -238,6 +240,9 @@ void PieChart::layOutContent() const {
     slice.edgeWidth = own && own->edgeWidth ? *own->edgeWidth : edgeWidth_.value_or(1);
     const std::optional<Color> edge = own && own->edgeColor ? own->edgeColor : edgeColor_;
     slice.edge = edge ? orMain(*edge, slice.color) : theme_.palette.brightened(slice.color, 0.75);
+    // A label's box of the main colour takes its sector's, as its join line does.
+    slice.label.background.fill = orMain(slice.label.background.fill, slice.color);
+    slice.label.background.edge = orMain(slice.label.background.edge, slice.color);
   }
 
   // Angles: clockwise from the start, or the other way.
@@ -271,21 +276,6 @@ void PieChart::layOutContent() const {
   }
   const double maxExplode = slices_.empty() ? 0 : *std::max_element(explode.begin(), explode.end());
 
-  // Labels around the circle that cannot all stand on their side between the bounds go into columns, before the
-  // pie is sized for them.
-  double circleHeights[2] = {0, 0};
-  for (const Slice& slice : slices_) {
-    if (slice.isShown && slice.labelPos >= 0 && slice.layout == LabelLayout::Circle && !slice.label.text.empty()) {
-      circleHeights[heading(slice.mid).x >= 0] += slice.label.size().height + labelGap;
-    }
-  }
-  const double labelRoom = bottomBound_.value_or(area.bottom - 2) - topBound_.value_or(area.top + 2);
-  if (std::max(circleHeights[0], circleHeights[1]) > labelRoom) {
-    for (Slice& slice : slices_) {
-      if (slice.layout == LabelLayout::Circle) slice.layout = LabelLayout::Side;
-    }
-  }
-
   // The pie's size: the client's, or what leaves room for the labels and the depth.
   const double viewAngle = viewAngle_.value_or(45);
   yScale_ = is3D_ ? std::max(std::sin(radians(viewAngle)), 0.1) : 1;
@@ -294,32 +284,9 @@ void PieChart::layOutContent() const {
   for (const double depth : depths_) depthWanted = std::max(depthWanted, depth);
   laidDepth_ = depthWanted;
   laidCenter_ = center_.value_or(area.center());
-  if (radius_) {
-    laidRadius_ = *radius_;
-  } else {
-    // The largest radius that keeps every label outside the pie within the chart.
-    const double halfWidth = area.width() / 2 - 4, halfHeight = area.height() / 2 - 4 - depthWanted / 2;
-    double fit = std::min(halfWidth, halfHeight / yScale_) - maxExplode;
-    for (const Slice& slice : slices_) {
-      if (!slice.isShown || slice.labelPos < 0 || slice.label.text.empty()) continue;
-      const Size size = slice.label.size();
-      const Point d = heading(slice.mid);
-      if (slice.layout == LabelLayout::Side) {
-        fit = std::min(fit, halfWidth - size.width - slice.labelPos - elbow - maxExplode);
-        continue;
-      }
-      const Point share = shareOf(anchorFor({d.x, d.y * yScale_}));
-      const double outX = d.x >= 0 ? (1 - share.x) * size.width : share.x * size.width;
-      const double outY = d.y < 0 ? share.y * size.height : (1 - share.y) * size.height;
-      if (std::abs(d.x) > 0.05) fit = std::min(fit, (halfWidth - outX) / std::abs(d.x) - slice.labelPos - maxExplode);
-      if (std::abs(d.y) > 0.05) {
-        fit = std::min(fit, (halfHeight - outY) / (std::abs(d.y) * yScale_) - slice.labelPos - maxExplode);
-      }
-    }
-    laidRadius_ = std::max(std::floor(fit), 10.0);
-  }
-  laidInner_ = innerRadius_.value_or(0);
+  fitLabels(area, maxExplode);
   if (!center_) laidCenter_.y = std::round(laidCenter_.y);
+  laidInner_ = innerRadius_.value_or(0);
 
   for (std::size_t i = 0; i < slices_.size(); ++i) {
     Slice& slice = slices_[i];
@@ -328,6 +295,112 @@ void PieChart::layOutContent() const {
     slice.offset = {direction.x * explode[i], direction.y * explode[i] * yScale_};
   }
   layOutLabels(slices_);
+}
+
+// The largest radius that keeps every label outside the pie within the area, at the labels' present sizes.
+double PieChart::labelFit(const Rect& area, double maxExplode) const {
+  const double halfWidth = area.width() / 2 - 4, halfHeight = area.height() / 2 - 4 - laidDepth_ / 2;
+  double fit = std::min(halfWidth, halfHeight / yScale_) - maxExplode;
+  for (const Slice& slice : slices_) {
+    if (!slice.isShown || slice.labelPos < 0 || slice.label.text.empty()) continue;
+    const Size size = slice.label.size();
+    const Point d = heading(slice.mid);
+    if (slice.layout == LabelLayout::Side) {
+      fit = std::min(fit, halfWidth - size.width - slice.labelPos - elbow - maxExplode);
+      continue;
+    }
+    const Point share = shareOf(anchorFor({d.x, d.y * yScale_}));
+    const double outX = d.x >= 0 ? (1 - share.x) * size.width : share.x * size.width;
+    const double outY = d.y < 0 ? share.y * size.height : (1 - share.y) * size.height;
+    if (std::abs(d.x) > 0.05) fit = std::min(fit, (halfWidth - outX) / std::abs(d.x) - slice.labelPos - maxExplode);
+    if (std::abs(d.y) > 0.05) {
+      fit = std::min(fit, (halfHeight - outY) / (std::abs(d.y) * yScale_) - slice.labelPos - maxExplode);
+    }
+  }
+  return fit;
+}
+
+// The height of the taller column of labels on either side of the pie, where the columns may share their labels.
+// `heights` holds each label's height with its gap, 0 for none.
+double PieChart::columnHeight(LabelLayout layout, const std::vector<double>& heights) const {
+  double sides[2] = {0, 0}, tallest = 0;
+  for (std::size_t i = 0; i < slices_.size(); ++i) {
+    const Slice& slice = slices_[i];
+    if (slice.labelPos < 0 || slice.layout != layout) continue;
+    sides[heading(slice.mid).x >= 0] += heights[i];
+    tallest = std::max(tallest, heights[i]);
+  }
+  const double most = std::max(sides[0], sides[1]);
+  return layout == LabelLayout::Circle ? most : std::min(most, (sides[0] + sides[1] + tallest) / 2);
+}
+
+// Sizes the pie and its labels so that the pie keeps a usable size and the labels stay within the area: labels
+// around the circle go into side columns, then wrap, then get smaller, until they fit. What is still too many for
+// the height gives up the labels of the smallest sectors. A pie that the client sized keeps its size.
+void PieChart::fitLabels(const Rect& area, double maxExplode) const {
+  const double halfWidth = area.width() / 2 - 4, halfHeight = area.height() / 2 - 4 - laidDepth_ / 2;
+  const double whole = std::min(halfWidth, halfHeight / yScale_) - maxExplode;
+  const double usable = radius_ ? *radius_ : std::max({std::floor(whole * 0.3), std::min(whole, 30.0), 10.0});
+  const double room = bottomBound_.value_or(area.bottom - 2) - topBound_.value_or(area.top + 2);
+  struct Original {
+    LabelLayout layout;
+    double size, maxWidth;
+  };
+  std::vector<Original> originals;
+  for (const Slice& slice : slices_)
+    originals.push_back({slice.layout, slice.label.style.size, slice.label.style.maxWidth});
+  const auto labelHeights = [&] {
+    std::vector<double> heights;
+    for (const Slice& slice : slices_) {
+      const bool isLabelled = slice.isShown && slice.labelPos >= 0 && !slice.label.text.empty();
+      heights.push_back(isLabelled ? slice.label.size().height + labelGap : 0);
+    }
+    return heights;
+  };
+  const auto fitsHeight = [&](const std::vector<double>& heights) {
+    return columnHeight(LabelLayout::Side, heights) <= room && columnHeight(LabelLayout::Circle, heights) <= room;
+  };
+  const auto fits = [&](double fit) { return fit >= usable && fitsHeight(labelHeights()); };
+  const auto tryWith = [&](bool sides, bool wraps, double scale) {
+    for (std::size_t i = 0; i < slices_.size(); ++i) {
+      Slice& slice = slices_[i];
+      slice.layout = sides ? LabelLayout::Side : originals[i].layout;
+      TextStyle& style = slice.label.style;
+      style.size =
+          originals[i].size > minLabelSize ? std::max(originals[i].size * scale, minLabelSize) : originals[i].size;
+      style.maxWidth = originals[i].maxWidth;
+      if (wraps) {
+        const double beyond = slice.labelPos + maxExplode + (slice.layout == LabelLayout::Side ? elbow : 0);
+        const double column = std::max(halfWidth - usable - beyond, 30.0);
+        if (style.maxWidth <= 0 || style.maxWidth > column) style.maxWidth = column;
+      }
+    }
+    return labelFit(area, maxExplode);
+  };
+  // Circle labels too many for the height go into columns at once, as they would at any size.
+  const bool circleFits = columnHeight(LabelLayout::Circle, labelHeights()) <= room;
+  double fit = tryWith(!circleFits, false, 1);
+  const struct {
+    bool wraps;
+    double scale;
+  } steps[] = {{false, 1}, {true, 1}, {true, 0.9}, {true, 0.8}, {true, 0.7}};
+  for (const auto& step : steps) {
+    if (fits(fit)) break;
+    fit = tryWith(true, step.wraps, step.scale);
+  }
+  // The smallest sectors give up their labels while the columns are still too tall.
+  std::vector<Slice*> bySize;
+  for (Slice& slice : slices_) {
+    if (slice.isShown && slice.labelPos >= 0 && !slice.label.text.empty()) bySize.push_back(&slice);
+  }
+  std::stable_sort(bySize.begin(), bySize.end(), [](const Slice* a, const Slice* b) { return a->share < b->share; });
+  std::vector<double> heights = labelHeights();
+  for (Slice* slice : bySize) {
+    if (fitsHeight(heights)) break;
+    slice->label.text.clear();
+    heights[slice - slices_.data()] = 0;
+  }
+  laidRadius_ = radius_ ? *radius_ : std::max(std::floor(std::max(labelFit(area, maxExplode), usable)), 10.0);
 }
 
 void PieChart::layOutLabels(std::vector<Slice>& slices) const {
@@ -385,6 +458,23 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
     std::vector<Rect*> rects;
     for (Slice* slice : column) rects.push_back(&slice->labelRect);
     spreadApart(rects, top, bottom, labelGap);
+    // A label that the spreading moved onto the pie steps sideways off it.
+    for (Slice* slice : column) {
+      Rect& rect = slice->labelRect;
+      const double reach = laidRadius_ + std::hypot(slice->offset.x, slice->offset.y) + labelGap;
+      const double middle = laidCenter_.y, halfHeight = reach * yScale_ + laidDepth_ / 2;
+      const double dy = rect.top > middle ? rect.top - middle : rect.bottom < middle ? middle - rect.bottom : 0;
+      if (dy >= halfHeight) continue;
+      const double halfWidth = reach * std::sqrt(1 - (dy / halfHeight) * (dy / halfHeight));
+      if (slice->onRight && rect.left < laidCenter_.x + halfWidth)
+        rect = rect.moved({laidCenter_.x + halfWidth - rect.left, 0});
+      if (!slice->onRight && rect.right > laidCenter_.x - halfWidth)
+        rect = rect.moved({laidCenter_.x - halfWidth - rect.right, 0});
+    }
+  }
+  // Last, every label comes back inside the picture.
+  for (Slice& slice : slices) {
+    if (slice.labelRect.width() > 0) slice.labelRect = movedInside(slice.labelRect, area.grown(-1));
   }
 
   for (Slice& slice : slices) {
@@ -509,6 +599,19 @@ void PieChart::paintContent(DepthStack& stack) const {
       slice->label.setPlace(slice->labelRect);
     }
   }
+}
+
+bool PieChart::reaches(const Rect& box) const {
+  const Size radii{laidRadius_, laidRadius_ * yScale_};
+  if (slices_.empty()) return reachesInto(box, laidCenter_, radii);
+  for (const Slice& slice : slices_) {
+    if (slice.labelRect.width() > 0 && slice.labelRect.overlaps(box)) return true;
+    if (!slice.isShown) continue;
+    for (const double lift : {laidDepth_ / 2 - slice.depth, laidDepth_ / 2}) {
+      if (reachesInto(box, laidCenter_ + slice.offset + Point{0, lift}, radii)) return true;
+    }
+  }
+  return false;
 }
 
 // Called while the chart is laid out, so it asks for no layout of its own.

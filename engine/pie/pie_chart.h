@@ -93,6 +93,8 @@ class PieChart : public Chart {
   void layOutContent() const override;
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
+  double plotFit(Size room) const override { return std::min(room.width, room.height); }
+  bool reaches(const Rect& box) const override;
 
  private:
   struct Group {
@@ -124,6 +126,9 @@ class PieChart : public Chart {
   // How far below its top a label around the circle stands, to clear the side that a 3-D sector shows in front.
   double frontDrop(const Slice& slice) const;
   Path topOf(const Slice& slice) const;
+  double labelFit(const Rect& area, double maxExplode) const;
+  double columnHeight(LabelLayout layout, const std::vector<double>& heights) const;
+  void fitLabels(const Rect& area, double maxExplode) const;
   void layOutLabels(std::vector<Slice>& slices) const;
   void paintSector(Painter painter, const Slice& slice) const;
   void paintTop(Painter painter, const Slice& slice) const;

@@ -1,5 +1,6 @@
 #include "polar/polar_chart.h"
 
+#include "chart/room.h"
 #include "core/limits.h"
 #include "paint/palette.h"
 
@@ -326,6 +327,14 @@ void PolarChart::paintContent(DepthStack& stack) const {
   if (edgeWidth_ > 0) front.stroke(shapeAt(radius_), edgeColor_, edgeWidth_);
   paintAngularAxis(front);
   radial_.paint(front, radial_.frame);
+}
+
+bool PolarChart::reaches(const Rect& box) const {
+  if (reachesInto(box, center_, {radius_, radius_})) return true;
+  for (const auto& [place, tick] : angular_.labelPlaces) {
+    if (place.overlaps(box)) return true;
+  }
+  return false;
 }
 
 std::vector<LegendEntry> PolarChart::legendEntries() const {

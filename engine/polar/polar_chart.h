@@ -64,6 +64,8 @@ class PolarChart : public Chart {
   void layOutContent() const override;
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
+  double plotFit(Size room) const override { return std::min(room.width, room.height); }
+  bool reaches(const Rect& box) const override;
 
  private:
   template <class T, class... Arguments>

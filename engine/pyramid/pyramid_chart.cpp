@@ -1,6 +1,7 @@
 #include "pyramid/pyramid_chart.h"
 
 #include "chart/label_columns.h"
+#include "chart/room.h"
 #include "core/limits.h"
 #include "paint/box_style.h"
 
@@ -10,6 +11,7 @@ namespace {
 enum Place { center, right, left };
 constexpr double labelGap = 2;
 constexpr double defaultMargin = 10, defaultTextGap = 3, defaultPyramidGap = 2;
+constexpr double minLabelSize = 6;  // points, the smallest that side labels shrink to for room
 
 struct Vector3 {
   double x, y, z;
@@ -308,29 +310,47 @@ void PyramidChart::layOutContent() const {
     for (Slab& slab : slabs_) slab.rightOnLeft = !slab.labels[right].text.empty() && count++ % 2 == 1;
   }
 
-  double room[3] = {0, 0, 0};
-  for (std::size_t i = 0; i < slabs_.size(); ++i) {
-    const LayerSettings* own = layerSettings(i);
-    const auto pick = [&](auto member, double fallback) {
-      return own && (own->*member) ? *(own->*member) : (settings_.*member).value_or(fallback);
-    };
-    for (int p : {right, left}) {
-      const double width = slabs_[i].labels[p].size().width;
-      if (width > 0) {
-        const int side = p == right && slabs_[i].rightOnLeft ? left : p;
-        room[side] = std::max(room[side], width + pick(&LayerSettings::pyramidMargin, defaultMargin) +
-                                              pick(&LayerSettings::textGap, defaultTextGap) + 4);
+  // The room that the side labels take beside the body.
+  const auto sideRoom = [&] {
+    double room[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < slabs_.size(); ++i) {
+      const LayerSettings* own = layerSettings(i);
+      const auto pick = [&](auto member, double fallback) {
+        return own && (own->*member) ? *(own->*member) : (settings_.*member).value_or(fallback);
+      };
+      for (int p : {right, left}) {
+        const double width = slabs_[i].labels[p].size().width;
+        if (width > 0) {
+          const int side = p == right && slabs_[i].rightOnLeft ? left : p;
+          room[side] = std::max(room[side], width + pick(&LayerSettings::pyramidMargin, defaultMargin) +
+                                                pick(&LayerSettings::textGap, defaultTextGap) + 4);
+        }
       }
     }
-  }
+    return std::max(room[right], room[left]);
+  };
   laidCenter_ = center_.value_or(area.center());
   const double e = radians(std::abs(elevation_));
+  const double height = std::max(area.height() - 16, 10.0);
+  const auto radiusFor = [&](double side) { return std::min(area.width() / 2 - side, height * 0.55) / widest(); };
   if (radius_) {
     laidRadius_ = *radius_, laidHeight_ = *height_;
   } else {
-    const double side = std::max(room[right], room[left]);
-    const double height = std::max(area.height() - 16, 10.0);
-    laidRadius_ = std::max(std::floor(std::min(area.width() / 2 - side, height * 0.55) / widest()), 5.0);
+    // The body keeps a usable size: side labels that leave it less wrap, then get smaller.
+    const double usable = std::max(std::floor(radiusFor(0) * 0.3), 5.0);
+    const double column = std::max(area.width() / 2 - usable * widest() - defaultMargin - defaultTextGap - 4, 30.0);
+    for (const double scale : {1.0, 0.9, 0.8, 0.7}) {
+      if (radiusFor(sideRoom()) >= usable) break;
+      for (Slab& slab : slabs_) {
+        for (int p : {right, left}) {
+          TextStyle& style = slab.labels[p].style;
+          const TextStyle& original = labelStyles_[p].style;
+          if (original.maxWidth <= 0 || original.maxWidth > column) style.maxWidth = column;
+          if (original.size > minLabelSize) style.size = std::max(original.size * scale, minLabelSize);
+        }
+      }
+    }
+    laidRadius_ = std::max(std::floor(std::max(radiusFor(sideRoom()), usable)), 5.0);
     laidHeight_ = std::max(std::floor(height - 2 * laidRadius_ * std::sin(e)), 5.0);
   }
   laidExtent_ = laidRadius_ * widest();
@@ -363,6 +383,23 @@ void PyramidChart::layOutContent() const {
   layOutLabels();
 }
 
+std::optional<double> PyramidChart::centerLabelHeight(const Slab& slab, Size size) const {
+  const double cosine = std::max(std::cos(radians(elevation_)), 0.1);
+  const double half = size.height / cosine / 2, slack = 1;
+  const double low = slab.bottom + half - slack, high = slab.top - half + slack;
+  if (low > high) return std::nullopt;
+  const auto fits = [&](double at) {
+    const double narrow = std::min(radiusAt(at - half), radiusAt(at + half));
+    return size.width <= 2 * narrow * (body_ == Body::Pyramid ? widest() : 1);
+  };
+  const double middle = std::clamp((slab.bottom + slab.top) / 2, low, high);
+  for (double step = 0; middle - step >= low || middle + step <= high; ++step) {
+    if (middle - step >= low && fits(middle - step)) return middle - step;
+    if (middle + step <= high && fits(middle + step)) return middle + step;
+  }
+  return std::nullopt;
+}
+
 void PyramidChart::layOutLabels() const {
   const Rect area = contentArea();
   std::vector<Rect*> columns[3];
@@ -378,12 +415,12 @@ void PyramidChart::layOutLabels() const {
       if (!slab.isShown || slab.labels[p].text.empty()) continue;
       const Size size = slab.labels[p].size();
       if (p == center) {
-        // Inside the layer, or not at all.
-        const double narrow = std::min(radiusAt(slab.bottom), radiusAt(slab.top));
-        const double width = 2 * narrow * (body_ == Body::Pyramid ? widest() : 1);
-        if (size.width > width || size.height > slab.top - slab.bottom + 2) continue;
-        slab.labelRects[p] =
-            Rect::at(project(0, r * std::cos(radians(180.0 / sides_)), middle), size, Alignment::Center);
+        // Inside the layer, or not at all: as near its middle as the width of the layer, where the label's top and
+        // bottom would stand, lets it.
+        const std::optional<double> height = centerLabelHeight(slab, size);
+        if (!height) continue;
+        const double reach = radiusAt(*height) * std::cos(radians(180.0 / sides_));
+        slab.labelRects[p] = Rect::at(project(0, reach, *height), size, Alignment::Center);
         continue;
       }
       // The edge of the layer on that side, and the column beyond the widest part of the body.
@@ -409,6 +446,12 @@ void PyramidChart::layOutLabels() const {
     }
   }
   for (int p : {right, left}) spreadApart(columns[p], area.top + 2, area.bottom - 2, labelGap);
+  // Last, every label comes back inside the picture.
+  for (Slab& slab : slabs_) {
+    for (Rect& rect : slab.labelRects) {
+      if (rect.width() > 0) rect = movedInside(rect, area.grown(-1));
+    }
+  }
   // The last piece of a join line meets its label where the column put it.
   for (Slab& slab : slabs_) {
     for (int p : {right, left}) {
@@ -472,6 +515,22 @@ void PyramidChart::paintContent(DepthStack& stack) const {
 }
 
 // Called while the chart is laid out, so it asks for no layout of its own.
+bool PyramidChart::reaches(const Rect& box) const {
+  for (const Slab& slab : slabs_) {
+    for (const Rect& rect : slab.labelRects) {
+      if (rect.width() > 0 && rect.overlaps(box)) return true;
+    }
+    if (slab.outline.empty()) continue;
+    Rect bounds = Rect::spanning(slab.outline.front(), slab.outline.front());
+    for (const Point& p : slab.outline) {
+      bounds = {std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
+                std::max(bounds.bottom, p.y)};
+    }
+    if (bounds.overlaps(box)) return true;
+  }
+  return false;
+}
+
 std::vector<LegendEntry> PyramidChart::legendEntries() const {
   std::vector<LegendEntry> entries;
   for (std::size_t i = 0; i < data_.size(); ++i) {

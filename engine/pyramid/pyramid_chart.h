@@ -89,6 +89,7 @@ class PyramidChart : public Chart {
   void layOutContent() const override;
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
+  bool reaches(const Rect& box) const override;
 
  private:
   struct Face {
@@ -121,6 +122,8 @@ class PyramidChart : public Chart {
   Point project(double angle, double radius, double height) const;  // on the picture
   void buildFaces(Slab& slab) const;
   void layOutLabels() const;
+  // The height along the body at which a centre label of this size fits inside the layer, if there is one.
+  std::optional<double> centerLabelHeight(const Slab& slab, Size size) const;
 
   Body body_ = Body::Pyramid;
   std::optional<Point> center_;

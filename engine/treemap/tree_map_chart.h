@@ -92,6 +92,7 @@ class TreeMapChart : public Chart {
   void layOutContent() const override;
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
+  bool reaches(const Rect& box) const override { return !plotArea_ && laidArea_.overlaps(box); }
 
  private:
   // A node's setting, its level's, or the one given.

@@ -278,15 +278,22 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       labelFormat_ || !customLabels_.empty() ||
       std::any_of(dataSets_.begin(), dataSets_.end(), [](const DataSet& set) { return set.labelFormat.has_value(); });
   const bool labelsTotals = aggregateFormat_ || !customTotals_.empty();
-  std::map<std::size_t, std::pair<double, PlacedPoint>> totals;
+  const bool isStacked = (kind_ == Kind::Bar || kind_ == Kind::Area) &&
+                         (combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage);
+  struct Stack {
+    double total;
+    PlacedPoint highest, lowest;  // the ends of the stack, where a total above or below zero stands
+  };
+  std::map<std::size_t, Stack> totals;
   for (const auto& placed : points) {
     if (!labelsPoints && !labelsTotals) break;
     for (const PlacedPoint& point : placed) {
       const DataSet& set = dataSets_[point.dataSet];
       if (labelsTotals) {
-        auto& [total, top] = totals.try_emplace(point.item, 0.0, point).first->second;
-        total += point.value;
-        if (point.top >= top.top) top = point;
+        Stack& stack = totals.try_emplace(point.item, Stack{0.0, point, point}).first->second;
+        stack.total += point.value;
+        if (point.top >= stack.highest.top) stack.highest = point;
+        if (point.top < stack.lowest.top) stack.lowest = point;
       }
       if (!labelsPoints) continue;
       const auto custom = customLabels_.find({static_cast<int>(point.dataSet), static_cast<int>(point.item)});
@@ -302,10 +309,15 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       const std::string expanded = expand(*format, fieldsOf(x, point), notation);
       const bool below = point.value < 0, swapped = swapsXY();
       const double beside = sideOffset(x, point.dataSet), away = 3 + symbolClearance(set, swapped);
-      const Point anchor =
-          point.at + (swapped ? Point{below ? -away : away, beside} : Point{beside, below ? away : -away});
-      const Alignment side =
+      Point anchor = point.at + (swapped ? Point{below ? -away : away, beside} : Point{beside, below ? away : -away});
+      Alignment side =
           swapped ? (below ? Alignment::Right : Alignment::Left) : (below ? Alignment::Top : Alignment::Bottom);
+      if (isStacked) {
+        // Beyond its end a segment's label would stand in the next segment and read as that one's value.
+        const double middle = (point.valuePixel + point.basePixel) / 2;
+        anchor = swapped ? Point{middle, point.at.y + beside} : Point{point.at.x + beside, middle};
+        side = Alignment::Center;
+      }
       if (isCustom) {
         // A label of its own is a whole box, with what the client set of it.
         custom->second.style.paintWith(expanded, painter, anchor, side);
@@ -315,24 +327,27 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       text.draw(painter, Rect::at(anchor, text.size(), side).topLeft());
     }
   }
-  for (const auto& [item, entry] : totals) {
+  for (const auto& [item, stack] : totals) {
     const auto custom = customTotals_.find({-1, static_cast<int>(item)});
     if (!aggregateFormat_ && custom == customTotals_.end()) continue;
-    const auto& [total, top] = entry;
-    PlacedPoint sum = top;
-    sum.value = total;
+    // A total below zero stands beyond the lower end of its stack.
+    const bool below = stack.total < 0;
+    const PlacedPoint& end = below ? stack.lowest : stack.highest;
+    PlacedPoint sum = end;
+    sum.value = stack.total;
     const bool isCustom = custom != customTotals_.end();
     const std::string expanded = expand(isCustom ? custom->second.text : *aggregateFormat_, fieldsOf(x, sum), notation);
     const bool swapped = swapsXY();
+    const double away = below ? 3 : -3;
+    const Point anchor = end.at + (swapped ? Point{-away, 0} : Point{0, away});
+    const Alignment side =
+        swapped ? (below ? Alignment::Right : Alignment::Left) : (below ? Alignment::Top : Alignment::Bottom);
     if (isCustom) {
-      custom->second.style.paintWith(expanded, painter, top.at + (swapped ? Point{3, 0} : Point{0, -3}),
-                                     swapped ? Alignment::Left : Alignment::Bottom);
+      custom->second.style.paintWith(expanded, painter, anchor, side);
       continue;
     }
     const TextBlock text(chart_->theme(), expanded, aggregateStyle_.style);
-    text.draw(painter, Rect::at(top.at + (swapped ? Point{3, 0} : Point{0, -3}), text.size(),
-                                swapped ? Alignment::Left : Alignment::Bottom)
-                           .topLeft());
+    text.draw(painter, Rect::at(anchor, text.size(), side).topLeft());
   }
   // Group labels over the top of their group's stack.
   for (const auto& [key, custom] : groupLabels_) {

@@ -84,6 +84,8 @@ class XYChart : public Chart {
   void layOutContent() const override;
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
+  // Where the script did not place the plot area, it leaves the legend room.
+  bool reaches(const Rect& box) const override { return !plotArea_.given && !pack_ && contentArea().overlaps(box); }
 
  public:
   // Adds a layer of a kind of its own, made from the chart and the arguments.

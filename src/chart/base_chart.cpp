@@ -110,7 +110,8 @@ const Family& chartBaseMembers() {
                  {"edgeColor", transparent}},
                 "Adds a title at the top of the chart."),
           maker(legendBoxClass, "addLegend", {"x", "y", {"vertical", true}, {"font", ""}, {"fontSize", 10}},
-                "Gives the chart its legend, its top left at (x, y), in a column or a row."),
+                "Gives the chart its legend, its top left at (x, y), in a column or a row. A row wraps at the "
+                "chart's edge, and a plot that the script did not place leaves the legend room."),
           maker(legendBoxClass, "getLegend", {}, "The chart's legend, which is added if there is none."),
           maker(drawAreaClass, "getDrawArea", {}, "The chart's own drawing surface, drawn over the chart."),
           function("addDrawObj", {"obj"}, "Puts a text, line or table of the chart in front of its other parts.")

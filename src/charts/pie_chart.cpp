@@ -58,7 +58,8 @@ const ClassInfo& pieChartClass() {
   static const Family own(
       "PieChart",
       {
-          procedure("setPieSize", {"x", "y", "r"}, "Puts the pie's centre at (x, y) and gives it a radius."),
+          procedure("setPieSize", {"x", "y", "r"},
+                    "Puts the pie's centre at (x, y) and gives it a radius; the labels still come inside the picture."),
           procedure("set3D", {{"depth", -1}, optional("angle"), {"shadowMode", false}},
                     "Gives the pie a depth and a view angle, or draws the depth as a shadow; with an array of "
                     "depths, the same as set3D2.")
@@ -78,7 +79,9 @@ const ClassInfo& pieChartClass() {
           procedure("setLabelPos", {"pos", {"joinLineColor", -1}},
                     "How far outside the pie the labels stand, or inside it if negative, and their join lines."),
           procedure("setLabelLayout", {"layoutMethod", {"pos", -1}, {"topBound", -1}, {"bottomBound", -1}},
-                    "Puts the labels around the circle or in side columns between the bounds."),
+                    "Puts the labels around the circle or in side columns between the bounds. Labels that would "
+                    "leave the pie too small move to side columns, wrap, then get smaller; where even then there "
+                    "are too many for the height, the smallest sectors go without."),
           procedure("setJoinLine", {"joinLineColor", {"joinLineWidth", 1}},
                     "Sets the colour and width of the lines from the sectors to their labels."),
           procedure("setLineColor", {"edgeColor", {"joinLineColor", -1}},

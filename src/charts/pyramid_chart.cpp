@@ -10,7 +10,8 @@ std::vector<Member> labelMembers() {
   const Parameters label = {{"labelTemplate", "skip}"}, {"font", "skip}"}, {"fontSize", -1}, {"fontcolor", -1}};
   return {
       maker(textBoxClass, "setCenterLabel", label,
-            "The label in the middle of a layer, with the fields {label}, {value} and {percent}; returns its box."),
+            "The label in the middle of a layer, or as near it as the layer is wide enough for it, with the "
+            "fields {label}, {value} and {percent}; returns its box."),
       maker(textBoxClass, "setRightLabel", label, "The label right of a layer, joined to it by a line."),
       maker(textBoxClass, "setLeftLabel", label, "The label left of a layer, joined to it by a line."),
   };

@@ -109,11 +109,13 @@ const Family& layerMembers() {
                    "dataSetName, dataItem, value and field0 on."),
           procedure("setDataLabelFormat", {"formatString"},
                     "Labels each point with the format, such as \"{value|1}\"; fields: value, x, xLabel, dataSet, "
-                    "dataSetName, dataItem, field0 and on."),
+                    "dataSetName, dataItem, field0 and on. In a stack, each label stands in the middle of its "
+                    "segment."),
           maker(textBoxClass, "setDataLabelStyle",
                 {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "Labels each point with its value in this font; the style of the labels."),
-          procedure("setAggregateLabelFormat", {"formatString"}, "Labels each stack with its total, in the format."),
+          procedure("setAggregateLabelFormat", {"formatString"},
+                    "Labels each stack with its total, in the format, beyond the stack's end."),
           maker(textBoxClass, "setAggregateLabelStyle",
                 {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "Labels each stack with its total in this font; the style of the labels."),

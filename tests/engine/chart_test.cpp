@@ -151,6 +151,7 @@ TEST_F(ChartBase, ChartsInAMultiChartAndTheirOutput) {
 }
 
 TEST_F(ChartBase, LegendsListTheirKeysInRowsOrColumns) {
+  chart("BaseChart.setSize", {600, 100});  // wide enough for the row
   const Handle legend = chart.part("BaseChart.addLegend", {10, 10, true, "", 10});
   for (const char* name : {"Apples", "Pears"}) legend("LegendBox.addKey", {name, 0xFF0000, 0, omitted});
   legend("LegendBox.addKey2", {0, "First", 0x0000FF, 0, omitted});

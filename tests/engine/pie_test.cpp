@@ -246,3 +246,19 @@ TEST_F(Pie, ShadingsBrightenOrDarkenTowardsTheCentre) {
   EXPECT_EQ(pixel(100, 95), 0x806040u) << "the default is flat on a flat pie";
   EXPECT_NE(errorOf([&] { chart("PieChart.setSectorStyle", {9, omitted, omitted}); }), "");
 }
+
+TEST_F(Pie, LabelBoxesOfTheMainColourTakeTheirSectors) {
+  setData({1, 1, 1, 1}, {"A", "B", "C", "D"});
+  chart("PieChart.setLabelFormat", {"{label}"});
+  chart("PieChart.setLabelPos", {-40, omitted});  // inside each sector, at 40 from the centre
+  const Handle style = chart.part("PieChart.setLabelStyle", {"", 10, 0x000000});
+  style("Box.setBackground", {static_cast<int>(0xFFFF0007), omitted, 0});
+  style("TextBox.setMargin", {4});
+  // The label box of sector 0, from 0 to 90 degrees, is centred at 40 from (100, 100) at 45 degrees: (128, 72).
+  const Rect label = rectOf(chart.part("PieChart.sector", {0}).text("Sector.getLabelCoor", {omitted, omitted}));
+  EXPECT_NEAR(label.center().x, 128, 1.5);
+  EXPECT_NEAR(label.center().y, 72, 1.5);
+  EXPECT_EQ(pixel(static_cast<int>(label.left) + 1, static_cast<int>(label.top) + 1), red);
+  const Rect third = rectOf(chart.part("PieChart.sector", {2}).text("Sector.getLabelCoor", {omitted, omitted}));
+  EXPECT_EQ(pixel(static_cast<int>(third.left) + 1, static_cast<int>(third.top) + 1), blue);
+}

@@ -106,5 +106,23 @@ TEST_F(Pyramid, CentreLabelsStandInsideTheirLayerOrNotAtAll) {
     return dark;
   };
   EXPECT_GT(darkAround(100, 140), 5) << "the foot layer holds its label";
-  EXPECT_EQ(darkAround(100, 60), 0) << "the top layer narrows to a point, too small for one";
+  // The top layer runs from y 100 up to the apex at 20, 113 x (1 - h / 160) wide at height h over the foot. "b" at 12
+  // points is 9 x 18 pixels: where it stands, at height 120, its top is 21 wide.
+  EXPECT_GT(darkAround(100, 60), 5) << "the top layer holds it at its middle";
+  const Handle top = chart.part("PyramidChart.getLayer", {1});
+  // "bbbb" is 36 wide, which the layer is only below height 109 - 9 for its top half: it stands lower, near y 80.
+  top("PyramidLayer.setCenterLabel", {"bbbb", omitted, omitted, omitted});
+  const Pixels lower = pixels();
+  const auto darkIn = [&](const Pixels& in, int top, int bottom) {
+    int dark = 0;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = 70; x <= 130; ++x) dark += in.red(x, y) < 100 && (in.at(x, y) >> 8 & 0xFF) < 100;
+    }
+    return dark;
+  };
+  EXPECT_EQ(darkIn(lower, 30, 62), 0) << "not at the middle, where it would stick out";
+  EXPECT_GT(darkIn(lower, 70, 99), 20);
+  // "bbbbbbb", 62 wide, is wider than the layer where its top would stand even at the layer's foot (44).
+  top("PyramidLayer.setCenterLabel", {"bbbbbbb", omitted, omitted, omitted});
+  EXPECT_EQ(darkIn(pixels(), 30, 99), 0) << "nowhere in the layer";
 }
