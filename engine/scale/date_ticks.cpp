@@ -144,7 +144,6 @@ DateTicks fittedDateTicks(Range range, double pixels, double maxIntervals, const
   DateTicks chosen{roundDateStep(span, maxIntervals), {}, {}};
   for (int tries = 0; tries < 64; ++tries, chosen.step = coarser(chosen.step)) {
     chosen.ticks = dateTicks(range.low, range.high, chosen.step, limits::ticks);
-    if (chosen.ticks.size() > limits::ticks / 2 && span / chosen.step.seconds() > limits::ticks) continue;
     chosen.labels = label(chosen.ticks, chosen.step);
     bool fits = true;
     for (std::size_t i = 1; i < chosen.ticks.size() && fits; ++i) {
