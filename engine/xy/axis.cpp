@@ -311,23 +311,11 @@ void Axis::setMultiFormat2(LabelFilter filterId, std::string formatString, int l
   promotesFirst_ = promoteFirst;
 }
 
-// The first filter that selects a value gives its format. With promoteFirst, the first label takes the first
-// format, so that it says what the others leave out, such as the year.
 std::vector<int> Axis::ruleOf(const Series& values) const {
-  std::vector<int> rules(values.size(), -1);
-  bool hasLabel = false;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    int chosen = -1;
-    for (std::size_t r = 0; r < formatRules_.size() && chosen < 0; ++r) {
-      if (formatRules_[r].filter.selects(values, i)) chosen = static_cast<int>(r);
-    }
-    if (chosen < 0 && i == 0 && promotesFirst_) chosen = 0;
-    const bool isMinor = chosen >= 0 && formatRules_[chosen].format == "-";
-    if (chosen >= 0 && !isMinor && promotesFirst_ && !hasLabel) chosen = 0;
-    hasLabel |= chosen >= 0 && !isMinor;
-    rules[i] = chosen;
-  }
-  return rules;
+  std::vector<LabelFilter> filters;
+  std::vector<bool> makesMinor;
+  for (const FormatRule& rule : formatRules_) filters.push_back(rule.filter), makesMinor.push_back(rule.format == "-");
+  return formatsOf(filters, makesMinor, values, promotesFirst_);
 }
 
 // On a scale of numbers or of labels, the rules format the major ticks; a tick that none selects has no label, and

@@ -1,5 +1,6 @@
 // The axis machinery on plain data: round steps and ticks, date ticks and their labels, and the mapping of values.
 #include "scale/date_ticks.h"
+#include "scale/label_filter.h"
 #include "scale/mapping.h"
 #include "scale/ticks.h"
 #include "support/engine_support.h"
@@ -146,4 +147,16 @@ TEST(Mapping, AFollowerMapsThroughTheFormula) {
   const Range falling = followerRange({-1, 0}, {0, 100});
   EXPECT_EQ(falling.low, -100);
   EXPECT_EQ(falling.high, 0);
+}
+
+TEST(LabelFilters, TheFirstFilterThatSelectsAValueGivesItsFormat) {
+  const Series months{timeOf(2025, 11, 1), timeOf(2025, 12, 1), timeOf(2026, 1, 1), timeOf(2026, 2, 1)};
+  const LabelFilter year{LabelFilter::Year}, all{LabelFilter::All}, everyOther{LabelFilter::RegularSpacing, 2};
+  // The year's filter selects January alone; the first label, of November, is promoted to the year's format.
+  EXPECT_EQ(formatsOf({year, all}, {false, false}, months, false), (std::vector<int>{1, 1, 0, 1}));
+  EXPECT_EQ(formatsOf({year, all}, {false, false}, months, true), (std::vector<int>{0, 1, 0, 1}));
+  // On numbers: every other value from the first.
+  EXPECT_EQ(formatsOf({everyOther}, {false}, {0, 20, 40, 60, 80}, false), (std::vector<int>{0, -1, 0, -1, 0}));
+  // A filter of minor ticks before the year's takes every value; promoting the first label needs a label first.
+  EXPECT_EQ(formatsOf({all, year}, {true, false}, months, true), (std::vector<int>{0, 0, 0, 0}));
 }
