@@ -693,7 +693,14 @@ void Axis::scaleFollower(double intervals) {
       ticks_.push_back({followerValue(following, tick.value), true, ""});
     }
     stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
-    for (Tick& tick : ticks_) tick.label = formatted(tick.value, other->isLog_ ? -1 : stepDecimals_);
+    // The same values, such as dates, keep the labels of the other axis unless this one has formats of its own.
+    const bool isSame = slope == 1 && intercept == 0 && !labelFormat_ && conditionalFormats_.empty();
+    std::size_t major = 0;
+    for (const Tick& tick : other->ticks_) {
+      if (!tick.isMajor) continue;
+      Tick& own = ticks_[major++];
+      own.label = isSame ? tick.label : formatted(own.value, other->isLog_ ? -1 : stepDecimals_);
+    }
     for (const Tick& tick : other->ticks_) {
       if (!tick.isMajor) ticks_.push_back({followerValue(following, tick.value), false, ""});
     }

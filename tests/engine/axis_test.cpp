@@ -92,6 +92,10 @@ TEST_F(Axes, ChartTimesGiveDateTicksInTheTemplateOfTheFormat) {
   const Handle plainX = plain.part("XYChart.xAxis");
   plain.part("XYChart.addLineLayer", {List{1, 2}, 0x0000FF, "", 0})("Layer.setXData", {List{days[0], days[13]}});
   EXPECT_EQ(plainX.text("Axis.getFormattedLabel", {timeOf(2025, 3, 5), ""}), "Mar 5") << "not seconds";
+  // A second x axis that follows the first takes its dates as they are labelled.
+  const Handle x2 = chart.part("XYChart.xAxis2");
+  x2("Axis.syncAxis", {xAxis, 1, 0});
+  EXPECT_EQ(textsOf(labelsOf(x2)), textsOf(labelsOf(xAxis)));
   // Numbers outside the years 1900 to 2199 stay numbers.
   const Handle numbers = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
   numbers.part("XYChart.addLineLayer", {List{1, 2}, 0x0000FF, "", 0})("Layer.setXData", {List{0, 1000}});
