@@ -1,6 +1,7 @@
 #include "scale/date_ticks.h"
 
 #include "core/limits.h"
+#include "text/format.h"
 
 namespace vizire {
 namespace {
@@ -30,6 +31,21 @@ double unitSeconds(TimeUnit unit) {
     case TimeUnit::Month: return 30.436875 * secondsPerDay;
     default: return 365.2425 * secondsPerDay;
   }
+}
+
+// The next coarser step: the next choice, then 10, 20, 50, 100 years and so on.
+DateStep coarser(DateStep step) {
+  bool isNext = false;
+  for (const Choice& choice : choices) {
+    if (isNext) return {choice.unit, choice.count};
+    isNext = choice.unit == step.unit && choice.count == step.count;
+  }
+  if (step.unit != TimeUnit::Year) return {TimeUnit::Year, 1};
+  const double power = std::pow(10.0, std::floor(std::log10(std::max(step.count, 1))));
+  for (const double multiple : {1.0, 2.0, 5.0, 10.0}) {
+    if (multiple * power > step.count) return {TimeUnit::Year, static_cast<int>(std::min(multiple * power, 1e6))};
+  }
+  return {TimeUnit::Year, 1'000'000};
 }
 
 }  // namespace
@@ -92,10 +108,51 @@ std::string dateFormatFor(DateStep step) {
     case TimeUnit::Minute:
     case TimeUnit::Hour: return "hh:nn";
     case TimeUnit::Day:
-    case TimeUnit::Week: return "mmm dd";
+    case TimeUnit::Week: return "mmm d";
     case TimeUnit::Month: return "mmm yyyy";
     default: return "yyyy";
   }
+}
+
+Texts dateLabels(const Series& ticks, DateStep step, const Notation& notation) {
+  const bool isShort = step.unit <= TimeUnit::Hour;
+  const TimeUnit larger = isShort ? TimeUnit::Day : TimeUnit::Year;
+  const std::string regular = step.unit == TimeUnit::Month ? "mmm"
+                              : step.unit >= TimeUnit::Day ? "mmm d"
+                                                           : dateFormatFor(step);
+  const std::string named = isShort ? "mmm d" : "yyyy";
+  Texts labels;
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const double time = ticks[i];
+    const bool starts = std::abs(startOfUnit(std::round(unitsBefore(time + 0.5, larger)), larger) - time) < 1e-3;
+    const bool isNew = i == 0 || unitsBefore(time + 0.5, larger) != unitsBefore(ticks[i - 1] + 0.5, larger);
+    std::string format = regular;
+    if (step.unit == TimeUnit::Year)
+      format = "yyyy";
+    else if (isShort && starts && isNew)
+      format = named;  // midnight names its day in place of 00:00
+    else if (isNew)
+      format = regular + "\n" + named;
+    labels.push_back(formatNumber(time, format, notation));
+  }
+  return labels;
+}
+
+DateTicks fittedDateTicks(Range range, double pixels, double maxIntervals, const DateLabeller& label,
+                          const LabelExtent& extent, double gap) {
+  const double span = range.high - range.low;
+  DateTicks chosen{roundDateStep(span, maxIntervals), {}, {}};
+  for (int tries = 0; tries < 64; ++tries, chosen.step = coarser(chosen.step)) {
+    chosen.ticks = dateTicks(range.low, range.high, chosen.step, limits::ticks);
+    chosen.labels = label(chosen.ticks, chosen.step);
+    bool fits = true;
+    for (std::size_t i = 1; i < chosen.ticks.size() && fits; ++i) {
+      const double apart = (chosen.ticks[i] - chosen.ticks[i - 1]) / span * pixels;
+      fits = apart >= (extent(chosen.labels[i]) + extent(chosen.labels[i - 1])) / 2 + gap;
+    }
+    if (fits) break;
+  }
+  return chosen;
 }
 
 }  // namespace vizire

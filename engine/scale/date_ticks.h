@@ -2,8 +2,10 @@
 // that suits the step.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "core/notation.h"
 #include "core/numbers.h"
 #include "data/calendar.h"
 
@@ -27,5 +29,22 @@ Range roundedOutDates(double low, double high, DateStep step);
 
 // A label format that shows what changes from one tick to the next.
 std::string dateFormatFor(DateStep step);
+
+// The labels of ticks at this step, in the format that suits it. The first label, and each one at the start of the
+// larger unit (a day for steps under a day, a year for steps of days, weeks and months), names that unit as well.
+Texts dateLabels(const Series& ticks, DateStep step, const Notation& notation);
+
+// Date ticks over `pixels`, each labelled by `label` and taking `extent` pixels along the axis.
+struct DateTicks {
+  DateStep step;
+  Series ticks;
+  Texts labels;
+};
+using DateLabeller = std::function<Texts(const Series& ticks, DateStep step)>;
+using LabelExtent = std::function<double(const std::string& label)>;
+// The finest step, from that of at most `maxIntervals` intervals up, whose labels leave `gap` pixels between
+// neighbours.
+DateTicks fittedDateTicks(Range range, double pixels, double maxIntervals, const DateLabeller& label,
+                          const LabelExtent& extent, double gap);
 
 }  // namespace vizire

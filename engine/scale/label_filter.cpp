@@ -56,4 +56,22 @@ bool LabelFilter::selects(const Series& values, std::size_t index) const {
   return time - start <= margin * (end - start);
 }
 
+std::vector<int> formatsOf(const std::vector<LabelFilter>& filters, const std::vector<bool>& makesMinor,
+                           const Series& values, bool promoteFirst) {
+  std::vector<int> chosen(values.size(), -1);
+  bool hasLabel = false;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    int rule = -1;
+    for (std::size_t f = 0; f < filters.size() && rule < 0; ++f) {
+      if (filters[f].selects(values, i)) rule = static_cast<int>(f);
+    }
+    if (rule < 0 && i == 0 && promoteFirst) rule = 0;
+    const bool isMinor = rule >= 0 && makesMinor[rule];
+    if (rule >= 0 && !isMinor && promoteFirst && !hasLabel) rule = 0;
+    hasLabel |= rule >= 0 && !isMinor;
+    chosen[i] = rule;
+  }
+  return chosen;
+}
+
 }  // namespace vizire

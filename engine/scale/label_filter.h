@@ -19,6 +19,12 @@ struct LabelFilter {
   double margin = 0;  // for RegularSpacing, the number of the first label over 4095
 };
 
+// Which of the filters gives each value its format: the first that selects it, or -1 for none. A filter whose
+// `makesMinor` is true marks minor ticks, not labels. With `promoteFirst`, the first label takes the first format,
+// so that it says what the others leave out, such as the year, and a first value that none selects is labelled too.
+std::vector<int> formatsOf(const std::vector<LabelFilter>& filters, const std::vector<bool>& makesMinor,
+                           const Series& values, bool promoteFirst);
+
 template <>
 struct FromArgument<LabelFilter::Kind> : Enumerated<LabelFilter::Hour, LabelFilter::Second> {};
 

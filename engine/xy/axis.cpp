@@ -170,21 +170,54 @@ void Axis::setDateScale3(std::optional<std::string> formatString) {
   if (formatString && !formatString->empty()) labelFormat_ = *formatString;
 }
 
-void Axis::scaleDates(Range values, double intervals, bool isGiven) {
+void Axis::scaleDates(Range values, double pixels, double intervals, bool isGiven) {
   if (values.high == values.low) values = {values.low - secondsPerDay / 2, values.high + secondsPerDay / 2};
   range_ = values;
-  const DateStep step = majorStep_ > 0 ? dateStepOf(majorStep_) : roundDateStep(values.high - values.low, intervals);
+  const Range given = values;
+  // Labels in the client's format, by its filters, or in one that suits the step and names the larger unit.
+  const auto label = [&](const Series& ticks, DateStep step) {
+    Texts labels;
+    if (!formatRules_.empty()) {
+      const std::vector<int> rules = ruleOf(ticks);
+      for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const bool shows = rules[i] >= 0 && formatRules_[rules[i]].format != "-";
+        labels.push_back(shows ? formatValue(Field(ticks[i]), formatRules_[rules[i]].format, theme_->notation) : "");
+      }
+      return labels;
+    }
+    if (labelFormat_) {
+      for (const double time : ticks) labels.push_back(formatValue(Field(time), *labelFormat_, theme_->notation));
+      return labels;
+    }
+    return dateLabels(ticks, step, theme_->notation);
+  };
+  const auto extent = [&](const std::string& text) {
+    const Size size = TextBlock(*theme_, text, labelTextStyle(text)).size();
+    return isHorizontal() ? size.width : size.height;
+  };
+  DateTicks chosen;
+  if (majorStep_ > 0) {
+    chosen.step = dateStepOf(majorStep_);
+  } else {
+    chosen = fittedDateTicks(values, pixels, intervals, label, extent, isHorizontal() ? 8 : 2);
+  }
   // Dates fill the axis; rounding out to a whole week or month would leave it empty at the ends.
-  if (!isGiven && (values.high - values.low) < 2 * step.seconds()) {
-    const Range rounded = roundedOutDates(values.low, values.high, step);
+  if (!isGiven && (values.high - values.low) < 2 * chosen.step.seconds()) {
+    const Range rounded = roundedOutDates(values.low, values.high, chosen.step);
     if (!lowerLimit_) range_.low = rounded.low;
     if (!upperLimit_) range_.high = rounded.high;
   }
+  if (majorStep_ > 0 || range_.low != given.low || range_.high != given.high) {
+    chosen.ticks = dateTicks(range_.low, range_.high, chosen.step, limits::ticks);
+    chosen.labels = label(chosen.ticks, chosen.step);
+  }
+  dateStep_ = chosen.step;
   ticks_.clear();
-  const std::string format = labelFormat_.value_or(dateFormatFor(step));
-  for (const double time : dateTicks(range_.low, range_.high, step, limits::ticks))
-    ticks_.push_back({time, true, formatNumber(time, format, theme_->notation)});
-  applyFormatRules();
+  const std::vector<int> rules = formatRules_.empty() ? std::vector<int>() : ruleOf(chosen.ticks);
+  for (std::size_t i = 0; i < chosen.ticks.size(); ++i) {
+    const bool isMajor = rules.empty() || (rules[i] >= 0 && formatRules_[rules[i]].format != "-");
+    if (isMajor || rules[i] >= 0) ticks_.push_back({chosen.ticks[i], isMajor, chosen.labels[i]});
+  }
   if (minorStep_ > 0) {
     const DateStep minor = dateStepOf(minorStep_);
     for (const double time : dateTicks(range_.low, range_.high, minor, limits::ticks)) {
@@ -241,7 +274,7 @@ void Axis::syncAxis(const Axis* other, double slope, double intercept) {
   for (const Axis* axis = other; axis; axis = axis->follows_ ? axis->follows_->axis : nullptr) {
     require(axis != this, "the axes would follow each other");
   }
-  follows_ = Following{other, slope, intercept, true};
+  follows_ = Followed{other, slope, intercept, true};
 }
 
 void Axis::syncScale(const Axis* other, double slope, double intercept) {
@@ -278,27 +311,31 @@ void Axis::setMultiFormat2(LabelFilter filterId, std::string formatString, int l
   promotesFirst_ = promoteFirst;
 }
 
-// The first filter that selects a tick gives its label; a tick that none selects has no label.
+std::vector<int> Axis::ruleOf(const Series& values) const {
+  std::vector<LabelFilter> filters;
+  std::vector<bool> makesMinor;
+  for (const FormatRule& rule : formatRules_) filters.push_back(rule.filter), makesMinor.push_back(rule.format == "-");
+  return formatsOf(filters, makesMinor, values, promotesFirst_);
+}
+
+// On a scale of numbers or of labels, the rules format the major ticks; a tick that none selects has no label, and
+// one of the format "-" is a minor tick. A label of text is the value's text, which a format such as "{value}" keeps.
 void Axis::applyFormatRules() {
   if (formatRules_.empty()) return;
+  std::vector<Tick*> majors;
   Series values;
-  for (const Tick& tick : ticks_) values.push_back(tick.value);
-  bool hasLabel = false;
-  for (std::size_t i = 0; i < ticks_.size(); ++i) {
-    const FormatRule* chosen = nullptr;
-    for (const FormatRule& rule : formatRules_) {
-      if (rule.filter.selects(values, i)) {
-        chosen = &rule;
-        break;
-      }
-    }
-    if (!chosen && i == 0 && promotesFirst_) chosen = &formatRules_.front();
-    const bool isMinor = chosen && chosen->format == "-";
-    // The first label takes the first format, so that it says what the others leave out, such as the year.
-    if (chosen && !isMinor && promotesFirst_ && !hasLabel) chosen = &formatRules_.front();
-    hasLabel |= chosen && !isMinor;
-    ticks_[i].label = chosen && !isMinor ? formatNumber(ticks_[i].value, chosen->format, theme_->notation) : "";
-    ticks_[i].isMajor = chosen && !isMinor;
+  for (Tick& tick : ticks_) {
+    if (tick.isMajor) majors.push_back(&tick), values.push_back(tick.value);
+  }
+  const std::vector<int> rules = ruleOf(values);
+  for (std::size_t i = 0; i < majors.size(); ++i) {
+    Tick& tick = *majors[i];
+    const bool shows = rules[i] >= 0 && formatRules_[rules[i]].format != "-";
+    const auto item = static_cast<std::size_t>(std::max(0.0, std::round(tick.value)));
+    Field field = kind_ == Kind::Labels && item < labels_.size() ? Field(tick.value, labels_[item]) : Field(tick.value);
+    field.stepDecimals = stepDecimals_;
+    tick.label = shows ? formatValue(field, formatRules_[rules[i]].format, theme_->notation) : "";
+    tick.isMajor = shows;
   }
 }
 
@@ -315,6 +352,9 @@ int Axis::getY() const {
 std::string Axis::getFormattedLabel(double v, std::string formatString) const {
   owner_->layOut();
   if (!formatString.empty()) return formatValue(Field(v), formatString, theme_->notation);
+  // A date axis writes a date as its labels do, in the client's format or in that of its step.
+  if (dateStep_ && !labelFormat_ && conditionalFormats_.empty())
+    return formatNumber(v, dateFormatFor(*dateStep_), theme_->notation);
   double step = 0;
   for (std::size_t i = 1; i < ticks_.size() && step == 0; ++i) step = std::abs(ticks_[i].value - ticks_[i - 1].value);
   return formatted(v, step > 0 ? decimalsOfStep(step) : -1);
@@ -338,6 +378,8 @@ void Axis::setFormatCondition(std::string condition, double operand) {
 }
 
 std::string Axis::formatted(double value, int decimals) const {
+  Field field(value);
+  field.stepDecimals = decimals;
   for (const ConditionalFormat& rule : conditionalFormats_) {
     const double operand = rule.operand, slack = 1e-9 * std::max(std::abs(value), std::abs(operand));
     const std::string& c = rule.condition;
@@ -349,9 +391,9 @@ std::string Axis::formatted(double value, int decimals) const {
                        : c == "="  ? std::abs(value - operand) <= slack
                        : c == "!=" ? std::abs(value - operand) > slack
                                    : std::abs(ratio - std::round(ratio)) < 1e-9;
-    if (holds) return formatValue(Field(value), rule.format, theme_->notation);
+    if (holds) return formatValue(field, rule.format, theme_->notation);
   }
-  if (labelFormat_) return formatValue(Field(value), *labelFormat_, theme_->notation);
+  if (labelFormat_) return formatValue(field, *labelFormat_, theme_->notation);
   return formatNumber(value, decimals >= 0 ? std::to_string(decimals) : "", theme_->notation);
 }
 
@@ -429,10 +471,58 @@ void Axis::scaleValueLabels(double count, double pixels) {
   }
 }
 
-void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) {
+// Labels too wide for their items are wrapped to the width of an item, or else turned upright; only where even
+// upright labels would run into each other, on a long axis, are some left out, at the regular step given.
+int Axis::fitCategoryLabels(double count, double pixels, int step) {
+  const double perItem = pixels / std::max(count, 1.0);
+  const double wrap = std::floor(perItem - 6);
+  // Wrapped between words, never within one, in at most three lines; a little smaller if need be.
+  for (const double scale : {1.0, 0.85}) {
+    TextStyle wrapped = labelStyle_.style;
+    wrapped.size *= scale, wrapped.width *= scale;
+    if (wrap < 16) break;
+    bool fits = true;
+    for (std::size_t i = 0; i < labels_.size() && fits; ++i) {
+      std::string_view rest = labels_[i];
+      while (fits && !rest.empty()) {
+        const std::size_t space = std::min(rest.find(' '), rest.size());
+        fits = TextBlock(*theme_, rest.substr(0, space), wrapped).size().width <= wrap;
+        rest.remove_prefix(std::min(space + 1, rest.size()));
+      }
+      wrapped.maxWidth = wrap;
+      const TextBlock block(*theme_, labels_[i], wrapped);
+      fits = fits && block.size().height <= 3 * block.lineDistance() + 1;
+      wrapped.maxWidth = 0;
+    }
+    if (fits) {
+      labelWrap_ = wrap, labelScale_ = scale;
+      return 1;
+    }
+  }
+  TextStyle turned = labelStyle_.style;
+  turned.angle = 90;
+  if (TextBlock(*theme_, "Ag", turned).size().width + 4 <= perItem) {
+    labelTurn_ = 90;
+    return 1;
+  }
+  return step;
+}
+
+TextStyle Axis::labelTextStyle(std::string_view label) const {
+  TextStyle style = labelStyle_.style;
+  // The lines of a label of several, such as a date over its year, line up towards the axis.
+  if (labelWrap_ > 0 || label.find('\n') != std::string_view::npos)
+    style.justification = side_ == Alignment::Left ? 1 : side_ == Alignment::Right ? 0 : 0.5;
+  if (labelWrap_ > 0) style.maxWidth = labelWrap_, style.size *= labelScale_, style.width *= labelScale_;
+  if (labelTurn_ != 0) style.angle = labelTurn_;
+  return style;
+}
+
+void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, std::optional<Range> bound) {
   // The margins are no part of the scale, so ticks are spaced over what is left.
   pixels = std::max(1.0, pixels - topMargin_ - bottomMargin_);
   isLog_ = kind_ == Kind::Logarithmic;
+  dateStep_.reset(), stepDecimals_ = -1, labelWrap_ = 0, labelTurn_ = 0, labelScale_ = 1;
   const double spacing = majorSpacing_ > 0 ? majorSpacing_ : defaultSpacing[isHorizontal() ? 0 : 1];
   const double intervals = std::max(1.0, std::floor(std::max(pixels, 1.0) / spacing));
   if (kind_ == Kind::Labels || (kind_ == Kind::Automatic && isCategory)) {
@@ -452,6 +542,9 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
     }
     const double room = isHorizontal() ? widest + 6 : 14;
     int step = std::max(1, ceilToInt(room / std::max(pixels / std::max(count, 1.0), 1e-9)));
+    if (step > 1 && isHorizontal() && !labels_.empty() && !labelStep_ && formatRules_.empty() && style.angle == 0 &&
+        style.maxWidth == 0)
+      step = fitCategoryLabels(count, pixels, step);
     // Counted items are labelled at round steps: 1, 2 or 5 times a power of ten.
     if (labels_.empty() && step > 1) {
       const double power = std::pow(10.0, std::floor(std::log10(step)));
@@ -464,6 +557,8 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
     }
     // Where items lie closer than three pixels, only the labelled ones have ticks.
     const bool ticksEach = pixels / count >= 3 || labelStep_;
+    // Filters of setMultiFormat choose among the labels themselves.
+    if (!formatRules_.empty()) step = 1;
     for (int i = 0; i < count && ticks_.size() < limits::ticks; i += ticksEach ? 1 : step) {
       const std::string label = static_cast<std::size_t>(i) < labels_.size() ? labels_[i]
                                 : labels_.empty()                            ? std::to_string(i)
@@ -479,24 +574,10 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
       }
       ticks_.push_back({static_cast<double>(i), !isMinor, i % step == 0 && !isMinor ? label : ""});
     }
-    return;
+    return applyFormatRules();
   }
   isIndented_ = indent_.value_or(false);
-  if (follows_) {
-    const auto [other, slope, intercept, takesTicks] = *follows_;
-    Range mapped;
-    mapped.include(other->range_.low * slope + intercept), mapped.include(other->range_.high * slope + intercept);
-    isLog_ = false;
-    if (!takesTicks) return scaleExactly(mapped, pixels);
-    range_ = mapped.high == mapped.low ? Range{mapped.low, mapped.low + 1} : mapped;
-    ticks_.clear();
-    for (const Tick& tick : other->ticks_) {
-      const double value = tick.value * slope + intercept;
-      ticks_.push_back({value, tick.isMajor, tick.label.empty() ? "" : formatted(value, -1)});
-    }
-    return;
-  }
-
+  if (follows_) return scaleFollower(intervals);
   Range values = data;
   if (isLog_) {
     Range positive;
@@ -509,7 +590,7 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
   if (values.isEmpty()) values = {0, 1};  // 1 to 10 on a logarithmic axis
   const bool isGiven = lowerLimit_ && upperLimit_;
   if ((kind_ == Kind::Date || (kind_ == Kind::Automatic && prefersDates_)) && spreadLabels_.empty())
-    return scaleDates(data.isEmpty() && !isGiven ? Range{0, secondsPerDay} : values, intervals, isGiven);
+    return scaleDates(data.isEmpty() && !isGiven ? Range{0, secondsPerDay} : values, pixels, intervals, isGiven);
   if (!isLog_ && !isGiven && !prefersDates_ && kind_ != Kind::Date) {
     if (includesZero || (values.low > 0 && values.low <= values.high * zeroAffinity_))
       values.low = std::min(values.low, 0.0);
@@ -526,6 +607,9 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
     const double span = values.high - values.low;
     if (values.high != 0 || values.low == 0) values.high += span * topExtension_ * (values.high > 0 ? 1 : 0);
     if (values.low != 0) values.low -= span * bottomExtension_ * (values.low < 0 ? 1 : 0);
+    // Percentages end where they must: a full stack reaches 100 and no further.
+    if (bound && data.high <= bound->high) values.high = std::min(values.high, bound->high);
+    if (bound && data.low >= bound->low) values.low = std::max(values.low, bound->low);
   }
   if (values.high == values.low) values.high = values.low + 1;
   if (values.high < values.low) std::swap(values.low, values.high);
@@ -545,7 +629,7 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
   }
   if (isLog_) {
     ticks_ = logTicks();
-    return;
+    return applyFormatRules();
   }
   double step = majorStep_ > 0 ? majorStep_ : std::max(roundStep(range_.high - range_.low, intervals), minTickInc_);
   // A given step finer than two pixels, or than the tick limit allows, gives way to a round one that fits.
@@ -561,8 +645,10 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero) 
                            : minorStep_ > 0                                                               ? 0
                            : minorSpacing_ > 0 ? roundStep(range_.high - range_.low, pixels / minorSpacing_)
                                                : 0;
+  stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
   ticks_ = step > 0 && (range_.high - range_.low) / step <= limits::ticks ? linearTicks(step, minorStep)
                                                                           : std::vector<Tick>{};
+  applyFormatRules();
   for (const auto& [pos, label] : extraLabels_) ticks_.push_back({pos, true, label});
 }
 
@@ -573,8 +659,10 @@ void Axis::setTicksAt(const std::vector<double>& values) {
     if (apart > 0 && (step == 0 || apart < step)) step = apart;
   }
   const int decimals = step > 0 ? decimalsOfStep(step) : -1;
+  stepDecimals_ = decimals;
   ticks_.clear();
   for (const double value : values) ticks_.push_back({value, true, formatted(value, decimals)});
+  applyFormatRules();
 }
 
 void Axis::scaleExactly(Range range, double pixels) {
@@ -582,7 +670,54 @@ void Axis::scaleExactly(Range range, double pixels) {
   range_ = range.isEmpty() || range.high == range.low ? Range{range.low, range.low + 1} : range;
   const double spacing = majorSpacing_ > 0 ? majorSpacing_ : defaultSpacing[isHorizontal() ? 0 : 1];
   const double step = roundStep(range_.high - range_.low, std::max(1.0, std::floor(pixels / spacing)));
+  stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
   ticks_ = linearTicks(step, 0);
+  applyFormatRules();
+}
+
+// A follower's values are those of the axis it follows, through the formula: it takes that axis's ticks, or round
+// ones of its own, at 1, 2 and 5 times powers of ten where it follows a logarithmic scale.
+void Axis::scaleFollower(double intervals) {
+  const auto [other, slope, intercept, takesTicks] = *follows_;
+  const Following following{slope, intercept};
+  const Range mapped = followerRange(following, other->valueRange());
+  isLog_ = false, isIndented_ = false;
+  range_ = mapped.isEmpty() || mapped.high == mapped.low ? Range{mapped.low, mapped.low + 1} : mapped;
+  ticks_.clear();
+  if (takesTicks) {
+    double step = 0;
+    for (const Tick& tick : other->ticks_) {
+      if (!tick.isMajor) continue;
+      const double apart = std::abs(followerValue(following, tick.value) - (ticks_.empty() ? 0 : ticks_.back().value));
+      if (!ticks_.empty() && apart > 0 && (step == 0 || apart < step)) step = apart;
+      ticks_.push_back({followerValue(following, tick.value), true, ""});
+    }
+    stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
+    // The same values, such as dates, keep the labels of the other axis unless this one has formats of its own.
+    const bool isSame = slope == 1 && intercept == 0 && !labelFormat_ && conditionalFormats_.empty();
+    std::size_t major = 0;
+    for (const Tick& tick : other->ticks_) {
+      if (!tick.isMajor) continue;
+      Tick& own = ticks_[major++];
+      own.label = isSame ? tick.label : formatted(own.value, other->isLog_ ? -1 : stepDecimals_);
+    }
+    for (const Tick& tick : other->ticks_) {
+      if (!tick.isMajor) ticks_.push_back({followerValue(following, tick.value), false, ""});
+    }
+    return applyFormatRules();
+  }
+  if (other->isLog_ && intercept == 0 && slope > 0) {
+    // The same decades, so that its ticks fall at round values of its own.
+    const Range saved = range_;
+    range_ = {std::log10(mapped.low), std::log10(mapped.high)};
+    ticks_ = logTicks();
+    range_ = saved;
+    return applyFormatRules();
+  }
+  const double step = roundStep(range_.high - range_.low, intervals);
+  stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
+  ticks_ = linearTicks(step, 0);
+  applyFormatRules();
 }
 
 void Axis::place(double start, double end, double position) {
@@ -653,26 +788,27 @@ void Axis::setLabelAlignment(Alignment alignment, double minLabelSpace) {
   labelAlign_ = std::pair(alignment, minLabelSpace);
 }
 
-double Axis::pixelOf(double value) const {
-  double low = range_.low, high = range_.high;
-  if (isIndented_) low -= 0.5, high += 0.5;
-  const double v = isLog_ ? (value > 0 ? std::log10(value) : gap) : value;
-  double share = (v - low) / (high - low);
-  if (isReversed_) share = 1 - share;
+ScaleMap Axis::scaleMap() const {
+  ScaleMap map{range_, isLog_, isReversed_};
+  if (isIndented_) map.range.low -= 0.5, map.range.high += 0.5;
   const double direction = end_ >= start_ ? 1 : -1;
-  const double from = start_ + bottomMargin_ * direction, to = end_ - topMargin_ * direction;
-  return from + share * (to - from);
+  map.from = start_ + bottomMargin_ * direction, map.to = end_ - topMargin_ * direction;
+  return map;
+}
+
+// A follower puts each value where the axis it follows puts the value that the formula maps onto it.
+double Axis::pixelOf(double value) const {
+  if (follows_) return follows_->axis->pixelOf(followedValue({follows_->slope, follows_->intercept}, value));
+  return vizire::pixelOf(scaleMap(), value);
 }
 
 double Axis::valueAt(double pixel) const {
-  const double direction = end_ >= start_ ? 1 : -1;
-  const double from = start_ + bottomMargin_ * direction, to = end_ - topMargin_ * direction;
-  double share = to == from ? 0 : (pixel - from) / (to - from);
-  if (isReversed_) share = 1 - share;
-  double low = range_.low, high = range_.high;
-  if (isIndented_) low -= 0.5, high += 0.5;
-  const double v = low + share * (high - low);
-  return isLog_ ? std::pow(10.0, v) : v;
+  if (follows_) return followerValue({follows_->slope, follows_->intercept}, follows_->axis->valueAt(pixel));
+  return vizire::valueAt(scaleMap(), pixel);
+}
+
+Range Axis::valueRange() const {
+  return isLog_ ? Range{std::pow(10.0, range_.low), std::pow(10.0, range_.high)} : range_;
 }
 
 Size Axis::labelSize() const {
@@ -683,7 +819,7 @@ Size Axis::labelSize() const {
   Size widest;
   for (const Tick& tick : ticks_) {
     if (tick.label.empty()) continue;
-    TextStyle style = labelStyle_.style;
+    const TextStyle style = labelTextStyle(tick.label);
     const Size size = TextBlock(*theme_, tick.label, style).size();
     widest = {std::max(widest.width, size.width), std::max(widest.height, size.height)};
   }
@@ -738,7 +874,7 @@ std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& pl
     const double spanned = spans ? (tick.value + ticks_[spanEnd].value) / 2 : tick.value;
     const double labelAt = std::floor(pixelOf(spanned + labelOffset_)) + along;
     const Point labelBase = across ? Point{labelAt, line} : Point{line, labelAt};
-    TextStyle style = labelStyle_.style;
+    const TextStyle style = labelTextStyle(tick.label);
     const TextBlock label(*theme_, tick.label, style);
     const Point anchor = labelBase + out * (std::max(majorTickLength_, 0.0) + labelGap_ + 1);
     const Alignment alignment = side_ == Alignment::Bottom ? Alignment::Top
@@ -760,6 +896,11 @@ std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& pl
         if (crowds) continue;
       }
     }
+    // A label at an end of the axis stays inside the picture.
+    if (picture && across)
+      place = place.moved({std::max(picture->left - place.left, 0.0) - std::max(place.right - picture->right, 0.0), 0});
+    if (picture && !across)
+      place = place.moved({0, std::max(picture->top - place.top, 0.0) - std::max(place.bottom - picture->bottom, 0.0)});
     places.emplace_back(place, &tick);
   }
   return places;
@@ -848,7 +989,7 @@ void Axis::paint(Painter painter, const Rect& plotArea) const {
       painter.line(base + out, base + out * length, color, tick.isMajor ? majorTickWidth_ : minorTickWidth_);
   }
   for (const auto& [place, tick] : labelPlaces(plotArea)) {
-    TextStyle style = labelStyle_.style;
+    const TextStyle style = labelTextStyle(tick->label);
     TextBlock(*theme_, tick->label, style).draw(painter, place.topLeft());
   }
   if (labelTable_) {
@@ -880,8 +1021,8 @@ void Axis::paint(Painter painter, const Rect& plotArea) const {
 
 int Axis::getCoor(double v) const { return owner_->layOut(), roundToInt(pixelOf(v)); }
 int Axis::getLength() const { return owner_->layOut(), roundToInt(std::abs(end_ - start_)); }
-double Axis::getMinValue() const { return owner_->layOut(), isLog_ ? std::pow(10.0, range_.low) : range_.low; }
-double Axis::getMaxValue() const { return owner_->layOut(), isLog_ ? std::pow(10.0, range_.high) : range_.high; }
+double Axis::getMinValue() const { return owner_->layOut(), valueRange().low; }
+double Axis::getMaxValue() const { return owner_->layOut(), valueRange().high; }
 
 Series Axis::getTicks() const {
   owner_->layOut();

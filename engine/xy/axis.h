@@ -7,7 +7,9 @@
 #include "chart/elements.h"
 #include "chart/table.h"
 #include "core/geometry.h"
+#include "scale/date_ticks.h"
 #include "scale/label_filter.h"
+#include "scale/mapping.h"
 #include "xy/mark.h"
 
 namespace vizire {
@@ -108,7 +110,7 @@ class Axis : public Object {
   void setSide(Alignment side) { side_ = side; }
   bool hasLabels() const { return !labels_.empty(); }
   // Whether the client gave it a title or a scale of its own.
-  bool isConfigured() const { return !title_.text.empty() || kind_ != Kind::Automatic; }
+  bool isConfigured() const { return !title_.text.empty() || kind_ != Kind::Automatic || follows_; }
   std::size_t labelCount() const { return labels_.size(); }
   const std::string& labelAt(std::size_t i) const { return labels_[i]; }
   // The value that setLabels2 gave label i, if it gave values.
@@ -118,8 +120,9 @@ class Axis : public Object {
   // The run of items that the chart shows, from `first`: the labels are those of the items of the run.
   void setItemRun(std::pair<std::size_t, std::size_t> run);
   // Chooses the range and the ticks for data in `data` over `pixels` of length; `isCategory` when the data are
-  // positions 0, 1, 2 and so on without values of their own.
-  void scale(Range data, double pixels, bool isCategory, bool includesZero);
+  // positions 0, 1, 2 and so on without values of their own. Data that can never pass `bound`, such as percentages,
+  // take no extension beyond it.
+  void scale(Range data, double pixels, bool isCategory, bool includesZero, std::optional<Range> bound = {});
   void place(double start, double end, double position);
   // The scale over this many pixels from its start, rather than along the whole plot area.
   void setLength(double length);
@@ -136,7 +139,8 @@ class Axis : public Object {
   void settle() const {
     if (labelTable_) placeLabelTable();
   }
-  mutable Rect frame;  // the plot area that the axis was last laid out along
+  mutable Rect frame;                   // the plot area that the axis was last laid out along
+  mutable std::optional<Rect> picture;  // the chart's picture, which no label passes
   // Where each label is drawn, with its tick.
   std::vector<std::pair<Rect, const Tick*>> labelPlaces(const Rect& plotArea) const;
   // Hot spots of the labels, with the fields value and label.
@@ -158,6 +162,10 @@ class Axis : public Object {
   const std::vector<Tick>& ticks() const { return ticks_; }
   bool isLogarithmic() const { return isLog_; }
   Range range() const { return range_; }
+  // The lowest and the highest value, logarithms taken back on a logarithmic scale.
+  Range valueRange() const;
+  // Where values fall, for an axis that follows none.
+  ScaleMap scaleMap() const;
   double pixelOf(double value) const;
   double valueAt(double pixel) const;
   // How far labels, ticks and title reach out from the axis line.
@@ -197,9 +205,15 @@ class Axis : public Object {
                 double minorTickInc);
   std::vector<Tick> linearTicks(double step, double minorStep) const;
   std::vector<Tick> logTicks() const;
-  void scaleDates(Range values, double intervals, bool isGiven);
+  void scaleDates(Range values, double pixels, double intervals, bool isGiven);
   std::string formatted(double value, int decimals) const;
   Size labelSize() const;
+  // The label style, with the wrapping or the turn that lets every category keep its label.
+  TextStyle labelTextStyle(std::string_view label) const;
+  int fitCategoryLabels(double count, double pixels, int step);
+  void scaleFollower(double intervals);
+  // The rule of setMultiFormat that formats each of these values: its number, or -1 for none.
+  std::vector<int> ruleOf(const Series& values) const;
 
   const LaidOut* owner_;
   const Theme* theme_;
@@ -235,12 +249,12 @@ class Axis : public Object {
   std::optional<LabelStep> labelStep_;
   double tickOffset_ = 0, labelOffset_ = 0, minTickInc_ = 0;
   Point offset_;
-  struct Following {
+  struct Followed {
     const Axis* axis;
     double slope, intercept;
     bool takesTicks;
   };
-  std::optional<Following> follows_;
+  std::optional<Followed> follows_;
   struct FormatRule {
     LabelFilter filter;
     std::string format;
@@ -269,6 +283,9 @@ class Axis : public Object {
   double start_ = 0, end_ = 1, position_ = 0;
   bool isLog_ = false, isIndented_ = false, prefersDates_ = false;
   std::function<Drawing()> drawing_;
+  std::optional<DateStep> dateStep_;
+  double labelWrap_ = 0, labelTurn_ = 0, labelScale_ = 1;
+  int stepDecimals_ = -1;  // of the step between major ticks
 };
 
 }  // namespace vizire

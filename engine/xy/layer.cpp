@@ -286,11 +286,16 @@ Range Layer::yRange() const {
         continue;
       }
       (value >= 0 ? above : below)[set.group] += value;
+      // The top of each part of the stack, so that a logarithmic axis knows the lowest; the base line of a layer
+      // that rises from zero is the axis's to take or not.
+      if (combine_ == DataCombine::Stack) range.include((value >= 0 ? above : below)[set.group]);
     }
-    for (std::size_t g = 0; stacks && g < above.size(); ++g)
-      range.include(combine_ == DataCombine::Percentage
-                        ? Range{below[g] < baseLine_ ? -100.0 : 0.0, above[g] > baseLine_ ? 100.0 : 0.0}
-                        : Range{below[g], above[g]});
+    for (std::size_t g = 0; stacks && g < above.size(); ++g) {
+      if (combine_ == DataCombine::Percentage)
+        range.include(Range{below[g] < baseLine_ ? -100.0 : 0.0, above[g] > baseLine_ ? 100.0 : 0.0});
+      else if (baseLine_ != 0 || !startsAtZero())
+        range.include(baseLine_);
+    }
   }
   return range;
 }

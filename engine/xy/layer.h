@@ -231,6 +231,7 @@ class Layer : public Object {
   bool usesYAxis2() const { return usesYAxis2_; }
   bool hasXData() const { return !xData_.empty() || xSpread_; }
   bool hasTimes() const { return xIsTime_; }
+  bool isPercentage() const { return combine_ == DataCombine::Percentage; }
   virtual std::size_t pointCount() const;
   double xOf(std::size_t item) const;
   // Item `item` of a series, counted from where the chart's trim begins.

@@ -300,7 +300,8 @@ const std::vector<XYChart::Extent>& XYChart::extents() const {
   return extents_.get([&] {
     std::vector<Extent> extents;
     for (const Layer& layer : layers())
-      extents.push_back({layer.xRange(), layer.yRanges(), layer.hasXData(), layer.hasTimes(), layer.startsAtZero()});
+      extents.push_back({layer.xRange(), layer.yRanges(), layer.hasXData(), layer.hasTimes(), layer.startsAtZero(),
+                         layer.isPercentage()});
     return extents;
   });
 }
@@ -323,7 +324,7 @@ const Axis& XYChart::yAxisOf(const Layer& layer) const {
 void XYChart::scaleAxes(const Rect& area) const {
   Range xData, yData, y2Data;
   std::map<const Axis*, Range> addedData;
-  std::set<const Axis*> zeroAxes;
+  std::set<const Axis*> zeroAxes, percentAxes;
   bool hasXData = false, hasTimes = false;
   for (const Extent& extent : extents()) {
     xData.include(extent.xRange);
@@ -338,10 +339,26 @@ void XYChart::scaleAxes(const Rect& area) const {
         addedData[axis].include(range);
       // Bars rise from zero on their own axis, not on the others.
       if (extent.startsAtZero) zeroAxes.insert(axis);
+      if (extent.isPercentage) percentAxes.insert(axis);
     }
   }
   const auto startsAtZero = [&](const Axis& axis) { return zeroAxes.count(&axis) > 0; };
-  if (hasTimes) x_.preferDates();
+  // Only percentages: the axis ends at 100, or at -100.
+  const auto bound = [&](const Axis& axis) {
+    return percentAxes.count(&axis) > 0 &&
+                   !std::ranges::any_of(extents(),
+                                        [&](const Extent& extent) {
+                                          return !extent.isPercentage &&
+                                                 std::ranges::any_of(extent.yRanges, [&](const auto& entry) {
+                                                   return entry.first == &axis;
+                                                 });
+                                        })
+               ? std::optional(Range{-100, 100})
+               : std::nullopt;
+  };
+  // X values that are all chart times of the years 1900 to 2199 are dates, however they came.
+  static const double firstDate = chartTime(1900, 1, 1), lastDate = chartTime(2200, 1, 1);
+  if (hasTimes || (hasXData && !xData.isEmpty() && xData.low >= firstDate && xData.high < lastDate)) x_.preferDates();
   x_.setItemRun(trim_), x2_.setItemRun(trim_);
   const double across = swapped_ ? area.height() : area.width(), upright = swapped_ ? area.width() : area.height();
   x_.scale(xData, across, !hasXData, false);
@@ -352,20 +369,14 @@ void XYChart::scaleAxes(const Rect& area) const {
   };
   if (symmetryMode_ & (1 | 2 | 16 | 32)) xData = symmetric(xData, symmetryMode_ & (1 | 16));
   if (symmetryMode_ & (4 | 8 | 16 | 32)) yData = symmetric(yData, symmetryMode_ & (4 | 16));
-  y_.scale(yData, upright, false, startsAtZero(y_));
+  y_.scale(yData, upright, false, startsAtZero(y_), bound(y_));
   x2_.scale(xData, across, !hasXData, false);
-  if (y2Sync_) {
-    const auto [slope, intercept] = *y2Sync_;
-    Range synced;
-    synced.include(y_.range().low * slope + intercept), synced.include(y_.range().high * slope + intercept);
-    y2_.scaleExactly(synced, upright);
-  } else {
-    y2_.scale(y2Data.isEmpty() ? yData : y2Data, upright, false, startsAtZero(y2Data.isEmpty() ? y_ : y2_));
-  }
+  y2_.scale(y2Data.isEmpty() ? yData : y2Data, upright, false, startsAtZero(y2Data.isEmpty() ? y_ : y2_),
+            bound(y2Data.isEmpty() ? y_ : y2_));
   for (auto& [axis, offset] : addedAxes_) {
     const auto found = addedData.find(&axis);
     axis.scale(found == addedData.end() ? yData : found->second, axis.isHorizontal() ? across : upright, false,
-               startsAtZero(found == addedData.end() ? y_ : axis));
+               startsAtZero(found == addedData.end() ? y_ : axis), bound(found == addedData.end() ? y_ : axis));
   }
 }
 
@@ -439,8 +450,9 @@ void XYChart::layOutContent() const {
   const Range rows{area.top, area.bottom - 1}, columns{area.left, area.right - 1};
   if (originMode_ & 1) atZero(x_, y_, swapped_ ? columns : rows);
   if (originMode_ & 2) atZero(y_, x_, swapped_ ? rows : columns);
-  for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->frame = area, axis->settle();
-  for (const auto& [axis, offset] : addedAxes_) axis.frame = area, axis.settle();
+  const Rect picture{0, 0, size().width, size().height};
+  for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->frame = area, axis->picture = picture, axis->settle();
+  for (const auto& [axis, offset] : addedAxes_) axis.frame = area, axis.picture = picture, axis.settle();
   placeColorAxes(area);
 }
 

@@ -68,7 +68,7 @@ class XYChart : public Chart {
   Color yZoneColor(double threshold, Color belowColor, Color aboveColor, const Axis* yAxis);
   void setAxisAtOrigin(int originMode, int symmetryMode) { originMode_ = originMode, symmetryMode_ = symmetryMode; }
   Axis& addAxis(Alignment align, double offset);
-  void syncYAxis(double slope, double intercept) { y2Sync_ = std::pair(slope, intercept); }
+  void syncYAxis(double slope, double intercept) { y2_.syncScale(&y_, slope, intercept); }
   void setClipping(double margin) { clipMargin_ = margin; }
   void layoutAxes() const { layOut(); }
 
@@ -103,7 +103,7 @@ class XYChart : public Chart {
   struct Extent {
     Range xRange;
     std::vector<std::pair<const Axis*, Range>> yRanges;
-    bool hasXData, hasTimes, startsAtZero;
+    bool hasXData, hasTimes, startsAtZero, isPercentage;
   };
   const std::vector<Extent>& extents() const;
   UntilChanged<std::vector<Extent>> extents_;
@@ -128,7 +128,6 @@ class XYChart : public Chart {
   }
   bool yOnRight_ = false, xOnTop_ = false, swapped_ = false;
   int originMode_ = 0, symmetryMode_ = 0;
-  std::optional<std::pair<double, double>> y2Sync_;
   std::optional<double> clipMargin_;
   mutable std::deque<std::pair<Axis, double>> addedAxes_;  // with their distance from the plot area
   int dataColors_ = 0;

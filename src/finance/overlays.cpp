@@ -103,8 +103,10 @@ Variant setPercentageAxis(Call& call) {
   const Variant& main = self.mainPriceChart;
   const Variant axis = main.call("addAxis", {align, 0_i2});
   self.styleYAxis(axis, 300_i2);
-  axis.run("syncAxis", {main.call("yAxis"), 100 / first});
-  axis.run("setRounding", {false, false});
+  // Round percentages of its own, with their signs, where the prices fall.
+  axis.run("syncScale", {main.call("yAxis"), 100 / first});
+  axis.run("setFormatCondition", {L">", 100_i2});
+  axis.run("setLabelFormat", {L"+{={value}-100|@}%"});
   axis.run("setLabelFormat", {L"{={value}-100|@}%"});
   const Variant transparent = self.constant("Transparent");
   main.call("yAxis").run("setColors", {transparent, transparent});
@@ -139,8 +141,8 @@ const Family& overlayMembers() {
                         "Draws another series on the main chart, scaled to meet the close at the first point where "
                         "both have a value; Nothing, and no line, where there is none."),
           financeMember("setPercentageAxis", {}, setPercentageAxis,
-                        "Labels the price scale with the change in percent from the first shown close, which it "
-                        "returns; Nothing, and no axis, without a close."),
+                        "Labels the price scale with the change in percent from the first shown close, in round "
+                        "signed steps, on an axis that it returns; Nothing, and no axis, without a close."),
       });
   return family;
 }

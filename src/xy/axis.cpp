@@ -59,7 +59,8 @@ const Family& axisMembers() {
           maker(textBoxClass, "setLabelStyle",
                 {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "Sets the font of the labels; the style of the labels."),
-          procedure("setLabelFormat", {"formatString"}, "Sets the format of the labels, such as \"{value|2}\"."),
+          procedure("setLabelFormat", {"formatString"},
+                    "Sets the format of the labels, such as \"{value|2}\", or \"{value|mmm d}\" for dates."),
           procedure("setLabelGap", {"d"}, "Sets the room between the ticks and the labels."),
           maker(textBoxClass, "setTitle", {"text", {"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}},
                 "Sets the title of the axis."),
@@ -123,7 +124,9 @@ const Family& axisMembers() {
           procedure("setDateScale2", {"lowerLimit", "upperLimit", "labels"},
                     "A scale of chart times, with the labels spread evenly across it."),
           procedure("setDateScale3", {optional("formatString")},
-                    "An automatic scale of chart times, at round dates, with labels in the format."),
+                    "An automatic scale of chart times, at round dates spaced to fit their labels, with labels in the "
+                    "format, such as \"{value|mmm yyyy}\"; without one, each step's own, which names the day or "
+                    "the year where it begins."),
           procedure("addLabel", {"pos", "label"}, "Adds a label at a value."),
           maker(markClass, "addMark", {"value", "LineColor", {"text", ""}, {"font", ""}, {"fontSize", 8}},
                 "Adds a line across the plot area at a value, with a label."),
@@ -135,7 +138,8 @@ const Family& axisMembers() {
           function("getTicks", {}, "The values of the major ticks."),
           function("getLabel", {"i"}, "The label at position i."),
           procedure("syncAxis", {pointerOf("Axis"), {"slope", 1}, {"intercept", 0}},
-                    "Follows another axis: its scale times the slope plus the intercept, and its ticks."),
+                    "Follows another axis: each value stands where the other has (value - intercept) / slope, "
+                    "whatever its scale and margins; with its ticks."),
           procedure("copyAxis", {pointerOf("Axis")}, "Takes the scale, labels and formats of another axis."),
           procedure("setTickOffset", {"offset"}, "Moves the ticks by a share of a step, such as 0.5 between labels."),
           procedure("setLabelOffset", {"offset"}, "Moves the labels by a share of a step."),
@@ -147,7 +151,8 @@ const Family& axisMembers() {
               .handledBy(setMultiFormat),
           procedure("setMultiFormat2", {"filterId", "formatString", {"labelSpan", 1}, {"promoteFirst", true}},
                     "Labels that a filter selects, in the format, each over labelSpan steps; promoteFirst labels "
-                    "the first tick too."),
+                    "the first tick too. On numbers and labels too, where a format such as \"[{value}]\" keeps a "
+                    "label's text."),
           procedure("setLabelStep",
                     {"majorTickStep", {"minorTickStep", 0}, {"majorTickOffset", 0}, {"minorTickOffset", engineChooses}},
                     "Labels every majorTickStep-th position from majorTickOffset on, with minor ticks between."),

@@ -76,8 +76,10 @@ const Family& layerMembers() {
           procedure("addExtraField", {"texts"}, "Adds a list of texts, known as field0 and on, item by item."),
           maker(dataSetClass, "getDataSet", {"dataSetNo"}, "Data set number dataSetNo, counted from 0."),
           procedure("setUseYAxis2", {{"b", true}}, "Draws the layer against the second y axis."),
-          procedure("setXData", {"xData", optional("maxValue")},
-                    "Gives the points x values; with two numbers, spreads them evenly between the two.")
+          procedure(
+              "setXData", {"xData", optional("maxValue")},
+              "Gives the points x values; with two numbers, spreads them evenly between the two. Dates, or numbers "
+              "that are all chart times of the years 1900 to 2199, make an automatic x axis one of dates.")
               .handledBy(setXData),
           procedure("setXData2", {"minValue", "maxValue"},
                     "Spreads the x values of the points evenly between the two."),

@@ -31,7 +31,8 @@ const ClassInfo& xyChartClass() {
           maker(axisClass, "yAxis", {}, "The chart's y axis."),
           maker(axisClass, "yAxis2", {}, "The chart's second y axis, at the other side."),
           procedure("syncYAxis", {{"slope", 1}, {"intercept", 0}},
-                    "Makes the second y axis show slope times the first plus intercept."),
+                    "Makes the second y axis show slope times the first plus intercept, at the same pixels, with "
+                    "round ticks of its own."),
           procedure("setYAxisOnRight", {{"b", true}}, "Puts the y axis at the right and the second at the left."),
           maker(axisClass, "xAxis", {}, "The chart's x axis."),
           maker(axisClass, "xAxis2", {}, "The chart's second x axis, at the other side."),

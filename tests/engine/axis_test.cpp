@@ -1,0 +1,268 @@
+// The XY axis as a client sees it: dates, logarithmic scales, percentages, axes that follow others, crowded labels and
+// label formats chosen by filters. Pixels are reckoned from a plot area of 401 by 201 pixels at (50, 20): x runs
+// from column 51 to 451, y from row 220 up to 20.
+#include "support/engine_support.h"
+
+namespace {
+
+const Value transparent = static_cast<int>(0xFF000000);
+constexpr double hour = 3600, day = 86400;
+
+double timeOf(int year, int month, int dayOfMonth, int hours = 0) {
+  return ask("chartTime", {year, month, dayOfMonth, hours, 0, 0}).number();
+}
+
+struct Label {
+  std::string text;
+  double left, top, right, bottom;
+};
+
+// The labels of an axis where it draws them, from its image map, with line ends and spaces unescaped.
+std::vector<Label> labelsOf(const Handle& axis) {
+  const std::string map = axis.text("Axis.getHTMLImageMap", {"", "{label}", omitted, omitted, omitted});
+  std::vector<Label> labels;
+  for (std::size_t at = map.find("coords=\""); at != std::string::npos; at = map.find("coords=\"", at + 1)) {
+    Label label{};
+    std::sscanf(map.c_str() + at, "coords=\"%lf,%lf,%lf,%lf\"", &label.left, &label.top, &label.right, &label.bottom);
+    const std::size_t from = map.find("href=\"?", at) + 7, to = map.find('"', from);
+    const std::string query = map.substr(from, to - from);
+    for (std::size_t i = 0; i < query.size(); ++i) {
+      if (query[i] == '%' && i + 2 < query.size()) {
+        label.text += static_cast<char>(std::stoi(query.substr(i + 1, 2), nullptr, 16)), i += 2;
+      } else {
+        label.text += query[i];
+      }
+    }
+    labels.push_back(label);
+  }
+  return labels;
+}
+
+Texts textsOf(const std::vector<Label>& labels) {
+  Texts texts;
+  for (const Label& label : labels) texts.push_back(label.text);
+  return texts;
+}
+
+// No two labels along a horizontal axis overlap.
+void expectApart(const std::vector<Label>& labels) {
+  for (std::size_t i = 1; i < labels.size(); ++i)
+    EXPECT_LT(labels[i - 1].right, labels[i].left) << labels[i - 1].text << " and " << labels[i].text;
+}
+
+class Axes : public EngineTest {
+ protected:
+  Axes() { chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent}); }
+
+  Handle line(const Series& xs, const Series& ys) {
+    List x(xs.begin(), xs.end()), y(ys.begin(), ys.end());
+    const Handle layer = chart.part("XYChart.addLineLayer", {y, 0x0000FF, "", 0});
+    layer("Layer.setXData", {x});
+    return layer;
+  }
+  Pixels picture() const { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()); }
+
+  Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  Handle xAxis = chart.part("XYChart.xAxis"), yAxis = chart.part("XYChart.yAxis");
+};
+
+}  // namespace
+
+TEST_F(Axes, ChartTimesGiveDateTicksInTheTemplateOfTheFormat) {
+  // Fourteen days from March 1st as plain numbers, as chartTime gives them. 401 pixels take at most 8 intervals of
+  // 50, so 13 days go in steps of 2, at midnight: March 1st, 3rd, ... 13th.
+  Series days, values;
+  for (int i = 0; i < 14; ++i) days.push_back(timeOf(2025, 3, 1 + i)), values.push_back(i);
+  line(days, values);
+  xAxis("Axis.setLabelFormat", {"{value|mmm d}"});
+  Series expected;
+  for (int i = 0; i < 7; ++i) expected.push_back(timeOf(2025, 3, 1 + 2 * i));
+  EXPECT_EQ(numbersOf(xAxis("Axis.getTicks")), expected);
+  const std::vector<Label> labels = labelsOf(xAxis);
+  EXPECT_EQ(textsOf(labels), (Texts{"Mar 1", "Mar 3", "Mar 5", "Mar 7", "Mar 9", "Mar 11", "Mar 13"}));
+  // March 3rd is 2 of 13 days along the 400 pixels from column 51: 112.5, so the tick is at column 112.
+  EXPECT_EQ(xAxis.number("Axis.getCoor", {timeOf(2025, 3, 3)}), 113);
+  EXPECT_NEAR((labels[1].left + labels[1].right) / 2, 112.5, 1.01);
+  // Without a format, a date is written in the format of the step; with one, in that.
+  xAxis("Axis.setDateScale3", {omitted});
+  xAxis("Axis.setLabelFormat", {"{value|d mmm yyyy}"});
+  EXPECT_EQ(xAxis.text("Axis.getFormattedLabel", {timeOf(2025, 3, 5), ""}), "5 Mar 2025");
+  EXPECT_EQ(xAxis.text("Axis.getFormattedLabel", {timeOf(2025, 3, 5), "{value|yyyy-mm-dd}"}), "2025-03-05");
+  const Handle plain = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  const Handle plainX = plain.part("XYChart.xAxis");
+  plain.part("XYChart.addLineLayer", {List{1, 2}, 0x0000FF, "", 0})("Layer.setXData", {List{days[0], days[13]}});
+  EXPECT_EQ(plainX.text("Axis.getFormattedLabel", {timeOf(2025, 3, 5), ""}), "Mar 5") << "not seconds";
+  // A second x axis that follows the first takes its dates as they are labelled.
+  const Handle x2 = chart.part("XYChart.xAxis2");
+  x2("Axis.syncAxis", {xAxis, 1, 0});
+  EXPECT_EQ(textsOf(labelsOf(x2)), textsOf(labelsOf(xAxis)));
+  // Numbers outside the years 1900 to 2199 stay numbers.
+  const Handle numbers = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  numbers.part("XYChart.addLineLayer", {List{1, 2}, 0x0000FF, "", 0})("Layer.setXData", {List{0, 1000}});
+  EXPECT_EQ(textsOf(labelsOf(numbers.part("XYChart.xAxis"))).back(), "1200");
+}
+
+TEST_F(Axes, HoursNameTheirDays) {
+  const double march1 = timeOf(2025, 3, 1);
+  const struct {
+    double from, hours;
+    Texts labels;
+  } cases[] = {
+      // 72 hours in at most 8 intervals: 9 hours, so steps of 12.
+      {march1, 72, {"Mar 1", "12:00", "Mar 2", "12:00", "Mar 3", "12:00", "Mar 4"}},
+      // 42 hours from 06:00: steps of 6 hours, the first of them naming its day.
+      {march1 + 6 * hour, 42, {"06:00\nMar 1", "12:00", "18:00", "Mar 2", "06:00", "12:00", "18:00", "Mar 3"}},
+  };
+  for (const auto& [from, hours, expected] : cases) {
+    const Handle hourly = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    hourly("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    List xs, ys;
+    for (int i = 0; i <= hours; ++i) xs.push_back(from + i * hour), ys.push_back(i % 5);
+    hourly.part("XYChart.addLineLayer", {ys, 0x0000FF, "", 0})("Layer.setXData", {xs});
+    const std::vector<Label> labels = labelsOf(hourly.part("XYChart.xAxis"));
+    EXPECT_EQ(textsOf(labels), expected);
+    expectApart(labels);
+  }
+}
+
+TEST_F(Axes, WideDateLabelsTakeAWiderStepAndTheLastStaysInThePicture) {
+  // Fourteen months, on a 700-pixel chart whose plot area ends at column 690.
+  const Handle wide = create("XYChart", {700, 300, 0xFFFFFF, transparent, 0});
+  wide("XYChart.setPlotArea", {50, 20, 640, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  List months, values;
+  for (int i = 0; i < 14; ++i) months.push_back(timeOf(2025, 1 + i, 1)), values.push_back(i);
+  wide.part("XYChart.addLineLayer", {values, 0x0000FF, "", 0})("Layer.setXData", {months});
+  const Handle x = wide.part("XYChart.xAxis");
+  x("Axis.setDateScale3", {"{value|mmm yyyy}"});
+  x("Axis.setTickDensity", {30, omitted});
+  std::vector<Label> labels = labelsOf(x);
+  ASSERT_GE(labels.size(), 4u);
+  EXPECT_EQ(labels[0].text, "Jan 2025");
+  expectApart(labels);
+  const Series ticks = numbersOf(x("Axis.getTicks"));
+  ASSERT_EQ(ticks.size(), labels.size());
+  // Thirteen months over a plot area to column 690: the tick of January 2026 is at the right end, and its label of
+  // some 40 pixels, centred there, would end past column 700. It stays inside the picture.
+  const Handle edge = create("XYChart", {700, 300, 0xFFFFFF, transparent, 0});
+  edge("XYChart.setPlotArea", {10, 20, 680, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  months.pop_back(), values.pop_back();
+  edge.part("XYChart.addLineLayer", {values, 0x0000FF, "", 0})("Layer.setXData", {months});
+  const Handle edgeX = edge.part("XYChart.xAxis");
+  edgeX("Axis.setLabelFormat", {"{value|mmm yyyy}"});
+  labels = labelsOf(edgeX);
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels.back().text, "Jan 2026");
+  EXPECT_EQ(numbersOf(edgeX("Axis.getTicks")).back(), timeOf(2026, 1, 1));
+  EXPECT_LE(labels.back().right, 700);
+  EXPECT_GT(labels.back().right, 690) << "as near its tick as it can be";
+  expectApart(labels);
+}
+
+TEST_F(Axes, MultiFormatsTakeTheirTemplatesOnDatesNumbersAndLabels) {
+  Series months, values;
+  for (int i = 0; i < 13; ++i) months.push_back(timeOf(2025, 1 + 2 * i, 1)), values.push_back(i);
+  line(months, values);
+  xAxis("Axis.setMultiFormat",
+        {ask("encodeFilter", {5, 1, 0}), "{value|yyyy}", ask("encodeFilter", {7, 1, 0}), "{value|mmm}", 1, false});
+  const Texts dates = textsOf(labelsOf(xAxis));
+  ASSERT_FALSE(dates.empty());
+  EXPECT_EQ(dates.front(), "2025");
+  EXPECT_NE(std::find(dates.begin(), dates.end(), "2026"), dates.end());
+  for (const std::string& label : dates) EXPECT_TRUE(label.size() == 4 || label.size() == 3) << label;
+  // On numbers: every other tick, as a percentage.
+  yAxis("Axis.setLinearScale", {0, 100, 20, 0});
+  yAxis("Axis.setMultiFormat2", {ask("encodeFilter", {6, 2, 0}), "{value}%", 1, false});
+  EXPECT_EQ(textsOf(labelsOf(yAxis)), (Texts{"0%", "40%", "80%"}));
+  // On labels: every other one, in brackets.
+  const Handle bars = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  bars("XYChart.addBarLayer", {List{1, 2, 3, 4, 5}, 0x0000FF, "", 0});
+  const Handle categories = bars.part("XYChart.xAxis");
+  categories("Axis.setLabels", {List{"A", "B", "C", "D", "E"}});
+  categories("Axis.setMultiFormat2", {ask("encodeFilter", {6, 2, 0}), "[{value}]", 1, false});
+  EXPECT_EQ(textsOf(labelsOf(categories)), (Texts{"[A]", "[C]", "[E]"}));
+}
+
+TEST_F(Axes, BarsAndAreasOnALogarithmicAxisRiseFromItsBottom) {
+  for (const std::string layer : {"XYChart.addBarLayer", "XYChart.addAreaLayer"}) {
+    const Handle log = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    log("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    log(layer, {List{3, 30, 300, 1000}, 0x0000FF, "", 0});
+    const Handle y = log.part("XYChart.yAxis");
+    y("Axis.setLogScale3", {""});
+    // Every value inside: whole decades from 1 to 1000, 3 of them over 200 rows.
+    EXPECT_EQ(y.number("Axis.getMinValue"), 1) << layer;
+    EXPECT_EQ(y.number("Axis.getMaxValue"), 1000) << layer;
+    // 3 stands log10(3) / 3 of the way up: 220 - 0.477 / 3 * 200 = 188.2.
+    EXPECT_EQ(y.number("Axis.getCoor", {3}), 188) << layer;
+    const Pixels pixels = pixelsOfBmp(log("BaseChart.makeChart2", {4}).bytes());
+    // The first item's column, 101 (an eighth of 400 from 51), filled from the bottom row up to 188.
+    const int column = static_cast<int>(log.part("XYChart.xAxis").number("Axis.getCoor", {0})) + 2;
+    EXPECT_EQ(pixels.at(column, 215), 0x0000FFu) << layer;
+    EXPECT_EQ(pixels.at(column, 195), 0x0000FFu) << layer;
+    EXPECT_EQ(pixels.at(column, 180), 0xFFFFFFu) << layer;
+  }
+}
+
+TEST_F(Axes, APercentageStackEndsAtAHundred) {
+  const Handle layer = chart.part("XYChart.addBarLayer2", {4, 0});
+  layer("Layer.addDataSet", {List{10, 20, 30}, 0xFF0000, "a"});
+  layer("Layer.addDataSet", {List{30, 20, 10}, 0x0000FF, "b"});
+  EXPECT_EQ(yAxis.number("Axis.getMaxValue"), 100);
+  EXPECT_EQ(yAxis.number("Axis.getMinValue"), 0);
+  // The first category: a quarter red from the bottom, the rest blue up to the top row.
+  const Pixels pixels = picture();
+  const int column = static_cast<int>(xAxis.number("Axis.getCoor", {0}));
+  EXPECT_EQ(pixels.at(column, 21), 0x0000FFu);
+  EXPECT_EQ(pixels.at(column, 19), 0xFFFFFFu);
+  EXPECT_EQ(pixels.at(column, 200), 0xFF0000u);
+}
+
+TEST_F(Axes, AFollowerPutsEachValueWhereTheFollowedAxisPutsItsImage) {
+  // A logarithmic 1 to 100 with margins of 20 at the top and 10 at the bottom: two decades from row 210 up to 40,
+  // 85 rows each.
+  line({0, 1, 2}, {1, 10, 100});
+  yAxis("Axis.setLogScale", {1, 100, 0, 0});
+  yAxis("Axis.setMargin", {20, 10});
+  const Handle y2 = chart.part("XYChart.yAxis2");
+  y2("Axis.syncAxis", {yAxis, 1, 0});
+  EXPECT_EQ(y2.number("Axis.getCoor", {10}), 125);
+  EXPECT_EQ(y2.number("Axis.getCoor", {100}), 40);
+  EXPECT_EQ(y2.number("Axis.getCoor", {2}), 184) << "210 - 0.30103 * 85 = 184.4";
+  EXPECT_EQ(textsOf(labelsOf(y2)), (Texts{"1", "2", "5", "10", "20", "50", "100"}));
+  // syncYAxis: y2 = 2y + 10 over a linear 0 to 100 with a top margin of 20, from row 220 up to 40.
+  const Handle linear = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  linear("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  linear("XYChart.addLineLayer", {List{10, 90}, 0x0000FF, "", 0});
+  const Handle y = linear.part("XYChart.yAxis"), second = linear.part("XYChart.yAxis2");
+  y("Axis.setLinearScale", {0, 100, 20, 0});
+  y("Axis.setMargin", {20, omitted});
+  linear("XYChart.syncYAxis", {2, 10});
+  EXPECT_EQ(second.number("Axis.getMinValue"), 10);
+  EXPECT_EQ(second.number("Axis.getMaxValue"), 210);
+  EXPECT_EQ(second.number("Axis.getCoor", {110}), 130) << "where y has 50";
+  EXPECT_NEAR(linear.number("XYChart.getYValue", {130, second}), 110, 1e-9);
+}
+
+TEST_F(Axes, AHandfulOfLongCategoriesKeepsEveryLabel) {
+  chart("XYChart.addBarLayer", {List{3, 5, 7, 2, 8, 4, 6, 5}, 0x0000FF, "", 0});
+  const Texts names{"North Region",   "South Region",       "Eastern Seaboard", "Western Plains",
+                    "Central Valley", "Northern Highlands", "Coastal Belt",     "Inland Desert"};
+  xAxis("Axis.setLabels", {List(names.begin(), names.end())});
+  // Eight items of 50 pixels: every name, each within its own item.
+  const std::vector<Label> labels = labelsOf(xAxis);
+  EXPECT_EQ(textsOf(labels), names);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_GE(labels[i].left, 51 + 50.0 * i - 1) << names[i];
+    EXPECT_LE(labels[i].right, 51 + 50.0 * (i + 1) + 1) << names[i];
+  }
+  // Forty of 10 pixels are too many even upright: every fourth, from the first.
+  List many;
+  for (int i = 0; i < 40; ++i) many.push_back("Long category " + std::to_string(i));
+  xAxis("Axis.setLabels", {many});
+  const Texts thinned = textsOf(labelsOf(xAxis));
+  ASSERT_GE(thinned.size(), 2u);
+  const int step = std::stoi(thinned[1].substr(14));
+  EXPECT_GT(step, 1);
+  for (std::size_t i = 0; i < thinned.size(); ++i)
+    EXPECT_EQ(thinned[i], "Long category " + std::to_string(i * step)) << "at a regular step";
+}
