@@ -33,14 +33,6 @@ std::vector<Point> pixelsOf(const std::vector<const PolarPoint*>& run) {
 }
 
 // A data set's symbol: its image, its polygon or its shape.
-void paintDataSymbol(Painter painter, const DataSet& set, Point at, Size size, Color fill, Color edge) {
-  if (set.symbolImage) {
-    painter.picture(set.symbolImage, Rect::at(at, set.symbolImage.size, Alignment::Center).topLeft());
-  } else {
-    set.paintShape(painter, at, size, fill, edge);
-  }
-}
-
 // The points of a series of x and y pairs.
 std::vector<Point> pairsOf(const Series& polygon) {
   require(polygon.size() >= 6 && polygon.size() % 2 == 0, "polygon needs x and y of at least three points");
@@ -208,21 +200,21 @@ void PolarLayer::paintShape(Painter painter, const std::vector<PolarPoint>& poin
 
 void PolarLayer::paintSymbols(Painter painter, const std::vector<PolarPoint>& points) const {
   const DataSet& set = points_;
-  const bool hasSymbol =
-      set.symbolImage || !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
-  if (!hasSymbol) return;
+  if (!set.symbol.isShown()) return;
   const Color fill = set.symbolFill.value_or(set.color);
   const Color edge = set.symbolEdge.value_or(edgeColor_.value_or(painter.palette().brightened(fill, 0.7)));
   for (const PolarPoint& point : points) {
-    Size size{set.symbolSize.width, set.symbolSize.height};
-    if (!zData_.empty()) {
-      const double z = point.item < zData_.size() ? zData_[point.item] : gap;
-      if (isGap(z)) continue;
-      const double across = scaleType_ == 0 ? std::abs(z) : std::abs(z) * chart_->pixelsPerUnit();
-      size = {across, across};
-    }
-    paintDataSymbol(painter, set, point.at + set.symbolOffset, size, fill, edge);
+    if (const std::optional<Size> size = symbolSizeOf(point))
+      set.symbol.paint(painter, point.at + set.symbolOffset, *size, fill, edge);
   }
+}
+
+std::optional<Size> PolarLayer::symbolSizeOf(const PolarPoint& point) const {
+  if (zData_.empty()) return Size{points_.symbolSize.width, points_.symbolSize.height};
+  const double z = point.item < zData_.size() ? zData_[point.item] : gap;
+  if (isGap(z)) return std::nullopt;
+  const double across = scaleType_ == 0 ? std::abs(z) : std::abs(z) * chart_->pixelsPerUnit();
+  return Size{across, across};
 }
 
 // Outward from the centre, beside the point.
@@ -253,11 +245,11 @@ std::optional<LegendEntry> PolarLayer::legendEntry() const {
   LegendEntry entry{points_.name, points_.color};
   const DataSet& set = points_;
   if (kind_ == Kind::Line || kind_ == Kind::SplineLine || kind_ == Kind::Vector) entry.lineWidth = lineWidth(1);
-  if (set.symbol && set.symbol->kind != ShapeCode::None && set.symbolPolygon.empty()) {
+  if (set.symbol.isShown() && !set.symbol.image) {
     const Color fill = set.symbolFill.value_or(set.color);
     entry.symbol =
-        symbolPicture(*set.symbol, {std::min(set.symbolSize.width, 14.0), std::min(set.symbolSize.height, 14.0)}, fill,
-                      set.symbolEdge.value_or(chart_->theme().palette.brightened(fill, 0.7)), Theme());
+        set.symbol.keyPicture({set.symbolSize.width, set.symbolSize.height}, fill,
+                              set.symbolEdge.value_or(chart_->theme().palette.brightened(fill, 0.7)), Theme());
   }
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(points_.name)}, {"label", Field(points_.name)}});
   if (kind_ == Kind::Vector) entry.keySize = static_cast<const PolarVectorLayer&>(*this).iconSize();
@@ -270,8 +262,15 @@ std::vector<HotSpot> PolarLayer::hotSpots() const {
   const std::string query = imageMap_ && imageMap_->query
                                 ? *imageMap_->query
                                 : "dataSet={dataSet}&dataSetName={dataSetName}&angle={angle}&value={value}";
+  // Over the symbol as it is drawn; about the point itself where there is none.
+  const PointSymbol& symbol = points_.symbol;
   for (const PolarPoint& point : place()) {
-    spots.push_back({HotSpot::Shape::Circle, {point.at, point.at + Point{mapWidth_ / 2, 0}}, fieldsOf(point), query});
+    if (!symbol.isShown()) {
+      spots.push_back(pointHotSpot(point.at, {}, mapWidth_, fieldsOf(point), query));
+    } else if (const std::optional<Size> size = symbolSizeOf(point)) {
+      spots.push_back(
+          pointHotSpot(point.at + points_.symbolOffset, symbol.drawnSize(*size), mapWidth_, fieldsOf(point), query));
+    }
   }
   return spots;
 }

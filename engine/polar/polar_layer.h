@@ -73,6 +73,8 @@ class PolarLayer : public Object {
   void paint(DepthStack& stack, int z) const;
   std::optional<LegendEntry> legendEntry() const;
   std::vector<HotSpot> hotSpots() const;
+  // The link and attributes that the layer set for its own hot spots, in the chart's map.
+  void applyOwnImageMap(HotSpot& spot) const { vizire::applyOwnImageMap(imageMap_, spot); }
 
  protected:
   virtual void paintShape(Painter painter, const std::vector<PolarPoint>& points) const;
@@ -95,11 +97,13 @@ class PolarLayer : public Object {
 
  private:
   void paintSymbols(Painter painter, const std::vector<PolarPoint>& points) const;
+  // How large a point's symbol is drawn; nothing where its z value is a gap.
+  std::optional<Size> symbolSizeOf(const PolarPoint& point) const;
   void paintLabels(Painter painter, const std::vector<PolarPoint>& points) const;
 
   Series zData_;
   int scaleType_ = 0;
-  double mapWidth_ = 10;
+  std::optional<double> mapWidth_;
   std::optional<ImageMapFormat> imageMap_;
   bool isMapDisabled_ = false;
   struct CustomLabel {

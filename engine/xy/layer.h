@@ -5,6 +5,7 @@
 
 #include "chart/hot_spots.h"
 #include "chart/legend.h"
+#include "chart/point_marks.h"
 #include "paint/codes.h"
 #include "paint/spline.h"
 #include "surface/draw_area.h"
@@ -47,20 +48,15 @@ class DataSet : public Object {
   std::string getLegendIcon() const;
   // Symbols drawn this many pixels right and down of their points.
   void setSymbolOffset(double offsetX, double offsetY) { symbolOffset = {offsetX, offsetY}; }
-  // Draws the symbol's polygon or shape about a point, `size` across; a symbol picture is the caller's to draw.
-  void paintShape(Painter painter, Point at, Size size, Color fill, Color edge) const;
 
   Series data;
   Color color;
   std::string name;
   std::optional<Color> edgeColor;
   std::optional<double> lineWidth;
-  std::optional<ShapeCode> symbol;
-  Picture symbolImage;
-  std::vector<Point> symbolPolygon;  // within a unit square, centred on the point
+  PointSymbol symbol;
   SymbolSize symbolSize{5, 5};
   std::optional<Color> symbolFill, symbolEdge;
-  double symbolEdgeWidth = 1;
   std::optional<std::string> labelFormat;
   TextBox labelStyle;
   int group = 0;  // the data group that it belongs to
@@ -283,6 +279,10 @@ class Layer : public Object {
   Trace traceOf(const Object& line) const;
   std::vector<Point> decimated(const std::vector<Point>& line) const;
   double scaledSize(const Axis& axis, double from, double z, int scaleType) const;
+  // Where a point's symbol is drawn and how large, from the z values if the layer has them; nothing where its z
+  // value is a gap.
+  std::optional<std::pair<Point, Size>> symbolPlace(const DataSet& set, const PlacedPoint& point, const Axis& x,
+                                                    const Axis& y) const;
   void paintSymbols(Painter painter, const Axis& x, const Axis& y,
                     const std::vector<std::vector<PlacedPoint>>& points) const;
   void paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const;
@@ -295,6 +295,8 @@ class Layer : public Object {
   double sideOffset(const Axis& x, std::size_t dataSet) const;
   double slotCount() const;
   double slotOf(std::size_t dataSet) const;
+  // How far across its category this layer's points move to stand on the bar of the layer it is aligned with.
+  double alignedOffset(const Axis& x) const;
   double subBarWidth(const Axis& x) const;
 
   XYChart* chart_;
@@ -340,7 +342,7 @@ class Layer : public Object {
   std::map<std::size_t, DataLine> lines_;
   std::optional<Color> gapLine_, gapFill_, gapInter12_, gapInter21_;
   std::optional<double> gapWidth_;
-  double mapWidth_ = 10;
+  std::optional<double> mapWidth_;  // of the hot spots of points, where the client set it
   Series zX_, zY_;
   int scaleX_ = 0, scaleY_ = 0;
   bool hasSymbolScale_ = false, isFast_ = false;

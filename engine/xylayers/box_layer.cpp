@@ -73,12 +73,13 @@ std::vector<PlacedPoint> BoxLayer::columns(const Axis& x, const Axis& y) const {
   const bool swapped = swapsXY();
   // Larger values lie at smaller pixels on an upright axis that runs the usual way.
   const bool valuesFall = y.pixelOf(y.range().high) < y.pixelOf(y.range().low);
+  const double aligned = alignedOffset(x);
   for (std::size_t item = 0, count = pointCount(); item < count; ++item) {
     const double xValue = xOf(item);
     Range extent;
     for (std::size_t set = 0; set < extentSets(); ++set) extent.include(valueOf(set, item));
     if (isGap(xValue) || extent.isEmpty()) continue;
-    const double category = x.pixelOf(xValue);
+    const double category = x.pixelOf(xValue) + aligned;
     const double top = y.pixelOf(extent.high), bottom = y.pixelOf(extent.low);
     const double valuePixel = valuesFall ? std::min(top, bottom) : std::max(top, bottom);
     const double basePixel = valuesFall ? std::max(top, bottom) : std::min(top, bottom);

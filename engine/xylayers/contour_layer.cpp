@@ -201,7 +201,7 @@ std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const 
       if (isGap(x_[item]) || isGap(y_[item])) continue;
       const Point at = pixelOf(x, y, x_[item], y_[item]);
       spots.push_back({HotSpot::Shape::Circle,
-                       {at, at + Point{mapWidth_ / 2, 0}},
+                       {at, at + Point{mapWidth_.value_or(10) / 2, 0}},
                        fields(x_[item], y_[item], z_[item], item),
                        query});
       continue;

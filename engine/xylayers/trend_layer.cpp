@@ -189,7 +189,7 @@ std::vector<HotSpot> TrendLayer::hotSpots(const Axis& x, const Axis& y) const {
                                 : "dataSetName={dataSetName}&slope={slope}&intercept={intercept}";
   const Series xs = samples(16);
   const bool swapped = swapsXY();
-  const Point half = swapped ? Point{mapWidth_ / 2, 0} : Point{0, mapWidth_ / 2};
+  const Point half = swapped ? Point{mapWidth_.value_or(10) / 2, 0} : Point{0, mapWidth_.value_or(10) / 2};
   for (std::size_t s = 0; s < dataSets_.size(); ++s) {
     const Fit fit = fitOf(s);
     if (!fit.isValid()) continue;

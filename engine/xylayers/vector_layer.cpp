@@ -191,7 +191,7 @@ std::vector<HotSpot> VectorLayer::hotSpots(const Axis& x, const Axis& y) const {
   const std::string query = imageMap_ && imageMap_->query
                                 ? *imageMap_->query
                                 : "x={x}&xLabel={xLabel}&value={value}&length={length}&direction={direction}";
-  double half = mapWidth_ / 2;
+  double half = mapWidth_.value_or(10) / 2;
   for (const Point& corner : headPolygon()) half = std::max(half, std::abs(corner.x));
   const auto points = place(x, y);
   for (const PlacedPoint& point : points.front()) {

@@ -32,7 +32,9 @@ const Family& polarLayerMembers() {
           procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
           procedure("setSymbolScale", {"zData", {"scaleType", 0}},
                     "Symbol sizes from z values, in pixels, or in units of the radial axis for any other type."),
-          procedure("setImageMapWidth", {"width"}, "The size of the hot spot about each point, in pixels."),
+          procedure("setImageMapWidth", {"width"},
+                    "The size of the hot spot about each point, in pixels; without it, a hot spot covers the point's "
+                    "symbol as drawn, and is at least 10 pixels across."),
           function("getImageCoor", {"dataItem", optional("offsetX"), optional("offsetY")},
                    "The hot spot of a point as the shape and coordinates of an HTML image map area."),
           function("getHTMLImageMap",
@@ -48,9 +50,10 @@ const Family& polarLayerMembers() {
                 {"i", "label", {"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "A label of its own for point i, a format with the point's fields."),
           procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
-                    "Marks the points with a polygon of x and y pairs, fitted to the size."),
+                    "Marks the points with a polygon of x and y pairs, y up, fitted to the size."),
           procedure("setHTMLImageMap", {"url", optional("queryFormat"), optional("extraAttr")},
-                    "The link, query and attributes of the layer's hot spots; \"{disable}\" leaves them out."),
+                    "The link, query and attributes of the layer's hot spots in the chart's image map, in place of "
+                    "the map's link and besides its attributes; \"{disable}\" leaves them out."),
           procedure("setSymbolOffset", {"offsetX", "offsetY"},
                     "Draws the symbols this many pixels right of and below their points."),
       });

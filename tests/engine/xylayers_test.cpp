@@ -297,6 +297,49 @@ TEST_F(XyLayers, PlainBoxesHaveNoWhiskersAndTheLayersBorder) {
             "BaseBoxLayer.setDataGap: gap is not less than the whole");
 }
 
+// Bars with a gap of half are 40 pixels wide: two side by side from 71 to 91 and from 91 to 111, so that the second's
+// middle is x = 101. Each of these layers draws a line at its middle through row 70 for the value 75.
+TEST_F(XyLayers, BoxesAndPriceBarsStandOnTheBarTheyAreAlignedWith) {
+  const List top{70}, bottom{30}, max{90}, min{10}, mid{50};
+  for (const std::string maker : {"addCandleStickLayer", "addHLOCLayer", "addBoxWhiskerLayer"}) {
+    const Handle c = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    c("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    c.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    const Handle bars = c.part("XYChart.addBarLayer2", {3, 0});
+    for (const Rgb color : {yellow, cyan}) bars("Layer.addDataSet", {List{5, 5, 5, 5, 5}, color, ""});
+    bars("BarLayer.setBarGap", {0.5, 0});
+    const Handle layer =
+        maker == "addCandleStickLayer" ? c.part("XYChart." + maker, {highs, lows, opens, closes, green, red, black})
+        : maker == "addHLOCLayer"      ? c.part("XYChart." + maker, {highs, lows, opens, closes, black})
+                                       : c.part("XYChart." + maker, {top, bottom, max, min, mid, green, black, black});
+    layer("Layer.alignLayer", {bars, 1});
+    const Pixels drawn = pixelsOfBmp(c("BaseChart.makeChart2", {4}).bytes());
+    EXPECT_EQ(drawn.at(101, 70), black) << maker;
+    EXPECT_EQ(drawn.at(91, 70), white) << maker << ": not left in the middle of the category";
+    EXPECT_NE(c.text("BaseChart.getHTMLImageMap", {"", "", omitted, 0, 0}).find("coords=\"70,"), std::string::npos)
+        << maker << ": the hot spot moves with it, 63 pixels wide about 101";
+  }
+}
+
+// Boxes with whiskers take the layer's border colour for their edges, whatever they were made with. The first box's
+// left edge is column 60, its whisker column 91 above row 80.
+TEST_F(XyLayers, ABoxWhiskerLayersBorderColourEdgesItsBoxes) {
+  const List top(5, 70), bottom(5, 30), max(5, 90), min(5, 10), mid(5, 50);
+  for (const bool ownColours : {false, true}) {
+    const Handle c = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    c("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    c.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    const Handle layer =
+        ownColours ? c.part("XYChart.addBoxWhiskerLayer2", {top, bottom, max, min, mid, List{green}, 0.5, omitted})
+                   : c.part("XYChart.addBoxWhiskerLayer", {top, bottom, max, min, mid, green, 0x008000, black});
+    layer("Layer.setBorderColor", {red, 0});
+    const Pixels boxes = pixelsOfBmp(c("BaseChart.makeChart2", {4}).bytes());
+    EXPECT_EQ(boxes.at(60, 100), red) << ownColours;
+    EXPECT_EQ(boxes.at(91, 100), green) << ownColours;
+    EXPECT_EQ(boxes.at(91, 50), 0x008000u) << ownColours << ": the whisker keeps its colour, half of green's";
+  }
+}
+
 TEST_F(XyLayers, TrendStatisticsOfAnscombesFirstDataSet) {
   // Published as y = 3.00 + 0.500 x and r = 0.816; by hand from Sxx = 110 and Sxy = 55.01 as below.
   const List x{10, 8, 13, 9, 11, 14, 6, 4, 12, 7, 5},
