@@ -32,18 +32,6 @@ std::vector<Point> pixelsOf(const std::vector<const PolarPoint*>& run) {
   return pixels;
 }
 
-// A data set's symbol: its image, its polygon or its shape.
-// The points of a series of x and y pairs.
-std::vector<Point> pairsOf(const Series& polygon) {
-  require(polygon.size() >= 6 && polygon.size() % 2 == 0, "polygon needs x and y of at least three points");
-  std::vector<Point> points;
-  for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
-    require(!isGap(polygon[i]) && !isGap(polygon[i + 1]), "polygon has a gap");
-    points.push_back({polygon[i], polygon[i + 1]});
-  }
-  return points;
-}
-
 }  // namespace
 
 PolarLayer::PolarLayer(PolarChart& chart, Kind kind, std::size_t index, Series data, Color color, std::string name)
@@ -310,58 +298,18 @@ void PolarVectorLayer::setVector(Series lengths, Series directions, double lengt
   lengths_ = std::move(lengths), directions_ = std::move(directions), lengthScale_ = lengthScale;
 }
 
-void PolarVectorLayer::setArrowHead(Length width, Length height) {
-  headWidth_ = width, headHeight_ = height;
-  headPolygon_.clear();
-}
-
-void PolarVectorLayer::setArrowHead2(Series polygon) { headPolygon_ = pairsOf(polygon); }
-
-void PolarVectorLayer::setArrowStem(Series polygon) { stemPolygon_ = pairsOf(polygon); }
-
 void PolarVectorLayer::setIconSize(Length height, Length width) {
   iconSize_ = Size{width > 0 ? double(width) : double(height), height};
 }
 
-void PolarVectorLayer::setVectorMargin(double startMargin, std::optional<double> endMargin) {
-  startMargin_ = startMargin, endMargin_ = endMargin.value_or(startMargin);
-}
-
 void PolarVectorLayer::paintShape(Painter painter, const std::vector<PolarPoint>& points) const {
-  const double stemWidth = lineWidth(1);
-  const double headWidth = headWidth_ > 0 ? headWidth_ : std::max(7.0, stemWidth * 3);
-  const double headHeight = headHeight_ > 0 ? headHeight_ : headWidth;
-  const Color color = points_.color;
-  const std::optional<Color> edge = edgeColor_;
+  const Color edge = edgeColor_.value_or(colors::transparent);
   for (const PolarPoint& point : points) {
     const double length = std::abs(point.length);
     if (!(length > 0)) continue;
-    // Along the arrow from its start to its tip, and across it to the right.
     const Point along = heading(point.direction) * (point.length < 0 ? -1.0 : 1.0);
-    const Point across{-along.y, along.x};
-    const Point start = point.at - along * (length * (1 - vizire::shareOf(alignment_).y));
-    const double from = startMargin_, to = length - endMargin_;
-    if (!(to > from)) continue;
-    const Point tail = start + along * from, tip = start + along * to;
-    const auto place = [&](Point origin, double x, double y) { return origin + across * x - along * y; };
-    std::vector<Point> head;
-    if (!headPolygon_.empty()) {
-      for (const Point& corner : headPolygon_) head.push_back(place(tip, corner.x, corner.y));
-    } else {
-      head = {tip, place(tip, headWidth / 2, headHeight), place(tip, -headWidth / 2, headHeight)};
-    }
-    double headLength = 0;
-    for (const Point& corner : head) headLength = std::max(headLength, dot(tip - corner, along));
-    const double stemLength = std::max(to - from - headLength, 0.0);
-    if (!stemPolygon_.empty()) {
-      std::vector<Point> stem;
-      for (const Point& corner : stemPolygon_)
-        stem.push_back(tail + across * corner.x + along * (corner.y * stemLength));
-      painter.shape(Path::polygon(stem), color, edge.value_or(color), edge ? 1 : 0);
-    } else if (stemWidth > 0 && stemLength > 0) {
-      painter.line(tail, tail + along * stemLength, color, stemWidth);
-    }
-    painter.shape(Path::polygon(head), color, edge.value_or(color), edge ? 1 : 0);
+    if (const auto ends = arrow_.span(point.at, along, length))
+      arrow_.paint(painter, ends->first, ends->second, points_.color, edge, lineWidth(1));
   }
 }
 

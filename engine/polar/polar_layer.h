@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "paint/arrow.h"
 #include "xy/layer.h"
 
 namespace vizire {
@@ -144,18 +145,16 @@ class PolarVectorLayer : public PolarLayer {
 
   // A length scale of 0 measures the lengths on the radial axis.
   void setVector(Series lengths, Series directions, double lengthScale);
-  // The head's width and height in pixels; a height of 0 is as long as the head is wide.
-  void setArrowHead(Length width, Length height);
-  // A head of x and y pairs in pixels, for an arrow that points up with its tip at (0, 0).
-  void setArrowHead2(Series polygon);
-  // A stem of x and y pairs: x in pixels across it, y from 0 at its start to 1 where the head begins.
-  void setArrowStem(Series polygon);
-  // Which part of the arrow stands at its point: Bottom its start, Center its middle, Top its tip.
-  void setArrowAlignment(Alignment alignment) { alignment_ = alignment; }
+  // The arrows' heads, stems, alignment and margins, as `ArrowStyle` says, the same as on an XY chart.
+  void setArrowHead(double width, double height) { arrow_.setHead(width, height); }
+  void setArrowHead2(Series polygon) { arrow_.setHead2(polygon); }
+  void setArrowStem(Series polygon) { arrow_.setStem(polygon); }
+  void setArrowAlignment(Alignment alignment) { arrow_.setAlignment(alignment); }
   // The legend key's size; a width of 0 is the height.
   void setIconSize(Length height, Length width);
-  // Pixels left free at the start and at the end of each arrow; NoValue at the end is the same as at the start.
-  void setVectorMargin(double startMargin, std::optional<double> endMargin);
+  void setVectorMargin(double startMargin, std::optional<double> endMargin) {
+    arrow_.setMargin(startMargin, endMargin);
+  }
 
   std::optional<Size> iconSize() const { return iconSize_; }
 
@@ -165,11 +164,8 @@ class PolarVectorLayer : public PolarLayer {
  private:
   Series lengths_, directions_;
   double lengthScale_ = 0;
-  double headWidth_ = 0, headHeight_ = 0;  // 0: by the stem's width
-  std::vector<Point> headPolygon_, stemPolygon_;
-  Alignment alignment_ = Alignment::Bottom;
+  ArrowStyle arrow_;
   std::optional<Size> iconSize_;
-  double startMargin_ = 0, endMargin_ = 0;
   friend class PolarLayer;
 };
 

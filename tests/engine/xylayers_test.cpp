@@ -525,6 +525,40 @@ TEST_F(XyLayers, VectorsPointTheirWayFromTheirPoints) {
             "VectorLayer.setVector: lengthScale is not one of 0 to 3");
 }
 
+// An arrow 40 pixels long points right with stems 3 wide, on an XY chart from (251.5, 120.5) and on a polar one from
+// the centre (100, 100). The default head of such a stem is 11 wide and long: 10.5 pixels back from the tip it still
+// reaches 5 pixels from the middle, where the stem reaches 1.5.
+TEST_F(XyLayers, VectorLayersOfBothKindsDrawAndCheckTheirArrowsAlike) {
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+  const Handle xy = chart.part("XYChart.addVectorLayer", {List{50}, List{50}, List{40}, List{90}, 0, blue, ""});
+  xy("Layer.setLineWidth", {3});
+  const Handle polarChart = create("PolarChart", {200, 200, 0xFFFFFF, transparent, 0});
+  polarChart("PolarChart.setPlotArea", {100, 100, 80, transparent, transparent, 1});
+  polarChart("PolarChart.setGridColor", {static_cast<int>(0x80000000), 0, static_cast<int>(0x80000000), 0});
+  polarChart.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 10, 0, 0});
+  const Handle polar = polarChart.part("PolarChart.addVectorLayer", {List{0}, List{0}, List{5}, List{90}, 0, blue, ""});
+  polar("PolarLayer.setLineWidth", {3});
+  EXPECT_EQ(picture().at(281, 124), blue) << "XY";
+  EXPECT_EQ(pixelsOfBmp(polarChart("BaseChart.makeChart2", {4}).bytes()).at(130, 103), blue) << "polar";
+  const struct {
+    std::string request;
+    List values;
+    std::string error;
+  } wrongs[] = {
+      {"setArrowAlignment", {7}, "alignment is not Bottom, Center or Top"},
+      {"setVectorMargin", {-1, noValue}, "a margin is negative"},
+      {"setArrowStem", {List{1, 2, 3}}, "polygon is not of x and y pairs"},
+      {"setArrowStem", {List{-1}}, "polygon, a width, is negative"},
+      {"setArrowHead", {-1, 0}, "a size of the head is negative"},
+  };
+  for (const auto& wrong : wrongs) {
+    for (const auto& [layer, prefix] : {std::pair(xy, "VectorLayer."), std::pair(polar, "PolarVectorLayer.")}) {
+      const std::string request = prefix + wrong.request;
+      EXPECT_EQ(errorOf([&] { layer(request, wrong.values); }), request + ": " + wrong.error);
+    }
+  }
+}
+
 TEST_F(XyLayers, AVectorInDepthStandsOverItsDarkerSide) {
   chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
   const Handle layer = chart.part("XYChart.addVectorLayer", {List{50}, List{50}, List{40}, List{90}, 0, blue, "Wind"});
