@@ -29,12 +29,14 @@ class ShapeCanvas : public SurfaceCanvas {
     Rgba color;
   };
   struct Drawn {
-    std::array<Point, 3> corners;
+    std::array<Point, 3> corners, uv;
     double depth;
     Hit middle;
   };
+  static void cut(const Drawn& drawn, int times, std::vector<Drawn>& pieces);
   std::vector<Drawn> triangles_;
   std::vector<Shape> shapes_;
+  double deepest_ = 0;  // the most that the depth changes across one triangle
 };
 
 }  // namespace vizire

@@ -65,4 +65,56 @@ Set d = c.makeChart3()
 Check "lit from above", (d.getPixel(251, 122) And &HFF) > &HA0, True
 Check "plain in the middle", Hex(d.getPixel(251, 170)), "808080"
 Check "in shadow below", (d.getPixel(251, 218) And &HFF) < &H60, True
+
+' A bubble of 29 pixels at x = 1 of 0 to 4 and y = 50, (151, 120), is 30 across with its edge: a tool tip 10 pixels
+' inside it, and a triangle given with y up points up.
+Set c = Plain()
+c.xAxis().setLinearScale 0, 4, 1
+Dim bubbles : Set bubbles = c.addScatterLayer(Array(1), Array(50), "", z.CircleSymbol, 29, &HFF0000)
+Check "a hot spot over the bubble", InStr(c.getHTMLImageMap(""), "coords=""151,120,15""") > 0, True
+bubbles.setImageMapWidth 8
+Check "as wide as set", InStr(c.getHTMLImageMap(""), "coords=""151,120,4""") > 0, True
+bubbles.getDataSet(0).setDataSymbol Array(0, 0, 10, 0, 5, 10), 20, &HFF0000, &HFF0000
+Set d = c.makeChart3()
+Check "wide at its foot", Hex(d.getPixel(144, 127)), "FF0000"
+Check "narrow at its tip", Hex(d.getPixel(144, 113)), "FFFFFF"
+
+' A polar layer's own link and tool tip reach the chart's map; its points lie on a rim of radius 80 about (100, 100).
+Dim p : Set p = z.PolarChart(200, 200)
+p.setPlotArea 100, 100, 80
+p.radialAxis().setLinearScale 0, 10
+Dim spokes : Set spokes = p.addLineLayer(Array(5, 10, 5, 10), &HFF0000)
+spokes.setHTMLImageMap "detail.asp", "", "title='{value}'"
+map = p.getHTMLImageMap("chart.asp")
+Check "the layer's link", InStr(map, "coords=""180,100,5"" href=""detail.asp?") > 0, True
+Check "the layer's tool tip", InStr(map, "title='10'") > 0, True
+spokes.setDataSymbol z.CircleSymbol, 29
+Check "over the symbol", InStr(p.getHTMLImageMap(""), "coords=""180,100,15""") > 0, True
+
+' Arrows check their settings one way on both kinds of chart.
+Dim v : Set v = p.addVectorLayer(Array(0), Array(0), Array(5), Array(90), &H0000FF)
+On Error Resume Next
+v.setArrowAlignment z.TopLeft
+Check "a polar arrow's alignment", Err.Number <> 0, True
+Err.Clear
+v.setVectorMargin -1
+Check "a polar arrow's margin", Err.Number <> 0, True
+Err.Clear
+Dim xv : Set xv = c.addVectorLayer(Array(1), Array(50), Array(40), Array(90))
+xv.setArrowAlignment z.TopLeft
+Check "an XY arrow's alignment", Err.Number <> 0, True
+Err.Clear
+On Error GoTo 0
+
+' A surface kept as shapes is its triangles in SVG, not one picture.
+Dim fso : Set fso = CreateObject("Scripting.FileSystemObject")
+Dim folder : folder = fso.GetSpecialFolder(2) & "\marks" & Int(Timer * 1000)
+fso.CreateFolder folder
+Dim s : Set s = z.SurfaceChart(300, 200)
+s.setData Array(0, 5, 10), Array(0, 5, 10), Array(0, 1, 2, 3, 4, 5, 6, 7, 8)
+Check "drawn", s.makeChart(folder & "\picture.svg"), 1
+s.enableVectorOutput
+Check "drawn as shapes", s.makeChart(folder & "\shapes.svg"), 1
+Check "a picture without", InStr(fso.OpenTextFile(folder & "\picture.svg").ReadAll(), "<image") > 0, True
+Check "shapes with", InStr(fso.OpenTextFile(folder & "\shapes.svg").ReadAll(), "<image") > 0, False
 Done
