@@ -85,8 +85,8 @@ p.setPlotArea 100, 100, 80
 p.radialAxis().setLinearScale 0, 10
 Dim spokes : Set spokes = p.addLineLayer(Array(5, 10, 5, 10), &HFF0000)
 spokes.setHTMLImageMap "detail.asp", "", "title='{value}'"
-map = p.getHTMLImageMap("chart.asp")
-Check "the layer's link", InStr(map, "coords=""180,100,5"" href=""detail.asp?") > 0, True
+Dim map : map = p.getHTMLImageMap("chart.asp")
+Check "the layer's link", InStr(map, "coords=""180,100,5"" href=""detail.asp""") > 0, True
 Check "the layer's tool tip", InStr(map, "title='10'") > 0, True
 spokes.setDataSymbol z.CircleSymbol, 29
 Check "over the symbol", InStr(p.getHTMLImageMap(""), "coords=""180,100,15""") > 0, True
