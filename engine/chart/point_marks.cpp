@@ -43,10 +43,24 @@ HotSpot pointHotSpot(Point center, Size drawn, std::optional<double> width, Fiel
   return {HotSpot::Shape::Circle, {center, center + Point{radius, 0}}, std::move(fields), std::move(query)};
 }
 
-void applyOwnImageMap(const std::optional<ImageMapFormat>& own, HotSpot& spot) {
-  if (!own) return;
-  if (!own->url.empty()) spot.url = own->url;
-  if (own->extraAttributes && !own->extraAttributes->empty()) spot.extraAttributes = own->extraAttributes;
+void OwnImageMap::set(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr) {
+  isDisabled_ = url == "{disable}";
+  format_ = ImageMapFormat{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
+}
+
+void OwnImageMap::setWidth(double width) {
+  require(width >= 0, "width is negative");
+  width_ = width;
+}
+
+std::string OwnImageMap::query(std::string_view usual) const {
+  return format_ && format_->query ? *format_->query : std::string(usual);
+}
+
+void OwnImageMap::apply(HotSpot& spot) const {
+  if (!format_) return;
+  if (!format_->url.empty()) spot.url = format_->url;
+  if (format_->extraAttributes && !format_->extraAttributes->empty()) spot.extraAttributes = format_->extraAttributes;
 }
 
 }  // namespace vizire

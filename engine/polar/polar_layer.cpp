@@ -57,11 +57,6 @@ void PolarLayer::setSymbolScale(Series zData, int scaleType) {
   zData_ = std::move(zData), scaleType_ = scaleType;
 }
 
-void PolarLayer::setImageMapWidth(double width) {
-  require(width >= 0, "width is negative");
-  mapWidth_ = width;
-}
-
 TextBox& PolarLayer::addCustomDataLabel(int i, std::string label, std::string font, FontSize fontSize, Color fontcolor,
                                         double fontAngle) {
   require(i >= 0, "i is negative");
@@ -70,12 +65,6 @@ TextBox& PolarLayer::addCustomDataLabel(int i, std::string label, std::string fo
   custom.text = std::move(label);
   custom.style.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   return custom.style;
-}
-
-void PolarLayer::setHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
-                                 std::optional<std::string> extraAttr) {
-  isMapDisabled_ = url == "{disable}";
-  imageMap_ = ImageMapFormat{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
 }
 
 Range PolarLayer::valueRange() const {
@@ -246,18 +235,16 @@ std::optional<LegendEntry> PolarLayer::legendEntry() const {
 
 std::vector<HotSpot> PolarLayer::hotSpots() const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_) return spots;
-  const std::string query = imageMap_ && imageMap_->query
-                                ? *imageMap_->query
-                                : "dataSet={dataSet}&dataSetName={dataSetName}&angle={angle}&value={value}";
+  if (ownMap_.isDisabled()) return spots;
+  const std::string query = ownMap_.query("dataSet={dataSet}&dataSetName={dataSetName}&angle={angle}&value={value}");
   // Over the symbol as it is drawn; about the point itself where there is none.
   const PointSymbol& symbol = points_.symbol;
   for (const PolarPoint& point : place()) {
     if (!symbol.isShown()) {
-      spots.push_back(pointHotSpot(point.at, {}, mapWidth_, fieldsOf(point), query));
+      spots.push_back(pointHotSpot(point.at, {}, ownMap_.width(), fieldsOf(point), query));
     } else if (const std::optional<Size> size = symbolSizeOf(point)) {
-      spots.push_back(
-          pointHotSpot(point.at + points_.symbolOffset, symbol.drawnSize(*size), mapWidth_, fieldsOf(point), query));
+      spots.push_back(pointHotSpot(point.at + points_.symbolOffset, symbol.drawnSize(*size), ownMap_.width(),
+                                   fieldsOf(point), query));
     }
   }
   return spots;

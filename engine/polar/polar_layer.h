@@ -45,7 +45,7 @@ class PolarLayer : public Object {
   // Symbol sizes from z values: in pixels (0), or in units of the radial axis (any other type).
   void setSymbolScale(Series zData, int scaleType);
   // The size of the hot spot about each point, in pixels.
-  void setImageMapWidth(double width);
+  void setImageMapWidth(double width) { ownMap_.setWidth(width); }
   std::string getImageCoor(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const;
   std::string getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                               std::optional<std::string> extraAttr, std::optional<double> offsetX,
@@ -58,7 +58,9 @@ class PolarLayer : public Object {
   TextBox& addCustomDataLabel(int i, std::string label, std::string font, FontSize fontSize, Color fontcolor,
                               double fontAngle);
   // Hot spots: their default link, query and attributes; "{disable}" as the link leaves the layer out.
-  void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr);
+  void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr) {
+    ownMap_.set(std::move(url), std::move(queryFormat), std::move(extraAttr));
+  }
   void setSymbolOffset(double offsetX, double offsetY) { points_.setSymbolOffset(offsetX, offsetY); }
 
   // For the chart.
@@ -75,7 +77,7 @@ class PolarLayer : public Object {
   std::optional<LegendEntry> legendEntry() const;
   std::vector<HotSpot> hotSpots() const;
   // The link and attributes that the layer set for its own hot spots, in the chart's map.
-  void applyOwnImageMap(HotSpot& spot) const { vizire::applyOwnImageMap(imageMap_, spot); }
+  void applyOwnImageMap(HotSpot& spot) const { ownMap_.apply(spot); }
 
  protected:
   virtual void paintShape(Painter painter, const std::vector<PolarPoint>& points) const;
@@ -104,9 +106,7 @@ class PolarLayer : public Object {
 
   Series zData_;
   int scaleType_ = 0;
-  std::optional<double> mapWidth_;
-  std::optional<ImageMapFormat> imageMap_;
-  bool isMapDisabled_ = false;
+  OwnImageMap ownMap_;
   struct CustomLabel {
     std::string text;
     TextBox style;

@@ -10,25 +10,17 @@ void ThreeDScatterGroup::setDataSymbol(Argument shape, SymbolSize symbolSize, st
     const Picture picture = theme->loadPicture(shape.text());
     const double scale = std::min(symbolSize.width / std::max(picture.size.width, 1.0),
                                   symbolSize.height / std::max(picture.size.height, 1.0));
-    symbol.image = scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
-                                    std::max(1.0, std::round(picture.size.height * scale))});
-    symbol.polygon.clear();
+    symbol.setImage(scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
+                                     std::max(1.0, std::round(picture.size.height * scale))}));
     return;
   }
-  symbol.shape = FromArgument<ShapeCode>::from(shape);
-  size = symbolSize, fill = fillColor, edge = edgeColor, symbol.edgeWidth = lineWidth;
-  symbol.image = {}, symbol.polygon.clear();
+  symbol.setShape(FromArgument<ShapeCode>::from(shape), lineWidth);
+  size = symbolSize, fill = fillColor, edge = edgeColor;
 }
 
-void ThreeDScatterGroup::setDataSymbol2(std::string file) {
-  symbol.image = theme->loadPicture(file);
-  symbol.polygon.clear();
-}
+void ThreeDScatterGroup::setDataSymbol2(std::string file) { symbol.setImage(theme->loadPicture(file)); }
 
-void ThreeDScatterGroup::setDataSymbol3(const DrawArea& surface) {
-  symbol.image = surface.picture();
-  symbol.polygon.clear();
-}
+void ThreeDScatterGroup::setDataSymbol3(const DrawArea& surface) { symbol.setImage(surface.picture()); }
 
 void ThreeDScatterGroup::setDataSymbol4(Series corners, SymbolSize symbolSize, std::optional<Color> fillColor,
                                         std::optional<Color> edgeColor) {

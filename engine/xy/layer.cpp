@@ -27,11 +27,9 @@ std::string DataSet::getLegendIcon() const { return layer->legendIconOf(*this); 
 
 void DataSet::setDataSymbol(ShapeCode shape, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
                             Length width) {
-  symbol.shape = shape;
-  symbol.image = {}, symbol.polygon.clear();
+  symbol.setShape(shape, width);
   symbolSize = size;
   symbolFill = fillColor, symbolEdge = edge;
-  symbol.edgeWidth = width;
 }
 
 TextBox& DataSet::setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
@@ -55,17 +53,9 @@ TextBox& Layer::setAggregateLabelStyle(std::string font, FontSize fontSize, Colo
   return aggregateStyle_;
 }
 
-void DataSet::setDataSymbol2(std::string image) {
-  symbol.image = theme_->loadPicture(image);
-  symbol.shape = ShapeCode{ShapeCode::None};
-  symbol.polygon.clear();
-}
+void DataSet::setDataSymbol2(std::string image) { symbol.setImage(theme_->loadPicture(image)); }
 
-void DataSet::setDataSymbol3(const DrawArea& image) {
-  symbol.image = image.picture();
-  symbol.shape = ShapeCode{ShapeCode::None};
-  symbol.polygon.clear();
-}
+void DataSet::setDataSymbol3(const DrawArea& image) { symbol.setImage(image.picture()); }
 
 void DataSet::setDataSymbol4(Series polygon, SymbolSize size, std::optional<Color> fillColor,
                              std::optional<Color> edge) {
@@ -484,13 +474,7 @@ void Layer::setRoundedCorners(std::optional<double> r1, std::optional<double> r2
   barCorners_ = Corners::of(first, r2, r3, r4);
 }
 
-void Layer::setHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
-                            std::optional<std::string> extraAttr) {
-  isMapDisabled_ = url == "{disable}";
-  imageMap_ = ImageMapFormat{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
-}
-
-void Layer::applyOwnImageMap(HotSpot& spot) const { vizire::applyOwnImageMap(imageMap_, spot); }
+void Layer::applyOwnImageMap(HotSpot& spot) const { ownMap_.apply(spot); }
 
 std::string Layer::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                    std::optional<std::string> extraAttr, std::optional<double> offsetX,
@@ -591,15 +575,14 @@ Fields Layer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
 
 std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_) return spots;
+  if (ownMap_.isDisabled()) return spots;
   const auto points = place(x, y);
   const double subWidth = kind_ == Kind::Bar ? subBarWidth(x) : 0;
   for (std::size_t s = 0; s < points.size(); ++s) {
     for (const PlacedPoint& point : points[s]) {
       Fields fields = fieldsOf(x, point);
-      const std::string query = imageMap_ && imageMap_->query
-                                    ? *imageMap_->query
-                                    : "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}";
+      const std::string query =
+          ownMap_.query("x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}");
       if (kind_ == Kind::Bar) {
         Rect bar = barRect(point.category + sideOffset(x, s), subWidth, point.basePixel, point.valuePixel);
         // A bar too small to point at gets a hot spot of the least size about its middle.
@@ -615,7 +598,7 @@ std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
         if (set.symbol.isShown()) place = symbolPlace(set, point, x, y);
         if (!place) continue;
         spots.push_back(pointHotSpot(place->first, set.symbol.isShown() ? set.symbol.drawnSize(place->second) : Size{},
-                                     mapWidth_, std::move(fields), query));
+                                     ownMap_.width(), std::move(fields), query));
       }
     }
   }
@@ -672,11 +655,6 @@ void Layer::setGapColor(Color lineColor, OrAuto<double> lineWidth) {
 void Layer::setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor21) {
   gapInter12_ = gapColor12;
   gapInter21_ = gapColor21.value_or(gapColor12);
-}
-
-void Layer::setImageMapWidth(double width) {
-  require(width >= 0, "width is negative");
-  mapWidth_ = width;
 }
 
 void Layer::setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY) {

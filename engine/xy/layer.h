@@ -173,7 +173,9 @@ class Layer : public Object {
   void addExtraField(Texts texts) { extraFields_.add(std::move(texts)); }
   void addExtraField2(Series numbers) { extraFields_.add(std::move(numbers)); }
   // Hot spots: their default link, query and attributes; "{disable}" as the link leaves the layer out.
-  void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr);
+  void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr) {
+    ownMap_.set(std::move(url), std::move(queryFormat), std::move(extraAttr));
+  }
   // A link and attributes of its own, where it gave them, for the chart's image map.
   void applyOwnImageMap(HotSpot& spot) const;
   std::string getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
@@ -206,7 +208,7 @@ class Layer : public Object {
   // Inter-line fills: the colours across a gap of either line, which is then bridged.
   void setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor21);
   // The size of the hot spot about each point, in pixels.
-  void setImageMapWidth(double width);
+  void setImageMapWidth(double width) { ownMap_.setWidth(width); }
   // Symbol sizes from z values: in pixels, in units of the x or y axis, or as the other end point.
   void setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY);
   // Draws at most a few points per pixel column of a line, which looks the same and is far quicker.
@@ -335,14 +337,12 @@ class Layer : public Object {
   std::map<std::pair<int, int>, std::vector<Point>> itemPolygons_;
   Corners barCorners_;
   ExtraFields extraFields_;
-  std::optional<ImageMapFormat> imageMap_;
-  bool isMapDisabled_ = false;
+  OwnImageMap ownMap_;
   std::optional<std::string> labelFormat_, aggregateFormat_;
   TextBox labelStyle_, aggregateStyle_;
   std::map<std::size_t, DataLine> lines_;
   std::optional<Color> gapLine_, gapFill_, gapInter12_, gapInter21_;
   std::optional<double> gapWidth_;
-  std::optional<double> mapWidth_;  // of the hot spots of points, where the client set it
   Series zX_, zY_;
   int scaleX_ = 0, scaleY_ = 0;
   bool hasSymbolScale_ = false, isFast_ = false;

@@ -100,8 +100,8 @@ void BoxLayer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, con
 
 std::vector<HotSpot> BoxLayer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_) return spots;
-  const std::string query = imageMap_ && imageMap_->query ? *imageMap_->query : defaultQuery();
+  if (ownMap_.isDisabled()) return spots;
+  const std::string query = ownMap_.query(defaultQuery());
   for (const PlacedPoint& point : columns(x, y)) {
     const Column column = columnOf(x, point.category);
     Rect box = boxOf(column, std::round(point.valuePixel), std::round(point.basePixel));

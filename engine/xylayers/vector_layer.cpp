@@ -104,11 +104,9 @@ Fields VectorLayer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
 // About each arrow, as wide as its head or the image map width.
 std::vector<HotSpot> VectorLayer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_ || dataSets_.empty()) return spots;
-  const std::string query = imageMap_ && imageMap_->query
-                                ? *imageMap_->query
-                                : "x={x}&xLabel={xLabel}&value={value}&length={length}&direction={direction}";
-  const double half = std::max(mapWidth_.value_or(10) / 2, arrow_.headHalfWidth(lineWidth_.value_or(1)));
+  if (ownMap_.isDisabled() || dataSets_.empty()) return spots;
+  const std::string query = ownMap_.query("x={x}&xLabel={xLabel}&value={value}&length={length}&direction={direction}");
+  const double half = std::max(ownMap_.widthOr(10) / 2, arrow_.headHalfWidth(lineWidth_.value_or(1)));
   const auto points = place(x, y);
   for (const PlacedPoint& point : points.front()) {
     const std::optional<Arrow> arrow = arrowOf(x, y, point);
