@@ -60,39 +60,48 @@ Shades cylinderShades(const Lighting& lighting) {
   return shades;
 }
 
+namespace {
+
+// Fills the outline as the effect shades it, and says how strong a bevel goes round it; the bounds are where the
+// shades run across.
+double fillWithEffect(Painter painter, Path outline, const Rect& bounds, Color fill, const Effect& effect,
+                      std::optional<Alignment> growth) {
+  using enum Alignment;
+  const auto shadeFrom = [&](Alignment side, const Shades& shades) {
+    painter.fillShaded(outline, fill, bounds.point(side), bounds.point(opposite(side)), shades);
+  };
+  const bool isUpright = growth ? growth == Top || growth == Bottom : bounds.height() >= bounds.width();
+  switch (effect.kind) {
+    case Effect::Kind::Bevel: painter.fill(std::move(outline), fill); return 1;
+    case Effect::Kind::FlatBorder: painter.fill(std::move(outline), fill); return 0;
+    case Effect::Kind::Glass: shadeFrom(sideOf(effect.direction, Top), glassShades(effect.glare)); return 0.25;
+    case Effect::Kind::SoftLight:
+      shadeFrom(sideOf(effect.direction, Top), {{0, 2}, {0.45, 1.1}, {1, 0.88}});
+      return 0.25;
+    case Effect::Kind::BarLight:
+      shadeFrom(opposite(growth.value_or(Top)), {{0, effect.startBrightness}, {1, effect.endBrightness}});
+      return 0;
+    case Effect::Kind::Cylinder: {
+      const Alignment along = sideOf(effect.direction, isUpright ? Top : Left);
+      shadeFrom(along == Left || along == Right ? Top : Left, cylinderShades(effect.lighting));
+      return 0;
+    }
+    case Effect::Kind::Phong: shadeFrom(isUpright ? Left : Top, cylinderShades(effect.lighting)); return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void paintBox(Painter painter, const Rect& rect, const BoxStyle& style, std::optional<Alignment> growth) {
   if (rect.isEmpty()) return;
-  using enum Alignment;
   const Effect& effect = style.effect;
   const Color edge = orMain(style.edge, style.fill);
   const bool hasEdge = !painter.palette().isInvisible(edge);
   if (effect.isNone() && !hasEdge && painter.palette().isInvisible(style.fill)) return;
 
-  Path outline = Path::rectangle(rect, style.corners);
-  const auto shadeFrom = [&](Alignment side, const Shades& shades) {
-    painter.fillShaded(outline, style.fill, rect.point(side), rect.point(opposite(side)), shades);
-  };
-  const auto bevel = [&](double strength) {
-    paintBevel(painter, rect.grown(-hasEdge), style.corners.grown(-hasEdge), effect.thickness, strength);
-  };
-  const bool isUpright = growth ? growth == Top || growth == Bottom : rect.height() >= rect.width();
-  switch (effect.kind) {
-    case Effect::Kind::Bevel: painter.fill(std::move(outline), style.fill), bevel(1); break;
-    case Effect::Kind::FlatBorder: painter.fill(std::move(outline), style.fill); break;
-    case Effect::Kind::Glass: shadeFrom(sideOf(effect.direction, Top), glassShades(effect.glare)), bevel(0.25); break;
-    case Effect::Kind::SoftLight:
-      shadeFrom(sideOf(effect.direction, Top), {{0, 2}, {0.45, 1.1}, {1, 0.88}}), bevel(0.25);
-      break;
-    case Effect::Kind::BarLight:
-      shadeFrom(opposite(growth.value_or(Top)), {{0, effect.startBrightness}, {1, effect.endBrightness}});
-      break;
-    case Effect::Kind::Cylinder: {
-      const Alignment along = sideOf(effect.direction, isUpright ? Top : Left);
-      shadeFrom(along == Left || along == Right ? Top : Left, cylinderShades(effect.lighting));
-      break;
-    }
-    case Effect::Kind::Phong: shadeFrom(isUpright ? Left : Top, cylinderShades(effect.lighting)); break;
-  }
+  const double bevel = fillWithEffect(painter, Path::rectangle(rect, style.corners), rect, style.fill, effect, growth);
+  if (bevel > 0) paintBevel(painter, rect.grown(-hasEdge), style.corners.grown(-hasEdge), effect.thickness, bevel);
 
   const bool isFlatBorder = effect.kind == Effect::Kind::FlatBorder;
   const double width =
@@ -100,6 +109,31 @@ void paintBox(Painter painter, const Rect& rect, const BoxStyle& style, std::opt
   const Color border = hasEdge || !isFlatBorder ? edge : painter.palette().brightened(style.fill, 0.7);
   if ((hasEdge || isFlatBorder) && width > 0)
     painter.stroke(Path::rectangle(rect.grown(-width / 2), style.corners.grown(-width / 2)), border, std::abs(width));
+}
+
+void paintRaised(Painter painter, const Path& outline, Color fill, Color edge, const Effect& effect, double edgeWidth) {
+  const Rect bounds = outline.bounds();
+  if (bounds.isEmpty()) return;
+  const double bevel = fillWithEffect(painter, outline, bounds, fill, effect, {});
+  // The rim of a shape of any outline: light where the outline faces up or left, shadow where it faces down or
+  // right, each as wide as the shape reaches beyond a copy of itself moved that far the other way.
+  const double thickness = effect.kind == Effect::Kind::FlatBorder ? 0 : effect.thickness;
+  if (bevel > 0 && thickness != 0) {
+    const Path around = Path::rectangle(bounds.grown(std::abs(thickness) + 1));
+    const Point by{thickness, thickness};
+    const Paint light = opaqueWhite.withAlpha(toChannel(150 * bevel)),
+                shadow = opaqueBlack.withAlpha(toChannel(100 * bevel));
+    painter.clipped(outline, [&](Painter inside) {
+      inside.fill(Path(around).append(outline.moved(by)), light, FillRule::EvenOdd);
+      inside.fill(Path(around).append(outline.moved(by * -1)), shadow, FillRule::EvenOdd);
+    });
+  }
+  if (effect.kind == Effect::Kind::FlatBorder && effect.thickness > 0) {
+    const Color border = painter.palette().isInvisible(edge) ? painter.palette().brightened(fill, 0.7) : edge;
+    painter.clipped(outline, [&](Painter inside) { inside.stroke(outline, border, 2.0 * effect.thickness); });
+  } else if (!painter.palette().isInvisible(edge) && edgeWidth > 0) {
+    painter.stroke(outline, edge, edgeWidth);
+  }
 }
 
 }  // namespace vizire

@@ -15,6 +15,10 @@ struct BoxStyle {
 // For a bar, `growth` is the side at its end, which lighting effects follow.
 void paintBox(Painter painter, const Rect& rect, const BoxStyle& style, std::optional<Alignment> growth = {});
 
+// Any other outline, filled and lit as the effect says, with a rim that follows the outline, and its edge over it.
+void paintRaised(Painter painter, const Path& outline, Color fill, Color edge, const Effect& effect,
+                 double edgeWidth = 1);
+
 // The brightness of a surface, from the cosines of its angles to the light and to the highlight.
 double brightnessOf(const Lighting& lighting, double towardsLight, double towardsHighlight);
 

@@ -291,17 +291,20 @@ void PolarChart::paintGrid(Painter painter) const {
 }
 
 // A mark of the radial axis is a ring at its value, labelled where it crosses the radial axis.
-void PolarChart::paintMarks(Painter under, Painter over) const {
+void PolarChart::paintMarks(Painter painter) const {
   const Point way = heading(90.0 * radialQuarter_), side{-way.y, way.x};
   for (const Mark& mark : radial_.marks()) {
     const double r = radiusOf(mark.value);
     if (r <= 0 || r > radius_ + 0.5) continue;
-    const Painter& painter = mark.isOnTop ? over : under;
-    if (mark.lineWidth > 0) painter.stroke(shapeAt(r), mark.lineColor, mark.lineWidth);
+    const Painter at = painter.at(mark.z);
+    if (mark.lineWidth > 0) at.stroke(shapeAt(r), mark.lineColor, mark.lineWidth);
     if (mark.text.empty()) continue;
     const Point anchor = center_ + way * r + side * 3 + way * 2;
     const TextBox& label = mark;
-    label.paint(painter, Rect::at(anchor, label.size(), anchorFor(side + way)));
+    const Rect place = label.position ? Rect::at(*label.position, label.size())
+                                      : Rect::at(anchor, label.size(), anchorFor(side + way));
+    label.setPlace(place);
+    label.paint(at, place);
   }
 }
 
@@ -323,7 +326,7 @@ void PolarChart::paintContent(DepthStack& stack) const {
   paintGrid(Painter(stack, gridOnTop_ ? depth::gridLines + 2 * count + 1 : depth::gridLines, theme_));
   for (int i = 0; i < count; ++i) layers_[i]->paint(stack, depth::gridLines + 2 * (i + 1));
   const Painter front(stack, depth::gridLines + 0x1000, theme_);
-  paintMarks(Painter(stack, depth::gridLines, theme_), front);
+  paintMarks(front);
   if (edgeWidth_ > 0) front.stroke(shapeAt(radius_), edgeColor_, edgeWidth_);
   paintAngularAxis(front);
   radial_.paint(front, radial_.frame);
@@ -349,7 +352,10 @@ std::vector<HotSpot> PolarChart::hotSpots() const {
   layOut();
   std::vector<HotSpot> spots;
   for (const auto& layer : layers_) {
-    for (HotSpot& spot : layer->hotSpots()) spots.push_back(std::move(spot));
+    for (HotSpot& spot : layer->hotSpots()) {
+      layer->applyOwnImageMap(spot);
+      spots.push_back(std::move(spot));
+    }
   }
   for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
   return spots;

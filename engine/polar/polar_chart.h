@@ -74,7 +74,7 @@ class PolarChart : public Chart {
   void placeLabels(const std::function<double(const AngularAxis::Tick&)>& gapOf) const;
   void paintBackground(Painter painter) const;
   void paintGrid(Painter painter) const;
-  void paintMarks(Painter under, Painter over) const;
+  void paintMarks(Painter painter) const;
   void paintAngularAxis(Painter painter) const;
   std::vector<double> spokeAngles() const;
 

@@ -32,26 +32,6 @@ std::vector<Point> pixelsOf(const std::vector<const PolarPoint*>& run) {
   return pixels;
 }
 
-// A data set's symbol: its image, its polygon or its shape.
-void paintDataSymbol(Painter painter, const DataSet& set, Point at, Size size, Color fill, Color edge) {
-  if (set.symbolImage) {
-    painter.picture(set.symbolImage, Rect::at(at, set.symbolImage.size, Alignment::Center).topLeft());
-  } else {
-    set.paintShape(painter, at, size, fill, edge);
-  }
-}
-
-// The points of a series of x and y pairs.
-std::vector<Point> pairsOf(const Series& polygon) {
-  require(polygon.size() >= 6 && polygon.size() % 2 == 0, "polygon needs x and y of at least three points");
-  std::vector<Point> points;
-  for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
-    require(!isGap(polygon[i]) && !isGap(polygon[i + 1]), "polygon has a gap");
-    points.push_back({polygon[i], polygon[i + 1]});
-  }
-  return points;
-}
-
 }  // namespace
 
 PolarLayer::PolarLayer(PolarChart& chart, Kind kind, std::size_t index, Series data, Color color, std::string name)
@@ -77,11 +57,6 @@ void PolarLayer::setSymbolScale(Series zData, int scaleType) {
   zData_ = std::move(zData), scaleType_ = scaleType;
 }
 
-void PolarLayer::setImageMapWidth(double width) {
-  require(width >= 0, "width is negative");
-  mapWidth_ = width;
-}
-
 TextBox& PolarLayer::addCustomDataLabel(int i, std::string label, std::string font, FontSize fontSize, Color fontcolor,
                                         double fontAngle) {
   require(i >= 0, "i is negative");
@@ -90,12 +65,6 @@ TextBox& PolarLayer::addCustomDataLabel(int i, std::string label, std::string fo
   custom.text = std::move(label);
   custom.style.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   return custom.style;
-}
-
-void PolarLayer::setHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
-                                 std::optional<std::string> extraAttr) {
-  isMapDisabled_ = url == "{disable}";
-  imageMap_ = ImageMapFormat{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
 }
 
 Range PolarLayer::valueRange() const {
@@ -208,21 +177,21 @@ void PolarLayer::paintShape(Painter painter, const std::vector<PolarPoint>& poin
 
 void PolarLayer::paintSymbols(Painter painter, const std::vector<PolarPoint>& points) const {
   const DataSet& set = points_;
-  const bool hasSymbol =
-      set.symbolImage || !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
-  if (!hasSymbol) return;
+  if (!set.symbol.isShown()) return;
   const Color fill = set.symbolFill.value_or(set.color);
   const Color edge = set.symbolEdge.value_or(edgeColor_.value_or(painter.palette().brightened(fill, 0.7)));
   for (const PolarPoint& point : points) {
-    Size size{set.symbolSize.width, set.symbolSize.height};
-    if (!zData_.empty()) {
-      const double z = point.item < zData_.size() ? zData_[point.item] : gap;
-      if (isGap(z)) continue;
-      const double across = scaleType_ == 0 ? std::abs(z) : std::abs(z) * chart_->pixelsPerUnit();
-      size = {across, across};
-    }
-    paintDataSymbol(painter, set, point.at + set.symbolOffset, size, fill, edge);
+    if (const std::optional<Size> size = symbolSizeOf(point))
+      set.symbol.paint(painter, point.at + set.symbolOffset, *size, fill, edge);
   }
+}
+
+std::optional<Size> PolarLayer::symbolSizeOf(const PolarPoint& point) const {
+  if (zData_.empty()) return Size{points_.symbolSize.width, points_.symbolSize.height};
+  const double z = point.item < zData_.size() ? zData_[point.item] : gap;
+  if (isGap(z)) return std::nullopt;
+  const double across = scaleType_ == 0 ? std::abs(z) : std::abs(z) * chart_->pixelsPerUnit();
+  return Size{across, across};
 }
 
 // Outward from the centre, beside the point.
@@ -253,11 +222,11 @@ std::optional<LegendEntry> PolarLayer::legendEntry() const {
   LegendEntry entry{points_.name, points_.color};
   const DataSet& set = points_;
   if (kind_ == Kind::Line || kind_ == Kind::SplineLine || kind_ == Kind::Vector) entry.lineWidth = lineWidth(1);
-  if (set.symbol && set.symbol->kind != ShapeCode::None && set.symbolPolygon.empty()) {
+  if (set.symbol.isShown() && !set.symbol.image) {
     const Color fill = set.symbolFill.value_or(set.color);
     entry.symbol =
-        symbolPicture(*set.symbol, {std::min(set.symbolSize.width, 14.0), std::min(set.symbolSize.height, 14.0)}, fill,
-                      set.symbolEdge.value_or(chart_->theme().palette.brightened(fill, 0.7)), Theme());
+        set.symbol.keyPicture({set.symbolSize.width, set.symbolSize.height}, fill,
+                              set.symbolEdge.value_or(chart_->theme().palette.brightened(fill, 0.7)), Theme());
   }
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(points_.name)}, {"label", Field(points_.name)}});
   if (kind_ == Kind::Vector) entry.keySize = static_cast<const PolarVectorLayer&>(*this).iconSize();
@@ -266,12 +235,17 @@ std::optional<LegendEntry> PolarLayer::legendEntry() const {
 
 std::vector<HotSpot> PolarLayer::hotSpots() const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_) return spots;
-  const std::string query = imageMap_ && imageMap_->query
-                                ? *imageMap_->query
-                                : "dataSet={dataSet}&dataSetName={dataSetName}&angle={angle}&value={value}";
+  if (ownMap_.isDisabled()) return spots;
+  const std::string query = ownMap_.query("dataSet={dataSet}&dataSetName={dataSetName}&angle={angle}&value={value}");
+  // Over the symbol as it is drawn; about the point itself where there is none.
+  const PointSymbol& symbol = points_.symbol;
   for (const PolarPoint& point : place()) {
-    spots.push_back({HotSpot::Shape::Circle, {point.at, point.at + Point{mapWidth_ / 2, 0}}, fieldsOf(point), query});
+    if (!symbol.isShown()) {
+      spots.push_back(pointHotSpot(point.at, {}, ownMap_.width(), fieldsOf(point), query));
+    } else if (const std::optional<Size> size = symbolSizeOf(point)) {
+      spots.push_back(pointHotSpot(point.at + points_.symbolOffset, symbol.drawnSize(*size), ownMap_.width(),
+                                   fieldsOf(point), query));
+    }
   }
   return spots;
 }
@@ -311,58 +285,18 @@ void PolarVectorLayer::setVector(Series lengths, Series directions, double lengt
   lengths_ = std::move(lengths), directions_ = std::move(directions), lengthScale_ = lengthScale;
 }
 
-void PolarVectorLayer::setArrowHead(Length width, Length height) {
-  headWidth_ = width, headHeight_ = height;
-  headPolygon_.clear();
-}
-
-void PolarVectorLayer::setArrowHead2(Series polygon) { headPolygon_ = pairsOf(polygon); }
-
-void PolarVectorLayer::setArrowStem(Series polygon) { stemPolygon_ = pairsOf(polygon); }
-
 void PolarVectorLayer::setIconSize(Length height, Length width) {
   iconSize_ = Size{width > 0 ? double(width) : double(height), height};
 }
 
-void PolarVectorLayer::setVectorMargin(double startMargin, std::optional<double> endMargin) {
-  startMargin_ = startMargin, endMargin_ = endMargin.value_or(startMargin);
-}
-
 void PolarVectorLayer::paintShape(Painter painter, const std::vector<PolarPoint>& points) const {
-  const double stemWidth = lineWidth(1);
-  const double headWidth = headWidth_ > 0 ? headWidth_ : std::max(7.0, stemWidth * 3);
-  const double headHeight = headHeight_ > 0 ? headHeight_ : headWidth;
-  const Color color = points_.color;
-  const std::optional<Color> edge = edgeColor_;
+  const Color edge = edgeColor_.value_or(colors::transparent);
   for (const PolarPoint& point : points) {
     const double length = std::abs(point.length);
     if (!(length > 0)) continue;
-    // Along the arrow from its start to its tip, and across it to the right.
     const Point along = heading(point.direction) * (point.length < 0 ? -1.0 : 1.0);
-    const Point across{-along.y, along.x};
-    const Point start = point.at - along * (length * (1 - vizire::shareOf(alignment_).y));
-    const double from = startMargin_, to = length - endMargin_;
-    if (!(to > from)) continue;
-    const Point tail = start + along * from, tip = start + along * to;
-    const auto place = [&](Point origin, double x, double y) { return origin + across * x - along * y; };
-    std::vector<Point> head;
-    if (!headPolygon_.empty()) {
-      for (const Point& corner : headPolygon_) head.push_back(place(tip, corner.x, corner.y));
-    } else {
-      head = {tip, place(tip, headWidth / 2, headHeight), place(tip, -headWidth / 2, headHeight)};
-    }
-    double headLength = 0;
-    for (const Point& corner : head) headLength = std::max(headLength, dot(tip - corner, along));
-    const double stemLength = std::max(to - from - headLength, 0.0);
-    if (!stemPolygon_.empty()) {
-      std::vector<Point> stem;
-      for (const Point& corner : stemPolygon_)
-        stem.push_back(tail + across * corner.x + along * (corner.y * stemLength));
-      painter.shape(Path::polygon(stem), color, edge.value_or(color), edge ? 1 : 0);
-    } else if (stemWidth > 0 && stemLength > 0) {
-      painter.line(tail, tail + along * stemLength, color, stemWidth);
-    }
-    painter.shape(Path::polygon(head), color, edge.value_or(color), edge ? 1 : 0);
+    if (const auto ends = arrow_.span(point.at, along, length))
+      arrow_.paint(painter, ends->first, ends->second, points_.color, edge, lineWidth(1));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "paint/arrow.h"
 #include "xy/layer.h"
 
 namespace vizire {
@@ -44,7 +45,7 @@ class PolarLayer : public Object {
   // Symbol sizes from z values: in pixels (0), or in units of the radial axis (any other type).
   void setSymbolScale(Series zData, int scaleType);
   // The size of the hot spot about each point, in pixels.
-  void setImageMapWidth(double width);
+  void setImageMapWidth(double width) { ownMap_.setWidth(width); }
   std::string getImageCoor(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const;
   std::string getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                               std::optional<std::string> extraAttr, std::optional<double> offsetX,
@@ -57,7 +58,9 @@ class PolarLayer : public Object {
   TextBox& addCustomDataLabel(int i, std::string label, std::string font, FontSize fontSize, Color fontcolor,
                               double fontAngle);
   // Hot spots: their default link, query and attributes; "{disable}" as the link leaves the layer out.
-  void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr);
+  void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr) {
+    ownMap_.set(std::move(url), std::move(queryFormat), std::move(extraAttr));
+  }
   void setSymbolOffset(double offsetX, double offsetY) { points_.setSymbolOffset(offsetX, offsetY); }
 
   // For the chart.
@@ -73,6 +76,8 @@ class PolarLayer : public Object {
   void paint(DepthStack& stack, int z) const;
   std::optional<LegendEntry> legendEntry() const;
   std::vector<HotSpot> hotSpots() const;
+  // The link and attributes that the layer set for its own hot spots, in the chart's map.
+  void applyOwnImageMap(HotSpot& spot) const { ownMap_.apply(spot); }
 
  protected:
   virtual void paintShape(Painter painter, const std::vector<PolarPoint>& points) const;
@@ -95,13 +100,13 @@ class PolarLayer : public Object {
 
  private:
   void paintSymbols(Painter painter, const std::vector<PolarPoint>& points) const;
+  // How large a point's symbol is drawn; nothing where its z value is a gap.
+  std::optional<Size> symbolSizeOf(const PolarPoint& point) const;
   void paintLabels(Painter painter, const std::vector<PolarPoint>& points) const;
 
   Series zData_;
   int scaleType_ = 0;
-  double mapWidth_ = 10;
-  std::optional<ImageMapFormat> imageMap_;
-  bool isMapDisabled_ = false;
+  OwnImageMap ownMap_;
   struct CustomLabel {
     std::string text;
     TextBox style;
@@ -140,18 +145,16 @@ class PolarVectorLayer : public PolarLayer {
 
   // A length scale of 0 measures the lengths on the radial axis.
   void setVector(Series lengths, Series directions, double lengthScale);
-  // The head's width and height in pixels; a height of 0 is as long as the head is wide.
-  void setArrowHead(Length width, Length height);
-  // A head of x and y pairs in pixels, for an arrow that points up with its tip at (0, 0).
-  void setArrowHead2(Series polygon);
-  // A stem of x and y pairs: x in pixels across it, y from 0 at its start to 1 where the head begins.
-  void setArrowStem(Series polygon);
-  // Which part of the arrow stands at its point: Bottom its start, Center its middle, Top its tip.
-  void setArrowAlignment(Alignment alignment) { alignment_ = alignment; }
+  // The arrows' heads, stems, alignment and margins, as `ArrowStyle` says, the same as on an XY chart.
+  void setArrowHead(double width, double height) { arrow_.setHead(width, height); }
+  void setArrowHead2(Series polygon) { arrow_.setHead2(polygon); }
+  void setArrowStem(Series polygon) { arrow_.setStem(polygon); }
+  void setArrowAlignment(Alignment alignment) { arrow_.setAlignment(alignment); }
   // The legend key's size; a width of 0 is the height.
   void setIconSize(Length height, Length width);
-  // Pixels left free at the start and at the end of each arrow; NoValue at the end is the same as at the start.
-  void setVectorMargin(double startMargin, std::optional<double> endMargin);
+  void setVectorMargin(double startMargin, std::optional<double> endMargin) {
+    arrow_.setMargin(startMargin, endMargin);
+  }
 
   std::optional<Size> iconSize() const { return iconSize_; }
 
@@ -161,11 +164,8 @@ class PolarVectorLayer : public PolarLayer {
  private:
   Series lengths_, directions_;
   double lengthScale_ = 0;
-  double headWidth_ = 0, headHeight_ = 0;  // 0: by the stem's width
-  std::vector<Point> headPolygon_, stemPolygon_;
-  Alignment alignment_ = Alignment::Bottom;
+  ArrowStyle arrow_;
   std::optional<Size> iconSize_;
-  double startMargin_ = 0, endMargin_ = 0;
   friend class PolarLayer;
 };
 

@@ -11,17 +11,10 @@
 
 namespace vizire {
 
-class DepthCanvas {
+// What a surface is drawn into: triangles that a shader colours once what hides what is known, and lines on them.
+class SurfaceCanvas {
  public:
-  // Over the whole pixels of `bounds`, in the chart's coordinates, with three samples along each side of a pixel, or
-  // fewer where that would take too much memory. Without `withLines`, the canvas keeps no samples once it is shaded,
-  // and takes no lines.
-  DepthCanvas(const Rect& bounds, bool withLines);
-  DepthCanvas(const DepthCanvas&) = delete;
-  DepthCanvas& operator=(const DepthCanvas&) = delete;
-  ~DepthCanvas();
-  // Room for this many triangles, so that drawing them need not move those drawn.
-  void reserve(std::size_t triangles);
+  virtual ~SurfaceCanvas() = default;
 
   struct Vertex {
     Point at;      // in the chart's pixels
@@ -35,18 +28,39 @@ class DepthCanvas {
   };
   // Gives colors[k] the colour of hits[k], for each of the hits.
   using Shader = std::function<void(std::span<const Hit> hits, Rgba* colors)>;
+
+  // Room for this many triangles, so that drawing them need not move those drawn.
+  virtual void reserve(std::size_t triangles) = 0;
   // Where the triangle is seen, the shader given to shade() colours it, told its `look`; with a look of 0, the
   // triangle hides what lies behind it and shows nothing. Triangles come before shade() and the lines.
-  void triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, std::uint32_t look);
-  // Colours the samples of the triangles by `shader`, once for a pixel that one triangle fills, and a row of pixels
-  // at a time. The shader is called now only.
-  void shade(const Shader& shader);
+  virtual void triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, std::uint32_t look) = 0;
+  virtual void shade(const Shader& shader) = 0;
   // A line that lies on what is drawn: it shows where it is no farther than `slack` behind it, on the side asked for
   // (1 the front, -1 the back, 0 both). A line where nothing is drawn shows only if `alone`.
+  virtual void line(Point a, double depthA, Point b, double depthB, double width, Rgba color, double slack, int side,
+                    bool alone = false) = 0;
+  // Ends the drawing.
+  virtual void finish() = 0;
+};
+
+class DepthCanvas : public SurfaceCanvas {
+ public:
+  // Over the whole pixels of `bounds`, in the chart's coordinates, with three samples along each side of a pixel, or
+  // fewer where that would take too much memory. Without `withLines`, the canvas keeps no samples once it is shaded,
+  // and takes no lines.
+  DepthCanvas(const Rect& bounds, bool withLines);
+  DepthCanvas(const DepthCanvas&) = delete;
+  DepthCanvas& operator=(const DepthCanvas&) = delete;
+  ~DepthCanvas() override;
+  void reserve(std::size_t triangles) override;
+  void triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool front, std::uint32_t look) override;
+  // Colours the samples of the triangles by `shader`, once for a pixel that one triangle fills, and a row of pixels
+  // at a time. The shader is called now only.
+  void shade(const Shader& shader) override;
   void line(Point a, double depthA, Point b, double depthB, double width, Rgba color, double slack, int side,
-            bool alone = false);
+            bool alone = false) override;
   // Ends the drawing: picture() and hitAt() show what was drawn until now.
-  void finish();
+  void finish() override;
 
   // What is drawn at the centre of a chart pixel, front most.
   std::optional<Hit> hitAt(Point pixel) const;

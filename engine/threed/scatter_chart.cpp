@@ -1,7 +1,6 @@
 #include "threed/scatter_chart.h"
 
 #include "core/limits.h"
-#include "paint/symbol.h"
 
 namespace vizire {
 
@@ -11,38 +10,22 @@ void ThreeDScatterGroup::setDataSymbol(Argument shape, SymbolSize symbolSize, st
     const Picture picture = theme->loadPicture(shape.text());
     const double scale = std::min(symbolSize.width / std::max(picture.size.width, 1.0),
                                   symbolSize.height / std::max(picture.size.height, 1.0));
-    image = scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
-                             std::max(1.0, std::round(picture.size.height * scale))});
-    polygon.clear();
+    symbol.setImage(scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
+                                     std::max(1.0, std::round(picture.size.height * scale))}));
     return;
   }
-  symbol = FromArgument<ShapeCode>::from(shape);
-  size = symbolSize, fill = fillColor, edge = edgeColor, edgeWidth = lineWidth;
-  image = {}, polygon.clear();
+  symbol.setShape(FromArgument<ShapeCode>::from(shape), lineWidth);
+  size = symbolSize, fill = fillColor, edge = edgeColor;
 }
 
-void ThreeDScatterGroup::setDataSymbol2(std::string file) {
-  image = theme->loadPicture(file);
-  polygon.clear();
-}
+void ThreeDScatterGroup::setDataSymbol2(std::string file) { symbol.setImage(theme->loadPicture(file)); }
 
-void ThreeDScatterGroup::setDataSymbol3(const DrawArea& surface) {
-  image = surface.picture();
-  polygon.clear();
-}
+void ThreeDScatterGroup::setDataSymbol3(const DrawArea& surface) { symbol.setImage(surface.picture()); }
 
 void ThreeDScatterGroup::setDataSymbol4(Series corners, SymbolSize symbolSize, std::optional<Color> fillColor,
                                         std::optional<Color> edgeColor) {
-  require(corners.size() >= 6 && corners.size() % 2 == 0, "polygon needs x and y of at least three points");
-  Rect bounds = Rect::none();
-  for (std::size_t i = 0; i + 1 < corners.size(); i += 2) bounds.include(Point{corners[i], corners[i + 1]});
-  const double scale = std::max(bounds.width(), bounds.height());
-  require(scale > 0 && std::isfinite(scale), "polygon has no extent");
-  polygon.clear();
-  // Drawn with y up, as the corners are given.
-  for (std::size_t i = 0; i + 1 < corners.size(); i += 2)
-    polygon.push_back(Point{corners[i] - bounds.center().x, bounds.center().y - corners[i + 1]} * (1 / scale));
-  size = symbolSize, fill = fillColor, edge = edgeColor, image = {};
+  symbol.setPolygon(corners);
+  size = symbolSize, fill = fillColor, edge = edgeColor;
 }
 
 void ThreeDScatterGroup::setLegendIcon(Length width, OrAuto<Length> height, std::optional<Color> color) {
@@ -62,7 +45,7 @@ ThreeDScatterGroup& ThreeDScatterChart::addScatterGroup(Argument xData, Argument
   ThreeDScatterGroup& group = groups_.emplace_back(valuesOf(0, xData, false), valuesOf(1, yData, false),
                                                    valuesOf(2, zData, false), std::move(name));
   group.theme = &theme_;
-  group.symbol = symbol, group.size = symbolSize, group.fill = fillColor, group.edge = edgeColor;
+  group.symbol.shape = symbol, group.size = symbolSize, group.fill = fillColor, group.edge = edgeColor;
   return group;
 }
 
@@ -120,16 +103,7 @@ void ThreeDScatterChart::paintData(DepthStack& stack) const {
     const Color fill = fillOf(group, point.set, point.item);
     const Color edge = group.edge.value_or(painter.palette().brightened(fill, 0.7));
     const Size size{group.size.width, group.size.height};
-    if (group.image) {
-      painter.picture(group.image, Rect::at(point.at, group.image.size, Alignment::Center).topLeft());
-    } else if (!group.polygon.empty()) {
-      std::vector<Point> corners;
-      for (const Point& corner : group.polygon)
-        corners.push_back(point.at + Point{corner.x * size.width, corner.y * size.height});
-      painter.shape(Path::polygon(corners), fill, edge, group.edgeWidth);
-    } else if (group.symbol.kind != ShapeCode::None) {
-      paintSymbol(painter, group.symbol, point.at, size, fill, edge, group.edgeWidth);
-    }
+    group.symbol.paint(painter, point.at, size, fill, edge);
   }
 }
 
@@ -143,21 +117,9 @@ std::vector<LegendEntry> ThreeDScatterChart::legendEntries() const {
     if (group.legendIcon) {
       entry.color = group.legendIcon->second.value_or(fill);
       entry.keySize = group.legendIcon->first;
-    } else if (group.image) {
-      entry.symbol =
-          scaled(group.image, {std::min(group.image.size.width, 14.0), std::min(group.image.size.height, 14.0)});
-      entry.color = colors::transparent;
-    } else if (group.symbol.kind != ShapeCode::None || !group.polygon.empty()) {
-      const Size size{std::min(group.size.width, 14.0), std::min(group.size.height, 14.0)};
-      const Color edge = group.edge.value_or(theme_.palette.brightened(fill, 0.7));
-      entry.symbol = group.polygon.empty() ? symbolPicture(group.symbol, size, fill, edge, theme_)
-                                           : makePicture(size, theme_, [&](Painter painter) {
-                                               std::vector<Point> corners;
-                                               for (const Point& c : group.polygon)
-                                                 corners.push_back(Point{size.width / 2, size.height / 2} +
-                                                                   Point{c.x * size.width, c.y * size.height});
-                                               painter.shape(Path::polygon(corners), fill, edge);
-                                             });
+    } else if (group.symbol.isShown()) {
+      entry.symbol = group.symbol.keyPicture({group.size.width, group.size.height}, fill,
+                                             group.edge.value_or(theme_.palette.brightened(fill, 0.7)), theme_);
       entry.color = colors::transparent;
     }
     entry.fields = fieldsOf({{"dataSetName", Field(group.name)}, {"label", Field(group.name)}});
@@ -174,7 +136,6 @@ std::vector<HotSpot> ThreeDScatterChart::hotSpots() const {
   std::reverse(points.begin(), points.end());
   for (const Placed& point : points) {
     const ThreeDScatterGroup& group = *point.group;
-    const double radius = std::max({group.size.width, group.size.height, 6.0}) / 2;
     Fields fields =
         fieldsOf({{"x", Field(group.x[point.item])},
                   {"y", Field(group.y[point.item])},
@@ -183,10 +144,9 @@ std::vector<HotSpot> ThreeDScatterChart::hotSpots() const {
                   {"dataSetName", Field(group.name)},
                   {"dataItem", Field(point.item)}},
                  [this, item = point.item](std::string_view name) { return extraFields().find(name, item); });
-    spots.push_back({HotSpot::Shape::Circle,
-                     {rounded(point.at), rounded(point.at) + Point{std::round(radius), 0}},
-                     std::move(fields),
-                     "x={x}&y={y}&z={z}&dataSet={dataSet}&dataItem={dataItem}"});
+    spots.push_back(pointHotSpot(rounded(point.at), group.symbol.drawnSize({group.size.width, group.size.height}),
+                                 std::nullopt, std::move(fields),
+                                 "x={x}&y={y}&z={z}&dataSet={dataSet}&dataItem={dataItem}"));
   }
   for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
   return spots;

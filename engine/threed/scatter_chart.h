@@ -1,6 +1,7 @@
 // Symbols at points of the plot box, in groups, drawn from the back to the front, with drop lines to the floor.
 #pragma once
 
+#include "chart/point_marks.h"
 #include "paint/codes.h"
 #include "threed/three_d_chart.h"
 
@@ -29,12 +30,9 @@ class ThreeDScatterGroup : public Object {
 
   Series x, y, z;
   std::string name;
-  ShapeCode symbol{ShapeCode::Circle};
-  Picture image;
-  std::vector<Point> polygon;  // within a unit square, centred on the point
+  PointSymbol symbol{.shape = ShapeCode{ShapeCode::Circle}};
   SymbolSize size{5, 5};
   std::optional<Color> fill, edge;
-  double edgeWidth = 1;
   std::optional<std::pair<Color, double>> dropLine;
   std::optional<std::pair<Size, std::optional<Color>>> legendIcon;
   Point offset;

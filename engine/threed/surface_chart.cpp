@@ -3,6 +3,7 @@
 #include "contour/isolines.h"
 #include "core/limits.h"
 #include "paint/palette.h"
+#include "threed/shape_canvas.h"
 
 namespace vizire {
 namespace {
@@ -169,53 +170,59 @@ Rgba SurfaceChart::lit(Rgba base, Vec3 n, const Lighting& lighting) const {
   return {channel(base.blue), channel(base.green), channel(base.red), base.alpha};
 }
 
+std::vector<SurfaceChart::Vertex> SurfaceChart::projected(Rect& bounds) const {
+  const Mesh& m = mesh();
+  std::vector<Vertex> vertices(m.z.size());
+  bounds = Rect::none();
+  for (std::size_t j = 0; j < m.ys.size(); ++j) {
+    for (std::size_t i = 0; i < m.xs.size(); ++i) {
+      Vertex& v = vertices[m.at(i, j)];
+      const double z = m.z[m.at(i, j)];
+      v.isGap = isGap(z) || isGap(m.colorValue(i, j));
+      if (v.isGap) continue;
+      v.world = worldOf(m.xs[i], m.ys[j], z);
+      // Beyond the scales that the client set, the surface is cut off at the sides and flattened at the top and
+      // the bottom.
+      const Vec3 half = box() * 0.5;
+      if (std::abs(v.world.x) > half.x + 1e-6 || std::abs(v.world.y) > half.y + 1e-6) {
+        v.isGap = true;
+        continue;
+      }
+      v.world.z = std::clamp(v.world.z, -half.z, half.z);
+      v.at = view().project(v.world);
+      v.depth = view().depthOf(v.world);
+      bounds.include(v.at);
+      if (projection_) bounds.include(view().project({v.world.x, v.world.y, floorZ()}));
+    }
+  }
+  // Normals from the neighbours on both sides where they are there.
+  for (std::size_t j = 0; j < m.ys.size(); ++j) {
+    for (std::size_t i = 0; i < m.xs.size(); ++i) {
+      Vertex& v = vertices[m.at(i, j)];
+      if (v.isGap) continue;
+      const auto world = [&](std::size_t a, std::size_t b) -> const Vertex* {
+        const Vertex& other = vertices[m.at(a, b)];
+        return other.isGap ? nullptr : &other;
+      };
+      const Vertex* left = i > 0 ? world(i - 1, j) : nullptr;
+      const Vertex* right = i + 1 < m.xs.size() ? world(i + 1, j) : nullptr;
+      const Vertex* near = j > 0 ? world(i, j - 1) : nullptr;
+      const Vertex* far = j + 1 < m.ys.size() ? world(i, j + 1) : nullptr;
+      const Vec3 dx = (right ? right->world : v.world) - (left ? left->world : v.world);
+      const Vec3 dy = (far ? far->world : v.world) - (near ? near->world : v.world);
+      const Vec3 n = cross(dot(dx, dx) > 0 ? dx : Vec3{1, 0, 0}, dot(dy, dy) > 0 ? dy : Vec3{0, 1, 0});
+      v.normal = view().normalToEye(n);
+    }
+  }
+  if (bounds.isEmpty() && !(bounds.left <= bounds.right)) bounds = Rect{0, 0, 1, 1};
+  return vertices;
+}
+
 const DepthCanvas& SurfaceChart::canvas() const {
   layOut();
   return *canvas_.get([&] {
-    const Mesh& m = mesh();
-    std::vector<Vertex> vertices(m.z.size());
-    Rect bounds = Rect::none();
-    for (std::size_t j = 0; j < m.ys.size(); ++j) {
-      for (std::size_t i = 0; i < m.xs.size(); ++i) {
-        Vertex& v = vertices[m.at(i, j)];
-        const double z = m.z[m.at(i, j)];
-        v.isGap = isGap(z) || isGap(m.colorValue(i, j));
-        if (v.isGap) continue;
-        v.world = worldOf(m.xs[i], m.ys[j], z);
-        // Beyond the scales that the client set, the surface is cut off at the sides and flattened at the top and
-        // the bottom.
-        const Vec3 half = box() * 0.5;
-        if (std::abs(v.world.x) > half.x + 1e-6 || std::abs(v.world.y) > half.y + 1e-6) {
-          v.isGap = true;
-          continue;
-        }
-        v.world.z = std::clamp(v.world.z, -half.z, half.z);
-        v.at = view().project(v.world);
-        v.depth = view().depthOf(v.world);
-        bounds.include(v.at);
-        if (projection_) bounds.include(view().project({v.world.x, v.world.y, floorZ()}));
-      }
-    }
-    // Normals from the neighbours on both sides where they are there.
-    for (std::size_t j = 0; j < m.ys.size(); ++j) {
-      for (std::size_t i = 0; i < m.xs.size(); ++i) {
-        Vertex& v = vertices[m.at(i, j)];
-        if (v.isGap) continue;
-        const auto world = [&](std::size_t a, std::size_t b) -> const Vertex* {
-          const Vertex& other = vertices[m.at(a, b)];
-          return other.isGap ? nullptr : &other;
-        };
-        const Vertex* left = i > 0 ? world(i - 1, j) : nullptr;
-        const Vertex* right = i + 1 < m.xs.size() ? world(i + 1, j) : nullptr;
-        const Vertex* near = j > 0 ? world(i, j - 1) : nullptr;
-        const Vertex* far = j + 1 < m.ys.size() ? world(i, j + 1) : nullptr;
-        const Vec3 dx = (right ? right->world : v.world) - (left ? left->world : v.world);
-        const Vec3 dy = (far ? far->world : v.world) - (near ? near->world : v.world);
-        const Vec3 n = cross(dot(dx, dx) > 0 ? dx : Vec3{1, 0, 0}, dot(dy, dy) > 0 ? dy : Vec3{0, 1, 0});
-        v.normal = view().normalToEye(n);
-      }
-    }
-    if (bounds.isEmpty() && !(bounds.left <= bounds.right)) bounds = Rect{0, 0, 1, 1};
+    Rect bounds;
+    const std::vector<Vertex> vertices = projected(bounds);
     // Only what the picture shows of it.
     const Rect shown = bounds.grown(std::max(wireWidth_, 4.0) + 2).intersection(Rect::at({}, size()));
     auto drawn = std::make_shared<DepthCanvas>(shown.isEmpty() ? Rect{0, 0, 1, 1} : shown, drawsLines());
@@ -238,7 +245,7 @@ bool SurfaceChart::drawsLines() const {
          std::any_of(zones_.begin(), zones_.end(), [&](const Zone& zone) { return shows(zone.edge); });
 }
 
-void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const {
+void SurfaceChart::drawSurface(SurfaceCanvas& canvas, const std::vector<Vertex>& vertices) const {
   const Mesh& m = mesh();
   const std::size_t nx = m.xs.size(), ny = m.ys.size();
   const Palette& palette = theme_.palette;
@@ -304,7 +311,7 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
         if (vertices[corners[0]].isGap || vertices[corners[1]].isGap || vertices[corners[2]].isGap ||
             vertices[corners[3]].isGap)
           continue;
-        DepthCanvas::Vertex flat[4];
+        SurfaceCanvas::Vertex flat[4];
         const double uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (int k = 0; k < 4; ++k) {
           const Vec3& w = vertices[corners[k]].world;
@@ -339,7 +346,7 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
         const Vec3 face = view().normalToEye(cross(b.world - a.world, d.world - a.world));
         const bool front = face.z > 0;
         const auto corner = [&](const Vertex& v, int k) {
-          return DepthCanvas::Vertex{v.at, v.depth, i + uv[t[k]][0], j + uv[t[k]][1]};
+          return SurfaceCanvas::Vertex{v.at, v.depth, i + uv[t[k]][0], j + uv[t[k]][1]};
         };
         const auto value = [&](int k) {
           const std::size_t at = c[t[k]];
@@ -362,7 +369,7 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
     }
   }
   // The colours of what was drawn, now that what hides what is known.
-  const auto shaded = [&](const DepthCanvas::Hit& hit) {
+  const auto shaded = [&](const SurfaceCanvas::Hit& hit) {
     const Look& look = looks[hit.look - 1];
     switch (look.kind) {
       case Look::Kind::Floor: return baseAt(hit.u, hit.v, m.colorAt(hit.u, hit.v));
@@ -383,7 +390,7 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
     if (isGap(colorValue)) colorValue = look.mean;
     return sideColor(baseAt(hit.u, hit.v, colorValue), normalized(normal), hit.front);
   };
-  canvas.shade([&](std::span<const DepthCanvas::Hit> hits, Rgba* colors) {
+  canvas.shade([&](std::span<const SurfaceCanvas::Hit> hits, Rgba* colors) {
     for (std::size_t k = 0; k < hits.size(); ++k) colors[k] = shaded(hits[k]);
   });
   if (!isFrame) return;
@@ -404,7 +411,7 @@ void SurfaceChart::drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& v
   }
 }
 
-void SurfaceChart::drawOnSurface(DepthCanvas& canvas, const std::vector<Point>& points, Rgba color, double width,
+void SurfaceChart::drawOnSurface(SurfaceCanvas& canvas, const std::vector<Point>& points, Rgba color, double width,
                                  int side) const {
   const Mesh& m = mesh();
   if (color.alpha == 0 || m.xs.size() < 2 || m.ys.size() < 2) return;
@@ -437,7 +444,7 @@ void SurfaceChart::drawOnSurface(DepthCanvas& canvas, const std::vector<Point>& 
   }
 }
 
-void SurfaceChart::drawContours(DepthCanvas& canvas, const std::vector<Vertex>& vertices, bool byW, Color major,
+void SurfaceChart::drawContours(SurfaceCanvas& canvas, const std::vector<Vertex>& vertices, bool byW, Color major,
                                 Color minor) const {
   const Mesh& m = mesh();
   const Series& values = byW ? m.w : m.z;
@@ -475,7 +482,7 @@ void SurfaceChart::drawContours(DepthCanvas& canvas, const std::vector<Vertex>& 
   }
 }
 
-void SurfaceChart::drawLines(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const {
+void SurfaceChart::drawLines(SurfaceCanvas& canvas, const std::vector<Vertex>& vertices) const {
   const Mesh& m = mesh();
   const Palette& palette = theme_.palette;
   if (m.xs.empty() || m.ys.empty()) return;
@@ -530,6 +537,18 @@ void SurfaceChart::drawLines(DepthCanvas& canvas, const std::vector<Vertex>& ver
 }
 
 void SurfaceChart::paintData(DepthStack& stack) const {
+  // A chart that keeps what it draws as shapes has its surface as triangles and lines, not as one picture.
+  if (theme_.keepsAllShapes) {
+    layOut();
+    Rect bounds;
+    const std::vector<Vertex> vertices = projected(bounds);
+    ShapeCanvas shapes;
+    drawSurface(shapes, vertices);
+    drawLines(shapes, vertices);
+    shapes.finish();
+    shapes.paint(Painter(stack, dataDepth, theme_));
+    return;
+  }
   const DepthCanvas& drawn = canvas();
   const Picture picture = drawn.picture();
   Painter(stack, dataDepth, theme_).picture(picture, drawn.corner());

@@ -74,13 +74,16 @@ class SurfaceChart : public ThreeDChart {
   // The colour of a value by the colour axis's lookup, in steps of its levels unless the colours are smooth.
   Rgba colorOf(const ColorAxis::Lookup& colorAt, double value) const;
   const DepthCanvas& canvas() const;
-  void drawSurface(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const;
-  void drawLines(DepthCanvas& canvas, const std::vector<Vertex>& vertices) const;
+  // The corners of the cells where they are drawn, with their normals; and the bounds of what they cover.
+  std::vector<Vertex> projected(Rect& bounds) const;
+  void drawSurface(SurfaceCanvas& canvas, const std::vector<Vertex>& vertices) const;
+  void drawLines(SurfaceCanvas& canvas, const std::vector<Vertex>& vertices) const;
   // Whether anything is drawn over the surface: a frame, grids, contours, zones' edges or lines.
   bool drawsLines() const;
   // A line over the surface through points given by x and y, following it.
-  void drawOnSurface(DepthCanvas& canvas, const std::vector<Point>& points, Rgba color, double width, int side) const;
-  void drawContours(DepthCanvas& canvas, const std::vector<Vertex>& vertices, bool byW, Color major, Color minor) const;
+  void drawOnSurface(SurfaceCanvas& canvas, const std::vector<Point>& points, Rgba color, double width, int side) const;
+  void drawContours(SurfaceCanvas& canvas, const std::vector<Vertex>& vertices, bool byW, Color major,
+                    Color minor) const;
   Rgba lit(Rgba base, Vec3 normal, const Lighting& lighting) const;
 
   Series xData_, yData_, zData_, wData_;

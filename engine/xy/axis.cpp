@@ -255,8 +255,8 @@ Mark& Axis::addMark(double value, Color lineColor, std::string text, std::string
   return mark;
 }
 
-void Axis::paintMarks(Painter under, Painter over, const Rect& plotArea) const {
-  for (const Mark& mark : marks_) mark.paint(mark.isOnTop ? over : under, *this, plotArea);
+void Axis::paintMarks(Painter painter, const Rect& plotArea) const {
+  for (const Mark& mark : marks_) mark.paint(painter, *this, plotArea);
 }
 
 void Axis::setLabelStep(int majorTickStep, int minorTickStep, int majorTickOffset, OrAuto<int> minorTickOffset) {

@@ -27,10 +27,9 @@ std::string DataSet::getLegendIcon() const { return layer->legendIconOf(*this); 
 
 void DataSet::setDataSymbol(ShapeCode shape, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
                             Length width) {
-  symbol = shape;
+  symbol.setShape(shape, width);
   symbolSize = size;
   symbolFill = fillColor, symbolEdge = edge;
-  symbolEdgeWidth = width;
 }
 
 TextBox& DataSet::setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
@@ -54,31 +53,15 @@ TextBox& Layer::setAggregateLabelStyle(std::string font, FontSize fontSize, Colo
   return aggregateStyle_;
 }
 
-void DataSet::setDataSymbol2(std::string image) {
-  symbolImage = theme_->loadPicture(image);
-  symbol = ShapeCode{ShapeCode::None};
-  symbolPolygon.clear();
-}
+void DataSet::setDataSymbol2(std::string image) { symbol.setImage(theme_->loadPicture(image)); }
 
-void DataSet::setDataSymbol3(const DrawArea& image) {
-  symbolImage = image.picture();
-  symbol = ShapeCode{ShapeCode::None};
-  symbolPolygon.clear();
-}
+void DataSet::setDataSymbol3(const DrawArea& image) { symbol.setImage(image.picture()); }
 
 void DataSet::setDataSymbol4(Series polygon, SymbolSize size, std::optional<Color> fillColor,
                              std::optional<Color> edge) {
-  require(polygon.size() >= 6 && polygon.size() % 2 == 0, "polygon needs x and y of at least three points");
-  Rect bounds = Rect::none();
-  for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) bounds.include(Point{polygon[i], polygon[i + 1]});
-  const double scale = std::max(bounds.width(), bounds.height());
-  require(scale > 0 && std::isfinite(scale), "polygon has no extent");
-  symbolPolygon.clear();
-  for (std::size_t i = 0; i + 1 < polygon.size(); i += 2)
-    symbolPolygon.push_back((Point{polygon[i], polygon[i + 1]} - bounds.center()) * (1 / scale));
-  symbol = ShapeCode{ShapeCode::Square};
+  symbol.setPolygon(polygon);
+  symbol.shape = ShapeCode{ShapeCode::Square};
   symbolSize = size, symbolFill = fillColor, symbolEdge = edge;
-  symbolImage = {};
 }
 
 DataSet& Layer::addDataSet(Series data, OrAuto<Color> color, std::string name) {
@@ -359,10 +342,7 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
   const std::size_t groups = groupNames_.size();
   std::vector<double> above(groups), below(groups), total(groups);
-  // A layer aligned with another stands its points where that layer's bar of the data set stands.
-  const double aligned = alignTo_ && alignTo_->second < alignTo_->first->dataSets_.size()
-                             ? alignTo_->first->sideOffset(x, alignTo_->second)
-                             : 0;
+  const double aligned = alignedOffset(x);
   for (std::size_t i = 0; i < count; ++i) {
     std::fill(above.begin(), above.end(), baseLine_), std::fill(below.begin(), below.end(), baseLine_);
     std::fill(total.begin(), total.end(), 0.0);
@@ -407,6 +387,13 @@ Rect Layer::barRect(double center, double width, double base, double value) cons
   const double low = std::round(center - width / 2), high = std::max(std::round(center + width / 2), low + 1);
   const double a = std::round(base), b = std::round(value);
   return swapsXY() ? Rect{std::min(a, b), low, std::max(a, b), high} : Rect{low, std::min(a, b), high, std::max(a, b)};
+}
+
+// A layer aligned with another stands its points where that layer's bar of the data set stands.
+double Layer::alignedOffset(const Axis& x) const {
+  return alignTo_ && alignTo_->second < alignTo_->first->dataSets_.size()
+             ? alignTo_->first->sideOffset(x, alignTo_->second)
+             : 0;
 }
 
 // Where the bar of a data set stands in its category, beside the others.
@@ -492,18 +479,7 @@ void Layer::setRoundedCorners(std::optional<double> r1, std::optional<double> r2
   barCorners_ = Corners::of(first, r2, r3, r4);
 }
 
-void Layer::setHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
-                            std::optional<std::string> extraAttr) {
-  isMapDisabled_ = url == "{disable}";
-  imageMap_ = ImageMapFormat{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
-}
-
-void Layer::applyOwnImageMap(HotSpot& spot) const {
-  if (!imageMap_) return;
-  if (!imageMap_->url.empty()) spot.url = imageMap_->url;
-  if (imageMap_->extraAttributes && !imageMap_->extraAttributes->empty())
-    spot.extraAttributes = imageMap_->extraAttributes;
-}
+void Layer::applyOwnImageMap(HotSpot& spot) const { ownMap_.apply(spot); }
 
 std::string Layer::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                    std::optional<std::string> extraAttr, std::optional<double> offsetX,
@@ -563,11 +539,10 @@ LegendEntry Layer::entryOf(const DataSet& set, const Palette& palette) const {
   LegendEntry entry{set.name, set.color};
   if (kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine)
     entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
-  if (set.symbol && set.symbol->kind != ShapeCode::None) {
+  if (set.symbol.isShown() && !set.symbol.image) {
     const Color fill = set.symbolFill.value_or(set.color);
-    entry.symbol =
-        symbolPicture(*set.symbol, {std::min(set.symbolSize.width, 14.0), std::min(set.symbolSize.height, 14.0)}, fill,
-                      set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme());
+    entry.symbol = set.symbol.keyPicture({set.symbolSize.width, set.symbolSize.height}, fill,
+                                         set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme());
     if (kind_ == Kind::Scatter) entry.color = colors::transparent;
   }
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(set.name)}, {"label", Field(set.name)}});
@@ -605,15 +580,14 @@ Fields Layer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
 
 std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_) return spots;
+  if (ownMap_.isDisabled()) return spots;
   const auto points = place(x, y);
   const double subWidth = kind_ == Kind::Bar ? subBarWidth(x) : 0;
   for (std::size_t s = 0; s < points.size(); ++s) {
     for (const PlacedPoint& point : points[s]) {
       Fields fields = fieldsOf(x, point);
-      const std::string query = imageMap_ && imageMap_->query
-                                    ? *imageMap_->query
-                                    : "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}";
+      const std::string query =
+          ownMap_.query("x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}");
       if (kind_ == Kind::Bar) {
         Rect bar = barRect(point.category + sideOffset(x, s), subWidth, point.basePixel, point.valuePixel);
         // A bar too small to point at gets a hot spot of the least size about its middle.
@@ -623,8 +597,13 @@ std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
                std::round(middle.y - h / 2) + std::round(h)};
         spots.push_back(HotSpot::rectangle(bar, std::move(fields), query));
       } else {
-        spots.push_back(
-            {HotSpot::Shape::Circle, {point.at, point.at + Point{mapWidth_ / 2, 0}}, std::move(fields), query});
+        // Over the symbol as it is drawn; about the point itself where it has none.
+        const DataSet& set = dataSets_[s];
+        std::optional<std::pair<Point, Size>> place = std::pair(point.at, Size{});
+        if (set.symbol.isShown()) place = symbolPlace(set, point, x, y);
+        if (!place) continue;
+        spots.push_back(pointHotSpot(place->first, set.symbol.isShown() ? set.symbol.drawnSize(place->second) : Size{},
+                                     ownMap_.width(), std::move(fields), query));
       }
     }
   }
@@ -681,11 +660,6 @@ void Layer::setGapColor(Color lineColor, OrAuto<double> lineWidth) {
 void Layer::setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor21) {
   gapInter12_ = gapColor12;
   gapInter21_ = gapColor21.value_or(gapColor12);
-}
-
-void Layer::setImageMapWidth(double width) {
-  require(width >= 0, "width is negative");
-  mapWidth_ = width;
 }
 
 void Layer::setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY) {

@@ -5,6 +5,7 @@
 
 #include "chart/hot_spots.h"
 #include "chart/legend.h"
+#include "chart/point_marks.h"
 #include "paint/codes.h"
 #include "paint/spline.h"
 #include "surface/draw_area.h"
@@ -47,20 +48,15 @@ class DataSet : public Object {
   std::string getLegendIcon() const;
   // Symbols drawn this many pixels right and down of their points.
   void setSymbolOffset(double offsetX, double offsetY) { symbolOffset = {offsetX, offsetY}; }
-  // Draws the symbol's polygon or shape about a point, `size` across; a symbol picture is the caller's to draw.
-  void paintShape(Painter painter, Point at, Size size, Color fill, Color edge) const;
 
   Series data;
   Color color;
   std::string name;
   std::optional<Color> edgeColor;
   std::optional<double> lineWidth;
-  std::optional<ShapeCode> symbol;
-  Picture symbolImage;
-  std::vector<Point> symbolPolygon;  // within a unit square, centred on the point
+  PointSymbol symbol;
   SymbolSize symbolSize{5, 5};
   std::optional<Color> symbolFill, symbolEdge;
-  double symbolEdgeWidth = 1;
   std::optional<std::string> labelFormat;
   TextBox labelStyle;
   int group = 0;  // the data group that it belongs to
@@ -177,7 +173,9 @@ class Layer : public Object {
   void addExtraField(Texts texts) { extraFields_.add(std::move(texts)); }
   void addExtraField2(Series numbers) { extraFields_.add(std::move(numbers)); }
   // Hot spots: their default link, query and attributes; "{disable}" as the link leaves the layer out.
-  void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr);
+  void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr) {
+    ownMap_.set(std::move(url), std::move(queryFormat), std::move(extraAttr));
+  }
   // A link and attributes of its own, where it gave them, for the chart's image map.
   void applyOwnImageMap(HotSpot& spot) const;
   std::string getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
@@ -210,7 +208,7 @@ class Layer : public Object {
   // Inter-line fills: the colours across a gap of either line, which is then bridged.
   void setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor21);
   // The size of the hot spot about each point, in pixels.
-  void setImageMapWidth(double width);
+  void setImageMapWidth(double width) { ownMap_.setWidth(width); }
   // Symbol sizes from z values: in pixels, in units of the x or y axis, or as the other end point.
   void setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY);
   // Draws at most a few points per pixel column of a line, which looks the same and is far quicker.
@@ -284,6 +282,10 @@ class Layer : public Object {
   Trace traceOf(const Object& line) const;
   std::vector<Point> decimated(const std::vector<Point>& line) const;
   double scaledSize(const Axis& axis, double from, double z, int scaleType) const;
+  // Where a point's symbol is drawn and how large, from the z values if the layer has them; nothing where its z
+  // value is a gap.
+  std::optional<std::pair<Point, Size>> symbolPlace(const DataSet& set, const PlacedPoint& point, const Axis& x,
+                                                    const Axis& y) const;
   void paintSymbols(Painter painter, const Axis& x, const Axis& y,
                     const std::vector<std::vector<PlacedPoint>>& points) const;
   void paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const;
@@ -296,6 +298,8 @@ class Layer : public Object {
   double sideOffset(const Axis& x, std::size_t dataSet) const;
   double slotCount() const;
   double slotOf(std::size_t dataSet) const;
+  // How far across its category this layer's points move to stand on the bar of the layer it is aligned with.
+  double alignedOffset(const Axis& x) const;
   double subBarWidth(const Axis& x) const;
 
   XYChart* chart_;
@@ -334,14 +338,12 @@ class Layer : public Object {
   std::map<std::pair<int, int>, std::vector<Point>> itemPolygons_;
   Corners barCorners_;
   ExtraFields extraFields_;
-  std::optional<ImageMapFormat> imageMap_;
-  bool isMapDisabled_ = false;
+  OwnImageMap ownMap_;
   std::optional<std::string> labelFormat_, aggregateFormat_;
   TextBox labelStyle_, aggregateStyle_;
   std::map<std::size_t, DataLine> lines_;
   std::optional<Color> gapLine_, gapFill_, gapInter12_, gapInter21_;
   std::optional<double> gapWidth_;
-  double mapWidth_ = 10;
   Series zX_, zY_;
   int scaleX_ = 0, scaleY_ = 0;
   bool hasSymbolScale_ = false, isFast_ = false;

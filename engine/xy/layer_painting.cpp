@@ -16,17 +16,6 @@ constexpr std::size_t stampedSymbols = 256;
 
 }  // namespace
 
-void DataSet::paintShape(Painter painter, Point at, Size size, Color fill, Color edge) const {
-  if (!symbolPolygon.empty()) {
-    std::vector<Point> corners;
-    for (const Point& corner : symbolPolygon)
-      corners.push_back(at + Point{corner.x * size.width, corner.y * size.height});
-    painter.shape(Path::polygon(corners), fill, edge, symbolEdgeWidth);
-  } else if (symbol && symbol->kind != ShapeCode::None) {
-    paintSymbol(painter, *symbol, at, size, fill, edge, symbolEdgeWidth);
-  }
-}
-
 void Layer::paintDepthFaces(Painter painter, const Rect& box, Point shift, Color side, Color top, Color edge) {
   painter.shape(Path::polygon({{box.right, box.top},
                                {box.right, box.bottom},
@@ -168,7 +157,10 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
       if (kind_ == Kind::Area && run.size() > 1) {
         std::vector<Point> outline = line;
         for (auto point = run.rbegin(); point != run.rend(); ++point) outline.push_back(baseOf(**point));
-        painter.shape(Path::polygon(outline), set.color, edge);
+        if (effect_.isNone())
+          painter.shape(Path::polygon(outline), set.color, edge);
+        else
+          paintRaised(painter, Path::polygon(outline), set.color, edge, effect_);
       }
       if (kind_ != Kind::Area && edge != colors::transparent && width > 0 && line.size() > 1)
         painter.strokeRound(drawn, edge, width + 2);
@@ -184,6 +176,29 @@ double Layer::scaledSize(const Axis& axis, double from, double z, int scaleType)
   return std::abs(axis.pixelOf(from + z / 2) - axis.pixelOf(from - z / 2));
 }
 
+std::optional<std::pair<Point, Size>> Layer::symbolPlace(const DataSet& set, const PlacedPoint& point, const Axis& x,
+                                                         const Axis& y) const {
+  const Point at = point.at + set.symbolOffset;
+  if (!hasSymbolScale_) return std::pair(at, Size{set.symbolSize.width, set.symbolSize.height});
+  // A size along the x axis from zDataX, along the y axis from zDataY or the same as along x.
+  const double zx = dataAt(zX_, point.item), zy = zY_.empty() ? gap : dataAt(zY_, point.item);
+  if (isGap(zx)) return std::nullopt;
+  const Axis& xSide = scaleX_ == 2 ? y : x;
+  const double alongX = scaledSize(xSide, scaleX_ == 2 ? point.top : point.x, zx, scaleX_);
+  double alongY = alongX;
+  Point shift;
+  if (scaleX_ == 3) shift.x = (x.pixelOf(zx) - x.pixelOf(point.x)) / 2;
+  if (!zY_.empty()) {
+    if (isGap(zy)) return std::nullopt;
+    const Axis& ySide = scaleY_ == 1 ? x : y;
+    alongY = scaledSize(ySide, scaleY_ == 1 ? point.x : point.top, zy, scaleY_);
+    if (scaleY_ == 3) shift.y = (y.pixelOf(zy) - y.pixelOf(point.top)) / 2;
+  }
+  const bool swapped = swapsXY();
+  return std::pair(at + (swapped ? Point{shift.y, shift.x} : shift),
+                   swapped ? Size{alongY, alongX} : Size{alongX, alongY});
+}
+
 void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
                          const std::vector<std::vector<PlacedPoint>>& points) const {
   for (const std::size_t s : zOrder()) {
@@ -192,13 +207,12 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
     // A symbol without an edge colour of its own takes the layer's border colour, or a darker shade of its fill.
     const Color edge = set.symbolEdge.value_or(borderColor_.value_or(painter.palette().brightened(fill, 0.7)));
     const Size plainSize{set.symbolSize.width, set.symbolSize.height};
-    const auto drawOne = [&](Painter on, Point at, Size size) { set.paintShape(on, at, size, fill, edge); };
+    const auto drawOne = [&](Painter on, Point at, Size size) { set.symbol.paint(on, at, size, fill, edge); };
     // Many symbols all alike are drawn once and stamped at each point's pixel, at most half a pixel from where
     // each would be drawn alone, and far sooner.
-    const bool hasShape = !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
-    if (!hasSymbolScale_ && !set.symbolImage && hasShape && points[s].size() > stampedSymbols) {
+    if (!hasSymbolScale_ && !set.symbol.image && set.symbol.isShown() && points[s].size() > stampedSymbols) {
       const double side =
-          2 * std::ceil((std::max(plainSize.width, plainSize.height) + set.symbolEdgeWidth + 2) / 2) + 1;
+          2 * std::ceil((std::max(plainSize.width, plainSize.height) + set.symbol.edgeWidth + 2) / 2) + 1;
       const Point middle{std::floor(side / 2) + 0.5, std::floor(side / 2) + 0.5};
       const Picture mark =
           makePicture({side, side}, painter.theme(), [&](Painter on) { drawOne(on, middle, plainSize); });
@@ -209,32 +223,7 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
       continue;
     }
     for (const PlacedPoint& point : points[s]) {
-      Size size = plainSize;
-      Point at = point.at + set.symbolOffset;
-      if (hasSymbolScale_) {
-        // A size along the x axis from zDataX, along the y axis from zDataY or the same as along x.
-        const double zx = dataAt(zX_, point.item), zy = zY_.empty() ? gap : dataAt(zY_, point.item);
-        if (isGap(zx)) continue;
-        const Axis& xSide = scaleX_ == 2 ? y : x;
-        const double alongX = scaledSize(xSide, scaleX_ == 2 ? point.top : point.x, zx, scaleX_);
-        double alongY = alongX;
-        Point shift;
-        if (scaleX_ == 3) shift.x = (x.pixelOf(zx) - x.pixelOf(point.x)) / 2;
-        if (!zY_.empty()) {
-          if (isGap(zy)) continue;
-          const Axis& ySide = scaleY_ == 1 ? x : y;
-          alongY = scaledSize(ySide, scaleY_ == 1 ? point.x : point.top, zy, scaleY_);
-          if (scaleY_ == 3) shift.y = (y.pixelOf(zy) - y.pixelOf(point.top)) / 2;
-        }
-        const bool swapped = swapsXY();
-        size = swapped ? Size{alongY, alongX} : Size{alongX, alongY};
-        at = at + (swapped ? Point{shift.y, shift.x} : shift);
-      }
-      if (set.symbolImage) {
-        painter.picture(set.symbolImage, Rect::at(at, set.symbolImage.size, Alignment::Center).topLeft());
-      } else {
-        drawOne(painter, at, size);
-      }
+      if (const auto place = symbolPlace(set, point, x, y)) drawOne(painter, place->first, place->second);
     }
   }
 }
@@ -244,10 +233,8 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
   // A fast line with no marks on its points needs only what shows in each pixel column.
   const bool marksPoints = labelFormat_ || !customLabels_.empty() || aggregateFormat_ || !customTotals_.empty() ||
                            !groupLabels_.empty() ||
-                           std::any_of(dataSets_.begin(), dataSets_.end(), [](const DataSet& set) {
-                             return set.labelFormat || set.symbolImage || !set.symbolPolygon.empty() ||
-                                    (set.symbol && set.symbol->kind != ShapeCode::None);
-                           });
+                           std::any_of(dataSets_.begin(), dataSets_.end(),
+                                       [](const DataSet& set) { return set.labelFormat || set.symbol.isShown(); });
   auto points = place(x, y, isFast_ && kind_ == Kind::Line && !marksPoints);
   const Painter painter(stack, z, theme);
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
@@ -265,10 +252,9 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
 // Above a point or the end of a bar, or below where the value is negative.
 double Layer::symbolClearance(const DataSet& set, bool across) const {
   if (hasSymbolScale_) return 0;  // a label sits within a bubble
-  if (set.symbolImage) return (across ? set.symbolImage.size.width : set.symbolImage.size.height) / 2;
-  const bool hasShape = !set.symbolPolygon.empty() || (set.symbol && set.symbol->kind != ShapeCode::None);
-  if (!hasShape) return 0;
-  return ((across ? set.symbolSize.width : set.symbolSize.height) + set.symbolEdgeWidth) / 2;
+  if (!set.symbol.isShown()) return 0;
+  const Size drawn = set.symbol.drawnSize({set.symbolSize.width, set.symbolSize.height});
+  return (across ? drawn.width : drawn.height) / 2;
 }
 
 void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const {
@@ -524,7 +510,11 @@ void Layer::paintInterLine(Painter painter) const {
       std::vector<Point> outline;
       for (std::size_t i = start; i <= end; ++i) outline.push_back(point(stops[i], traceAt(a.points, stops[i])));
       for (std::size_t i = end + 1; i-- > start;) outline.push_back(point(stops[i], traceAt(b.points, stops[i])));
-      painter.shape(Path::polygon(outline), *color, borderColor_.value_or(colors::transparent), lineWidth_.value_or(1));
+      const Color edge = borderColor_.value_or(colors::transparent);
+      if (effect_.isNone())
+        painter.shape(Path::polygon(outline), *color, edge, lineWidth_.value_or(1));
+      else
+        paintRaised(painter, Path::polygon(outline), *color, edge, effect_, lineWidth_.value_or(1));
     }
     start = end;
   }

@@ -9,6 +9,7 @@ Mark::Mark(const LaidOut& owner, const Theme& theme, double value, Color lineCol
   alignment = Alignment::Right;
   margins = {3, 3, 1, 1};
   style.color = lineColor;
+  z = depth::gridLines;
 }
 
 void Mark::setMarkColor(Color line, Color textColor, std::optional<Color> tick) {
@@ -18,6 +19,7 @@ void Mark::setMarkColor(Color line, Color textColor, std::optional<Color> tick) 
 }
 
 void Mark::paint(Painter painter, const Axis& axis, const Rect& plotArea) const {
+  painter = painter.at(z);
   const double at = std::floor(axis.pixelOf(value));
   const bool across = axis.isHorizontal();
   if (across ? at < plotArea.left || at >= plotArea.right : at < plotArea.top || at >= plotArea.bottom) return;
@@ -32,19 +34,19 @@ void Mark::paint(Painter painter, const Axis& axis, const Rect& plotArea) const 
   if (axis.majorTickLength() > 0)
     painter.line(base + frame.out, base + frame.out * axis.majorTickLength(), tickColor, lineWidth);
   if (text.empty()) return;
-  // The label stands by the line, at the side of the plot area that its alignment names, above or right of it.
-  const Point share = shareOf(alignment);
+  // The part of the alignment along the line says where along the plot area the label stands, the part across it on
+  // which side of the line: above, on or below a level line, left of, on or right of an upright one. Unless the
+  // client chose, a level line's label stands above it.
+  const Point share = shareOf(settings & Setting::alignment || across ? alignment : Alignment::TopRight);
   const Size size = TextBox::size();
-  const Point anchor = across ? Point{at + 1, plotArea.top + share.y * plotArea.height()}
-                              : Point{plotArea.left + share.x * plotArea.width(), at};
-  const Rect place = across ? Rect::at(anchor, size,
-                                       share.y < 0.5   ? Alignment::TopLeft
-                                       : share.y > 0.5 ? Alignment::BottomLeft
-                                                       : Alignment::Left)
-                            : Rect::at(anchor, size,
-                                       share.x < 0.5   ? Alignment::BottomLeft
-                                       : share.x > 0.5 ? Alignment::BottomRight
-                                                       : Alignment::Bottom);
+  const auto beside = [&](double sideShare, double extent) {
+    return sideShare < 0.5 ? at - extent : sideShare > 0.5 ? at + 1 : at + 0.5 - extent / 2;
+  };
+  const Point corner =
+      position ? *position
+      : across ? Point{beside(share.x, size.width), plotArea.top + share.y * (plotArea.height() - size.height)}
+               : Point{plotArea.left + share.x * (plotArea.width() - size.width), beside(share.y, size.height)};
+  const Rect place = Rect::at(corner, size);
   setPlace(place);
   TextBox::paint(painter, place);
 }

@@ -1,6 +1,7 @@
 // A mark line across the plot area at a value of an axis, with its label.
 #pragma once
 
+#include "chart/depth.h"
 #include "chart/elements.h"
 
 namespace vizire {
@@ -9,21 +10,23 @@ class Axis;
 
 class Mark : public TextBox {
  public:
+  // Where a mark lies that is drawn over the layers; by default it lies with the grid, under them.
+  static constexpr int overLayers = depth::gridLines + 0x1000;
+
   Mark(const LaidOut& owner, const Theme& theme, double value, Color lineColor);
 
   void setValue(double value) { this->value = value; }
   void setMarkColor(Color lineColor, Color textColor, std::optional<Color> tickColor);
   void setLineWidth(Length w) { lineWidth = w; }
-  void setDrawOnTop(bool b) { isOnTop = b; }
+  void setDrawOnTop(bool b) { z = b ? overLayers : depth::gridLines; }
 
-  // The line across the plot area, and the label at its end.
+  // The line across the plot area, and the label beside it, each at the mark's z-order.
   void paint(Painter painter, const Axis& axis, const Rect& plotArea) const;
 
   double value;
   const Axis* axis = nullptr;  // the axis that the mark belongs to
   Color lineColor, tickColor;
   double lineWidth = 1;
-  bool isOnTop = false;
 };
 
 }  // namespace vizire

@@ -508,10 +508,9 @@ void XYChart::paintContent(DepthStack& stack) const {
     alongLayer(layer, [&](const Axis& y, const Rect& clip) { layer.paint(stack, layer.z, x_, y, clip, theme_); });
   }
   const Painter front(stack, depth::gridLines + 0x1000, theme_);
-  for (const Axis* axis : {&x_, &y_, &x2_, &y2_})
-    axis->paintMarks(Painter(stack, depth::gridLines, theme_), front, area);
+  for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->paintMarks(front, area);
   for (const auto& [axis, offset] : addedAxes_) {
-    axis.paintMarks(Painter(stack, depth::gridLines, theme_), front, area);
+    axis.paintMarks(front, area);
     axis.paint(front, area);
   }
   plotArea_.paintEdge(front);

@@ -73,12 +73,13 @@ std::vector<PlacedPoint> BoxLayer::columns(const Axis& x, const Axis& y) const {
   const bool swapped = swapsXY();
   // Larger values lie at smaller pixels on an upright axis that runs the usual way.
   const bool valuesFall = y.pixelOf(y.range().high) < y.pixelOf(y.range().low);
+  const double aligned = alignedOffset(x);
   for (std::size_t item = 0, count = pointCount(); item < count; ++item) {
     const double xValue = xOf(item);
     Range extent;
     for (std::size_t set = 0; set < extentSets(); ++set) extent.include(valueOf(set, item));
     if (isGap(xValue) || extent.isEmpty()) continue;
-    const double category = x.pixelOf(xValue);
+    const double category = x.pixelOf(xValue) + aligned;
     const double top = y.pixelOf(extent.high), bottom = y.pixelOf(extent.low);
     const double valuePixel = valuesFall ? std::min(top, bottom) : std::max(top, bottom);
     const double basePixel = valuesFall ? std::max(top, bottom) : std::min(top, bottom);
@@ -99,8 +100,8 @@ void BoxLayer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, con
 
 std::vector<HotSpot> BoxLayer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_) return spots;
-  const std::string query = imageMap_ && imageMap_->query ? *imageMap_->query : defaultQuery();
+  if (ownMap_.isDisabled()) return spots;
+  const std::string query = ownMap_.query(defaultQuery());
   for (const PlacedPoint& point : columns(x, y)) {
     const Column column = columnOf(x, point.category);
     Rect box = boxOf(column, std::round(point.valuePixel), std::round(point.basePixel));

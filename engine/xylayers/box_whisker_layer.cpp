@@ -37,6 +37,11 @@ void BoxWhiskerLayer::setWhiskerBrightness(double whiskerBrightness) {
   brightness_ = whiskerBrightness;
 }
 
+void BoxWhiskerLayer::setBorderColor(Color color, Effect raisedEffect) {
+  Layer::setBorderColor(color, raisedEffect);
+  edge_ = color;
+}
+
 // Box colours are numbered as the client numbered the items, before the chart's trim.
 Color BoxWhiskerLayer::fillOf(std::size_t item) const {
   const std::size_t index = item + chart_->trim().first;

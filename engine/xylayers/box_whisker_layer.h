@@ -19,6 +19,8 @@ class BoxWhiskerLayer : public BoxLayer {
   void setBoxColor(int item, Color boxColor);
   // Whiskers, edges and middle lines in each box's colour at this brightness, 1 being the colour itself.
   void setWhiskerBrightness(double whiskerBrightness);
+  // The edges of the boxes, whatever edge colour the layer was made with.
+  void setBorderColor(Color color, Effect raisedEffect) override;
 
   std::vector<LegendEntry> legendEntries(const Palette& palette) const override;
 

@@ -180,8 +180,8 @@ Point ContourLayer::pixelOf(const Axis& x, const Axis& y, double xv, double yv) 
 
 std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_) return spots;
-  const std::string query = imageMap_ && imageMap_->query ? *imageMap_->query : "x={x}&y={y}&z={z}";
+  if (ownMap_.isDisabled()) return spots;
+  const std::string query = ownMap_.query("x={x}&y={y}&z={z}");
   const auto fields = [&](double xv, double yv, double z, std::size_t item) {
     return vizire::fieldsOf({{"x", Field(xv)},
                              {"y", Field(yv)},
@@ -201,7 +201,7 @@ std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const 
       if (isGap(x_[item]) || isGap(y_[item])) continue;
       const Point at = pixelOf(x, y, x_[item], y_[item]);
       spots.push_back({HotSpot::Shape::Circle,
-                       {at, at + Point{mapWidth_ / 2, 0}},
+                       {at, at + Point{ownMap_.widthOr(10) / 2, 0}},
                        fields(x_[item], y_[item], z_[item], item),
                        query});
       continue;

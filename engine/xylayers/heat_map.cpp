@@ -168,8 +168,8 @@ void HeatMapLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
 
 std::vector<HotSpot> HeatMapLayer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_) return spots;
-  const std::string query = imageMap_ && imageMap_->query ? *imageMap_->query : "x={x}&y={y}&value={value}";
+  if (ownMap_.isDisabled()) return spots;
+  const std::string query = ownMap_.query("x={x}&y={y}&value={value}");
   for (const Cell& cell : cells(x, y)) spots.push_back(HotSpot::rectangle(cell.place, cellFields(x, y, cell), query));
   return spots;
 }

@@ -183,13 +183,11 @@ Fields TrendLayer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
 // A band about each fitted line, as wide as the image map width.
 std::vector<HotSpot> TrendLayer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_) return spots;
-  const std::string query = imageMap_ && imageMap_->query
-                                ? *imageMap_->query
-                                : "dataSetName={dataSetName}&slope={slope}&intercept={intercept}";
+  if (ownMap_.isDisabled()) return spots;
+  const std::string query = ownMap_.query("dataSetName={dataSetName}&slope={slope}&intercept={intercept}");
   const Series xs = samples(16);
   const bool swapped = swapsXY();
-  const Point half = swapped ? Point{mapWidth_ / 2, 0} : Point{0, mapWidth_ / 2};
+  const Point half = swapped ? Point{ownMap_.widthOr(10) / 2, 0} : Point{0, ownMap_.widthOr(10) / 2};
   for (std::size_t s = 0; s < dataSets_.size(); ++s) {
     const Fit fit = fitOf(s);
     if (!fit.isValid()) continue;

@@ -4,19 +4,6 @@
 #include "xy/xy_chart.h"
 
 namespace vizire {
-namespace {
-
-std::vector<Point> pairsOf(const Series& polygon, const char* name) {
-  require(polygon.size() % 2 == 0, (std::string(name) + " is not of x and y pairs").c_str());
-  std::vector<Point> points;
-  for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
-    require(!isGap(polygon[i]) && !isGap(polygon[i + 1]), (std::string(name) + " has a gap").c_str());
-    points.push_back({polygon[i], polygon[i + 1]});
-  }
-  return points;
-}
-
-}  // namespace
 
 VectorLayer::VectorLayer(XYChart& chart, Series yData, Series lengths, Series directions, Scale lengthScale,
                          Color color, std::string name)
@@ -30,52 +17,9 @@ void VectorLayer::setVector(Series lengths, Series directions, Scale lengthScale
   scale_ = lengthScale;
 }
 
-void VectorLayer::setArrowHead(double width, double height) {
-  require(width >= 0 && height >= 0, "a size of the head is negative");
-  headSize_ = Size{width, height > 0 ? height : width};
-  head_.reset();
-}
-
-void VectorLayer::setArrowHead2(Series polygon) {
-  std::vector<Point> points = pairsOf(polygon, "polygon");
-  require(points.empty() || points.size() >= 3, "polygon has fewer than three points");
-  head_ = std::move(points);
-}
-
-void VectorLayer::setArrowStem(Series polygon) {
-  if (polygon.size() == 1) {
-    require(polygon[0] >= 0, "polygon, a width, is negative");
-    stemWidth_ = polygon[0], stem_.clear();
-    return;
-  }
-  std::vector<Point> points = pairsOf(polygon, "polygon");
-  require(points.empty() || points.size() >= 3, "polygon has fewer than three points");
-  stem_ = std::move(points), stemWidth_.reset();
-}
-
-void VectorLayer::setArrowAlignment(Alignment alignment) {
-  require(alignment == Alignment::Bottom || alignment == Alignment::Center || alignment == Alignment::Top,
-          "alignment is not Bottom, Center or Top");
-  alignment_ = alignment;
-}
-
 void VectorLayer::setVectorIconSize(double height, double width) {
   require(height > 0 && width >= 0, "an icon size is not positive");
   vectorIcon_ = Size{width > 0 ? width : height, height};
-}
-
-void VectorLayer::setVectorMargin(double startMargin, std::optional<double> endMargin) {
-  require(startMargin >= 0 && endMargin.value_or(0) >= 0, "a margin is negative");
-  startMargin_ = startMargin, endMargin_ = endMargin.value_or(startMargin);
-}
-
-std::vector<Point> VectorLayer::headPolygon() const {
-  if (head_) return *head_;
-  // By default a head that grows with the stem.
-  const double width = stemWidth_.value_or(lineWidth_.value_or(1));
-  const Size size = headSize_.value_or(Size{5 + 2 * width, 5 + 2 * width});
-  if (!(size.width > 0)) return {};
-  return {{-size.width / 2, size.height}, {0, 0}, {size.width / 2, size.height}};
 }
 
 std::optional<VectorLayer::Arrow> VectorLayer::arrowOf(const Axis& x, const Axis& y, const PlacedPoint& point) const {
@@ -101,41 +45,14 @@ std::optional<VectorLayer::Arrow> VectorLayer::arrowOf(const Axis& x, const Axis
     if (length < 0) toward = toward * -1;
     pixels = std::abs(pixels);
   }
-  const double behind = alignment_ == Alignment::Top ? 1 : alignment_ == Alignment::Center ? 0.5 : 0;
   // From the middle of the point's pixel, so that level and upright stems are crisp.
-  const Point tail = point.at + Point{0.5, 0.5} - toward * (pixels * behind);
-  if (!(startMargin_ + endMargin_ < pixels)) return {};
-  return Arrow{tail + toward * startMargin_, tail + toward * (pixels - endMargin_)};
+  const auto ends = arrow_.span(point.at + Point{0.5, 0.5}, toward, pixels);
+  if (!ends) return {};
+  return Arrow{ends->first, ends->second};
 }
 
 void VectorLayer::paintArrow(Painter painter, Point tail, Point tip, Color color) const {
-  const double pixels = vizire::length(tip - tail);
-  if (!(pixels > 0)) return;
-  const Point toward = (tip - tail) * (1 / pixels), across{-toward.y, toward.x};
-  const auto place = [&](Point origin, Point local) { return origin + across * local.x - toward * local.y; };
-  const std::vector<Point> head = headPolygon();
-  // The stem stops where the head begins, and the head is never longer than the arrow.
-  double back = 0;
-  for (const Point& corner : head) back = std::max(back, corner.y);
-  const double scale = back > pixels ? pixels / back : 1;
-  const Point stemEnd = tip - toward * (back * scale);
-  // A border colour edges the stem and the head; a stem drawn as a line has it on either side.
-  const Color edge = borderColor_.value_or(colors::transparent);
-  if (!stem_.empty()) {
-    std::vector<Point> outline;
-    for (const Point& corner : stem_) outline.push_back(tail + (stemEnd - tail) * corner.y + across * corner.x);
-    painter.shape(Path::polygon(outline), color, edge);
-  } else if (vizire::length(stemEnd - tail) > 0) {
-    const Path stem = Path().moveTo(tail).lineTo(stemEnd + toward * std::min(0.5, back * scale));
-    const double width = stemWidth_.value_or(lineWidth_.value_or(1));
-    if (edge != colors::transparent) painter.stroke(stem, edge, width + 2);
-    painter.stroke(stem, color, width);
-  }
-  if (head.size() >= 3) {
-    std::vector<Point> outline;
-    for (const Point& corner : head) outline.push_back(place(tip, corner * scale));
-    painter.shape(Path::polygon(outline), color, edge);
-  }
+  arrow_.paint(painter, tail, tip, color, borderColor_.value_or(colors::transparent), lineWidth_.value_or(1));
 }
 
 void VectorLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
@@ -187,12 +104,9 @@ Fields VectorLayer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
 // About each arrow, as wide as its head or the image map width.
 std::vector<HotSpot> VectorLayer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
-  if (isMapDisabled_ || dataSets_.empty()) return spots;
-  const std::string query = imageMap_ && imageMap_->query
-                                ? *imageMap_->query
-                                : "x={x}&xLabel={xLabel}&value={value}&length={length}&direction={direction}";
-  double half = mapWidth_ / 2;
-  for (const Point& corner : headPolygon()) half = std::max(half, std::abs(corner.x));
+  if (ownMap_.isDisabled() || dataSets_.empty()) return spots;
+  const std::string query = ownMap_.query("x={x}&xLabel={xLabel}&value={value}&length={length}&direction={direction}");
+  const double half = std::max(ownMap_.widthOr(10) / 2, arrow_.headHalfWidth(lineWidth_.value_or(1)));
   const auto points = place(x, y);
   for (const PlacedPoint& point : points.front()) {
     const std::optional<Arrow> arrow = arrowOf(x, y, point);

@@ -1,6 +1,7 @@
 // Arrows at points, each of a length and a direction. The data set holds the y values; x values are the layer's.
 #pragma once
 
+#include "paint/arrow.h"
 #include "xy/layer.h"
 
 namespace vizire {
@@ -15,20 +16,16 @@ class VectorLayer : public Layer {
               std::string name);
 
   void setVector(Series lengths, Series directions, Scale lengthScale);
-  // A triangle this wide at its base and this long, as long as wide where the length is 0; 0 wide for no head.
-  void setArrowHead(double width, double height);
-  // A head of its own: x and y pairs in pixels about the tip at (0, 0) of an arrow pointing up, so that y runs back
-  // along the arrow. No pairs, no head.
-  void setArrowHead2(Series polygon);
-  // One number: the stem's width in pixels. Pairs: a polygon of x in pixels across the stem and y along it, from 0
-  // at the tail to 1 where the head begins. No number: a line of the layer's width.
-  void setArrowStem(Series polygon);
-  // Where an arrow stands on its point: its tail (Bottom), its middle (Center) or its tip (Top).
-  void setArrowAlignment(Alignment alignment);
+  // The arrows' heads, stems, alignment and margins, as `ArrowStyle` says.
+  void setArrowHead(double width, double height) { arrow_.setHead(width, height); }
+  void setArrowHead2(Series polygon) { arrow_.setHead2(polygon); }
+  void setArrowStem(Series polygon) { arrow_.setStem(polygon); }
+  void setArrowAlignment(Alignment alignment) { arrow_.setAlignment(alignment); }
   // The legend key's size; as wide as high where the width is 0.
   void setVectorIconSize(double height, double width);
-  // Room left between the point and the tail, and before the tip, in pixels; at the tip as at the tail for NoValue.
-  void setVectorMargin(double startMargin, std::optional<double> endMargin);
+  void setVectorMargin(double startMargin, std::optional<double> endMargin) {
+    arrow_.setMargin(startMargin, endMargin);
+  }
 
   Range xRange() const override;
   Range yRange() const override;
@@ -47,16 +44,10 @@ class VectorLayer : public Layer {
   };
   std::optional<Arrow> arrowOf(const Axis& x, const Axis& y, const PlacedPoint& point) const;
   void paintArrow(Painter painter, Point tail, Point tip, Color color) const;
-  std::vector<Point> headPolygon() const;
 
   Series lengths_, directions_;
   Scale scale_ = Scale::Pixels;
-  std::optional<std::vector<Point>> head_;  // the default triangle where empty
-  std::optional<Size> headSize_;
-  std::vector<Point> stem_;
-  std::optional<double> stemWidth_;
-  Alignment alignment_ = Alignment::Bottom;
-  double startMargin_ = 0, endMargin_ = 0;
+  ArrowStyle arrow_;
   std::optional<Size> vectorIcon_;
 };
 

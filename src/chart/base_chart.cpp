@@ -203,7 +203,8 @@ const Family& chartBaseMembers() {
           function("radialGradientColor2", {"cx", "cy", "rx", "ry", "c", {"periodic", false}},
                    "A gradient from the centre outwards along an array of positions and colours."),
           procedure("enableVectorOutput", {},
-                    "Keeps every shape as a shape in SVG and PDF, even where pixels would be smaller."),
+                    "Keeps every shape as a shape in SVG and PDF, even where pixels would be smaller; a surface "
+                    "chart's surface is then its triangles and the lines on it."),
           function("getWidth", {}, "The chart's width in pixels."),
           function("getHeight", {}, "The chart's height in pixels."),
           procedure("setDropShadow", {{"color", 0xAAAAAA}, {"offsetX", 5}, {"offsetY", 0x7FFFFFFF}, {"blurRadius", 5}},

@@ -181,7 +181,12 @@ const ClassInfo& markClass() {
                    "31AD50DE-557B-4614-9021-EDD52C0CD35C",
                    {"ED616E5A-88F4-4360-8830-513F30F3EE7A", "FEEAE5B9-8F1E-44C7-AF4E-E4CD08DED01E",
                     "9C7125E0-9888-4347-BA98-CFAD23D9CD3A"}},
-      .meaning = "A line across the plot area at a value of an axis, with its label.",
+      .meaning = "A line across the plot area at a value of an axis, with its label. The label's alignment says "
+                 "where along the line it stands, and on which side: above, on or below a level line, left of, on or "
+                 "right of an upright one; unless set, above a level line at its right end, and right of an upright "
+                 "one halfway along. setPos puts the label's top left corner at a point of the chart instead, and "
+                 "setZOrder sets where the line and its label lie among the chart's parts, with the grid under the "
+                 "layers unless set.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), own.all(), text.run("setText", "setMargin"), box.run("setPos", "getImageCoor"),
                text.run("setWidth", "setMaxWidth"), box.one("setZOrder"), text.one("setTruncate"),

@@ -32,7 +32,9 @@ const Family& polarLayerMembers() {
           procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
           procedure("setSymbolScale", {"zData", {"scaleType", 0}},
                     "Symbol sizes from z values, in pixels, or in units of the radial axis for any other type."),
-          procedure("setImageMapWidth", {"width"}, "The size of the hot spot about each point, in pixels."),
+          procedure("setImageMapWidth", {"width"},
+                    "The size of the hot spot about each point, in pixels; without it, a hot spot covers the point's "
+                    "symbol as drawn, and is at least 10 pixels across."),
           function("getImageCoor", {"dataItem", optional("offsetX"), optional("offsetY")},
                    "The hot spot of a point as the shape and coordinates of an HTML image map area."),
           function("getHTMLImageMap",
@@ -48,9 +50,10 @@ const Family& polarLayerMembers() {
                 {"i", "label", {"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "A label of its own for point i, a format with the point's fields."),
           procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
-                    "Marks the points with a polygon of x and y pairs, fitted to the size."),
+                    "Marks the points with a polygon of x and y pairs, y up, fitted to the size."),
           procedure("setHTMLImageMap", {"url", optional("queryFormat"), optional("extraAttr")},
-                    "The link, query and attributes of the layer's hot spots; \"{disable}\" leaves them out."),
+                    "The link, query and attributes of the layer's hot spots in the chart's image map, in place of "
+                    "the map's link and besides its attributes; \"{disable}\" leaves them out."),
           procedure("setSymbolOffset", {"offsetX", "offsetY"},
                     "Draws the symbols this many pixels right of and below their points."),
       });
@@ -140,17 +143,21 @@ const ClassInfo& polarVectorLayerClass() {
                     "The arrows' lengths and directions in degrees clockwise from twelve o'clock; a length scale of "
                     "0 measures the lengths on the radial axis, any other gives pixels per unit."),
           procedure("setArrowHead2", {"polygon"},
-                    "A head of x and y pairs in pixels, for an arrow pointing up with its tip at (0, 0)."),
+                    "Draws the heads as a polygon of x and y pairs in pixels about the tip at 0, 0 of an arrow "
+                    "pointing up; an empty one for no heads."),
           procedure("setArrowHead", {"width", {"height", 0}},
-                    "The head's width and height in pixels; with an array, the same as setArrowHead2.")
+                    "Gives the heads a width and a length in pixels, as long as wide for 0, and by default 5 pixels "
+                    "more than twice the stem's width; an array is a polygon, as setArrowHead2 takes.")
               .handledBy(setArrowHead),
           procedure("setArrowStem", {"polygon"},
-                    "A stem of x and y pairs: x in pixels across it, y from 0 at its start to 1 at the head."),
+                    "Draws the stems this many pixels wide, or as a polygon of pairs: x in pixels across, y from 0 "
+                    "at the tail to 1 at the head."),
           procedure("setArrowAlignment", {"alignment"},
-                    "Which part of the arrow stands at its point: Bottom its start, Center its middle, Top its tip."),
+                    "Where an arrow stands on its point: its tail (Bottom), its middle (Center) or its tip (Top)."),
           procedure("setIconSize", {"height", {"width", 0}}, "The size of the layer's legend key."),
           procedure("setVectorMargin", {"startMargin", {"endMargin", noValue}},
-                    "Pixels left free at the start and the end of each arrow; NoValue at the end is the start's."),
+                    "Leaves this many pixels between the point and the tail, and before the tip; the same at both "
+                    "ends without an endMargin."),
       });
   const Family& base = polarLayerMembers();
   static const ClassInfo info({

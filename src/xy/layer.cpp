@@ -63,7 +63,8 @@ const Family& layerMembers() {
                     "of its contour lines unless setContourWidth sets them."),
           procedure(
               "setBorderColor", {"color", {"raisedEffect", 0}},
-              "Sets the edge of bars, boxes, areas, cells and the fills between lines, and their effect; lines, "
+              "Sets the edge of bars, boxes, areas, cells and the fills between lines, and their effect (on an area "
+              "or a fill, a raised or sunken rim follows its outline); lines, "
               "price bars and arrows have an edge of this colour a pixel wide on either side, and symbols without "
               "an edge colour of their own take it; a contour layer's contour lines take it unless setContourColor "
               "sets them."),
@@ -134,7 +135,8 @@ const Family& layerMembers() {
                 {"dataItem", "label", {"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "Gives one item's total a label of its own; the style of the label."),
           procedure("setHTMLImageMap", {"url", optional("queryFormat"), optional("extraAttr")},
-                    "Sets the query of the layer's hot spots; \"{disable}\" as the link leaves them out."),
+                    "The link, query and attributes of the layer's hot spots in the chart's image map, in place of "
+                    "the map's link and besides its attributes; \"{disable}\" as the link leaves them out."),
           maker(textBoxClass, "addCustomGroupLabel",
                 {"dataGroup",
                  "dataItem",
@@ -150,7 +152,8 @@ const Family& layerMembers() {
                     "layer's entries at place layerOrder among the layers'."),
           procedure("setUseYAxis", {handleOf("a")}, "Draws the layer against an axis that addAxis gave."),
           procedure("alignLayer", {handleOf("Layer"), "DataSet"},
-                    "Stands each point where the bar of that data set of the other layer stands in its category."),
+                    "Stands each point, or each box, candle or price bar, where the bar of that data set of the "
+                    "other layer stands in its category."),
           procedure("moveFront", {optional(pointerOf("Layer"))},
                     "Draws the layer just in front of the one given, or in front of all."),
           procedure("moveBack", {optional(pointerOf("Layer"))},
@@ -205,7 +208,7 @@ const ClassInfo& dataSetClass() {
                 "Labels each point with its value in this font; the style of the labels."),
           procedure("setUseYAxis2", {{"b", true}}, "Draws the data set against the second y axis, or the first."),
           procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
-                    "Marks the points with a polygon of x and y pairs, fitted to the size."),
+                    "Marks the points with a polygon of x and y pairs, y up, fitted to the size."),
           procedure("setUseYAxis", {handleOf("a")}, "Draws the data set against an axis that addAxis gave."),
           function("getValue", {"i"}, "Value number i."),
           function("getPosition", {"i"}, "The x value of point i."),

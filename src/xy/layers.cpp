@@ -46,7 +46,9 @@ const Family& lineMembers() {
                     "a symbol that reaches to the z value; without zDataY, as high as it is wide."),
           procedure("setGapColor", {"LineColor", {"lineWidth", -1}},
                     "Bridges gaps in the data with a line of this colour, and this width or the layer's."),
-          procedure("setImageMapWidth", {"width"}, "The size in pixels of the hot spot about each point."),
+          procedure("setImageMapWidth", {"width"},
+                    "The size in pixels of the hot spot about each point; without it, a hot spot covers the point's "
+                    "symbol as drawn, and is at least 10 pixels across."),
           function("getLine", {{"DataSet", 0}}, "What stands for the line of a data set, for an inter-line layer."),
           procedure("setFastLineMode", {{"b", true}},
                     "Draws only the points that show in each column of pixels: far quicker for long lines."),

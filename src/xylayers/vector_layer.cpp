@@ -24,8 +24,8 @@ const ClassInfo& vectorLayerClass() {
                     "Draws the heads as a polygon of x and y pairs in pixels about the tip at 0, 0 of an arrow "
                     "pointing up; an empty one for no heads."),
           procedure("setArrowHead", {"width", {"height", 0}},
-                    "Gives the heads a width and a length in pixels, as long as wide for 0; an array is a polygon, "
-                    "as setArrowHead2 takes.")
+                    "Gives the heads a width and a length in pixels, as long as wide for 0, and by default 5 pixels "
+                    "more than twice the stem's width; an array is a polygon, as setArrowHead2 takes.")
               .handledBy(setArrowHead),
           procedure("setArrowStem", {"polygon"},
                     "Draws the stems this many pixels wide, or as a polygon of pairs: x in pixels across, y from 0 "

@@ -232,6 +232,32 @@ TEST_F(Polar, OddPlotAreasAndAnglesStillDraw) {
   EXPECT_EQ(coor(10, 0).x, 180) << "-270 is three o'clock";
 }
 
+// A radius of 10 at angle 1 of 4 lies at (180, 100), three o'clock on the rim.
+TEST_F(Polar, ALayersOwnLinkAndAttributesAndItsSymbolsReachTheChartsMap) {
+  Handle line = add("Line", {5, 10, 5, 10});
+  line("PolarLayer.setHTMLImageMap", {"detail.htm", omitted, "title='{value}'"});
+  std::string map = chart.text("BaseChart.getHTMLImageMap", {"p.htm", omitted, omitted, omitted, omitted});
+  EXPECT_NE(map.find(R"(coords="180,100,5" href="detail.htm?dataSet=0)"), std::string::npos) << map;
+  EXPECT_NE(map.find("title='10'"), std::string::npos) << map;
+  line("PolarLayer.setDataSymbol", {1, 29, red, red, 1});
+  map = chart.text("BaseChart.getHTMLImageMap", {"p.htm", omitted, omitted, omitted, omitted});
+  EXPECT_NE(map.find(R"(coords="180,100,15")"), std::string::npos) << "over the symbol, 30 across: " << map;
+  line("PolarLayer.setImageMapWidth", {8});
+  map = chart.text("BaseChart.getHTMLImageMap", {"p.htm", omitted, omitted, omitted, omitted});
+  EXPECT_NE(map.find(R"(coords="180,100,4")"), std::string::npos) << map;
+}
+
+// The triangle (0, 0), (10, 0), (5, 10) with y up, 20 pixels across about the centre (100, 100).
+TEST_F(Polar, APolygonSymbolIsGivenWithYUp) {
+  Handle line = add("Line", {0, 0, 0});
+  line("PolarLayer.setLineWidth", {0});
+  line("PolarLayer.setDataSymbol4", {List{0, 0, 10, 0, 5, 10}, 20, red, red});
+  const Pixels picture = pixels();
+  EXPECT_EQ(picture.at(93, 107), static_cast<std::uint32_t>(red)) << "wide at the bottom";
+  EXPECT_EQ(picture.at(93, 93), static_cast<std::uint32_t>(white)) << "narrow at the top";
+  EXPECT_EQ(picture.at(102, 96), static_cast<std::uint32_t>(red));
+}
+
 TEST_F(Polar, PointsAreHotSpotsWithTheirFields) {
   Handle line = add("Line", {10, 5, 10, 5});
   line("PolarLayer.setData", {List{10, 5, 10, 5}, -1, "Sales"});

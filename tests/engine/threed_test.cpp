@@ -463,3 +463,34 @@ TEST_F(ThreeD, DatesMakeAScaleOfDates) {
     EXPECT_EQ(map.find("6382"), std::string::npos) << map;
   }
 }
+
+// Seen from above, a surface covers x 100 to 200 and y 60 to 140: a grid of three by three values is four cells,
+// eight triangles. Kept as shapes, it is those triangles in the SVG and the PDF, in colours of their own where
+// the values rise, and a level one looks as it does in pixels.
+TEST_F(ThreeD, ASurfaceKeptAsShapesIsItsTrianglesInVectorFormats) {
+  const auto countOf = [](const Bytes& file, const std::string& what) {
+    const std::string text(file.begin(), file.end());
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+  };
+  const Handle surface = chart("SurfaceChart", 90, 0);
+  surface("SurfaceChart.setData", {List{0, 5, 10}, List{0, 5, 10}, List{0, 1, 2, 3, 4, 5, 6, 7, 8}});
+  const Bytes svg = surface("BaseChart.makeChart2", {5}).bytes();
+  EXPECT_EQ(countOf(svg, "<image"), 1u) << "one embedded picture";
+  EXPECT_GE(countOf(surface("BaseChart.makeChart2", {7}).bytes(), "/Image"), 1u) << "and in the PDF";
+  const std::size_t fills = countOf(svg, "Z\" fill=\"#");
+  surface("BaseChart.enableVectorOutput");
+  const Bytes shapes = surface("BaseChart.makeChart2", {5}).bytes();
+  EXPECT_EQ(countOf(shapes, "<image"), 0u);
+  EXPECT_GE(countOf(shapes, "Z\" fill=\"#"), fills + 8) << "a filled outline for each triangle at least";
+  EXPECT_EQ(countOf(surface("BaseChart.makeChart2", {7}).bytes(), "/Image"), 0u) << "nor a picture in the PDF";
+
+  const Handle level = chart("SurfaceChart", 90, 0);
+  level("SurfaceChart.setData", {List{0, 5, 10}, List{0, 5, 10}, List{5, 5, 5, 5, 5, 5, 5, 5, 5}});
+  const std::uint32_t asPicture = pixels(level).at(150, 100);
+  level("BaseChart.enableVectorOutput");
+  const std::uint32_t asShapes = pixels(level).at(150, 100);
+  for (const int shift : {0, 8, 16})
+    EXPECT_NEAR(asShapes >> shift & 0xFF, asPicture >> shift & 0xFF, 2) << std::hex << asShapes << " " << asPicture;
+}

@@ -113,6 +113,78 @@ TEST_F(Xy, MarksCrossThePlotAreaAtTheirValue) {
   EXPECT_EQ(mark.number("Box.getLeftX") + mark.number("Box.getWidth"), 451) << "the label at the right end";
 }
 
+// The plot area spans x 50 to 451 and y 20 to 221; the level mark's line is row 120, the upright one's column 251.
+TEST_F(Xy, AMarksLabelStandsWhereItsAlignmentOrPositionSays) {
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 4, 1, 0});
+  yAxis("Axis.setLinearScale", {0, 100, 20, 0});
+  chart("XYChart.addLineLayer", {List{0, 100}, automatic, "", 0});
+  const Handle level = yAxis.part("Axis.addMark", {50, 0xFF0000, "Level", "", 8});
+  const Handle upright = chart.part("XYChart.xAxis").part("Axis.addMark", {2, 0xFF0000, "Upright", "", 8});
+  struct Edges {
+    double left, top, right, bottom;
+  };
+  const auto edgesOf = [&](const Handle& mark) {
+    chart("BaseChart.makeChart2", {4});
+    const double left = mark.number("Box.getLeftX"), top = mark.number("Box.getTopY");
+    return Edges{left, top, left + mark.number("Box.getWidth"), top + mark.number("Box.getHeight")};
+  };
+  Edges e = edgesOf(level);
+  EXPECT_EQ(e.bottom, 120) << "above its line, unless told otherwise";
+  EXPECT_EQ(e.right, 451);
+  e = edgesOf(upright);
+  EXPECT_EQ(e.left, 252) << "right of its line";
+  EXPECT_NEAR((e.top + e.bottom) / 2, 120.5, 0.5) << "halfway down";
+  level("TextBox.setAlignment", {3});
+  e = edgesOf(level);
+  EXPECT_EQ(e.top, 121) << "below the line";
+  EXPECT_EQ(e.right, 451);
+  level("TextBox.setAlignment", {7});
+  e = edgesOf(level);
+  EXPECT_EQ(e.bottom, 120);
+  EXPECT_EQ(e.left, 50);
+  level("TextBox.setAlignment", {5});
+  e = edgesOf(level);
+  EXPECT_NEAR((e.top + e.bottom) / 2, 120.5, 0.5) << "on the line";
+  EXPECT_NEAR((e.left + e.right) / 2, 250.5, 0.5);
+  upright("TextBox.setAlignment", {7});
+  e = edgesOf(upright);
+  EXPECT_EQ(e.right, 251) << "left of its line";
+  EXPECT_EQ(e.top, 20);
+  upright("TextBox.setAlignment", {2});
+  e = edgesOf(upright);
+  EXPECT_NEAR((e.left + e.right) / 2, 251.5, 0.5);
+  EXPECT_EQ(e.bottom, 221);
+  level("Box.setPos", {10, 30});
+  e = edgesOf(level);
+  EXPECT_EQ(e.left, 10);
+  EXPECT_EQ(e.top, 30);
+  // And the picture has the label there: the first red of its text in the rows below 30, left of the plot area.
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  int reddish = 0;
+  for (int y = 30; y < e.bottom; ++y) {
+    for (int x = 10; x < 50; ++x) reddish += picture.red(x, y) > 200 && (picture.at(x, y) & 0xFF) < 120;
+  }
+  EXPECT_GT(reddish, 5);
+}
+
+// A bar of 100 covers the mark's row 120 from x = 91 to 411.
+TEST_F(Xy, AMarkLiesAtItsZOrder) {
+  plainPercentScale();
+  chart("XYChart.addBarLayer", {List{100}, 0x00FF00, "", 0});
+  const Handle mark = yAxis.part("Axis.addMark", {50, 0xFF0000, "", "", 8});
+  const auto at = [&](int x, int y) { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()).at(x, y); };
+  EXPECT_EQ(at(251, 120), 0x00FF00u) << "under the layers";
+  EXPECT_EQ(at(60, 120), 0xFF0000u);
+  mark("Box.setZOrder", {0xFFFF});
+  EXPECT_EQ(at(251, 120), 0xFF0000u) << "in front of all";
+  mark("Box.setZOrder", {0});
+  EXPECT_EQ(at(60, 120), 0xFFFFFFu) << "behind the plot area's background";
+  mark("Mark.setDrawOnTop", {true});
+  EXPECT_EQ(at(251, 120), 0xFF0000u);
+  mark("Mark.setDrawOnTop", {false});
+  EXPECT_EQ(at(251, 120), 0x00FF00u);
+}
+
 // Two pixels a unit up; five categories at x = 91, 171, ... 411.
 TEST_F(Xy, AnInterLineLayerFillsBetweenALineAndAMarkInTwoColours) {
   plainPercentScale();
@@ -173,6 +245,78 @@ TEST_F(Xy, SymbolsWithoutAnEdgeColourTakeTheLayersBorderColour) {
     else
       EXPECT_GE(blueInRow(), 2) << "an edge on either side";
   }
+}
+
+// A raised edge 5 pixels wide: lighter inside the top of the fill, darker inside its bottom, plain between. The area
+// of 50 fills rows 120 to 220 from x = 91 to 411; the fill between lines at 80 and 20, rows 60 to 180.
+TEST_F(Xy, AreasAndFillsBetweenLinesTakeARaisedEdge) {
+  struct Case {
+    bool isArea;
+    int top, bottom;
+  };
+  for (const Case& fill : {Case{true, 122, 218}, Case{false, 62, 178}}) {
+    const Handle c = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    c("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    c.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    Handle layer;
+    if (fill.isArea) {
+      layer = c.part("XYChart.addAreaLayer", {List{50, 50, 50, 50, 50}, 0x808080, "", 0});
+    } else {
+      const Handle high = c.part("XYChart.addLineLayer", {List{80, 80, 80, 80, 80}, transparent, "", 0});
+      const Handle low = c.part("XYChart.addLineLayer", {List{20, 20, 20, 20, 20}, transparent, "", 0});
+      layer = c.part("XYChart.addInterLineLayer",
+                     {high("LineLayer.getLine", {0}), low("LineLayer.getLine", {0}), 0x808080, 0x808080});
+    }
+    const auto gray = [&](int row) { return pixelsOfBmp(c("BaseChart.makeChart2", {4}).bytes()).red(251, row); };
+    EXPECT_EQ(gray(fill.top), 0x80) << fill.isArea << ": flat";
+    layer("Layer.setBorderColor", {transparent, 5});
+    EXPECT_GT(gray(fill.top), 0xA0) << fill.isArea << ": lit from above";
+    EXPECT_LT(gray(fill.bottom), 0x60) << fill.isArea << ": in shadow below";
+    EXPECT_EQ(gray((fill.top + fill.bottom) / 2), 0x80) << fill.isArea << ": plain in the middle";
+    layer("Layer.setBorderColor", {transparent, -5});
+    EXPECT_LT(gray(fill.top), 0x60) << fill.isArea << ": sunken";
+  }
+}
+
+// A point at (151, 120): x 1 of 0 to 4 across 400 pixels, y 50 of 0 to 100. A circle of 29 pixels with its edge of
+// one is 30 across, so its hot spot has a radius of 15; a bubble of z 39 is 40 across with its edge, a radius of 20.
+TEST_F(Xy, APointsHotSpotCoversItsSymbolAsDrawn) {
+  plainPercentScale();
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 4, 1, 0});
+  const auto circleOf = [&] {
+    const std::string map = chart.text("BaseChart.getHTMLImageMap", {"", "", omitted, 0, 0});
+    const std::size_t at = map.find("coords=\"");
+    return at == std::string::npos ? map : map.substr(at + 8, map.find('"', at + 8) - at - 8);
+  };
+  const Handle layer = chart.part("XYChart.addScatterLayer", {List{1}, List{50}, "", 1, 29, 0xFF0000, automatic});
+  EXPECT_EQ(circleOf(), "151,120,15") << "a point 10 pixels inside the circle is in it";
+  const Handle set = layer.part("Layer.getDataSet", {0});
+  set("DataSet.setSymbolOffset", {10, 0});
+  EXPECT_EQ(circleOf(), "161,120,15") << "where the symbol is drawn";
+  set("DataSet.setSymbolOffset", {0, 0});
+  layer("LineLayer.setSymbolScale", {List{39}, 0, omitted, 0});
+  EXPECT_EQ(circleOf(), "151,120,20") << "a bubble";
+  layer("LineLayer.setImageMapWidth", {8});
+  EXPECT_EQ(circleOf(), "151,120,4") << "the client's width";
+  const Handle line = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  line("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  line("XYChart.addLineLayer", {List{1, 2}, automatic, "", 0});
+  const std::string plain = line.text("BaseChart.getHTMLImageMap", {"", "", omitted, 0, 0});
+  EXPECT_NE(plain.find(",5\""), std::string::npos) << "no symbol: ten pixels across " << plain;
+}
+
+// A triangle given with y up, (0, 0), (10, 0) and (5, 10), 20 pixels across about (151, 120): its tip at row 110 and
+// its base along row 130.
+TEST_F(Xy, APolygonSymbolIsGivenWithYUp) {
+  plainPercentScale();
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 4, 1, 0});
+  const Handle layer = chart.part("XYChart.addScatterLayer", {List{1}, List{50}, "", 1, 5, 0xFF0000, 0xFF0000});
+  layer.part("Layer.getDataSet", {0})("DataSet.setDataSymbol4", {List{0, 0, 10, 0, 5, 10}, 20, 0xFF0000, 0xFF0000});
+  const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(picture.at(144, 127), 0xFF0000u) << "wide at the bottom";
+  EXPECT_EQ(picture.at(158, 127), 0xFF0000u);
+  EXPECT_EQ(picture.at(144, 113), 0xFFFFFFu) << "narrow at the top";
+  EXPECT_EQ(picture.at(151, 113), 0xFF0000u);
 }
 
 TEST_F(Xy, GapsAreBridgedOnlyWithAGapColour) {

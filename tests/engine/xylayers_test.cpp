@@ -297,6 +297,49 @@ TEST_F(XyLayers, PlainBoxesHaveNoWhiskersAndTheLayersBorder) {
             "BaseBoxLayer.setDataGap: gap is not less than the whole");
 }
 
+// Bars with a gap of half are 40 pixels wide: two side by side from 71 to 91 and from 91 to 111, so that the second's
+// middle is x = 101. Each of these layers draws a line at its middle through row 70 for the value 75.
+TEST_F(XyLayers, BoxesAndPriceBarsStandOnTheBarTheyAreAlignedWith) {
+  const List top{70}, bottom{30}, max{90}, min{10}, mid{50};
+  for (const std::string maker : {"addCandleStickLayer", "addHLOCLayer", "addBoxWhiskerLayer"}) {
+    const Handle c = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    c("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    c.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    const Handle bars = c.part("XYChart.addBarLayer2", {3, 0});
+    for (const Rgb color : {yellow, cyan}) bars("Layer.addDataSet", {List{5, 5, 5, 5, 5}, color, ""});
+    bars("BarLayer.setBarGap", {0.5, 0});
+    const Handle layer =
+        maker == "addCandleStickLayer" ? c.part("XYChart." + maker, {highs, lows, opens, closes, green, red, black})
+        : maker == "addHLOCLayer"      ? c.part("XYChart." + maker, {highs, lows, opens, closes, black})
+                                       : c.part("XYChart." + maker, {top, bottom, max, min, mid, green, black, black});
+    layer("Layer.alignLayer", {bars, 1});
+    const Pixels drawn = pixelsOfBmp(c("BaseChart.makeChart2", {4}).bytes());
+    EXPECT_EQ(drawn.at(101, 70), black) << maker;
+    EXPECT_EQ(drawn.at(91, 70), white) << maker << ": not left in the middle of the category";
+    EXPECT_NE(c.text("BaseChart.getHTMLImageMap", {"", "", omitted, 0, 0}).find("coords=\"70,"), std::string::npos)
+        << maker << ": the hot spot moves with it, 63 pixels wide about 101";
+  }
+}
+
+// Boxes with whiskers take the layer's border colour for their edges, whatever they were made with. The first box's
+// left edge is column 60, its whisker column 91 above row 80.
+TEST_F(XyLayers, ABoxWhiskerLayersBorderColourEdgesItsBoxes) {
+  const List top(5, 70), bottom(5, 30), max(5, 90), min(5, 10), mid(5, 50);
+  for (const bool ownColours : {false, true}) {
+    const Handle c = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    c("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    c.part("XYChart.yAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+    const Handle layer =
+        ownColours ? c.part("XYChart.addBoxWhiskerLayer2", {top, bottom, max, min, mid, List{green}, 0.5, omitted})
+                   : c.part("XYChart.addBoxWhiskerLayer", {top, bottom, max, min, mid, green, 0x008000, black});
+    layer("Layer.setBorderColor", {red, 0});
+    const Pixels boxes = pixelsOfBmp(c("BaseChart.makeChart2", {4}).bytes());
+    EXPECT_EQ(boxes.at(60, 100), red) << ownColours;
+    EXPECT_EQ(boxes.at(91, 100), green) << ownColours;
+    EXPECT_EQ(boxes.at(91, 50), 0x008000u) << ownColours << ": the whisker keeps its colour, half of green's";
+  }
+}
+
 TEST_F(XyLayers, TrendStatisticsOfAnscombesFirstDataSet) {
   // Published as y = 3.00 + 0.500 x and r = 0.816; by hand from Sxx = 110 and Sxy = 55.01 as below.
   const List x{10, 8, 13, 9, 11, 14, 6, 4, 12, 7, 5},
@@ -480,6 +523,40 @@ TEST_F(XyLayers, VectorsPointTheirWayFromTheirPoints) {
               layer("VectorLayer.setVector", {List{1}, List{1}, 4});
             }),
             "VectorLayer.setVector: lengthScale is not one of 0 to 3");
+}
+
+// An arrow 40 pixels long points right with stems 3 wide, on an XY chart from (251.5, 120.5) and on a polar one from
+// the centre (100, 100). The default head of such a stem is 11 wide and long: 10.5 pixels back from the tip it still
+// reaches 5 pixels from the middle, where the stem reaches 1.5.
+TEST_F(XyLayers, VectorLayersOfBothKindsDrawAndCheckTheirArrowsAlike) {
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 100, 20, 0});
+  const Handle xy = chart.part("XYChart.addVectorLayer", {List{50}, List{50}, List{40}, List{90}, 0, blue, ""});
+  xy("Layer.setLineWidth", {3});
+  const Handle polarChart = create("PolarChart", {200, 200, 0xFFFFFF, transparent, 0});
+  polarChart("PolarChart.setPlotArea", {100, 100, 80, transparent, transparent, 1});
+  polarChart("PolarChart.setGridColor", {static_cast<int>(0x80000000), 0, static_cast<int>(0x80000000), 0});
+  polarChart.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 10, 0, 0});
+  const Handle polar = polarChart.part("PolarChart.addVectorLayer", {List{0}, List{0}, List{5}, List{90}, 0, blue, ""});
+  polar("PolarLayer.setLineWidth", {3});
+  EXPECT_EQ(picture().at(281, 124), blue) << "XY";
+  EXPECT_EQ(pixelsOfBmp(polarChart("BaseChart.makeChart2", {4}).bytes()).at(130, 103), blue) << "polar";
+  const struct {
+    std::string request;
+    List values;
+    std::string error;
+  } wrongs[] = {
+      {"setArrowAlignment", {7}, "alignment is not Bottom, Center or Top"},
+      {"setVectorMargin", {-1, noValue}, "a margin is negative"},
+      {"setArrowStem", {List{1, 2, 3}}, "polygon is not of x and y pairs"},
+      {"setArrowStem", {List{-1}}, "polygon, a width, is negative"},
+      {"setArrowHead", {-1, 0}, "a size of the head is negative"},
+  };
+  for (const auto& wrong : wrongs) {
+    for (const auto& [layer, prefix] : {std::pair(xy, "VectorLayer."), std::pair(polar, "PolarVectorLayer.")}) {
+      const std::string request = prefix + wrong.request;
+      EXPECT_EQ(errorOf([&] { layer(request, wrong.values); }), request + ": " + wrong.error);
+    }
+  }
 }
 
 TEST_F(XyLayers, AVectorInDepthStandsOverItsDarkerSide) {
