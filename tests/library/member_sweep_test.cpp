@@ -160,6 +160,19 @@ Variant pictureChart() {
   return chart;
 }
 
+Variant datedChart(const Variant& api) {
+  const Variant chart = xyScene(api, [](const Variant& chart) {
+                          chart.call("addLineLayer", {series(), -1, "Line"});
+                          return chart;
+                        }).chart;
+  const Variant axis = chart.call("xAxis");
+  axis.run("setDateScale", {63'900'000'000.0, 63'900'000'000.0 + 4 * 86400, 86400});
+  axis.run("setLabelFormat", {"ddd mmm a"});
+  chart.call("yAxis").run("setLinearScale", {0, 2500, 1250.5});
+  chart.call("yAxis").run("setLabelFormat", {"{value|1}"});
+  return chart;
+}
+
 using Maker = std::function<Scene(const Variant&)>;
 
 const std::map<std::string, Maker>& scenes() {
@@ -255,8 +268,10 @@ const std::map<std::string, Maker>& scenes() {
       return scene;
     };
     m["MultiChart"] = [](const Variant& api) {
+      // An XY chart inside, with dates and numbers that the multi-chart's notation reaches.
       const Variant chart = api.call("MultiChart", {320, 220});
-      chart.run("addChart", {0, 0, pieScene(api).chart});
+      const Variant inner = datedChart(api);
+      chart.run("addChart", {0, 0, inner});
       chart.call("addTitle", {"Sweep"});
       return Scene{chart, chart};
     };
@@ -610,6 +625,12 @@ const std::map<std::string, const char*>& exceptions() {
       for (const char* member : {"setMonthNames", "setWeekDayNames", "setAMPM"})
         e[std::string(kind) + "." + member] = "nothing of this kind writes a date unless its format asks for one";
     }
+    for (const char* kind : {"MultiChart", "FinanceChart", "AngularMeter", "LinearMeter", "SurfaceChart"}) {
+      for (const char* member : {"addLegend", "addLegend2"})
+        e[std::string(kind) + "." + member] = "the chart has no entries of its own for a legend to list";
+    }
+    e["FinanceChart.setWeekDayNames"] = e["FinanceChart.setAMPM"] =
+        "the date labels of its formats show neither days of the week nor am and pm";
     // What other work mends: these members are known to change nothing here today.
     for (const char* member : {"Mark.setPos",
                                "Mark.setZOrder",
@@ -654,8 +675,7 @@ const std::set<std::string>& pending() {
       "AngularAxis.setLabelStyle",
       "AngularMeter.addExtraField",
       "AngularMeter.addExtraField2",
-      "AngularMeter.addLegend",
-      "AngularMeter.addLegend2",
+
       "AngularMeter.setLabelPos",
       "AngularMeter.setNumberFormat",
       "AreaLayer.setDataCombineMethod",
@@ -704,14 +724,13 @@ const std::set<std::string>& pending() {
       "FinanceChart.addChart",
       "FinanceChart.addExtraField",
       "FinanceChart.addExtraField2",
-      "FinanceChart.addLegend",
-      "FinanceChart.addLegend2",
+
       "FinanceChart.addLineIndicator2",
       "FinanceChart.addThreshold",
       "FinanceChart.enableAntiAlias",
-      "FinanceChart.setAMPM",
+
       "FinanceChart.setAntiAlias",
-      "FinanceChart.setAxisOnRight",
+
       "FinanceChart.setColor",
       "FinanceChart.setColors2",
       "FinanceChart.setData",
@@ -719,7 +738,7 @@ const std::set<std::string>& pending() {
       "FinanceChart.setDateLabelSpacing",
       "FinanceChart.setDefaultFonts",
       "FinanceChart.setToolTipDateFormat",
-      "FinanceChart.setWeekDayNames",
+
       "HLOCLayer.addDataSet",
       "HLOCLayer.setBaseLine",
       "HLOCLayer.setLegend",
@@ -742,18 +761,13 @@ const std::set<std::string>& pending() {
       "LineLayer.setSymbolScale",
       "LinearMeter.addExtraField",
       "LinearMeter.addExtraField2",
-      "LinearMeter.addLegend",
-      "LinearMeter.addLegend2",
+
       "LinearMeter.setNumberFormat",
       "MeterPointer.setShape2",
       "MeterPointer.setShapeAndOffset2",
       "MultiChart.addExtraField",
       "MultiChart.addExtraField2",
-      "MultiChart.addLegend",
-      "MultiChart.addLegend2",
-      "MultiChart.setAMPM",
-      "MultiChart.setMonthNames",
-      "MultiChart.setWeekDayNames",
+
       "PieChart.setLabelLayout",
       "PlotArea.setGridAxis",
       "PolarAreaLayer.setSymbolOffset",
@@ -763,14 +777,14 @@ const std::set<std::string>& pending() {
       "PolarChart.setGridColor",
       "PolarChart.setNumberFormat",
       "PolarLineLayer.setBorderColor",
-      "PolarLineLayer.setCloseLoop",
+
       "PolarLineLayer.setGapColor",
       "PolarLineLayer.setSymbolOffset",
       "PolarLineLayer.setSymbolScale",
       "PolarSplineAreaLayer.setSymbolOffset",
       "PolarSplineAreaLayer.setSymbolScale",
       "PolarSplineLineLayer.setBorderColor",
-      "PolarSplineLineLayer.setCloseLoop",
+
       "PolarSplineLineLayer.setGapColor",
       "PolarSplineLineLayer.setSymbolOffset",
       "PolarSplineLineLayer.setSymbolScale",
@@ -804,8 +818,7 @@ const std::set<std::string>& pending() {
       "StepLineLayer.setSymbolScale",
       "SurfaceChart.addExtraField",
       "SurfaceChart.addExtraField2",
-      "SurfaceChart.addLegend",
-      "SurfaceChart.addLegend2",
+
       "SurfaceChart.addSurfaceLine",
       "SurfaceChart.addSurfaceLine2",
       "SurfaceChart.addSurfaceZone",
@@ -895,6 +908,16 @@ TEST_F(Sweep, EverySetterChangesWhatComesOut) {
       if (errorOf([&] { made.after(), after = outputOf(made.chart); })) {
         raising.push_back(member + " (after the call)");
         continue;
+      }
+      // A switch that is already on shows when it is put off.
+      const auto isOn = [](const Variant& value) { return value.vt == VT_BOOL && value.boolVal; };
+      if (after == before && recipe == recipes().end() && std::any_of(arguments.begin(), arguments.end(), isOn)) {
+        for (Variant& argument : arguments) {
+          if (isOn(argument)) argument = Variant(false);
+        }
+        const Scene again = scene->second(api);
+        errorOf([&] { callWith(again.object, slot.member->name, arguments), again.after(); });
+        errorOf([&] { after = outputOf(again.chart); });
       }
       if (after == before) quiet.push_back(member);
     }
