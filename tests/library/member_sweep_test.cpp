@@ -264,7 +264,9 @@ const std::map<std::string, Maker>& scenes() {
       Scene scene = layerScene(api, "addContourLayer",
                                {numbers({0, 1, 2, 0, 1, 2, 0, 1, 2}), numbers({0, 0, 0, 1, 1, 1, 2, 2, 2}),
                                 numbers({1, 2, 3, 2, 3, 4, 3, 4, 5})});
-      scene.object = scene.object.call("setColorAxis", {300, 30, 4, 150, 6});
+      // Wide enough for the axis beside the plot area, its labels to the right of its bar.
+      scene.chart.run("setSize", {400, 220});
+      scene.object = scene.object.call("setColorAxis", {300, 105, 4, 140, 6});
       return scene;
     };
     m["MultiChart"] = [](const Variant& api) {
@@ -696,12 +698,9 @@ const std::set<std::string>& pending() {
       "ColorAxis.addMark",
       "ColorAxis.addZone",
       "ColorAxis.setColorScale",
-      "ColorAxis.setColors",
       "ColorAxis.setFormatCondition",
       "ColorAxis.setLabelStep",
       "ColorAxis.setRounding",
-      "ColorAxis.setTickColor",
-      "ColorAxis.setTickWidth",
       "ContourLayer.addCustomDataLabel",
       "ContourLayer.addExtraField",
       "ContourLayer.addExtraField2",
