@@ -595,6 +595,10 @@ const std::map<std::string, Recipe>& recipes() {
     set("StepLineLayer.setAlignment", {6});
     set("ZTMLTable.setText", {0, 0, "Cell"});
     set("ZTMLTable.setCell", {0, 0, 1, 1, "Cell"});
+    for (const char* side : {"setCenterLabel", "setRightLabel", "setLeftLabel"})
+      set(side, {"{label}!", "bold", 12, 0xFF00FFL});
+    set("setLabelLayout", {0});
+    set("PolarChart.setGridColor", {0xFF00FFL, 3, 0xFF00FFL, 3});
     // Boxes and texts.
     set("setWidth", {300});
     set("setHeight", {120});
@@ -766,14 +770,11 @@ const std::set<std::string>& pending() {
       "MeterPointer.setShapeAndOffset2",
       "MultiChart.addExtraField",
       "MultiChart.addExtraField2",
-
-      "PieChart.setLabelLayout",
       "PlotArea.setGridAxis",
       "PolarAreaLayer.setSymbolOffset",
       "PolarAreaLayer.setSymbolScale",
       "PolarChart.addExtraField",
       "PolarChart.addExtraField2",
-      "PolarChart.setGridColor",
       "PolarChart.setNumberFormat",
       "PolarLineLayer.setBorderColor",
 
@@ -792,16 +793,10 @@ const std::set<std::string>& pending() {
       "PolarVectorLayer.setSymbolScale",
       "PyramidChart.addExtraField",
       "PyramidChart.addExtraField2",
-      "PyramidChart.setCenterLabel",
       "PyramidChart.setJoinLineGap",
-      "PyramidChart.setLeftLabel",
       "PyramidChart.setNumberFormat",
       "PyramidChart.setPyramidSides",
-      "PyramidChart.setRightLabel",
-      "PyramidLayer.setCenterLabel",
       "PyramidLayer.setJoinLineGap",
-      "PyramidLayer.setLeftLabel",
-      "PyramidLayer.setRightLabel",
       "RadialAxis.setFormatCondition",
       "RadialAxis.setLabelStep",
       "RadialAxis.setMinTickInc",
@@ -812,7 +807,6 @@ const std::set<std::string>& pending() {
       "ScatterLayer.setLegend",
       "ScatterLayer.setLegendOrder",
       "ScatterLayer.setLineWidth",
-      "Sector.setLabelLayout",
       "SplineLayer.setSymbolScale",
       "StepLineLayer.setSymbolScale",
       "SurfaceChart.addExtraField",
