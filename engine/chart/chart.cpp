@@ -36,6 +36,15 @@ void paintSoftly(Painter painter, const Rect& rect, const Corners& corners, Rgba
   }
 }
 
+// An entry is asked for by its number, or by a reference to it as a colour: 0xFFFF0000 + n names entry n.
+int entryNumber(int paletteEntry) {
+  const Color reference{static_cast<std::uint32_t>(paletteEntry)};
+  if (paletteEntry < 0 && reference.isPaletteEntry() && reference != colors::automatic)
+    return static_cast<int>(reference.bits & 0xFFFF);
+  require(paletteEntry >= 0, "paletteEntry is negative");
+  return paletteEntry;
+}
+
 }  // namespace
 
 Chart::Chart(Size size, Color bgColor, Color edgeColor, Effect raisedEffect) {
@@ -165,19 +174,14 @@ ZtmlTable& Chart::addTable(double x, double y, Alignment alignment, int col, int
   return table;
 }
 
-void Chart::setColor(int paletteEntry, Color color) {
-  require(paletteEntry >= 0, "paletteEntry is negative");
-  theme_.palette.set(paletteEntry, {color});
-}
+void Chart::setColor(int paletteEntry, Color color) { theme_.palette.set(entryNumber(paletteEntry), {color}); }
 
-void Chart::setColors2(int paletteEntry, Colors colors) {
-  require(paletteEntry >= 0, "paletteEntry is negative");
-  theme_.palette.set(paletteEntry, colors);
-}
+void Chart::setColors2(int paletteEntry, Colors colors) { theme_.palette.set(entryNumber(paletteEntry), colors); }
 
 Color Chart::getColor(int paletteEntry) const {
-  require(paletteEntry >= 0 && paletteEntry < limits::paletteEntries, "paletteEntry is out of range");
-  return theme_.palette.entry(paletteEntry);
+  const int entry = entryNumber(paletteEntry);
+  require(entry < limits::paletteEntries, "paletteEntry is out of range");
+  return theme_.palette.entry(entry);
 }
 
 Color Chart::halfColor(std::optional<Color> color) const {
@@ -204,26 +208,50 @@ void Chart::setFontTable(int index, std::string font) { theme_.setFontTable(inde
 
 void Chart::setNumberFormat(std::string thousandSeparator, std::string decimalPointChar, std::string signChar) {
   const auto orNone = [](std::string mark) { return mark == "~" ? std::string() : mark; };
-  theme_.notation.thousands = orNone(thousandSeparator);
-  theme_.notation.decimalPoint = orNone(decimalPointChar);
-  theme_.notation.minus = orNone(signChar);
+  own_.thousands = orNone(thousandSeparator);
+  own_.decimalPoint = orNone(decimalPointChar);
+  own_.minus = orNone(signChar);
+  ownNotation_ |= numberMarks;
+  takeNotation(theme_.notation);
 }
 
 void Chart::setMonthNames(Texts names) {
   require(names.size() >= 12, "names has fewer than twelve months");
   names.resize(12);
-  theme_.notation.months = std::move(names);
+  own_.months = std::move(names);
+  ownNotation_ |= monthNames;
+  takeNotation(theme_.notation);
 }
 
 void Chart::setWeekDayNames(Texts names) {
   require(names.size() >= 7, "names has fewer than seven days");
   names.resize(7);
-  theme_.notation.weekDays = std::move(names);
+  own_.weekDays = std::move(names);
+  ownNotation_ |= weekDayNames;
+  takeNotation(theme_.notation);
 }
 
 void Chart::setAMPM(std::string am, std::string pm) {
-  theme_.notation.am = std::move(am);
-  theme_.notation.pm = std::move(pm);
+  own_.am = std::move(am);
+  own_.pm = std::move(pm);
+  ownNotation_ |= amAndPm;
+  takeNotation(theme_.notation);
+}
+
+void Chart::takeNotation(const Notation& holders) {
+  Notation taken = holders;
+  if (ownNotation_ & numberMarks) {
+    taken.thousands = own_.thousands;
+    taken.decimalPoint = own_.decimalPoint;
+    taken.minus = own_.minus;
+  }
+  if (ownNotation_ & monthNames) taken.months = own_.months;
+  if (ownNotation_ & weekDayNames) taken.weekDays = own_.weekDays;
+  if (ownNotation_ & amAndPm) taken.am = own_.am, taken.pm = own_.pm;
+  if (taken == theme_.notation) return;
+  theme_.notation = std::move(taken);
+  // What was laid out with the notation before is out of date, though no request has changed it.
+  Session::current().advanceRevision();
 }
 
 std::string Chart::formatValue(Datum value, std::string format) const {

@@ -60,6 +60,8 @@ class Chart : public Root, public LaidOut {
   void setMonthNames(Texts names);
   void setWeekDayNames(Texts names);
   void setAMPM(std::string am, std::string pm);
+  // A chart held by a multi-chart writes numbers and dates as that one does, but for what it set itself.
+  void takeNotation(const Notation& holders);
   std::string formatValue(Datum value, std::string format) const;
   // Lists of values for format strings and hot spots, known as field0, field1 and so on: item i goes with the i-th
   // entry of the legend, and with the i-th point of a data set.
@@ -161,6 +163,10 @@ class Chart : public Root, public LaidOut {
   ExtraFields extraFields_;
   std::deque<ZtmlTable> tables_;
   int nextAutoColor_ = 0;
+  // The parts of the notation that this chart's own setters gave it.
+  enum NotationPart : unsigned { numberMarks = 1, monthNames = 2, weekDayNames = 4, amAndPm = 8 };
+  unsigned ownNotation_ = 0;
+  Notation own_;
   DrawArea *canvas_ = nullptr, *snapshot_ = nullptr, *dynamicLayer_ = nullptr;
   bool showsDynamicLayer_ = false;
 

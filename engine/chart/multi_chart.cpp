@@ -28,7 +28,10 @@ void MultiChart::addChart(double x, double y, Chart& chart) {
 }
 
 void MultiChart::layOutContent() const {
-  for (const Placed& placed : charts_) placed.chart->layOut();
+  for (const Placed& placed : charts_) {
+    placed.chart->takeNotation(theme_.notation);
+    placed.chart->layOut();
+  }
 }
 
 void MultiChart::paintContent(DepthStack& stack) const {

@@ -10,6 +10,8 @@ struct Notation {
   Texts months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   Texts weekDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   std::string am = "am", pm = "pm";
+
+  bool operator==(const Notation&) const = default;
 };
 
 }  // namespace vizire

@@ -295,10 +295,14 @@ bool DrawArea::loadAs(std::string filename, ImageFormat format) {
   return true;
 }
 
-Bytes DrawArea::bytes(ImageFormat format) const { return encode(picture(), format, output_); }
+Bytes DrawArea::bytes(ImageFormat format, std::string_view options) const {
+  OutputSettings settings = output_;
+  if (!options.empty()) settings.setOptions(options);
+  return encode(picture(), format, settings);
+}
 
-int DrawArea::outAs(std::string filename, ImageFormat format) const {
-  return writeFile(filename, bytes(format)) ? 1 : 0;
+int DrawArea::outAs(std::string filename, ImageFormat format, std::string_view options) const {
+  return writeFile(filename, bytes(format, options)) ? 1 : 0;
 }
 
 int DrawArea::out(std::string filename) const {
@@ -341,8 +345,18 @@ int DrawArea::reduceColors(int colorCount, bool blackAndWhite) {
   Bitmap& bitmap = pixels();
   const IndexedImage reduced = blackAndWhite ? indexedInGreys(bitmap, colorCount, output_.raster.dither)
                                              : indexed(bitmap, colorCount, output_.raster.dither);
-  for (std::size_t i = 0; i < reduced.indexes.size(); ++i) bitmap.pixels()[i] = reduced.palette[reduced.indexes[i]];
-  return static_cast<int>(reduced.palette.size());
+  std::vector<bool> taken(reduced.palette.size());
+  for (std::size_t i = 0; i < reduced.indexes.size(); ++i) {
+    bitmap.pixels()[i] = reduced.palette[reduced.indexes[i]];
+    taken[reduced.indexes[i]] = true;
+  }
+  // Entries of the palette that no pixel took, or that came out alike, are not colours of the picture.
+  std::vector<std::uint32_t> left;
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    if (taken[i]) left.push_back(reduced.palette[i].bits());
+  }
+  std::sort(left.begin(), left.end());
+  return static_cast<int>(std::unique(left.begin(), left.end()) - left.begin());
 }
 
 void DrawArea::initDynamicLayer() {

@@ -77,8 +77,9 @@ class DrawArea : public Root {
                      Color bgColor, Filter ft, double blur);
 
   int out(std::string filename) const;
-  int outAs(std::string filename, ImageFormat format) const;
-  Bytes bytes(ImageFormat format) const;
+  // Options, when given, apply to this one output, over the surface's own.
+  int outAs(std::string filename, ImageFormat format, std::string_view options = {}) const;
+  Bytes bytes(ImageFormat format, std::string_view options = {}) const;
   void setPaletteMode(PaletteMode p) { output_.raster.paletteMode = p; }
   void setDitherMethod(Dither m) { output_.raster.dither = m; }
   void setTransparentColor(Color c);

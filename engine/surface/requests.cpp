@@ -23,27 +23,19 @@ Bytes bytesAs(const DrawArea& surface) {
   return surface.bytes(format);
 }
 
-int outJpeg(DrawArea& surface, std::string filename, int quality) {
-  surface.setOutputOptions("quality=" + std::to_string(quality));
-  return surface.outAs(std::move(filename), ImageFormat::Jpeg);
+int outJpeg(const DrawArea& surface, std::string filename, int quality) {
+  return surface.outAs(std::move(filename), ImageFormat::Jpeg, "quality=" + std::to_string(quality));
 }
 
-Bytes jpegBytes(DrawArea& surface, int quality) {
-  surface.setOutputOptions("quality=" + std::to_string(quality));
-  return surface.bytes(ImageFormat::Jpeg);
+Bytes jpegBytes(const DrawArea& surface, int quality) {
+  return surface.bytes(ImageFormat::Jpeg, "quality=" + std::to_string(quality));
 }
 
-// With options for this one output only.
-DrawArea& withOptions(DrawArea& surface, const std::string& options) {
-  if (!options.empty()) surface.setOutputOptions(options);
-  return surface;
+int outSvg(const DrawArea& surface, std::string filename, std::string options) {
+  return surface.outAs(std::move(filename), ImageFormat::Svg, options);
 }
 
-int outSvg(DrawArea& surface, std::string filename, std::string options) {
-  return withOptions(surface, options).outAs(std::move(filename), ImageFormat::Svg);
-}
-
-Bytes svgBytes(DrawArea& surface, std::string options) { return withOptions(surface, options).bytes(ImageFormat::Svg); }
+Bytes svgBytes(const DrawArea& surface, std::string options) { return surface.bytes(ImageFormat::Svg, options); }
 
 Color angleGradientColor(DrawArea& surface, double cx, double cy, double a1, double a2, Length r1, Length r2,
                          Series colorArray) {

@@ -65,11 +65,16 @@ Variant makeTmpFile(Call& call) {
       if (GetFileAttributesW((prefix + name).c_str()) == INVALID_FILE_ATTRIBUTES) break;
       continue;
     }
-    if (call.own("makeChart", {prefix + name}) == 0_i2) {
+    // A chart that cannot be drawn leaves no empty file behind, whether it says so or raises an error.
+    bool written = false;
+    try {
+      written = call.own("makeChart", {prefix + name}) != 0_i2;
+    } catch (...) {
       temporary::remove(prefix + name);
-      return L"";
+      throw;
     }
-    return name;
+    if (!written) temporary::remove(prefix + name);
+    return written ? Variant(name) : Variant(L"");
   }
   // A folder that cannot be written: the chart says so.
   const std::wstring name = L"chart" + temporary::newName() + extensionOf(imageType);
@@ -129,10 +134,13 @@ const Family& chartBaseMembers() {
                 "Adds a text whose point of the given alignment lies at (x, y)."),
           maker(lineClass, "addLine", {"x1", "y1", "x2", "y2", {"color", lineColor}, {"lineWidth", 1}},
                 "Adds a straight line from (x1, y1) to (x2, y2)."),
-          procedure("setColor", {"paletteEntry", "color"}, "Sets one entry of the chart's palette."),
+          procedure("setColor", {"paletteEntry", "color"},
+                    "Sets one entry of the chart's palette, given by its number or as a colour that refers to it: "
+                    "0xFFFF0000 + n, as DataColor is, names entry n."),
           procedure("setColors", {"colors"}, "Sets the palette from its first entry on; -1 keeps an entry."),
-          procedure("setColors2", {"paletteEntry", "colors"}, "Sets the palette from the given entry on."),
-          function("getColor", {"paletteEntry"}, "The colour of a palette entry."),
+          procedure("setColors2", {"paletteEntry", "colors"},
+                    "Sets the palette from the given entry on, given as setColor takes it."),
+          function("getColor", {"paletteEntry"}, "The colour of a palette entry, given as setColor takes it."),
           function("halfColor", {}, "The chart's background colour at half its brightness."),
           function("autoColor", {}, "The next data colour of the palette, a different one each time."),
           function("dashLineColor", {"color", {"patternCode", 1285L}},
@@ -155,10 +163,17 @@ const Family& chartBaseMembers() {
                     "Sets the fonts that the names \"normal\", \"bold\", \"italic\" and \"boldItalic\" stand for."),
           procedure("setFontTable", {"index", "font"}, "Sets the font that the name \"fontN\" stands for."),
           procedure("setNumberFormat", {{"thousandSeparator", "~"}, {"decimalPointChar", "."}, {"signChar", "-"}},
-                    "Sets the marks that numbers are written with; \"~\" is none."),
-          procedure("setMonthNames", {"names"}, "Sets the twelve names that dates use for the months."),
-          procedure("setWeekDayNames", {"names"}, "Sets the seven names that dates use for the days, from Sunday."),
-          procedure("setAMPM", {"AM", "PM"}, "Sets the marks of the morning and the afternoon."),
+                    "Sets the marks that numbers are written with; \"~\" is none. A chart that a multi-chart holds "
+                    "takes the multi-chart's unless it sets its own."),
+          procedure("setMonthNames", {"names"},
+                    "Sets the twelve names that dates use for the months. A chart that a multi-chart holds takes the "
+                    "multi-chart's unless it sets its own."),
+          procedure("setWeekDayNames", {"names"},
+                    "Sets the seven names that dates use for the days, from Sunday. A chart that a multi-chart holds "
+                    "takes the multi-chart's unless it sets its own."),
+          procedure("setAMPM", {"AM", "PM"},
+                    "Sets the marks of the morning and the afternoon. A chart that a multi-chart holds takes the "
+                    "multi-chart's unless it sets its own."),
           procedure("layout", {}, "Lays the chart out now; questions about its geometry do so anyway."),
           function("makeChart", {"filename"},
                    "Writes the chart into a file in the format of its extension; 1 on success, 0 if it cannot."),
@@ -169,12 +184,14 @@ const Family& chartBaseMembers() {
               .returning(Result::Picture)
               .computedBy(makePicture),
           function("makeSession", {"sess", "id", {"imageType", 0}},
-                   "Stores the image in a web session under id, and returns the query string that fetches it.")
+                   "Stores the image in a web session under id, and returns the query string that fetches it; the id "
+                   "goes into the query as it is, so it should be of letters and digits.")
               .computedBy(makeSession),
           function("makeTmpFile", {"dirname", {"imageType", 0}, {"timeout", 600}},
                    "Writes the chart into a new file in the folder, named \"chart\", a temporary name and the "
                    "extension of imageType, after removing such files older than timeout seconds; the file's name, "
-                   "or \"\" if it cannot be written.")
+                   "or \"\" if it cannot be written. An imageType other than 1 to 6, PDF among them, gives a name "
+                   "ending in \".png\" and a PNG in the file.")
               .computedBy(makeTmpFile),
           function("getHTMLImageMap",
                    {"url", optional("queryFormat"), optional("extraAttr"), optional("offsetX"), optional("offsetY")},

@@ -123,8 +123,8 @@ const ClassInfo& arrayMathClass() {
       });
   static const ClassInfo info({
       .identity = {"ArrayMath",
-                   "A4053FFD-3411-47C4-8E86-A0C09A8C8837",
                    "AB2BB702-650A-474E-AAAC-4C81C028F0D1",
+                   "A4053FFD-3411-47C4-8E86-A0C09A8C8837",
                    {"57675899-3A47-4B38-B86A-23F4F1743CFE", "13010DD1-4BE8-4C66-B759-42A038FBF264",
                     "83C826E1-F332-4A9B-89F4-0B86220776BB"}},
       .meaning = "A series held by the engine, which each step changes and hands back, so that steps chain.",

@@ -194,14 +194,16 @@ const Family& stackMembers() {
                         setPlotAreaStyle,
                         "Sets the background and grid colours of the plot areas stacked from now on."),
           financeMember("setLegendStyle", {"font", "fontSize", "fontcolor", "bgColor"}, setLegendStyle,
-                        "Sets the font and background of the legends; a font colour of Transparent leaves the "
-                        "charts stacked from now on without legends."),
+                        "Sets the font and background of the legends of the charts stacked from now on; a font "
+                        "colour of Transparent leaves them without legends."),
           financeMember("setXAxisStyle", {"font", "fontSize", "fontcolor", "fontAngle"}, setXAxisStyle,
-                        "Sets the font and angle of the date labels."),
+                        "Sets the font and angle of the date labels of the charts stacked from now on."),
           financeMember("setYAxisStyle", {"font", "fontSize", "fontcolor", "axisMargin"}, setYAxisStyle,
                         "Sets the font of the value labels, and the margin in pixels kept free at the top and "
-                        "bottom of each value axis (twice that on the price chart)."),
-          financeMember("setAxisOnRight", {"b"}, setAxisOnRight, "Whether the value axes stand on the right."),
+                        "bottom of each value axis (twice that on the price chart), for the charts stacked from now "
+                        "on."),
+          financeMember("setAxisOnRight", {"b"}, setAxisOnRight,
+                        "Whether the value axes of the charts stacked from now on stand on the right."),
           financeMember("setLogScale", {"b"}, setLogScale,
                         "Whether the price axis is logarithmic; changes the main chart too, if it is there."),
           financeMember("setDateLabelFormat",
@@ -209,15 +211,16 @@ const Family& stackMembers() {
                          "firstHourFormat", "otherHourFormat"},
                         setDateLabelFormat,
                         "Sets the formats of the date labels, for the first label of a year, month, day or hour "
-                        "and the others; an empty text keeps a format."),
+                        "and the others, in the charts stacked from now on; an empty text keeps a format."),
           financeMember("setDateLabelSpacing", {"labelSpacing"}, setDateLabelSpacing,
-                        "Sets the least distance between date labels, in pixels; 0 below 0."),
+                        "Sets the least distance between date labels, in pixels, in the charts stacked from now on; "
+                        "0 below 0."),
           financeMember("setToolTipDateFormat", {"monthFormat", "dayFormat", "hourFormat"}, setToolTipDateFormat,
-                        "Sets the date formats of the price tool tips for monthly, daily and shorter data; an empty "
-                        "text keeps a format."),
+                        "Sets the date formats of the price tool tips for monthly, daily and shorter data, in the "
+                        "charts stacked from now on; an empty text keeps a format."),
           financeMember("setNumberLabelFormat", {"formatString"}, setNumberLabelFormat,
-                        "Sets the number format of legends, marks and tool tips, \"P3\" at first; an empty text "
-                        "keeps it."),
+                        "Sets the number format of legends, marks and tool tips of what is stacked from now on, "
+                        "\"P3\" at first; an empty text keeps it."),
           financeMember("addMainChart", {"height"}, addMainChart,
                         "Stacks the price chart, with a plot area height pixels high, and returns it."),
           financeMember("addIndicator", {"height"}, addIndicator,
@@ -239,7 +242,8 @@ const Family& stackMembers() {
                         "Marks two levels on a chart's value axis and fills where a line layer goes above the top "
                         "one, or below the bottom one, in that level's colour."),
           financeMember("setPlotAreaBorder", {"borderColor", "borderGap"}, setPlotAreaBorder,
-                        "Sets the border colour of the plot areas, and the gap in pixels between stacked charts."),
+                        "Sets the border colour of the plot areas, and the gap in pixels between stacked charts, for "
+                        "the charts stacked from now on."),
       });
   return family;
 }

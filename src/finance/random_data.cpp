@@ -39,8 +39,8 @@ const ClassInfo& ranTableClass() {
       });
   static const ClassInfo info({
       .identity = {"RanTable",
-                   "2B344A5F-309C-47B6-B213-378DBE01C730",
                    "ACB30D1D-379E-48D2-A4A9-EB0F9D854D1E",
+                   "2B344A5F-309C-47B6-B213-378DBE01C730",
                    {"D9B04D21-F547-49CB-8248-7BB874FF782F"}},
       .meaning = "A table of columns of random data, the same for the same seed.",
       .construct = instanceOf<Wrapper>,
@@ -69,8 +69,8 @@ const ClassInfo& ranSeriesClass() {
       });
   static const ClassInfo info({
       .identity = {"RanSeries",
-                   "DFC8529E-3E75-4A89-A6B6-036C5C809D43",
                    "FF41C62A-108D-4EA1-BF68-13FFE1EBAC63",
+                   "DFC8529E-3E75-4A89-A6B6-036C5C809D43",
                    {"C387C659-01A8-4A65-8278-1089E010E844"}},
       .meaning = "A maker of random series; one seed gives the same series in the same order.",
       .construct = instanceOf<Wrapper>,
@@ -92,7 +92,7 @@ const ClassInfo& financeSimulatorClass() {
                               });
   static const ClassInfo info({
       .identity =
-          {"FinanceSimulator", "4841F8F3-4B08-4342-A9FF-435150C5CF84", "8CAB8CA8-CF99-4615-9A18-FD78F21BD5F8", {}},
+          {"FinanceSimulator", "8CAB8CA8-CF99-4615-9A18-FD78F21BD5F8", "4841F8F3-4B08-4342-A9FF-435150C5CF84", {}},
       .meaning = "Prices and volumes made up for the trading periods of a time span.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), members.all()},

@@ -360,7 +360,7 @@ const Family& ownMembers() {
               .handledBy(setChart),
           procedure("streamChart", {"responseObj", {"filename", ""}},
                     "Writes the chart's image into the page's response, with its content type and, given a file "
-                    "name, the name to show or save it under.")
+                    "name, the name to show or save it under. A chart set with WMP is streamed as a PNG.")
               .computedBy(streamChart),
           procedure("streamChart2", {"responseObj", "image", {"filename", ""}},
                     "Writes image bytes into the page's response, with the content type of their format.")

@@ -213,7 +213,9 @@ const ClassInfo& dataSetClass() {
           function("getValue", {"i"}, "Value number i."),
           function("getPosition", {"i"}, "The x value of point i."),
           function("getDataName", {}, "The name."),
-          function("getDataColor", {}, "The colour."),
+          function("getDataColor", {},
+                   "The colour; a data set coloured from the palette gives the entry as a colour that refers "
+                   "to it, which getColor turns into the colour."),
           maker(axisClass, "getUseYAxis", {}, "The y axis that the data set is drawn against."),
           function("getLegendIcon", {}, "Mark-up that shows the data set's legend key within a text of the chart."),
           procedure("setSymbolOffset", {"offsetX", "offsetY"},

@@ -158,7 +158,8 @@ const ClassInfo& splineLayerClass() {
                  "E2687E26-5668-4620-83F9-DCDD7DD238C6",
                  {"8F20A536-2798-4A62-A319-EEB20EB16FF5", "B1E5D52D-8585-4FB9-8374-8AB0B28202FE"},
                  {splineMembers().one("setTension"), lineMembers().run("setSymbolScale", "getLine"),
-                  layerMembers().all(), splineMembers().one("setMonotonicity"), lineMembers().one("setFastLineMode")});
+                  layerMembers().run("setSize", "alignLayer"), splineMembers().one("setMonotonicity"),
+                  layerMembers().run("moveFront", "getXIndexOf"), lineMembers().one("setFastLineMode")});
   return info;
 }
 

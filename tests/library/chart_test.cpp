@@ -212,6 +212,22 @@ TEST_F(ChartRequests, TemporaryFilesReplaceOnlyOldFilesOfTheirOwnForm) {
 
   answers["BaseChart.makeChart"] = [](const Arguments&) { return 0; };
   EXPECT_EQ(shown(chart.call("makeTmpFile", {folder + L"\\no such folder"})), R"("")");
+
+  // Drawing that fails with an error leaves no file behind.
+  answers["BaseChart.makeChart"] = [](const Arguments&) -> Variant { throw Error(E_FAIL, L"engine", L"cannot"); };
+  const auto files = [&] {
+    int count = 0;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder + L"\\chartrad*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    do ++count;
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    return count;
+  };
+  const int before = files();
+  EXPECT_NE(errorOf([&] { chart.call("makeTmpFile", {folder, 0, -1}); }), 0);
+  EXPECT_EQ(files(), before);
 }
 
 TEST(ChartClasses, EveryChartHasTheSixtySixMembersOfTheBase) {

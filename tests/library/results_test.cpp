@@ -1,0 +1,139 @@
+// What members answer and write, through both DLLs, checked against values worked out by hand.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/library_support.h"
+
+using Results = WithRealEngine;
+
+namespace {
+
+std::string textOf(const Variant& bytes) {
+  const SAFEARRAY* array = bytes.parray;
+  const auto* data = static_cast<const char*>(array->pvData);
+  return std::string(data, data + array->rgsabound[0].cElements);
+}
+
+std::string fileText(const std::wstring& path) {
+  std::ifstream file(std::filesystem::path(path), std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::wstring scratchFile(const wchar_t* name) {
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + L"zintaro-results-" + std::to_wstring(GetCurrentProcessId()) + L"-" + name;
+}
+
+}  // namespace
+
+// A palette entry is asked for by its number or by its reference as a colour, 0xFFFF0000 + n, as DataColor is.
+TEST_F(Results, PaletteReferencesNameTheirEntries) {
+  const Variant chart = api.call("XYChart", {100, 100, 0xFFFFFF});
+  chart.run("setPlotArea", {10, 10, 80, 80, api.call("Transparent"), -1, api.call("Transparent"),
+                            api.call("Transparent"), api.call("Transparent")});
+  const Variant layer = chart.call("addBarLayer", {arrayOf({10})});
+  chart.call("yAxis").run("setLinearScale", {0, 10});
+
+  const Variant dataColor = api.call("DataColor");
+  EXPECT_EQ(shown(layer.call("getDataSet", {0}).call("getDataColor")), "0xFFFF0008") << "the first data colour";
+  chart.run("setColors2", {dataColor, arrayOf({0xFF0000L, 0x00FF00L})});
+  EXPECT_EQ(shown(chart.call("getColor", {dataColor})), "0xFF0000");
+  EXPECT_EQ(shown(chart.call("getColor", {9})), "0xFF00");
+  chart.run("setColor", {api.call("LineColor"), 0x0000FFL});
+  EXPECT_EQ(shown(chart.call("getColor", {1})), "255L");
+  EXPECT_EQ(shown(chart.call("getColor", {layer.call("getDataSet", {0}).call("getDataColor")})), "0xFF0000");
+
+  // The one bar fills the plot area from 10 to 90 up, and 64 px of its 80 across about x = 50.
+  EXPECT_EQ(shown(chart.call("makeChart3").call("getPixel", {50, 50})), "0xFF0000");
+  EXPECT_NE(errorOf([&] { chart.run("setColor", {-1, 0}); }), 0) << "-1 is no entry";
+  EXPECT_NE(errorOf([&] { chart.call("getColor", {api.call("Transparent")}); }), 0) << "nor is a plain colour";
+}
+
+// Options given to one output are for it alone; the surface's own stay as they were.
+TEST_F(Results, OptionsOfAnOutputApplyToItAlone) {
+  const Variant surface = api.call("DrawArea");
+  surface.run("setSize", {120, 80});
+  surface.run("rect", {10, 10, 50, 50, 0xFF0000L, 0x3366CCL});
+
+  EXPECT_NE(textOf(surface.call("outSVG2", {"width=600;height=400"})).find(R"(width="600" height="400")"),
+            std::string::npos);
+  EXPECT_NE(textOf(surface.call("outSVG2")).find(R"(width="120" height="80")"), std::string::npos);
+  // 120 x 80 pixels at 72 points to 96 pixels.
+  EXPECT_NE(textOf(surface.call("outPDF2")).find("/MediaBox[0 0 90 60 ]"), std::string::npos);
+  const std::wstring svg = scratchFile(L"a.svg");
+  surface.call("outSVG", {svg, "width=300"});
+  EXPECT_NE(fileText(svg).find(R"(width="300")"), std::string::npos);
+  EXPECT_NE(textOf(surface.call("outPDF2")).find("/MediaBox[0 0 90 60 ]"), std::string::npos);
+
+  const std::wstring before = scratchFile(L"before.jpg"), low = scratchFile(L"low.jpg"),
+                     after = scratchFile(L"after.jpg");
+  surface.call("out", {before});
+  surface.call("outJPG", {low, 5});
+  surface.call("out", {after});
+  EXPECT_FALSE(fileText(before).empty());
+  EXPECT_TRUE(fileText(low) != fileText(before));
+  EXPECT_TRUE(fileText(after) == fileText(before)) << "the quality of outJPG stays with its own file";
+  for (const std::wstring& path : {svg, before, low, after}) DeleteFileW(path.c_str());
+}
+
+TEST_F(Results, ReducingColoursAnswersHowManyAreLeft) {
+  const Variant surface = api.call("DrawArea");
+  surface.run("setSize", {100, 50, 0xFFFFFFL});
+  surface.run("rect", {0, 0, 49, 49, 0, 0});
+  // Black and white are both among four greys, and nothing else is there to take the other two.
+  EXPECT_EQ(shown(surface.call("reduceColors", {4, true})), "2L");
+  surface.run("rect", {50, 0, 99, 9, 0xFF0000L, 0xFF0000L});
+  EXPECT_EQ(shown(surface.call("reduceColors", {16})), "3L");
+  EXPECT_EQ(shown(surface.call("getPixel", {75, 5})), "0xFF0000");
+}
+
+// A chart inside a multi-chart writes dates and numbers as the multi-chart does, but for what it sets itself.
+TEST_F(Results, ChartsInAMultiChartTakeItsNamesOfMonthsAndDays) {
+  const Variant outer = api.call("MultiChart", {400, 200});
+  const Variant monday = api.call("chartTime", {2026, 1, 5});  // the first of January 2026 was a Thursday
+  const auto dayChart = [&](int y) {
+    const Variant chart = api.call("XYChart", {400, 100});
+    chart.run("setPlotArea", {40, 10, 300, 50});
+    chart.call("addLineLayer", {arrayOf({1000, 2000, 3000})}).run("setXData", {monday, monday.toDouble() + 2 * 86400});
+    const Variant axis = chart.call("xAxis");
+    axis.run("setDateScale", {monday, monday.toDouble() + 2 * 86400, 86400});
+    axis.run("setLabelFormat", {"ddd a/mmm"});
+    chart.call("yAxis").run("setLinearScale", {0, 3000, 3000});
+    outer.run("addChart", {0, y, chart});
+    return chart;
+  };
+  dayChart(0);
+  const Variant ownNames = dayChart(100);
+  ownNames.run("setWeekDayNames", {arrayOf({"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"})});
+  outer.run("setWeekDayNames", {arrayOf({"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"})});
+  outer.run("setMonthNames",
+            {arrayOf({"Jnr", "Fbr", "Mrz", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"})});
+  outer.run("setAMPM", {"VM", "NM"});
+  outer.run("setNumberFormat", {"."});
+
+  // The first label is at midnight of Monday the fifth.
+  const std::string svg = textOf(outer.call("makeChart2", {5}));
+  EXPECT_NE(svg.find(">Mo VM/Jnr<"), std::string::npos) << "the multi-chart's names and marks";
+  EXPECT_NE(svg.find(">MON VM/Jnr<"), std::string::npos) << "its own days, the rest taken";
+  EXPECT_EQ(svg.find(">Mon am/"), std::string::npos);
+  EXPECT_NE(svg.find(">3.000<"), std::string::npos) << "the multi-chart's thousands separator";
+}
+
+TEST_F(Results, AFinanceChartsMonthNamesReachItsDateLabels) {
+  const Variant chart = api.call("FinanceChart", {640});
+  chart.run("setMonthNames",
+            {arrayOf({"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"})});
+  std::vector<Variant> stamps, prices;
+  // From the third of November 2025, every other day into June.
+  const double start = api.call("chartTime", {2025, 11, 3}).toDouble();
+  for (int i = 0; i < 120; ++i) stamps.emplace_back(start + i * 2 * 86400.0), prices.emplace_back(100.0 + i % 7);
+  const Variant stamped = Variant::array(stamps), priced = Variant::array(prices);
+  chart.run("setData", {stamped, priced, priced, priced, priced, priced, 0});
+  chart.call("addMainChart", {200});
+  chart.call("addCloseLine", {0x3366CCL});
+  const std::string svg = textOf(chart.call("makeChart2", {5}));
+  for (const char* label : {">Dic<", ">Ene 26<", ">Abr<"}) EXPECT_NE(svg.find(label), std::string::npos) << label;
+  EXPECT_EQ(svg.find(">Dec<"), std::string::npos);
+}
