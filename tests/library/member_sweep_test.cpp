@@ -638,32 +638,7 @@ const std::map<std::string, const char*>& exceptions() {
     e["FinanceChart.setWeekDayNames"] = e["FinanceChart.setAMPM"] =
         "the date labels of its formats show neither days of the week nor am and pm";
     // What other work mends: these members are known to change nothing here today.
-    for (const char* member : {"Mark.setPos",
-                               "Mark.setZOrder",
-                               "Mark.setAlignment",
-                               "BoxWhiskerLayer.setBorderColor",
-                               "SurfaceChart.enableVectorOutput",
-                               "SplineLayer.setFastLineMode",
-                               "Axis.setMultiFormat",
-                               "Axis.setMultiFormat2",
-                               "RadialAxis.setMultiFormat",
-                               "RadialAxis.setMultiFormat2",
-                               "ColorAxis.setMultiFormat",
-                               "ColorAxis.setMultiFormat2",
-                               "AngularMeter.addLabel",
-                               "BoxWhiskerLayer.alignLayer",
-                               "CandleStickLayer.alignLayer",
-                               "HLOCLayer.alignLayer",
-                               "PolarLineLayer.setHTMLImageMap",
-                               "PolarAreaLayer.setHTMLImageMap",
-                               "PolarSplineAreaLayer.setHTMLImageMap",
-                               "PolarSplineLineLayer.setHTMLImageMap",
-                               "PolarVectorLayer.setHTMLImageMap",
-                               "VectorLayer.setArrowStem",
-                               "VectorLayer.setArrowAlignment",
-                               "PolarVectorLayer.setArrowStem",
-                               "PolarVectorLayer.setArrowAlignment"})
-      e[member] = "mended separately";
+    e["SplineLayer.setFastLineMode"] = "mended separately";
     return e;
   }();
   return listed;
