@@ -593,6 +593,10 @@ const std::map<std::string, Recipe>& recipes() {
     set("setLabelLayout", {1});
     set("setPyramidSides", {4});
     set("StepLineLayer.setAlignment", {6});
+    // A mark's label stands above its line at the right end unless told otherwise; arrows stand on their tails.
+    set("Mark.setAlignment", {7});
+    set("VectorLayer.setArrowAlignment", {8});
+    set("PolarVectorLayer.setArrowAlignment", {8});
     set("ZTMLTable.setText", {0, 0, "Cell"});
     set("ZTMLTable.setCell", {0, 0, 1, 1, "Cell"});
     for (const char* side : {"setCenterLabel", "setRightLabel", "setLeftLabel"})
@@ -823,7 +827,6 @@ const std::set<std::string>& pending() {
       "XYChart.addDiscreteHeatMapLayer2",
       "XYChart.addInterLineLayer",
       "XYChart.setClipping",
-      "XYChart.syncYAxis",
   };
   return listed;
 }
