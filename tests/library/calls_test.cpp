@@ -1,4 +1,6 @@
 // The two roads into a member: by name and by slot.
+#include <stdexcept>
+
 #include "support/library_support.h"
 
 using Calls = WithRecordingEngine;
@@ -7,18 +9,14 @@ namespace {
 
 // The slot of a member, as a compiler would take it from the type library.
 int slotOf(const Variant& object, const char* name, INVOKEKIND kind = INVOKE_FUNC) {
-  ComPtr<ITypeInfo> dispatch, dual;
-  HREFTYPE reference;
+  ComPtr<ITypeInfo> dispatch;
   check(object.pdispVal->GetTypeInfo(0, 0, dispatch.put()));
-  check(dispatch->GetRefTypeOfImplType(-1, &reference));
-  check(dispatch->GetRefTypeInfo(reference, dual.put()));
+  const ComPtr<ITypeInfo> dual = dualOf(*dispatch);
   const DISPID id = memberId(*object.pdispVal, name);
   for (UINT i = 0;; ++i) {
-    FUNCDESC* function;
-    check(dual->GetFuncDesc(i, &function));
-    const int slot = function->memid == id && function->invkind == kind ? function->oVft / sizeof(void*) : 0;
-    dual->ReleaseFuncDesc(function);
-    if (slot) return slot;
+    const FunctionDescription function(*dual, i);
+    if (!function) throw std::logic_error(std::string("no slot for ") + name);
+    if (function->memid == id && function->invkind == kind) return function->oVft / sizeof(void*);
   }
 }
 
@@ -113,15 +111,13 @@ using Slots = WithRealEngine;
 
 // A compiled client reads every constant, and converts dates, through the slots, with what a script gets by name.
 TEST_F(Slots, ConstantsAndDatesAreTheSameThroughTheSlots) {
-  ComPtr<ITypeInfo> dispatch, dual;
-  HREFTYPE reference;
+  ComPtr<ITypeInfo> dispatch;
   check(api.pdispVal->GetTypeInfo(0, 0, dispatch.put()));
-  check(dispatch->GetRefTypeOfImplType(-1, &reference));
-  check(dispatch->GetRefTypeInfo(reference, dual.put()));
+  const ComPtr<ITypeInfo> dual = dualOf(*dispatch);
   int constants = 0;
   for (UINT i = 0;; ++i) {
-    FUNCDESC* function;
-    if (FAILED(dual->GetFuncDesc(i, &function))) break;
+    const FunctionDescription function(*dual, i);
+    if (!function) break;
     if (function->invkind == INVOKE_PROPERTYGET) {
       Bstr name;
       UINT count;
@@ -131,7 +127,6 @@ TEST_F(Slots, ConstantsAndDatesAreTheSameThroughTheSlots) {
       EXPECT_EQ(shown(viaSlot), shown(api.call(narrow(name.view()).c_str()))) << narrow(name.view());
       ++constants;
     }
-    dual->ReleaseFuncDesc(function);
   }
   EXPECT_EQ(constants, 187);
 
