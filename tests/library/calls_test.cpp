@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "support/library_support.h"
+#include "typelib/class_info.h"
 
 using Calls = WithRecordingEngine;
 
@@ -96,6 +97,56 @@ TEST_F(Calls, AnArrayReachesTheEngineWithoutBeingCopied) {
   answers["flatBorder"] = [&](const Arguments& values) { return received = values.asPassed(1).parray, Variant(); };
   api.call("flatBorder", {byReference(data)});
   EXPECT_EQ(received, data.parray);
+}
+
+// A call converts one argument to its declared type at most.
+TEST(Declarations, AMemberWithTwoTypedParametersIsRefused) {
+  const auto declare = [](const zintaro::Member& member) {
+    zintaro::ClassInfo(zintaro::ClassDeclaration{
+        {"Sample", "11111111-2222-3333-4444-555555555555", "11111111-2222-3333-4444-555555555556", {}},
+        "A class.",
+        nullptr,
+        {zintaro::Run{{&member}}}});
+  };
+  const zintaro::Member one = zintaro::procedure("one", {zintaro::typed(VT_BSTR, "a"), "b"}, "Takes a text.");
+  EXPECT_NO_THROW(declare(one));
+  const zintaro::Member two =
+      zintaro::procedure("two", {zintaro::typed(VT_BSTR, "a"), zintaro::typed(VT_I4, "b")}, "Takes two.");
+  try {
+    declare(two);
+    FAIL() << "declared";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "Sample.two has more than one typed parameter");
+  }
+}
+
+// Interfaces that hosts call directly, and may call with null pointers.
+TEST_F(Calls, NullPointersAreRefused) {
+  const auto list = make<LateBoundObject>();
+  list->setElements({1, 2, 3});
+  const Variant enumerator = Variant(list).call("_NewEnum");
+  ASSERT_EQ(enumerator.vt, VT_UNKNOWN);
+  const ComPtr<IEnumVARIANT> elements = ComPtr<IUnknown>(enumerator.punkVal).as<IEnumVARIANT>();
+  Variant first[2];
+  ULONG fetched = 9;
+  EXPECT_EQ(elements->Next(1, nullptr, &fetched), E_POINTER);
+  EXPECT_EQ(elements->Next(2, first[0].put(), nullptr), E_POINTER) << "the count is left out only for one";
+  EXPECT_EQ(elements->Clone(nullptr), E_POINTER);
+  EXPECT_EQ(elements->Next(1, first[0].put(), nullptr), S_OK);
+  EXPECT_EQ(elements->Next(2, first[0].put(), &fetched), S_OK);
+  EXPECT_EQ(fetched, 2u);
+  EXPECT_EQ(shown(first[0]) + shown(first[1]), "2L3L") << "after the first";
+  EXPECT_EQ(elements->Next(0, nullptr, nullptr), S_OK);
+
+  wchar_t name[] = L"ptr";
+  wchar_t* names[] = {nullptr, name};
+  DISPID ids[2];
+  for (IDispatch* object : {static_cast<IDispatch*>(list.get()), api.pdispVal}) {
+    EXPECT_EQ(object->GetIDsOfNames(IID_NULL, names, 1, 0, ids), E_INVALIDARG);
+    EXPECT_EQ(object->GetIDsOfNames(IID_NULL, names + 1, 1, 0, nullptr), E_INVALIDARG);
+    DISPPARAMS noArray{nullptr, nullptr, 1, 0};
+    EXPECT_EQ(object->Invoke(1, IID_NULL, 0, DISPATCH_METHOD, &noArray, nullptr, nullptr, nullptr), E_INVALIDARG);
+  }
 }
 
 TEST_F(Calls, DispatchIdentifiersAreFixed) {
