@@ -89,7 +89,15 @@ class Writer {
     return reference;
   }
 
-  ComPtr<ITypeInfo> interfaceOf(const ClassInfo& info) { return interfaces_.at(&info).as<ITypeInfo>(); }
+  // `user` names what refers to the class, which must be one of the catalogue's.
+  ComPtr<ITypeInfo> interfaceOf(const ClassInfo& info, const std::string& user) {
+    const auto found = interfaces_.find(&info);
+    if (found == interfaces_.end()) {
+      throw std::logic_error(user + " gives a " + info.name() +
+                             ", a class missing from allClasses() (server/catalog.cpp)");
+    }
+    return found->second.as<ITypeInfo>();
+  }
 
   void declareInterface(const ClassInfo& info) {
     const UINT flags =
@@ -106,7 +114,10 @@ class Writer {
   TYPEDESC resultType(const Slot& slot, ICreateTypeInfo& type) {
     switch (slot.result) {
       case Result::Boolean: return plain(VT_BOOL);
-      case Result::Object: return pointerTo(userDefined(referTo(interfaceOf(slot.member->resultClass()), type)));
+      case Result::Object: {
+        const ComPtr<ITypeInfo> result = interfaceOf(slot.member->resultClass(), slot.member->name);
+        return pointerTo(userDefined(referTo(result, type)));
+      }
       case Result::Picture: return pointerTo(userDefined(referTo(picture_, type)));
       default: return plain(VT_VARIANT);
     }
@@ -154,7 +165,7 @@ class Writer {
   }
 
   void addMembers(const ClassInfo& info) {
-    ICreateTypeInfo& type = *interfaces_.at(&info);
+    ICreateTypeInfo& type = *interfaces_.at(&info);  // each of the catalogue's was declared
     UINT index = 0;
     for (const Slot& slot : info.slots()) addMember(type, index++, slot);
     check(type.LayOut());
@@ -163,14 +174,14 @@ class Writer {
   void addClassAndAliases(const ClassInfo& info, bool creatable) {
     const auto coclass = addType(info.name(), TKIND_COCLASS, info.classId(), creatable ? TYPEFLAG_FCANCREATE : 0);
     check(coclass->SetDocString(text(info.meaning())));
-    check(coclass->AddImplType(0, referTo(interfaceOf(info), *coclass)));
+    check(coclass->AddImplType(0, referTo(interfaceOf(info, info.name()), *coclass)));
     check(coclass->SetImplTypeFlags(0, IMPLTYPEFLAG_FDEFAULT));
     check(coclass->LayOut());
 
     for (size_t version = 0; version + 1 < info.interfaceIds().size(); ++version) {
       const std::string name = info.name() + ("___v" + std::to_string(version));
       const auto alias = addType(name, TKIND_ALIAS, info.interfaceIds()[version], TYPEFLAG_FHIDDEN);
-      TYPEDESC target = userDefined(referTo(interfaceOf(info), *alias));
+      TYPEDESC target = userDefined(referTo(interfaceOf(info, info.name()), *alias));
       check(alias->SetTypeDescAlias(&target));
       check(alias->LayOut());
     }

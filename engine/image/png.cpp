@@ -1,9 +1,9 @@
-#include <emmintrin.h>
 #include <zlib.h>
 
 #include <cstring>
 
 #include "core/recycled.h"
+#include "image/byte_sums.h"
 #include "image/codecs.h"
 #include "image/deflate.h"
 
@@ -33,29 +33,12 @@ void appendChunk(Bytes& file, std::string_view type, const Bytes& data) {
   append32(file, static_cast<std::uint32_t>(crc32(0, &file[start], static_cast<uInt>(file.size() - start))));
 }
 
-// How many of `count` bytes differ, sixteen at a time.
-std::size_t differing(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) {
-  const __m128i zero = _mm_setzero_si128();
-  __m128i sums = zero;  // 255 for each byte alike
-  std::size_t i = 0;
-  for (; i + 16 <= count; i += 16) {
-    const __m128i alike = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
-                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
-    sums = _mm_add_epi64(sums, _mm_sad_epu8(alike, zero));
-  }
-  std::uint64_t halves[2];
-  std::memcpy(halves, &sums, sizeof halves);
-  std::size_t different = i - static_cast<std::size_t>((halves[0] + halves[1]) / 255);
-  for (; i < count; ++i) different += a[i] != b[i];
-  return different;
-}
-
 // Takes the difference from the row above or from the pixel before, whichever leaves fewer bytes that are not zero.
 void appendFiltered(std::uint8_t* out, const std::uint8_t* here, const std::uint8_t* over, std::size_t size,
                     std::size_t pixelSize) {
   const std::size_t rest = size > pixelSize ? size - pixelSize : 0;
-  const std::size_t fromAbove = differing(here + pixelSize, over + pixelSize, rest),
-                    fromLeft = differing(here + pixelSize, here, rest);
+  const std::size_t fromAbove = differingBytes(here + pixelSize, over + pixelSize, rest),
+                    fromLeft = differingBytes(here + pixelSize, here, rest);
   const RowFilter filter = fromAbove <= fromLeft ? up : pixelSize == 1 ? none : sub;
   *out++ = filter;
   if (filter == up) {

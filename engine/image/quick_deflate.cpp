@@ -1,12 +1,11 @@
 // A deflate encoder for pictures, made for speed: one guess at a match for each position, no chains, and codes of
 // its own for each block of symbols. On the filtered rows of a chart its output is a few percent larger than zlib's
 // at the fastest level, and takes about half the time to make.
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
+#include "image/byte_sums.h"
 #include "image/deflate.h"
 
 namespace vizire {
@@ -235,42 +234,6 @@ std::size_t matchLength(const std::uint8_t* earlier, const std::uint8_t* here, s
   }
   while (length < most && earlier[length] == here[length]) ++length;
   return length;
-}
-
-// The Adler-32 sum of the data, sixteen bytes at a time: the byte sums, the sums of the bytes weighted by their place
-// in each group, and the running total of the byte sums before each group, from which the weighted sum of the whole
-// follows.
-std::uint32_t adler32Of(std::span<const std::uint8_t> data) {
-  constexpr std::uint32_t modulus = 65521;
-  // The most bytes whose sums cannot overflow 32 bits before they are reduced.
-  constexpr std::size_t mostAtOnce = 5552 / 16 * 16;
-  std::uint32_t a = 1, b = 0;
-  const std::uint8_t* at = data.data();
-  std::size_t left = data.size();
-  const __m128i zero = _mm_setzero_si128(), high = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9),
-                low = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-  while (left >= 16) {
-    const std::size_t count = std::min(left, mostAtOnce) / 16 * 16;
-    __m128i sums = zero, before = zero, weighted = zero;
-    for (std::size_t i = 0; i < count; i += 16) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + i));
-      before = _mm_add_epi32(before, sums);
-      sums = _mm_add_epi32(sums, _mm_sad_epu8(bytes, zero));
-      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), high));
-      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), low));
-    }
-    const auto total = [](__m128i lanes) {
-      alignas(16) std::uint32_t part[4];
-      _mm_store_si128(reinterpret_cast<__m128i*>(part), lanes);
-      return std::uint64_t{part[0]} + part[1] + part[2] + part[3];
-    };
-    const std::uint64_t bytesSum = total(sums);
-    b = static_cast<std::uint32_t>((b + count * std::uint64_t{a} + 16 * total(before) + total(weighted)) % modulus);
-    a = static_cast<std::uint32_t>((a + bytesSum) % modulus);
-    at += count, left -= count;
-  }
-  for (; left; --left) a += *at++, b += a;
-  return (b % modulus) << 16 | a % modulus;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ class Enumerator : public Implements<IEnumVARIANT> {
   Enumerator(std::vector<Variant> elements, size_t next) : elements_(std::move(elements)), next_(next) {}
 
   STDMETHODIMP Next(ULONG wanted, VARIANT* elements, ULONG* fetched) override {
+    // Only a caller that asks for one element may leave out the count.
+    if ((wanted && !elements) || (wanted > 1 && !fetched)) return E_POINTER;
     return guarded([&] {
       ULONG count = 0;
       while (count < wanted && next_ < elements_.size()) elements[count++] = Variant(elements_[next_++]).detach();
@@ -20,6 +22,7 @@ class Enumerator : public Implements<IEnumVARIANT> {
   STDMETHODIMP Skip(ULONG count) override { return (next_ += count) <= elements_.size() ? S_OK : S_FALSE; }
   STDMETHODIMP Reset() override { return next_ = 0, S_OK; }
   STDMETHODIMP Clone(IEnumVARIANT** copy) override {
+    if (!copy) return E_POINTER;
     return guarded([&] { return *copy = make<Enumerator>(elements_, next_).detach(), S_OK; });
   }
 
@@ -64,7 +67,7 @@ STDMETHODIMP LateBoundObject::GetTypeInfoCount(UINT* count) {
 }
 
 STDMETHODIMP LateBoundObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-  if (!names || !ids || count == 0) return E_INVALIDARG;
+  if (!names || !ids || count == 0 || std::count(names, names + count, nullptr)) return E_INVALIDARG;
   std::fill_n(ids, count, DISPID_UNKNOWN);
   for (const Entry& entry : entries_) {
     if (sameName(names[0], entry.name)) ids[0] = entry.id;
@@ -74,7 +77,7 @@ STDMETHODIMP LateBoundObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count,
 
 STDMETHODIMP LateBoundObject::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT* result,
                                      EXCEPINFO* exception, UINT*) {
-  if (!parameters) return E_INVALIDARG;
+  if (!parameters || (parameters->cArgs && !parameters->rgvarg)) return E_INVALIDARG;
   const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
   if (entry == entries_.end()) return DISP_E_MEMBERNOTFOUND;
   return guarded(

@@ -46,7 +46,7 @@ std::wstring modulePath() {
 }
 
 ComPtr<IClassFactory> classFactory(std::function<Variant()> create) {
-  return make<ClassFactory>(std::move(create)).get();
+  return ComPtr<IClassFactory>::adopt(new ClassFactory(std::move(create)));
 }
 
 HRESULT CreatableClass::getClassObject(REFCLSID asked, REFIID iid, void** result) const noexcept {

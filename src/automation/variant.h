@@ -20,7 +20,7 @@ using Values = std::initializer_list<Lent>;
 // Owns an automation value. An `int` is the 32-bit integer; write `1_i2` for the 16-bit one.
 class Variant : public VARIANT {
  public:
-  Variant() : VARIANT{} {}
+  Variant() : VARIANT{} { vt = VT_EMPTY; }  // by name too, for readers that do not follow the union
   Variant(bool value) : VARIANT{} { vt = VT_BOOL, boolVal = value ? VARIANT_TRUE : VARIANT_FALSE; }
   Variant(short value) : VARIANT{} { vt = VT_I2, iVal = value; }
   Variant(long value) : VARIANT{} { vt = VT_I4, lVal = value; }

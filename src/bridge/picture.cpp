@@ -38,9 +38,7 @@ ComPtr<IPicture> PictureFromBytes(const Variant& bytes) {
 
   GlobalBlock block(static_cast<SIZE_T>(count));
   if (!block.get()) {
-    Error outOfMemory(RuntimeError::OutOfMemory);
-    outOfMemory.source = L"PictureFromBytes";
-    throw outOfMemory;
+    throw Error(statusOf(RuntimeError::OutOfMemory), L"PictureFromBytes", Error(RuntimeError::OutOfMemory).description);
   }
   void* const address = GlobalLock(block.get());
   if (!address) fail(RuntimeError::Internal, L"Unable to lock memory");

@@ -49,6 +49,7 @@ class Apartment : public Implements<IInitializeSpy> {
       check(CoRegisterInitializeSpy(started.get(), &started->registration_));
       current_ = started.get();
     }
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): CoRegisterInitializeSpy took a reference of its own.
     return current_->state_;
   }
 

@@ -61,7 +61,7 @@ Variant wholePercent(const Variant& range) {
   const Variant percent = range * 100_i2;
   if (percent.vt != VT_R8) return Int(percent);
   char digits[32];
-  std::snprintf(digits, sizeof digits, "%.15g", percent.dblVal);
+  if (std::snprintf(digits, sizeof digits, "%.15g", percent.dblVal) <= 0) return Int(percent);
   return std::floor(std::strtod(digits, nullptr));
 }
 

@@ -40,7 +40,7 @@ struct Fields {
   std::wstring legendFont = L"normal";
   double legendFontSize = 8;
   long legendFontColor = 0;  // the root object's text colour
-  long legendBgColor = 0x80CCCCCC;
+  long legendBgColor = static_cast<long>(0x80CCCCCC);
   std::wstring yAxisFont = L"normal";
   double yAxisFontSize = 8;
   long yAxisFontColor = 0;

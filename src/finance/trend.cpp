@@ -123,7 +123,7 @@ Variant addATR(Call& call) {
 
 Variant computeTrueRange(const FinanceChart& self) {
   const Variant previous = AM(self, self.closeData).shift().result();
-  const Variant range = AM(self, self.highData).subtract(self.lowData).result();
+  Variant range = AM(self, self.highData).subtract(self.lowData).result();
   for (long i = 0; i <= self.highData.upperBound(); ++i) {
     if (range.at(i) == self.noValue() || previous.at(i) == self.noValue()) continue;
     const double fromHigh = std::abs((self.highData.at(i) - previous.at(i)).toDouble());

@@ -9,8 +9,6 @@
 #include "meters3d/three_d.h"
 #include "web/web.h"
 #include "xy/xy.h"
-#include "xylayers/colour_layers.h"
-#include "xylayers/xylayers.h"
 
 namespace zintaro {
 

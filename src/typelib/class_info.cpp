@@ -53,6 +53,11 @@ ClassInfo::ClassInfo(ClassDeclaration declaration)
 }
 
 void ClassInfo::addSlot(const Member& member, MemberKind kind, DISPID id) {
+  // A call converts one argument at most to its declared type (invokeSlot).
+  const auto isTyped = [](const Parameter& parameter) { return parameter.type != VT_VARIANT; };
+  if (std::count_if(member.parameters.begin(), member.parameters.end(), isTyped) > 1) {
+    throw std::logic_error(std::string(name()) + "." + member.name + " has more than one typed parameter");
+  }
   Slot slot{&member, kind, id, member.parameters, member.result};
   if (member.kind == MemberKind::Field && kind != MemberKind::Get) {
     slot.parameters = {"value"};

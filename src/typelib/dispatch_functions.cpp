@@ -83,7 +83,7 @@ HRESULT invokeSlot(Object& object, const Slot& slot, const DISPPARAMS& parameter
   if (const HRESULT status = matchArguments(slot, parameters, given, badArgument); FAILED(status)) return status;
 
   Call call(object, slot);
-  Variant converted;  // no member has more than one typed parameter
+  Variant converted;  // ClassInfo refuses a member with more than one typed parameter
   for (size_t i = 0; i < call.size(); ++i) {
     const Parameter& parameter = slot.parameters[i];
     if (given[i]) call.setArgument(i, *given[i]);

@@ -18,6 +18,14 @@ const ClassInfo& scatterLayerClass();
 const ClassInfo& stepLineLayerClass();
 const ClassInfo& splineLayerClass();
 const ClassInfo& interLineLayerClass();
+// The layers of kinds of their own, which the chart makes; their classes are in xylayers/, above this folder.
+const ClassInfo& candleStickLayerClass();
+const ClassInfo& hlocLayerClass();
+const ClassInfo& boxWhiskerLayerClass();
+const ClassInfo& trendLayerClass();
+const ClassInfo& vectorLayerClass();
+const ClassInfo& discreteHeatMapLayerClass();
+const ClassInfo& contourLayerClass();
 
 // The members that every axis class repeats, and every layer class.
 const Family& axisMembers();

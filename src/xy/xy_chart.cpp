@@ -1,7 +1,5 @@
 // XYChart, the chart of layers against x and y axes.
 #include "xy/xy.h"
-#include "xylayers/colour_layers.h"
-#include "xylayers/xylayers.h"
 
 namespace zintaro {
 namespace {

@@ -1,6 +1,6 @@
 // ContourLayer: z over x and y, filled in the colours of a colour axis and crossed by contour lines.
 #include "bridge/startup.h"
-#include "xylayers/colour_layers.h"
+#include "xy/xy.h"
 
 namespace zintaro {
 namespace {

@@ -1,6 +1,6 @@
 // DiscreteHeatMapLayer: a grid of cells coloured by their values.
 #include "bridge/startup.h"
-#include "xylayers/colour_layers.h"
+#include "xy/xy.h"
 
 namespace zintaro {
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "image/bitmap.h"
+#include "image/byte_sums.h"
 #include "image/codecs.h"
 #include "image/deflate.h"
 #include "image/quantize.h"
@@ -128,6 +129,28 @@ Bitmap pixelsOfPng(const Bytes& file) {
     }
   }
   return bitmap;
+}
+
+// The loops that take sixteen bytes at a time, against the plain ones that stand in for them without SSE2, on lengths
+// around a group and around the longest run that is summed before it is reduced; Adler-32 also against zlib's.
+TEST(ByteSums, SixteenAtATimeAgreeWithThePlainLoops) {
+  std::mt19937 random(7);
+  for (const std::size_t size : {0, 1, 15, 16, 17, 33, 5551, 5552, 5553, 5568, 5569, 11104, 100003}) {
+    Bytes noise(size), full(size, 255), varied(size);
+    for (auto& byte : noise) byte = static_cast<std::uint8_t>(random());
+    // Every third byte differs from the noise.
+    for (std::size_t i = 0; i < size; ++i) varied[i] = static_cast<std::uint8_t>(noise[i] + (i % 3 == 0));
+    for (const Bytes* data : {&noise, &full}) {
+      const auto expected = static_cast<std::uint32_t>(adler32(1, data->data(), static_cast<uInt>(size)));
+      EXPECT_EQ(adler32Of(*data), expected) << size;
+      EXPECT_EQ(plainly::adler32Of(*data), expected) << size;
+    }
+    const std::size_t thirds = (size + 2) / 3;
+    EXPECT_EQ(differingBytes(noise.data(), varied.data(), size), thirds) << size;
+    EXPECT_EQ(plainly::differingBytes(noise.data(), varied.data(), size), thirds) << size;
+    EXPECT_EQ(differingBytes(full.data(), noise.data(), size),
+              plainly::differingBytes(full.data(), noise.data(), size));
+  }
 }
 
 TEST(Png, HoldsEveryPixelInEachKindOfFile) {

@@ -1,5 +1,8 @@
 // The two roads into a member: by name and by slot.
+#include <stdexcept>
+
 #include "support/library_support.h"
+#include "typelib/class_info.h"
 
 using Calls = WithRecordingEngine;
 
@@ -7,18 +10,14 @@ namespace {
 
 // The slot of a member, as a compiler would take it from the type library.
 int slotOf(const Variant& object, const char* name, INVOKEKIND kind = INVOKE_FUNC) {
-  ComPtr<ITypeInfo> dispatch, dual;
-  HREFTYPE reference;
+  ComPtr<ITypeInfo> dispatch;
   check(object.pdispVal->GetTypeInfo(0, 0, dispatch.put()));
-  check(dispatch->GetRefTypeOfImplType(-1, &reference));
-  check(dispatch->GetRefTypeInfo(reference, dual.put()));
+  const ComPtr<ITypeInfo> dual = dualOf(*dispatch);
   const DISPID id = memberId(*object.pdispVal, name);
   for (UINT i = 0;; ++i) {
-    FUNCDESC* function;
-    check(dual->GetFuncDesc(i, &function));
-    const int slot = function->memid == id && function->invkind == kind ? function->oVft / sizeof(void*) : 0;
-    dual->ReleaseFuncDesc(function);
-    if (slot) return slot;
+    const FunctionDescription function(*dual, i);
+    if (!function) throw std::logic_error(std::string("no slot for ") + name);
+    if (function->memid == id && function->invkind == kind) return function->oVft / sizeof(void*);
   }
 }
 
@@ -100,6 +99,56 @@ TEST_F(Calls, AnArrayReachesTheEngineWithoutBeingCopied) {
   EXPECT_EQ(received, data.parray);
 }
 
+// A call converts one argument to its declared type at most.
+TEST(Declarations, AMemberWithTwoTypedParametersIsRefused) {
+  const auto declare = [](const zintaro::Member& member) {
+    zintaro::ClassInfo(zintaro::ClassDeclaration{
+        {"Sample", "11111111-2222-3333-4444-555555555555", "11111111-2222-3333-4444-555555555556", {}},
+        "A class.",
+        nullptr,
+        {zintaro::Run{{&member}}}});
+  };
+  const zintaro::Member one = zintaro::procedure("one", {zintaro::typed(VT_BSTR, "a"), "b"}, "Takes a text.");
+  EXPECT_NO_THROW(declare(one));
+  const zintaro::Member two =
+      zintaro::procedure("two", {zintaro::typed(VT_BSTR, "a"), zintaro::typed(VT_I4, "b")}, "Takes two.");
+  try {
+    declare(two);
+    FAIL() << "declared";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "Sample.two has more than one typed parameter");
+  }
+}
+
+// Interfaces that hosts call directly, and may call with null pointers.
+TEST_F(Calls, NullPointersAreRefused) {
+  const auto list = make<LateBoundObject>();
+  list->setElements({1, 2, 3});
+  const Variant enumerator = Variant(list).call("_NewEnum");
+  ASSERT_EQ(enumerator.vt, VT_UNKNOWN);
+  const ComPtr<IEnumVARIANT> elements = ComPtr<IUnknown>(enumerator.punkVal).as<IEnumVARIANT>();
+  Variant first[2];
+  ULONG fetched = 9;
+  EXPECT_EQ(elements->Next(1, nullptr, &fetched), E_POINTER);
+  EXPECT_EQ(elements->Next(2, first[0].put(), nullptr), E_POINTER) << "the count is left out only for one";
+  EXPECT_EQ(elements->Clone(nullptr), E_POINTER);
+  EXPECT_EQ(elements->Next(1, first[0].put(), nullptr), S_OK);
+  EXPECT_EQ(elements->Next(2, first[0].put(), &fetched), S_OK);
+  EXPECT_EQ(fetched, 2u);
+  EXPECT_EQ(shown(first[0]) + shown(first[1]), "2L3L") << "after the first";
+  EXPECT_EQ(elements->Next(0, nullptr, nullptr), S_OK);
+
+  wchar_t name[] = L"ptr";
+  wchar_t* names[] = {nullptr, name};
+  DISPID ids[2];
+  for (IDispatch* object : {static_cast<IDispatch*>(list.get()), api.pdispVal}) {
+    EXPECT_EQ(object->GetIDsOfNames(IID_NULL, names, 1, 0, ids), E_INVALIDARG);
+    EXPECT_EQ(object->GetIDsOfNames(IID_NULL, names + 1, 1, 0, nullptr), E_INVALIDARG);
+    DISPPARAMS noArray{nullptr, nullptr, 1, 0};
+    EXPECT_EQ(object->Invoke(1, IID_NULL, 0, DISPATCH_METHOD, &noArray, nullptr, nullptr, nullptr), E_INVALIDARG);
+  }
+}
+
 TEST_F(Calls, DispatchIdentifiersAreFixed) {
   EXPECT_EQ(memberId(*api.pdispVal, "BottomLeft"), 0x40030001);
   EXPECT_EQ(memberId(*api.pdispVal, "TopLeft2"), 0x40030058);
@@ -113,15 +162,13 @@ using Slots = WithRealEngine;
 
 // A compiled client reads every constant, and converts dates, through the slots, with what a script gets by name.
 TEST_F(Slots, ConstantsAndDatesAreTheSameThroughTheSlots) {
-  ComPtr<ITypeInfo> dispatch, dual;
-  HREFTYPE reference;
+  ComPtr<ITypeInfo> dispatch;
   check(api.pdispVal->GetTypeInfo(0, 0, dispatch.put()));
-  check(dispatch->GetRefTypeOfImplType(-1, &reference));
-  check(dispatch->GetRefTypeInfo(reference, dual.put()));
+  const ComPtr<ITypeInfo> dual = dualOf(*dispatch);
   int constants = 0;
   for (UINT i = 0;; ++i) {
-    FUNCDESC* function;
-    if (FAILED(dual->GetFuncDesc(i, &function))) break;
+    const FunctionDescription function(*dual, i);
+    if (!function) break;
     if (function->invkind == INVOKE_PROPERTYGET) {
       Bstr name;
       UINT count;
@@ -131,7 +178,6 @@ TEST_F(Slots, ConstantsAndDatesAreTheSameThroughTheSlots) {
       EXPECT_EQ(shown(viaSlot), shown(api.call(narrow(name.view()).c_str()))) << narrow(name.view());
       ++constants;
     }
-    dual->ReleaseFuncDesc(function);
   }
   EXPECT_EQ(constants, 187);
 

@@ -37,17 +37,6 @@ std::vector<std::string> rowsOf(const std::string& page) {
   return rows;
 }
 
-ComPtr<ITypeInfo> registeredInterface(const GUID& id) {
-  ComPtr<ITypeLib> library;
-  ComPtr<ITypeInfo> dispatch, dual;
-  HREFTYPE reference;
-  check(LoadRegTypeLib(parseGuid(libraryId), libraryMajorVersion, libraryMinorVersion, libraryLocale, library.put()));
-  check(library->GetTypeInfoOfGuid(id, dispatch.put()));
-  check(dispatch->GetRefTypeOfImplType(-1, &reference));
-  check(dispatch->GetRefTypeInfo(reference, dual.put()));
-  return dual;
-}
-
 }  // namespace
 
 TEST(Reference, HasARowForEveryRecordOfTheTypeLibrary) {
@@ -60,17 +49,14 @@ TEST(Reference, HasARowForEveryRecordOfTheTypeLibrary) {
   for (ClassRef declared : allClasses()) {
     const ClassInfo& info = declared();
     SCOPED_TRACE(info.name());
-    const ComPtr<ITypeInfo> type = registeredInterface(info.interfaceId());
+    const ComPtr<ITypeInfo> type = dualOf(*registeredType(info.interfaceId()));
     const std::vector<std::string> rows = rowsOf(pageOf(info.name()));
-    TYPEATTR* attributes;
-    check(type->GetTypeAttr(&attributes));
-    const UINT records = attributes->cFuncs;
-    type->ReleaseTypeAttr(attributes);
+    const UINT records = TypeAttributes(*type)->cFuncs;
     ASSERT_EQ(rows.size(), records);
 
     for (UINT index = 0; index < records; ++index) {
-      FUNCDESC* function;
-      check(type->GetFuncDesc(index, &function));
+      const FunctionDescription function(*type, index);
+      ASSERT_TRUE(function);
       Bstr names[maxArguments + 1], help;
       UINT count = 0;
       // Bstr holds nothing but its BSTR, so the array is one the type library can fill.
@@ -85,7 +71,6 @@ TEST(Reference, HasARowForEveryRecordOfTheTypeLibrary) {
       EXPECT_TRUE(row.ends_with(" | " + narrow(help.view()) + " |")) << row;
       // A property's value has no name in the type library.
       for (UINT name = 1; name < count; ++name) EXPECT_NE(row.find("`" + narrow(names[name].view()) + "`"), row.npos);
-      type->ReleaseFuncDesc(function);
     }
   }
 }

@@ -12,27 +12,13 @@ using TypeLibrary = WithRealEngine;
 
 namespace {
 
-ComPtr<ITypeInfo> registeredType(const GUID& id) {
-  ComPtr<ITypeLib> library;
-  ComPtr<ITypeInfo> type;
-  check(LoadRegTypeLib(parseGuid("51719146-2FFF-447E-8BF7-48B5CAE3FA4F"), 2, 7, 1033, library.put()));
-  check(library->GetTypeInfoOfGuid(id, type.put()));
-  return type;
-}
-
 std::string nameOf(const ComPtr<ITypeInfo>& type) {
   Bstr name;
   check(type->GetDocumentation(MEMBERID_NIL, name.put(), nullptr, nullptr, nullptr));
   return narrow(name.view());
 }
 
-WORD flagsOf(const ComPtr<ITypeInfo>& type) {
-  TYPEATTR* attributes;
-  check(type->GetTypeAttr(&attributes));
-  const WORD flags = attributes->wTypeFlags;
-  type->ReleaseTypeAttr(attributes);
-  return flags;
-}
+WORD flagsOf(const ComPtr<ITypeInfo>& type) { return TypeAttributes(*type)->wTypeFlags; }
 
 }  // namespace
 
@@ -41,17 +27,14 @@ TEST_F(TypeLibrary, DescribesEverySlotWithItsTypedDefaults) {
     const ClassInfo& info = declared();
     const ComPtr<ITypeInfo> dispatch = registeredType(info.interfaceId());
     EXPECT_EQ(nameOf(dispatch), std::string("_") + info.name());
-    HREFTYPE reference;
-    ComPtr<ITypeInfo> dual;
-    check(dispatch->GetRefTypeOfImplType(-1, &reference));
-    check(dispatch->GetRefTypeInfo(reference, dual.put()));
+    const ComPtr<ITypeInfo> dual = dualOf(*dispatch);
     EXPECT_EQ(flagsOf(dual), 0x11D0) << "dispatchable, automation, non-extensible, dual, hidden";
 
     UINT index = 0;
     for (const Slot& slot : info.slots()) {
       SCOPED_TRACE(std::string(info.name()) + "." + slot.member->name);
-      FUNCDESC* function;
-      ASSERT_EQ(dual->GetFuncDesc(index, &function), S_OK);
+      const FunctionDescription function(*dual, index);
+      ASSERT_TRUE(function);
       EXPECT_EQ(function->memid, slot.id);
       EXPECT_EQ(function->oVft, (7 + index++) * sizeof(void*));
       ASSERT_EQ(function->cParams, slot.pointerCount());
@@ -61,7 +44,6 @@ TEST_F(TypeLibrary, DescribesEverySlotWithItsTypedDefaults) {
         const bool hasDefault = parameter.wParamFlags & PARAMFLAG_FHASDEFAULT;
         EXPECT_EQ(hasDefault ? shown(parameter.pparamdescex->varDefaultValue) : "missing", shown(slot.defaults[i]));
       }
-      dual->ReleaseFuncDesc(function);
       EXPECT_TRUE(std::string_view(slot.member->meaning).ends_with('.'));
     }
   }

@@ -121,4 +121,87 @@ Check "ADX of one point", c.addADX(60, 14, 1, 2, 3).getLayerCount(), 3
 Check "a picture", IsObject(c.makePicture()), True
 Check "the height of the stack", c.getHeight(), 30 + 201 + 2 + 61 + 30
 
+' Five points, and each indicator over them reckoned from its definition outside the code, rounded to six places.
+' Averages are gaps until their window is full; exponential ones start at the first value.
+Function Rounded(values)
+  Dim i, out : out = values
+  For i = 0 To UBound(out)
+    If out(i) <> gap Then out(i) = Int(out(i) * 1000000 + 0.5) / 1000000
+  Next
+  Rounded = out
+End Function
+
+Set chart = NewChart(Array(12, 14, 13, 16, 15), Array(10, 11, 10, 12, 13), Array(10, 12, 12, 13, 15), _
+  Array(11, 13, 11, 15, 14), Array(100, 200, 150, 300, 250))
+Check "close line", Rounded(Series(c.addCloseLine(&H0000FF), 0)), Array(11, 13, 11, 15, 14)
+Check "weighted close", Rounded(Series(c.addWeightedClose(&H0000FF), 0)), Array(11, 12.75, 11.25, 14.5, 14)
+Check "typical price", Rounded(Series(c.addTypicalPrice(&H0000FF), 0)), Array(11, 12.666667, 11.333333, 14.333333, 14)
+Check "median price", Rounded(Series(c.addMedianPrice(&H0000FF), 0)), Array(11, 12.5, 11.5, 14, 14)
+Check "simple moving average", Rounded(Series(c.addSimpleMovingAvg(2, &H0000FF), 0)), Array(gap, 12, 12, 13, 14.5)
+Check "exponential moving average", Rounded(Series(c.addExpMovingAvg(2, &H0000FF), 0)), _
+  Array(11, 12.333333, 11.444444, 13.814815, 13.938272)
+Dim before : before = chart.getLayerCount()
+c.addBollingerBand 2, 2, &H0000FF, &HC00000FF
+Set layer = chart.getLayer(before)
+Check "Bollinger band", Array(Rounded(Series(layer, 0)), Rounded(Series(layer, 1))), _
+  Array(Array(gap, 14, 14, 17, 15.5), Array(gap, 10, 10, 9, 13.5))
+before = chart.getLayerCount()
+c.addDonchianChannel 2, &H0000FF, &HC00000FF
+Set layer = chart.getLayer(before)
+Check "Donchian channel", Array(Rounded(Series(layer, 0)), Rounded(Series(layer, 1))), _
+  Array(Array(gap, 14, 14, 16, 16), Array(gap, 10, 10, 10, 12))
+Check "accumulation/distribution", Rounded(Series(c.addAccDist(60, 1).getLayer(0), 0)), _
+  Array(0, 66.666667, 16.666667, 166.666667, 166.666667)
+Check "close location value", Rounded(Series(c.addCLV(60, 1).getLayer(0), 0)), _
+  Array(0, 0.333333, -0.333333, 0.5, 0)
+Check "Chaikin money flow", Rounded(Series(c.addChaikinMoneyFlow(60, 2, 1).getLayer(0), 0)), _
+  Array(gap, 0.222222, 0.047619, 0.222222, 0.272727)
+Check "Chaikin oscillator", Rounded(Series(c.addChaikinOscillator(60, 1).getLayer(0), 0)), _
+  Array(0, 21.212121, 12.052342, 54.936764, 67.486141)
+Set layer = c.addEaseOfMovement(60, 2, 1, 2)
+Check "ease of movement", Rounded(Series(layer.getLayer(0), 0)), _
+  Array(gap, 0.0225, -0.02, 0.033333, 0)
+Check "its average", Rounded(Series(layer.getLayer(1), 0)), _
+  Array(gap, 0.0225, 0.00125, 0.006667, 0.016667)
+Check "Bollinger width", Rounded(Series(c.addBollingerWidth(60, 2, 2, 1).getLayer(0), 0)), _
+  Array(gap, 4, 4, 8, 2)
+Check "Chaikin volatility", Rounded(Series(c.addChaikinVolatility(60, 2, 1, 1).getLayer(0), 0)), _
+  Array(gap, 33.333333, 8.333333, 25.641026, -29.931973)
+Check "detrended price oscillator", Rounded(Series(c.addDPO(60, 2, 1).getLayer(0), 0)), _
+  Array(gap, gap, gap, 3, 2)
+Check "Donchian width", Rounded(Series(c.addDonchianWidth(60, 2, 1).getLayer(0), 0)), _
+  Array(gap, 4, 4, 6, 4)
+Check "money flow index", Rounded(Series(c.addMFI(60, 2, 1, 30, 2, 3).getLayer(0), 0)), _
+  Array(gap, 100, 59.84252, 71.666667, 55.128205)
+Check "ultimate oscillator", Rounded(Series(c.addUltimateOscillator(60, 1, 2, 3, 1, 20, 2, 3).getLayer(0), 0)), _
+  Array(gap, gap, 41.369048, 72.662338, 57.55102)
+Check "price volume trend", Rounded(Series(c.addPVT(60, 1).getLayer(0), 0)), _
+  Array(gap, 36.363636, 13.286713, 122.377622, 105.710956)
+Set layer = c.addPPO(60, 2, 3, 2, 1, 2, 3)
+Check "PPO", Rounded(Series(layer.getLayer(0), 0)), _
+  Array(0, -2.777778, 0.483092, -4.262753, -2.299241)
+Check "PPO signal", Rounded(Series(layer.getLayer(1), 0)), _
+  Array(0, -1.851852, -0.295223, -2.940243, -2.512908)
+Check "PPO divergence", Rounded(Series(layer.getLayer(2), 0)), _
+  Array(0, -0.925926, 0.778315, -1.32251, 0.213667)
+Set layer = c.addPVO(60, 2, 3, 2, 1, 2, 3)
+Check "PVO", Rounded(Series(layer.getLayer(0), 0)), _
+  Array(0, -11.111111, -3.703704, -11.934156, -5.523067)
+Check "PVO signal", Rounded(Series(layer.getLayer(1), 0)), _
+  Array(0, -7.407407, -4.938272, -9.602195, -6.882776)
+Check "PVO divergence", Rounded(Series(layer.getLayer(2), 0)), _
+  Array(0, -3.703704, 1.234568, -2.331962, 1.359709)
+Check "rate of change", Rounded(Series(c.addROC(60, 1, 1).getLayer(0), 0)), _
+  Array(gap, 18.181818, -15.384615, 36.363636, -6.666667)
+Check "moving standard deviation", Rounded(Series(c.addStdDev(60, 2, 1).getLayer(0), 0)), _
+  Array(gap, 1, 1, 2, 0.5)
+Check "TRIX", Rounded(Series(c.addTRIX(60, 2, 1).getLayer(0), 0)), _
+  Array(gap, 5.387205, 0, 8.519702, 5.670047)
+Check "Aroon oscillator", Rounded(Series(c.addAroonOsc(60, 2, 1).getLayer(0), 0)), _
+  Array(gap, gap, -50, 50, 50)
+' Volumes by the move of the close: the first point has none.
+Set layer = c.addVolIndicator(60, 1, 2, 3).getLayer(0)
+Check "volume indicator", Array(Series(layer, 0), Series(layer, 1), Series(layer, 2)), _
+  Array(Array(0, 200, 0, 300, 0), Array(0, 0, 150, 0, 250), Array(100, 0, 0, 0, 0))
+
 Done

@@ -45,6 +45,26 @@ int errorOf(const std::function<void()>& action) {
   }
 }
 
+ComPtr<ITypeInfo> registeredType(const GUID& id) {
+  // Its identity, which compiled clients hold. Loading it reads the whole file again each time.
+  static ITypeLib* const library = [] {
+    ITypeLib* loaded;
+    check(LoadRegTypeLib(parseGuid("51719146-2FFF-447E-8BF7-48B5CAE3FA4F"), 2, 7, 1033, &loaded));
+    return loaded;
+  }();
+  ComPtr<ITypeInfo> type;
+  check(library->GetTypeInfoOfGuid(id, type.put()));
+  return type;
+}
+
+ComPtr<ITypeInfo> dualOf(ITypeInfo& dispatch) {
+  HREFTYPE reference;
+  ComPtr<ITypeInfo> dual;
+  check(dispatch.GetRefTypeOfImplType(-1, &reference));
+  check(dispatch.GetRefTypeInfo(reference, dual.put()));
+  return dual;
+}
+
 WithRealEngine::WithRealEngine() { check(CoInitialize(nullptr)); }
 WithRealEngine::~WithRealEngine() { CoUninitialize(); }
 

@@ -27,6 +27,42 @@ HRESULT callSlot(const Variant& object, int slot, Pointers... pointers) {
   return (*reinterpret_cast<Function**>(object.pdispVal))[slot](object.pdispVal, pointers...);
 }
 
+// A type's attributes, or the description of one of its functions, given back to the type when this ends.
+template <class Record>
+class TypeRecord {
+ public:
+  explicit TypeRecord(ITypeInfo& type) requires std::same_as<Record, TYPEATTR> : type_(&type) {
+    check(type.GetTypeAttr(&record_));
+  }
+  // Nothing where the type has no function at `index`.
+  TypeRecord(ITypeInfo& type, UINT index) requires std::same_as<Record, FUNCDESC> : type_(&type) {
+    if (FAILED(type.GetFuncDesc(index, &record_))) record_ = nullptr;
+  }
+  TypeRecord(const TypeRecord&) = delete;
+  TypeRecord& operator=(const TypeRecord&) = delete;
+  ~TypeRecord() {
+    if constexpr (std::same_as<Record, TYPEATTR>) {
+      if (record_) type_->ReleaseTypeAttr(record_);
+    } else {
+      if (record_) type_->ReleaseFuncDesc(record_);
+    }
+  }
+
+  explicit operator bool() const { return record_ != nullptr; }
+  const Record* operator->() const { return record_; }
+
+ private:
+  ComPtr<ITypeInfo> type_;
+  Record* record_ = nullptr;
+};
+using TypeAttributes = TypeRecord<TYPEATTR>;
+using FunctionDescription = TypeRecord<FUNCDESC>;
+
+// What the registered type library says of an interface or a class. The library is loaded once, for the program.
+ComPtr<ITypeInfo> registeredType(const GUID& id);
+// The dual interface of a dispatch interface, which describes its slots.
+ComPtr<ITypeInfo> dualOf(ITypeInfo& dispatch);
+
 // An apartment with the registered DLLs, and a root object.
 class WithRealEngine : public testing::Test {
  protected:
