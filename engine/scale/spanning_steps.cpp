@@ -37,7 +37,8 @@ double spanningStep(double low, double high, double maxIntervals) {
   if (!(span > 0) || !std::isfinite(span)) return 0;
   const double most = std::clamp(std::floor(maxIntervals), 1.0, static_cast<double>(limits::ticks));
   for (const bool onMultiples : {true, false}) {
-    if (const double step = roundDividingStep(low, high, most, onMultiples)) return step;
+    const double step = roundDividingStep(low, high, most, onMultiples);
+    if (step > 0) return step;
   }
   // An awkward range, such as 0 to 7.3: equal parts, the fewest decimals first and then the fewest parts, at least
   // two where the labels leave room for two.
