@@ -1,0 +1,24 @@
+' Draws each text large, as PNG, SVG and PDF, and writes its measured width beside it.
+Set z = CreateObject("Zintaro.API")
+Set fso = CreateObject("Scripting.FileSystemObject")
+Set widths = fso.CreateTextFile("widths.txt", True)
+Sub Draw(name, text)
+  Set d = z.DrawArea()
+  d.setSize 320, 120, &HFFFFFF
+  Set t = d.text4(text, "", 0, 40, 40, 0, False)
+  widths.WriteLine name & " " & t.getWidth()
+  t.draw 160, 60, &H000000, 5
+  d.outPNG name & ".png"
+  d.outSVG name & ".svg"
+  d.outPDF name & ".pdf"
+End Sub
+Draw "joined", "سسس"  ' three seens, which join into one stroke
+Draw "alef", "اسس"  ' alef, which joins to nothing after it, and two joined seens
+Draw "title", "T اسس"  ' a Latin word before an Arabic one
+Draw "hebrew", "לון"  ' lamed, vav, final nun
+Draw "mixed", "T לון"  ' a Latin letter before a Hebrew word
+Draw "digits", "לון 17"  ' digits after a Hebrew word
+Draw "qamats", "בָו"  ' bet with qamats, vav
+Draw "fatha", "بَا"  ' beh with fatha, alef
+widths.Close
+WScript.Echo "drawn"
