@@ -111,11 +111,32 @@ def fatha(p):  # one stroke of beh and alef, the beh at the right with its dot u
     return mark.middle > body.middle and dot.middle > body.middle and mark.bottom < dot.top
 
 
+def lines(p):
+    """The pieces in rows that overlap, from the top."""
+    rows = []
+    for piece in sorted(p, key=lambda piece: piece.top):
+        row = next((row for row in rows if any(piece.top <= q.bottom and q.top <= piece.bottom for q in row)), None)
+        row.append(piece) if row else rows.append([piece])
+    return [sorted(row, key=lambda piece: piece.left) for row in rows]
+
+
+def wrapped(p):  # the first word above the second
+    rows = lines(p)
+    return len(rows) == 2 and len(rows[0]) == 3 and hebrew_word(rows[0]) and len(rows[1]) == 3
+
+
+def shortened(p):  # three dots at the left, where the word ends in reading order
+    rows = lines(p)
+    return len(rows) == 1 and len(rows[0]) == 6 and all(q.width < 8 for q in rows[0][:3]) and hebrew_word(rows[0][3:])
+
+
 cases = {"joined": joined, "alef": alef, "title": title, "hebrew": hebrew, "mixed": mixed, "digits": digits,
-         "qamats": qamats, "fatha": fatha}
+         "qamats": qamats, "fatha": fatha,
+         "wrapped": wrapped, "shortened": shortened}
 widths = dict(line.split() for line in (folder / "widths.txt").read_text(encoding="utf-8-sig").splitlines())
 words = {"joined": ["سسس"], "alef": ["اسس"], "title": ["T", "اسس"], "hebrew": ["לון"], "mixed": ["T", "לון"],
-         "digits": ["לון", "17"], "qamats": ["בָו"], "fatha": ["بَا"]}
+         "digits": ["לון", "17"], "qamats": ["בָו"], "fatha": ["بَا"],
+         "wrapped": ["לון", "ווו"], "shortened": ["לון"]}
 # Poppler sets a Hebrew point apart, on a line of its own: the letters must read in order, and the point be there.
 pdf_words = dict(words, qamats=["בו", "ָ"])
 

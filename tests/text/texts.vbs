@@ -20,5 +20,18 @@ Draw "mixed", "T לון"  ' a Latin letter before a Hebrew word
 Draw "digits", "לון 17"  ' digits after a Hebrew word
 Draw "qamats", "בָו"  ' bet with qamats, vav
 Draw "fatha", "بَا"  ' beh with fatha, alef
+
+' Long labels wrap between words, and each line is put in display order alone.
+Sub Wrap(name, text, lines)
+  Set c = z.MultiChart(320, 200, &HFFFFFF)
+  Set box = c.addText(20, 20, text, "", 40)
+  If lines = 0 Then box.setMaxWidth 100 Else box.setTruncate 110, lines
+  c.makeChart name & ".png"
+  c.makeChart name & ".svg"
+  c.makeChart name & ".pdf"
+  widths.WriteLine name & " " & box.getWidth()
+End Sub
+Wrap "wrapped", "לון ווו", 0  ' two words, a line each
+Wrap "shortened", "לון ווו", 1  ' the first word, and the dots after it
 widths.Close
 WScript.Echo "drawn"
