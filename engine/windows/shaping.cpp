@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <map>
+#include <unordered_map>
 
 #include "automation/text.h"
+#include "core/session.h"
 #include "text/shaping.h"
 
 namespace vizire::platform {
@@ -13,22 +15,29 @@ namespace {
 // Shaping at this size gives measures in ems to within a 2048th.
 constexpr int unitsPerEm = 2048;
 
+// The thread's device context, with the fonts that it has shaped with and the lines that it has shaped.
 class ShapingContext {
  public:
   ShapingContext() = default;
   ShapingContext(const ShapingContext&) = delete;
   ~ShapingContext() {
-    for (auto& [font, face] : faces_) {
-      ScriptFreeCache(&face.cache);
-      DeleteObject(face.handle);
-    }
+    forgetFonts();
     DeleteDC(context_);
   }
   operator HDC() const { return context_; }
 
+  // A chart shapes the same labels again as it lays itself out.
+  std::unordered_map<std::u32string, std::vector<ShapedRun>> lines;
+
+  // Between lines, so that no cache in use goes.
+  void limit() {
+    if (faces_.size() > 64) forgetFonts();
+    if (lines.size() > 4000) lines.clear();
+  }
+
   // The script cache of the font, selected; null where GDI would put another family in the font's place.
   SCRIPT_CACHE* select(const Font& font) {
-    auto [entry, isNew] = faces_.try_emplace(&font);
+    auto [entry, isNew] = faces_.try_emplace(font.id);
     Face& face = entry->second;
     if (isNew) {
       const std::wstring family = automation::widen(font.family);
@@ -55,8 +64,16 @@ class ShapingContext {
     SCRIPT_CACHE cache = nullptr;
     bool isSame = false;
   };
+  void forgetFonts() {
+    for (auto& [font, face] : faces_) {
+      ScriptFreeCache(&face.cache);
+      if (face.handle) DeleteObject(face.handle);
+    }
+    faces_.clear();
+  }
+
   HDC context_ = CreateCompatibleDC(nullptr);
-  std::map<const Font*, Face> faces_;
+  std::map<std::uint64_t, Face> faces_;  // by the fonts' ids, which are never used again on the thread
 };
 
 // The level of the paragraph: that of its first letter with a direction of its own.
@@ -116,10 +133,8 @@ std::optional<Shaped> shape(ShapingContext& context, const Font& font, const wch
   return shaped;
 }
 
-}  // namespace
-
-std::vector<ShapedRun> shapeLine(std::u32string_view text, std::span<const std::size_t> faces,
-                                 std::span<const Font* const> fonts) {
+std::vector<ShapedRun> shape(ShapingContext& context, std::u32string_view text, std::span<const std::size_t> faces,
+                             std::span<const Font* const> fonts) {
   std::wstring units;
   std::vector<std::size_t> characterOf;  // of each unit
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -163,7 +178,6 @@ std::vector<ShapedRun> shapeLine(std::u32string_view text, std::span<const std::
           ScriptLayout(static_cast<int>(pieces.size()), levels.data(), visualToLogical.data(), logicalToVisual.data())))
     return {};
 
-  ShapingContext context;
   std::vector<ShapedRun> runs;
   for (const int index : visualToLogical) {
     Piece& piece = pieces[static_cast<std::size_t>(index)];
@@ -216,6 +230,22 @@ std::vector<ShapedRun> shapeLine(std::u32string_view text, std::span<const std::
     }
   }
   return runs;
+}
+
+}  // namespace
+
+std::vector<ShapedRun> shapeLine(std::u32string_view text, std::span<const std::size_t> faces,
+                                 std::span<const Font* const> fonts) {
+  ShapingContext& context = Session::current().shared<ShapingContext>();
+  context.limit();
+  // The text, and the id of each character's font.
+  std::u32string key(text);
+  for (const std::size_t face : faces) {
+    const std::uint64_t id = fonts[face]->id;
+    key += {static_cast<char32_t>(id), static_cast<char32_t>(id >> 32)};
+  }
+  if (const auto known = context.lines.find(key); known != context.lines.end()) return known->second;
+  return context.lines[key] = shape(context, text, faces, fonts);
 }
 
 }  // namespace vizire::platform
