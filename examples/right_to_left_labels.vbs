@@ -1,7 +1,7 @@
 ' Labels in Hebrew and Arabic beside Latin ones: a title, axis labels, a legend, data labels and tool tips.
 Set z = CreateObject("Zintaro.API")
 Set c = z.XYChart(600, 360)
-Call c.addTitle("Orders of شركة النور, 2025", "bold", 12)
+Call c.addTitle("Orders of شركة النور in 2025", "bold", 12)
 c.setPlotArea 70, 80, 500, 220, &HFFFFFF, -1, z.Transparent, &HE4E4E4
 Call c.addLegend(70, 36, False, "", 9).setBackground(z.Transparent)
 Set bars = c.addBarLayer2(z.Side)
