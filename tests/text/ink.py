@@ -160,9 +160,17 @@ for name, holds in cases.items():
     for word in words[name]:
         if word not in svg:
             failures.append(f"{name}: the SVG lacks {word}")
+        elif "textLength" in next(line for line in svg.splitlines() if word in line) and not word.isascii():
+            failures.append(f"{name}: the SVG spreads {word} to a length")
     for word in pdf_words[name]:
         if word not in pdf:
             failures.append(f"{name}: the PDF reads {pdf.strip()!r}, not {word}")
+
+# Tool tips hold the labels as they are read.
+tips = (folder / "map.txt").read_text(encoding="utf-16")
+for tip in ("title='طلبات תל אביב'", "title='طلبات Paris'"):
+    if tip not in tips:
+        failures.append(f"the image map lacks {tip}: {tips}")
 
 for failure in failures:
     print("FAILED", failure)

@@ -33,5 +33,14 @@ Sub Wrap(name, text, lines)
 End Sub
 Wrap "wrapped", "לון ווו", 0  ' two words, a line each
 Wrap "shortened", "לון ווו", 1  ' the first word, and the dots after it
+
+' The tool tips of bars with such labels.
+Set c = z.XYChart(300, 200)
+Call c.addBarLayer(Array(3, 5)).addDataSet(Array(1, 2), -1, "طلبات")
+Call c.xAxis().setLabels(Array("תל אביב", "Paris"))
+c.makeChart3
+Set map = fso.CreateTextFile("map.txt", True, True)
+map.Write c.getHTMLImageMap("", "", "title='{dataSetName} {xLabel}'")
+map.Close
 widths.Close
 WScript.Echo "drawn"
