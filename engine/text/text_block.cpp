@@ -227,7 +227,7 @@ void TextBlock::draw(Painter painter, Point topLeft, std::optional<Color> color)
         const Point middle{pen - face.picture.size.width / 2,
                            line.baseline - face.font->capHeight * face.em.height / 2};
         painter.picture(face.picture, Rect::at(place(middle), face.picture.size, Alignment::Center).topLeft());
-      } else {
+      } else if (!run.glyphs.empty()) {  // a run of marks for direction alone has none
         painter.text(std::move(run), face.color.value_or(color.value_or(color_)));
       }
     }
