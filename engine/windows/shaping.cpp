@@ -35,23 +35,17 @@ class ShapingContext {
     if (lines.size() > 4000) lines.clear();
   }
 
-  // The script cache of the font, selected; null where GDI would put another family in the font's place.
+  // The script cache of the font, selected; null where GDI would put another family in the font's place. A font
+  // file that is not installed is made known to this process alone.
   SCRIPT_CACHE* select(const Font& font) {
     auto [entry, isNew] = faces_.try_emplace(font.id);
     Face& face = entry->second;
     if (isNew) {
-      const std::wstring family = automation::widen(font.family);
-      face.handle = family.size() < LF_FACESIZE
-                        ? CreateFontW(-unitsPerEm, 0, 0, 0, font.isBold ? FW_BOLD : FW_NORMAL, font.isItalic, FALSE,
-                                      FALSE, DEFAULT_CHARSET, OUT_OUTLINE_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                      DEFAULT_PITCH, family.c_str())
-                        : nullptr;
-      if (face.handle) {
-        SelectObject(context_, face.handle);
-        wchar_t selected[LF_FACESIZE] = {};
-        GetTextFaceW(context_, LF_FACESIZE, selected);
-        face.isSame = CompareStringOrdinal(selected, -1, family.c_str(), -1, TRUE) == CSTR_EQUAL;
-      }
+      DWORD count = 0;
+      if (!isInstalled(font.family))
+        face.added = AddFontMemResourceEx(const_cast<std::uint8_t*>(font.file().data()),
+                                          static_cast<DWORD>(font.file().size()), nullptr, &count);
+      open(face, font);
     }
     if (!face.isSame) return nullptr;
     SelectObject(context_, face.handle);
@@ -62,12 +56,51 @@ class ShapingContext {
   struct Face {
     HFONT handle = nullptr;
     SCRIPT_CACHE cache = nullptr;
+    HANDLE added = nullptr;
     bool isSame = false;
   };
+
+  bool isInstalled(const std::string& family) {
+    LOGFONTW wanted{.lfCharSet = DEFAULT_CHARSET};
+    const std::wstring name = automation::widen(family);
+    if (name.size() >= LF_FACESIZE) return true;
+    std::copy(name.begin(), name.end(), wanted.lfFaceName);
+    bool isFound = false;
+    EnumFontFamiliesExW(
+        context_, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+          return *reinterpret_cast<bool*>(found) = true, 0;
+        },
+        reinterpret_cast<LPARAM>(&isFound), 0);
+    return isFound;
+  }
+
+  // A font that is selected cannot be deleted.
+  void release(HFONT font) {
+    if (!font) return;
+    SelectObject(context_, GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
+  }
+
+  void open(Face& face, const Font& font) {
+    const std::wstring family = automation::widen(font.family);
+    release(face.handle);
+    face.handle = family.size() < LF_FACESIZE
+                      ? CreateFontW(-unitsPerEm, 0, 0, 0, font.isBold ? FW_BOLD : FW_NORMAL, font.isItalic, FALSE,
+                                    FALSE, DEFAULT_CHARSET, OUT_OUTLINE_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                    DEFAULT_PITCH, family.c_str())
+                      : nullptr;
+    if (!face.handle) return;
+    SelectObject(context_, face.handle);
+    wchar_t selected[LF_FACESIZE] = {};
+    GetTextFaceW(context_, LF_FACESIZE, selected);
+    face.isSame = CompareStringOrdinal(selected, -1, family.c_str(), -1, TRUE) == CSTR_EQUAL;
+  }
   void forgetFonts() {
     for (auto& [font, face] : faces_) {
       ScriptFreeCache(&face.cache);
-      if (face.handle) DeleteObject(face.handle);
+      release(face.handle);
+      if (face.added) RemoveFontMemResourceEx(face.added);
     }
     faces_.clear();
   }

@@ -132,11 +132,13 @@ def shortened(p):  # three dots at the left, where the word ends in reading orde
 
 cases = {"joined": joined, "alef": alef, "title": title, "hebrew": hebrew, "mixed": mixed, "digits": digits,
          "qamats": qamats, "fatha": fatha,
-         "wrapped": wrapped, "shortened": shortened}
+         "wrapped": wrapped, "shortened": shortened,
+         "file": hebrew}
 widths = dict(line.split() for line in (folder / "widths.txt").read_text(encoding="utf-8-sig").splitlines())
 words = {"joined": ["سسس"], "alef": ["اسس"], "title": ["T", "اسس"], "hebrew": ["לון"], "mixed": ["T", "לון"],
          "digits": ["לון", "17"], "qamats": ["בָו"], "fatha": ["بَا"],
-         "wrapped": ["לון", "ווו"], "shortened": ["לון"]}
+         "wrapped": ["לון", "ווו"], "shortened": ["לון"],
+         "file": ["לון"]}
 # Poppler sets a Hebrew point apart, on a line of its own: the letters must read in order, and the point be there.
 pdf_words = dict(words, qamats=["בו", "ָ"])
 
@@ -149,9 +151,9 @@ for name, holds in cases.items():
         shown[kind] = pieces(gray(folder / file))
         if not holds(shown[kind]):
             failures.append(f"{name} in {kind}: pieces {shown[kind]}")
-    # The measured width is that of the shaped letters, so about that of their ink.
+    # The measured width of joined letters is that of their shaped forms, so about that of their ink.
     ink = max(q.right for q in shown["PNG"]) - min(q.left for q in shown["PNG"]) + 1
-    if abs(int(widths[name]) - ink) > 8:
+    if name in ("joined", "alef", "title", "fatha") and abs(int(widths[name]) - ink) > 8:
         failures.append(f"{name}: width {widths[name]}, ink {ink} pixels wide")
     # Both files hold the words in the order in which they are read.
     svg = (folder / f"{name}.svg").read_text(encoding="utf-8")

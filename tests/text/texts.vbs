@@ -2,15 +2,19 @@
 Set z = CreateObject("Zintaro.API")
 Set fso = CreateObject("Scripting.FileSystemObject")
 Set widths = fso.CreateTextFile("widths.txt", True)
-Sub Draw(name, text)
+Sub DrawIn(name, text, font)
   Set d = z.DrawArea()
   d.setSize 320, 120, &HFFFFFF
-  Set t = d.text4(text, "", 0, 40, 40, 0, False)
+  d.setSearchPath fso.GetAbsolutePathName(".")
+  Set t = d.text4(text, font, 0, 40, 40, 0, False)
   widths.WriteLine name & " " & t.getWidth()
   t.draw 160, 60, &H000000, 5
   d.outPNG name & ".png"
   d.outSVG name & ".svg"
   d.outPDF name & ".pdf"
+End Sub
+Sub Draw(name, text)
+  DrawIn name, text, ""
 End Sub
 Draw "joined", "سسس"  ' three seens, which join into one stroke
 Draw "alef", "اسس"  ' alef, which joins to nothing after it, and two joined seens
@@ -20,6 +24,7 @@ Draw "mixed", "T לון"  ' a Latin letter before a Hebrew word
 Draw "digits", "לון 17"  ' digits after a Hebrew word
 Draw "qamats", "בָו"  ' bet with qamats, vav
 Draw "fatha", "بَا"  ' beh with fatha, alef
+DrawIn "file", "לון", "fixture.ttf"  ' in a font file whose family is not installed
 
 ' Long labels wrap between words, and each line is put in display order alone.
 Sub Wrap(name, text, lines)
