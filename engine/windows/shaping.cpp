@@ -15,6 +15,11 @@ namespace {
 // Shaping at this size gives measures in ems to within a 2048th.
 constexpr int unitsPerEm = 2048;
 
+int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
 // The thread's device context, with the fonts that it has shaped with and the lines that it has shaped.
 class ShapingContext {
  public:
@@ -66,12 +71,7 @@ class ShapingContext {
     if (name.size() >= LF_FACESIZE) return true;
     std::copy(name.begin(), name.end(), wanted.lfFaceName);
     bool isFound = false;
-    EnumFontFamiliesExW(
-        context_, &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-          return *reinterpret_cast<bool*>(found) = true, 0;
-        },
-        reinterpret_cast<LPARAM>(&isFound), 0);
+    EnumFontFamiliesExW(context_, &wanted, noteFound, reinterpret_cast<LPARAM>(&isFound), 0);
     return isFound;
   }
 
