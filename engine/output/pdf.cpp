@@ -68,17 +68,27 @@ class ContentWriter {
     content_ += opacity(text.color.alpha / 255.0) + channels(text.color) + "rg BT " +
                 numbers({along.x, along.y, up.x, up.y, text.origin.x, text.origin.y}, 4) + "Tm\n";
     std::string currentFont;
-    double pen = 0;  // in ems
+    double pen = 0, rise = 0;  // in ems
     for (const item::Text::Glyph& glyph : text.glyphs) {
-      const auto [font, code] = file_.glyph(text.font, glyph.index, glyph.character);
-      if (font != currentFont) content_ += (currentFont.empty() ? "" : "] TJ ") + font + "1 Tf [";
+      // A shaped glyph is read as the characters that it stands for; a part of a glyph, as nothing.
+      const std::u32string characters = text.characters.empty() ? std::u32string(1, glyph.character)
+                                        : glyph.count           ? text.characters.substr(glyph.first, glyph.count)
+                                                                : std::u32string();
+      const auto [font, code] = file_.glyph(text.font, glyph.index, characters);
+      const double glyphRise = glyph.rise / text.em.height;
+      if (font != currentFont || std::abs(glyphRise - rise) > 1e-4) {
+        content_ += (currentFont.empty() ? "" : "] TJ ") +
+                    (std::abs(glyphRise - rise) > 1e-4 ? numbers({-glyphRise}, 4) + "Ts " : "") + font + "1 Tf [";
+        rise = glyphRise;
+      }
       const double place = glyph.offset / text.em.width;
       if (std::abs(place - pen) > 1e-4) content_ += numbers({(pen - place) * 1000});
       content_ += {'<', "0123456789ABCDEF"[code >> 4], "0123456789ABCDEF"[code & 15], '>'};
       currentFont = font;
       pen = place + text.font->advance(glyph.index);
     }
-    content_ += currentFont.empty() ? "ET\n" : "] TJ ET\n";
+    content_ += currentFont.empty() ? "" : "] TJ ";
+    content_ += "ET\n";
   }
 
   void operator()(const item::Image& image) {

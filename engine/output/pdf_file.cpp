@@ -13,9 +13,13 @@ std::string hex(unsigned value, int digits) {
   return text;
 }
 
-std::string utf16(char32_t character) {
-  if (character < 0x10000) return hex(character, 4);
-  return hex(0xD7C0 + (character >> 10), 4) + hex(0xDC00 + (character & 0x3FF), 4);
+std::string utf16(std::u32string_view text) {
+  std::string units;
+  for (const char32_t character : text) {
+    units += character < 0x10000 ? hex(character, 4)
+                                 : hex(0xD7C0 + (character >> 10), 4) + hex(0xDC00 + (character & 0x3FF), 4);
+  }
+  return units;
 }
 
 }  // namespace
@@ -60,22 +64,22 @@ std::string File::resourceName(const std::string& category, const std::string& o
   return names.try_emplace(object, "/" + category.substr(0, 1) + std::to_string(names.size()) + " ").first->second;
 }
 
-std::pair<std::string, int> File::glyph(const std::shared_ptr<const Font>& font, int index, char32_t character) {
-  const auto [entry, isNew] = glyphs_.try_emplace({font.get(), index, character});
+std::pair<std::string, int> File::glyph(const std::shared_ptr<const Font>& font, int index, std::u32string characters) {
+  const auto [entry, isNew] = glyphs_.try_emplace({font.get(), index, characters});
   if (!isNew) return entry->second;
   const auto hasRoom = [&](const Subset& subset) { return subset.font == font && subset.glyphs.size() < 256; };
   const auto found = std::find_if(subsets_.begin(), subsets_.end(), hasRoom);
   // The reference is made first: GCC 12 unwinds a braced temporary whose later member throws wrongly.
   std::string reference = found != subsets_.end() ? std::string() : reserve();
   Subset& subset = found != subsets_.end() ? *found : subsets_.emplace_back(Subset{font, std::move(reference)});
-  subset.glyphs.emplace_back(index, character);
+  subset.glyphs.emplace_back(index, std::move(characters));
   return entry->second = {resourceName("Font", subset.reference), static_cast<int>(subset.glyphs.size()) - 1};
 }
 
 void File::defineFont(const Subset& subset) {
   std::string procedures, names, widths, toUnicode;
   Rect box;
-  for (unsigned code = 0; const auto& [index, character] : subset.glyphs) {
+  for (unsigned code = 0; const auto& [index, characters] : subset.glyphs) {
     const Path outline = subset.font->outline(index).mapped([](Point p) { return Point{p.x, -p.y} * unitsPerEm; });
     const Rect bounds = outline.isEmpty() ? Rect{} : wholePixels(outline.bounds());
     const std::string name = "/g" + std::to_string(code), width = numbers({subset.font->advance(index) * unitsPerEm});
@@ -84,7 +88,9 @@ void File::defineFont(const Subset& subset) {
     box.include(bounds);
     procedures += name + " " + addStream("", bytesOf(drawing));
     names += name, widths += width;
-    toUnicode += "1 beginbfchar <" + hex(code++, 2) + "> <" + utf16(character) + "> endbfchar\n";
+    if (!characters.empty())
+      toUnicode += "1 beginbfchar <" + hex(code, 2) + "> <" + utf16(characters) + "> endbfchar\n";
+    ++code;
   }
   toUnicode =
       "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Custom def /CMapType 2 def\n"

@@ -24,7 +24,7 @@ class File {
 
   // A glyph's font and its code there. Fonts are made of the outlines used, so any font file serves, and text can
   // still be searched.
-  std::pair<std::string, int> glyph(const std::shared_ptr<const Font>& font, int index, char32_t character);
+  std::pair<std::string, int> glyph(const std::shared_ptr<const Font>& font, int index, std::u32string characters);
 
   Bytes finish(const std::string& catalog);
 
@@ -32,7 +32,7 @@ class File {
   struct Subset {
     std::shared_ptr<const Font> font;
     std::string reference;
-    std::vector<std::pair<int, char32_t>> glyphs;
+    std::vector<std::pair<int, std::u32string>> glyphs;  // and the characters that each stands for
   };
   void defineFont(const Subset& subset);
 
@@ -40,7 +40,7 @@ class File {
   std::string resources_ = reserve();
   std::map<std::string, std::map<std::string, std::string>> names_;
   std::vector<Subset> subsets_;
-  std::map<std::tuple<const Font*, int, char32_t>, std::pair<std::string, int>> glyphs_;
+  std::map<std::tuple<const Font*, int, std::u32string>, std::pair<std::string, int>> glyphs_;
 };
 
 }  // namespace vizire::pdf

@@ -90,23 +90,34 @@ class SvgWriter {
 
   void operator()(const item::Text& text) {
     std::string characters;
-    for (const item::Text::Glyph& glyph : text.glyphs) appendCharacter(characters, glyph.character);
+    if (text.characters.empty()) {
+      for (const item::Text::Glyph& glyph : text.glyphs) appendCharacter(characters, glyph.character);
+    } else {
+      for (const char32_t character : text.characters) appendCharacter(characters, character);
+    }
     if (trimmed(characters).empty()) return;
     const double stretch = text.em.width / text.em.height;
     const item::Text::Glyph &first = text.glyphs.front(), &last = text.glyphs.back();
-    const double width = last.offset - first.offset + text.font->advance(last.index) * text.em.width;
-    const Point start = text.placeOf(first);
+    // A shaped run is left to the reader to shape, about its middle, so that its joins and direction are its own.
+    const bool isShaped = !text.characters.empty();
+    const double width =
+        isShaped ? text.width : last.offset - first.offset + text.font->advance(last.index) * text.em.width;
+    const Point start = text.placeOf({first.index, first.character, isShaped ? text.start : first.offset});
     body_ += "<text";
     if (text.angle == 0 && stretch == 1) {
-      body_ += attribute("x", start.x) + attribute("y", start.y);
+      body_ += attribute("x", start.x + (isShaped ? width / 2 : 0)) + attribute("y", start.y);
     } else {
       body_ += attribute("transform", "translate(" + number(start.x) + " " + number(start.y) + ") rotate(" +
                                           number(-text.angle) + ") scale(" + decimalText(stretch, 4) + " 1)");
+      if (isShaped) body_ += attribute("x", width / 2 / stretch);
     }
     body_ += attribute("font-family", familiesFor(*text.font)) + attribute("font-size", text.em.height) +
              (text.font->isBold ? " font-weight=\"bold\"" : "") +
              (text.font->isItalic ? " font-style=\"italic\"" : "") +
-             colorAttributes("fill", "fill-opacity", text.color) + attribute("textLength", width / stretch) +
+             colorAttributes("fill", "fill-opacity", text.color) +
+             (!isShaped            ? attribute("textLength", width / stretch)
+              : text.isRightToLeft ? " text-anchor=\"middle\" direction=\"rtl\" unicode-bidi=\"embed\""
+                                   : " text-anchor=\"middle\"") +
              " xml:space=\"preserve\">" + escapedForMarkup(characters) + "</text>\n";
   }
 

@@ -21,6 +21,7 @@ class Font {
   double advance(int glyph) const;
   double kerning(int left, int right) const;
   Path outline(int glyph) const;
+  const Bytes& file() const { return bytes_; }
 
   std::uint64_t id = 0;  // never reused on this thread
   std::string family;

@@ -96,7 +96,8 @@ class Rasterizer {
       if (!reach.contains(origin + along * glyph.offset)) continue;
       const GlyphCache::Phases& phases = glyphs_.find(text, smoothing, glyph.index);
       const int step = sharpestStep(phases, (start + glyph.offset) * GlyphCache::phases, smoothing);
-      const Point pen = origin + along * std::floor(static_cast<double>(step) / GlyphCache::phases);
+      const Point pen =
+          origin + along * std::floor(static_cast<double>(step) / GlyphCache::phases) + down * std::round(glyph.rise);
       const Mask& mask = phases[step & (GlyphCache::phases - 1)].mask;
       smoothing.mode == TextSmoothing::Striped ? paintStripes(mask, pen, text.color)
                                                : paintGlyph(mask, pen, along, down, text.color);

@@ -13,7 +13,7 @@ Path item::Text::outline() const {
   Path path;
   for (const Glyph& glyph : glyphs) {
     path.append(font->outline(glyph.index).mapped([&](Point p) {
-      return origin + turned({glyph.offset + p.x * em.width, p.y * em.height}, angle);
+      return origin + turned({glyph.offset + p.x * em.width, glyph.rise + p.y * em.height}, angle);
     }));
   }
   return path;

@@ -43,18 +43,24 @@ struct Text {
   struct Glyph {
     int index;
     char32_t character;
-    double offset;  // along the base line
+    double offset;                     // along the base line
+    double rise = 0;                   // downwards from it
+    std::size_t first = 0, count = 1;  // of a shaped glyph, the characters that it stands for
   };
 
-  Point placeOf(const Glyph& glyph) const { return origin + turned({glyph.offset, 0}, angle); }
+  Point placeOf(const Glyph& glyph) const { return origin + turned({glyph.offset, glyph.rise}, angle); }
   Path outline() const;
 
   std::shared_ptr<const Font> font;
   Size em;  // in pixels
   Point origin;
-  double angle = 0;  // counterclockwise
-  std::vector<Glyph> glyphs;
-  Rgba color;  // when transparent, the text is only there to be searched
+  double angle = 0;           // counterclockwise
+  std::vector<Glyph> glyphs;  // from left to right
+  // What the glyphs stand for, in reading order, where they are shaped; else each glyph is its character.
+  std::u32string characters;
+  bool isRightToLeft = false;
+  double start = 0, width = 0;  // of a shaped run, along the base line
+  Rgba color;                   // when transparent, the text is only there to be searched
   TextSmoothing smoothing;
 };
 

@@ -3,6 +3,7 @@
 #include "core/limits.h"
 #include "text/fonts.h"
 #include "text/markup.h"
+#include "text/shaping.h"
 
 namespace vizire {
 namespace {
@@ -27,6 +28,7 @@ TextBlock::TextBlock(const Theme& theme, std::string_view text, const TextStyle&
   require(text.size() <= limits::textLength, "a text is too long");
   if (text.empty() || style.size < 0.01) return;
   breakLines(shape(theme, text, style), style);
+  for (Line& line : lines_) arrange(line);
   measure();
 }
 
@@ -73,7 +75,59 @@ std::vector<TextBlock::Letter> TextBlock::shape(const Theme& theme, std::string_
       letters.push_back(letter);
     }
   }
+  // Lines are wrapped by the widths of the letters' shaped forms.
+  for (auto start = letters.begin(); start != letters.end();) {
+    const auto end = std::find_if(start, letters.end(), [](const Letter& letter) { return letter.character == '\n'; });
+    takeShapedAdvances({start, end});
+    start = end == letters.end() ? end : end + 1;
+  }
   return letters;
+}
+
+std::vector<ShapedRun> TextBlock::shapeLetters(std::span<const Letter> letters) const {
+  std::u32string characters;
+  std::vector<std::size_t> faces;
+  for (const Letter& letter : letters) characters += letter.character, faces.push_back(letter.face);
+  std::vector<const Font*> fonts;
+  for (const Face& face : faces_) fonts.push_back(face.font.get());
+  return platform::shapeLine(characters, faces, fonts);
+}
+
+void TextBlock::takeShapedAdvances(std::span<Letter> letters) const {
+  const std::vector<ShapedRun> runs = shapeLetters(letters);
+  if (runs.empty()) return;
+  for (Letter& letter : letters) {
+    if (!faces_[letter.face].picture) letter.kerning = letter.advance = 0;
+  }
+  for (const ShapedRun& run : runs) {
+    for (const ShapedGlyph& glyph : run.glyphs) {
+      Letter& letter = letters[glyph.character];
+      if (!faces_[letter.face].picture) letter.advance += glyph.advance * faces_[run.face].em.width;
+    }
+  }
+}
+
+void TextBlock::arrange(Line& line) const {
+  const std::vector<ShapedRun> runs = shapeLetters(line.letters);
+  if (runs.empty()) return;
+  std::vector<Letter> shown;
+  for (const ShapedRun& run : runs) {
+    const Face& face = faces_[run.face];
+    std::u32string characters;
+    for (std::size_t i = run.begin; i < run.end; ++i) characters += line.letters[i].character;
+    if (face.picture) {
+      shown.insert(shown.end(), line.letters.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                   line.letters.begin() + static_cast<std::ptrdiff_t>(run.end));
+    } else {
+      for (const ShapedGlyph& glyph : run.glyphs) {
+        shown.push_back({line.letters[glyph.character].character, glyph.index, run.face, 0,
+                         glyph.advance * face.em.width, glyph.shift * face.em.width, glyph.rise * face.em.height,
+                         glyph.character - run.begin, glyph.count});
+      }
+    }
+    line.runs.push_back({shown.size(), run.isRightToLeft, std::move(characters)});
+  }
+  line.letters = std::move(shown);
 }
 
 void TextBlock::breakLines(std::vector<Letter> letters, const TextStyle& style) {
@@ -149,20 +203,31 @@ void TextBlock::draw(Painter painter, Point topLeft, std::optional<Color> color)
   };
   for (const Line& line : lines_) {
     double pen = std::round((size_.width - line.width) * justification_);
+    auto shaped = line.runs.begin();
     for (auto letter = line.letters.begin(); letter != line.letters.end();) {
       const std::size_t index = letter->face;
       const Face& face = faces_[index];
       item::Text run{face.font, face.em, place({0, line.baseline}), angle_};
-      run.glyphs.reserve(static_cast<std::size_t>(line.letters.end() - letter));
-      for (; letter != line.letters.end() && letter->face == index; ++letter) {
-        run.glyphs.push_back({letter->glyph, letter->character, pen + letter->kerning});
+      // A shaped run ends where the analysis ended it, and tells what its glyphs stand for.
+      const auto end = shaped == line.runs.end() ? line.letters.end()
+                                                 : line.letters.begin() + static_cast<std::ptrdiff_t>(shaped->end);
+      if (shaped != line.runs.end()) {
+        run.characters = shaped->characters, run.isRightToLeft = shaped->isRightToLeft;
+        ++shaped;
+      }
+      run.glyphs.reserve(static_cast<std::size_t>(end - letter));
+      run.start = pen;
+      for (; letter != end && letter->face == index; ++letter) {
+        run.glyphs.push_back({letter->glyph, letter->character, pen + letter->kerning + letter->shift, letter->rise,
+                              letter->first, letter->count});
         pen += letter->kerning + letter->advance;
       }
+      run.width = pen - run.start;
       if (face.picture) {
         const Point middle{pen - face.picture.size.width / 2,
                            line.baseline - face.font->capHeight * face.em.height / 2};
         painter.picture(face.picture, Rect::at(place(middle), face.picture.size, Alignment::Center).topLeft());
-      } else {
+      } else if (!run.glyphs.empty()) {  // a run of marks for direction alone has none
         painter.text(std::move(run), face.color.value_or(color.value_or(color_)));
       }
     }

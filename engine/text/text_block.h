@@ -52,19 +52,31 @@ class TextBlock {
     Picture picture;  // in place of a letter
   };
   struct Letter {
-    char32_t character;  // '\n' for a break
+    char32_t character;  // '\n' for a break; of a shaped glyph, the first that it stands for
     int glyph;
     std::size_t face;
     double kerning, advance;
+    double shift = 0, rise = 0;        // of the glyph alone, to the right and downwards
+    std::size_t first = 0, count = 1;  // of a shaped glyph, the characters of its run that it stands for
+  };
+  // Letters of one face and direction, as the system's text analysis put them.
+  struct Run {
+    std::size_t end;  // of its letters in the line, after those of the runs before it
+    bool isRightToLeft;
+    std::u32string characters;  // in reading order
   };
   struct Line {
-    std::vector<Letter> letters;
+    std::vector<Letter> letters;  // in reading order, and from left to right once arranged
+    std::vector<Run> runs;        // none where each letter is one character, from left to right
     double width = 0, baseline = 0;
   };
 
   std::vector<Letter> shape(const Theme& theme, std::string_view text, const TextStyle& style);
   Letter letterOf(char32_t character, std::size_t face) const;
+  std::vector<struct ShapedRun> shapeLetters(std::span<const Letter> letters) const;
+  void takeShapedAdvances(std::span<Letter> letters) const;
   void breakLines(std::vector<Letter> letters, const TextStyle& style);
+  void arrange(Line& line) const;
   void addEllipsis(double maxWidth);
   void measure();
 

@@ -1,6 +1,7 @@
 // In place of Windows: Debian's font files, and no image decoder.
 #include "core/files.h"
 #include "core/platform.h"
+#include "text/shaping.h"
 
 namespace vizire::platform {
 
@@ -18,6 +19,11 @@ std::optional<FontFile> installedFont(const std::string& family, bool bold, bool
 }
 
 Texts familiesWith(char32_t) { return {"DejaVu Sans"}; }
+
+// One glyph a character, from left to right.
+std::vector<ShapedRun> shapeLine(std::u32string_view, std::span<const std::size_t>, std::span<const Font* const>) {
+  return {};
+}
 
 bool decodeImage(const Bytes&, const std::function<void*(int, int)>&) { return false; }
 
