@@ -137,6 +137,15 @@ TEST_F(Limits, CoordinatesFarBeyondThePicture) {
   const Handle chart = xyChart(400, 300);
   chart.part("XYChart.addBarLayer", {List{1, 2, 3}, omitted, "bars", 0});
   chart.part("XYChart.addTrendLayer2", {List{0, 1e308}, List{1, 2}, omitted, "trend", 0});
+  chart.part("XYChart.addTrendLayer2", {List{1e308, -1e308, 0}, 1, omitted, "wide", 0});
+  const List a{3, 5, 2, 8}, b{1, 4, 6, 2};
+  chart.part("XYChart.addLineLayer", {b, omitted, "line", 0});
+  chart.part("XYChart.addAreaLayer", {a, omitted, "area", 0});
+  chart.part("XYChart.addBoxWhiskerLayer", {a, b, a, b, a, -1, 0, omitted});
+  chart.part("XYChart.addHLOCLayer", {a, b, a, b, -1});
+  chart.part("XYChart.addCandleStickLayer", {a, b, a, b, 0xFF00, 0xFF0000, -1});
+  chart.part("XYChart.addVectorLayer", {a, b, a, a, 0, -1, ""});
+  chart.part("XYChart.addScatterLayer", {a, b, "", 1, 5, -1, -1});
   EXPECT_GT(chart("BaseChart.makeChart2", {0}).bytes().size(), 100u);
   EXPECT_NE(chart.text("BaseChart.getHTMLImageMap", {"x", omitted, omitted, omitted, omitted}), "");
 }
