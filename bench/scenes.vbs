@@ -43,7 +43,7 @@ Function LongLineSeries(s, n)
   LongLineSeries = l
 End Function
 
-Dim barData(2), barLabels(11), lineData(2), bigData, manyBars, scatterX, scatterY
+Dim barData(2), barLabels(11), lineData(2), bigData, millionBars, scatterX, scatterY
 For s = 0 To 2
   barData(s) = BarSeries(s)
   lineData(s) = LineSeries(s)
@@ -91,7 +91,7 @@ End Function
 
 Function ManyBars()
   Set c = Frame("1,000,000 bars", "Item", "Value")
-  Call c.addBarLayer(manyBars, &H1F77B4, "Signal")
+  Call c.addBarLayer(millionBars, &H1F77B4, "Signal")
   Set ManyBars = c
 End Function
 
@@ -195,13 +195,13 @@ Sub Prepare(scene)
   If scene = "contour" Then Grid 100
   If scene = "surface" Then Grid 50
 
-  If scene = "bars_1e6" And IsEmpty(manyBars) Then
+  If scene = "bars_1e6" And IsEmpty(millionBars) Then
     Dim tall
     ReDim tall(999999)
     For i = 0 To 999999
       tall(i) = 50 + 40 * Sin(i / 20000) + ((((i Mod 1000) * 7919) Mod 1000) / 100)
     Next
-    manyBars = tall
+    millionBars = tall
   End If
   If (scene = "line_1e6" Or scene = "line_1e6_plain") And IsEmpty(bigData) Then
     Dim big
