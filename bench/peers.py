@@ -34,6 +34,11 @@ def big_line():
     return 100 * np.sin(i / 5000) + ((i % 1000) * 7919 % 1000) / 20
 
 
+def many_bars():
+    i = np.arange(1_000_000)
+    return 50 + 40 * np.sin(i / 20000) + ((i % 1000) * 7919 % 1000) / 100
+
+
 def scatter_points():
     i = np.arange(100_000)
     return 100 * (i * 0.618034 % 1), 100 * (i * 0.4142136 % 1)
@@ -138,9 +143,12 @@ def matplotlib_scene(scene, data):
         figure, axes = frame("Lines, 3 x 1,000", "Item", "Value")
         for s in range(3):
             axes.plot(data[s], label=f"Series {s + 1}")
-    elif scene == "line_1e6":
+    elif scene in ("line_1e6", "line_1e6_plain"):
         figure, axes = frame("One line of 1,000,000 points", "Item", "Value")
         axes.plot(data, label="Signal")
+    elif scene == "bars_1e6":
+        figure, axes = frame("1,000,000 bars", "Item", "Value")
+        axes.bar(np.arange(len(data)), data, 1.0, label="Signal")
     elif scene == "scatter":
         figure, axes = frame("Scatter, 100,000 points", "x", "y")
         axes.scatter(data[0], data[1], s=5 * 5 * 0.5184, label="Points")  # 5 pixels across, in points squared
@@ -161,7 +169,7 @@ def matplotlib_scene(scene, data):
         axes.set_ylabel("y")
         axes.set_zlabel("z")
         figure.colorbar(surface, ax=axes, shrink=0.6)
-    if scene in ("bars", "lines", "line_1e6", "scatter"):
+    if scene in ("bars", "lines", "line_1e6", "line_1e6_plain", "bars_1e6", "scatter"):
         axes.legend(loc="upper left")
     png = io.BytesIO()
     figure.savefig(png, format="png")
@@ -268,7 +276,10 @@ def gnuplot_time(scene, folder):
     return 1000 * (run(many) - run(1)) / (many - 1)
 
 
-SCENES = ["bars", "lines", "line_1e6", "scatter", "finance", "contour", "surface"]
+SCENES = ["bars", "lines", "line_1e6", "line_1e6_plain", "bars_1e6", "scatter", "finance", "contour", "surface"]
+# Measured against matplotlib alone: the plain million-point line is the same chart as the fast one for gnuplot, and
+# a million boxes in gnuplot take minutes.
+MATPLOTLIB_ONLY = ("line_1e6_plain", "bars_1e6")
 
 
 def main():
@@ -281,6 +292,8 @@ def main():
             "bars": lambda: [bar_series(s) for s in range(3)],
             "lines": lambda: [line_series(s) for s in range(3)],
             "line_1e6": big_line,
+            "line_1e6_plain": big_line,
+            "bars_1e6": many_bars,
             "scatter": scatter_points,
             "finance": finance_data,
             "contour": lambda: grid(100),
@@ -290,7 +303,7 @@ def main():
             file.write(matplotlib_scene(scene, data))
         print(scene, "matplotlib", f"{timed(lambda: matplotlib_scene(scene, data)):.2f}", flush=True)
         # gnuplot fills contours in no way like the others, so it sits that scene out.
-        if scene != "contour":
+        if scene != "contour" and scene not in MATPLOTLIB_ONLY:
             write_gnuplot_data(scene, data, folder)
             print(scene, "gnuplot", f"{gnuplot_time(scene, folder):.2f}", flush=True)
 

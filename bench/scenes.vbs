@@ -43,7 +43,7 @@ Function LongLineSeries(s, n)
   LongLineSeries = l
 End Function
 
-Dim barData(2), barLabels(11), lineData(2), bigData, scatterX, scatterY
+Dim barData(2), barLabels(11), lineData(2), bigData, millionBars, scatterX, scatterY
 For s = 0 To 2
   barData(s) = BarSeries(s)
   lineData(s) = LineSeries(s)
@@ -80,6 +80,19 @@ Function BigLine()
   Set layer = c.addLineLayer(bigData, &H1F77B4, "Signal")
   layer.setFastLineMode
   Set BigLine = c
+End Function
+
+' The same line as drawn by a user who has not heard of fast line mode.
+Function PlainBigLine()
+  Set c = Frame("One line of 1,000,000 points", "Item", "Value")
+  Call c.addLineLayer(bigData, &H1F77B4, "Signal")
+  Set PlainBigLine = c
+End Function
+
+Function ManyBars()
+  Set c = Frame("1,000,000 bars", "Item", "Value")
+  Call c.addBarLayer(millionBars, &H1F77B4, "Signal")
+  Set ManyBars = c
 End Function
 
 Function Scatter()
@@ -182,7 +195,15 @@ Sub Prepare(scene)
   If scene = "contour" Then Grid 100
   If scene = "surface" Then Grid 50
 
-  If scene = "line_1e6" And IsEmpty(bigData) Then
+  If scene = "bars_1e6" And IsEmpty(millionBars) Then
+    Dim tall
+    ReDim tall(999999)
+    For i = 0 To 999999
+      tall(i) = 50 + 40 * Sin(i / 20000) + ((((i Mod 1000) * 7919) Mod 1000) / 100)
+    Next
+    millionBars = tall
+  End If
+  If (scene = "line_1e6" Or scene = "line_1e6_plain") And IsEmpty(bigData) Then
     Dim big
     ReDim big(999999)
     For i = 0 To 999999
@@ -209,6 +230,8 @@ Function Make(scene)
     Case "lines": Set Make = ThreeLines("Lines, 3 x 1,000", lineData)
     Case "lines_10x": Set Make = ThreeLines("Lines, 3 x 10,000", tenfold)
     Case "line_1e6": Set Make = BigLine()
+    Case "line_1e6_plain": Set Make = PlainBigLine()
+    Case "bars_1e6": Set Make = ManyBars()
     Case "scatter": Set Make = Scatter()
     Case "finance": Set Make = FinanceScene()
     Case "contour": Set Make = ContourScene()
@@ -216,7 +239,8 @@ Function Make(scene)
   End Select
 End Function
 
-scenes = Array("bars", "lines", "lines_10x", "line_1e6", "scatter", "finance", "contour", "surface")
+scenes = Array("bars", "lines", "lines_10x", "line_1e6", "line_1e6_plain", "bars_1e6", "scatter", "finance", "contour", _
+  "surface")
 If WScript.Arguments.Count > 1 Then
   Dim chosen
   ReDim chosen(WScript.Arguments.Count - 2)

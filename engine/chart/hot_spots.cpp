@@ -1,5 +1,7 @@
 #include "chart/hot_spots.h"
 
+#include "core/error.h"
+#include "core/limits.h"
 #include "core/strings.h"
 
 namespace vizire {
@@ -33,9 +35,29 @@ std::string HotSpot::area(Point offset) const {
   return std::string("shape=\"") + name + "\" coords=\"" + coords + "\"";
 }
 
+namespace {
+
+void checkLength(const std::optional<std::string>& text, const char* name) {
+  if (text && text->size() > limits::urlLength)
+    fail(std::string(name) + " is longer than " + std::to_string(limits::urlLength) + " bytes");
+}
+
+}  // namespace
+
+void checkMapTexts(const ImageMapFormat& format) {
+  checkLength(format.url, "url");
+  checkLength(format.query, "queryFormat");
+  checkLength(format.extraAttributes, "extraAttr");
+}
+
 std::string imageMap(std::span<const HotSpot> spots, const ImageMapFormat& format, const Notation& notation) {
+  checkMapTexts(format);
   std::string map;
   for (const HotSpot& spot : spots) {
+    // A part's own address may have been set where nothing looked at its length.
+    checkLength(spot.url, "url");
+    checkLength(spot.extraAttributes, "extraAttr");
+    require(map.size() <= limits::fileSize, "the image map is too long");
     const std::string query = expand(format.query.value_or(spot.query), spot.fields, notation, escapedForUrl);
     std::string href = expand(spot.url.value_or(format.url), spot.fields, notation, escapedForUrl);
     if (!query.empty()) href += (href.find('?') == std::string::npos ? "?" : "&") + query;

@@ -32,6 +32,9 @@ struct ImageMapFormat {
   Point offset;
 };
 
+// Refuses an address, query or attributes longer than the limit, which each hot spot would repeat.
+void checkMapTexts(const ImageMapFormat& format);
+
 // One <area> a line. Field values are escaped for the URL and for the attribute that they go into; the rest is the
 // page author's text, and goes in as it was given.
 std::string imageMap(std::span<const HotSpot> spots, const ImageMapFormat& format, const Notation& notation);

@@ -18,6 +18,7 @@ class MultiChart : public Chart {
   void setMainChart(Chart& chart);
 
   bool holds(const Chart& chart) const;
+  std::vector<const Chart*> charts() const;
   std::vector<HotSpot> hotSpots() const override;
   Json metrics() const override;
   Json model(bool withHotSpots) const override;

@@ -44,8 +44,10 @@ HotSpot pointHotSpot(Point center, Size drawn, std::optional<double> width, Fiel
 }
 
 void OwnImageMap::set(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr) {
-  isDisabled_ = url == "{disable}";
-  format_ = ImageMapFormat{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
+  ImageMapFormat format{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
+  checkMapTexts(format);
+  isDisabled_ = format.url == "{disable}";
+  format_ = std::move(format);
 }
 
 void OwnImageMap::setWidth(double width) {

@@ -138,6 +138,13 @@ Length FromArgument<Length>::from(const Argument& argument) {
   return {pixels};
 }
 
+Depth FromArgument<Depth>::from(const Argument& argument) {
+  const double pixels = argument.number();
+  if (pixels < 0) argument.reject("is negative");
+  if (pixels > limits::depth) argument.reject("is more than " + std::to_string(int(limits::depth)) + " pixels");
+  return {pixels};
+}
+
 std::size_t checkedIndex(int index, std::size_t count, const char* name) {
   if (index < 0 || static_cast<std::size_t>(index) >= count) fail(std::string(name) + " is out of range");
   return static_cast<std::size_t>(index);

@@ -157,6 +157,17 @@ struct FromArgument<Length> {
   static Length from(const Argument& argument);
 };
 
+// The depth of a 3-D effect: not negative, and within the limit.
+struct Depth {
+  operator double() const { return pixels; }
+  double pixels;
+};
+
+template <>
+struct FromArgument<Depth> {
+  static Depth from(const Argument& argument);
+};
+
 // Element number `index` of `count`, or an error that names the parameter.
 std::size_t checkedIndex(int index, std::size_t count, const char* name);
 

@@ -137,7 +137,10 @@ class Rasterizer {
 
   void operator()(const item::Stamps& stamps) {
     const Size size = stamps.picture.size;
-    if (stamps.corners.size() < 2 || size.width * size.height > 256 * 256 || size.width < 1 || size.height < 1) {
+    // A picture that holds pictures of its own, as a chart held twice in a multi-chart does, is drawn once whatever
+    // its size: drawn at each place, pictures nested in pictures would cost as much as their places multiplied.
+    const bool isLarge = size.width * size.height > 256 * 256 && stamps.picture.scene->depth() == 0;
+    if (stamps.corners.size() < 2 || isLarge || size.width < 1 || size.height < 1) {
       for (const Point corner : stamps.corners) (*this)(item::Group{stamps.picture.scene, corner});
       return;
     }

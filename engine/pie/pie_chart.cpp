@@ -101,18 +101,21 @@ void PieChart::setDonutSize(double x, double y, Length r, Length r2) {
   center_ = Point{x, y}, radius_ = r, innerRadius_ = r2;
 }
 
-void PieChart::set3D(OrAuto<Length> depth, OrAuto<double> angle, bool shadowMode) {
+void PieChart::set3D(OrAuto<Depth> depth, OrAuto<double> angle, bool shadowMode) {
+  if (angle) require(*angle >= 0 && *angle <= 90, "angle is not between 0 and 90");
   is3D_ = !depth || *depth > 0;
   depth_ = depth ? std::optional<double>(*depth) : std::nullopt;
   depths_.clear();
-  if (angle) require(*angle >= 0 && *angle <= 90, "angle is not between 0 and 90");
   viewAngle_ = angle ? std::optional<double>(*angle) : std::nullopt;
   shadowMode_ = shadowMode;
 }
 
 void PieChart::set3D2(Series depths, OrAuto<double> angle, bool shadowMode) {
+  for (const double depth : depths) {
+    if (!isGap(depth) && depth > limits::depth) fail("depths holds a depth of more than 1000 pixels");
+  }
   set3D({}, angle, shadowMode);
-  for (double& depth : depths) depth = isGap(depth) ? 0 : std::clamp(depth, 0.0, double(limits::pixelsPerSide));
+  for (double& depth : depths) depth = isGap(depth) ? 0 : std::max(depth, 0.0);
   depths_ = std::move(depths);
 }
 

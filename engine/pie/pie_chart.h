@@ -68,7 +68,7 @@ class PieChart : public Chart {
 
   void setPieSize(double x, double y, Length r);
   void setDonutSize(double x, double y, Length r, Length r2);
-  void set3D(OrAuto<Length> depth, OrAuto<double> angle, bool shadowMode);
+  void set3D(OrAuto<Depth> depth, OrAuto<double> angle, bool shadowMode);
   void set3D2(Series depths, OrAuto<double> angle, bool shadowMode);
   void setStartAngle(double startAngle, bool clockwise);
   void setExplode(int sectorNo, OrAuto<Length> distance);

@@ -27,7 +27,11 @@ TextBlock::TextBlock(const Theme& theme, std::string_view text, const TextStyle&
       color_(style.color) {
   require(text.size() <= limits::textLength, "a text is too long");
   if (text.empty() || style.size < 0.01) return;
-  breakLines(shape(theme, text, style), style);
+  std::vector<Letter> letters = shape(theme, text, style);
+  const auto breaks =
+      std::count_if(letters.begin(), letters.end(), [](const Letter& l) { return l.character == '\n'; });
+  require(static_cast<std::size_t>(breaks) < limits::textLines, "a text has more than 10000 lines");
+  breakLines(std::move(letters), style);
   for (Line& line : lines_) arrange(line);
   measure();
 }

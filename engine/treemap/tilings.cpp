@@ -41,17 +41,18 @@ Rect layRow(std::span<const Item> row, const Rect& area, double total, bool isCo
   return {area.left, area.top + height, area.right, area.bottom};
 }
 
-// The worst aspect of the cells of a row laid along a side of this length, each taking `areaPerValue` per unit.
-double worstAspect(std::span<const Item> row, double side, double areaPerValue) {
-  const double rowArea = sumOf(row) * areaPerValue;
+// The worst aspect of the cells of a row laid along a side of this length, each taking `areaPerValue` per unit: a
+// cell's aspect only grows as its value moves away from the row's square one, so the least and greatest values
+// decide it, and a row grows one cell at a time at no cost of its length.
+double worstAspect(double sum, double least, double greatest, double side, double areaPerValue) {
+  const double rowArea = sum * areaPerValue;
   if (rowArea <= 0 || side <= 0) return 1e300;
   const double thickness = rowArea / side;
-  double worst = 1;
-  for (const Item& item : row) {
-    const double length = item.value * areaPerValue / thickness;
-    worst = std::max(worst, std::max(length / thickness, thickness / length));
-  }
-  return worst;
+  const auto aspect = [&](double value) {
+    const double length = value * areaPerValue / thickness;
+    return std::max(length / thickness, thickness / length);
+  };
+  return std::max({1.0, aspect(least), aspect(greatest)});
 }
 
 // Rows along the shorter side, each as long as keeps its cells nearest to squares. With `keepsDirection` every row
@@ -64,9 +65,14 @@ void squarify(std::span<const Item> items, Rect area, std::vector<Rect>& cells, 
     const double side = isColumn ? area.height() : area.width();
     const double areaPerValue = total > 0 ? area.width() * area.height() / total : 0;
     std::size_t end = first + 1;
-    while (end < items.size() && worstAspect(items.subspan(first, end + 1 - first), side, areaPerValue) <=
-                                     worstAspect(items.subspan(first, end - first), side, areaPerValue)) {
-      ++end;
+    double sum = items[first].value, least = sum, greatest = sum;
+    double worst = worstAspect(sum, least, greatest, side, areaPerValue);
+    for (; end < items.size(); ++end) {
+      const double value = items[end].value;
+      const double longer =
+          worstAspect(sum + value, std::min(least, value), std::max(greatest, value), side, areaPerValue);
+      if (longer > worst) break;
+      sum += value, least = std::min(least, value), greatest = std::max(greatest, value), worst = longer;
     }
     const std::span<const Item> row = items.subspan(first, end - first);
     area = layRow(row, area, total, isColumn, cells);

@@ -118,6 +118,18 @@ T TreeMapChart::setting(const TreeMapNode& node, std::optional<T> NodeSettings::
   return fallback;
 }
 
+namespace {
+
+// Each node's total once, leaves up, so that laying out and drawing a node costs the same however many it holds.
+double sumTotals(const TreeMapNode& node) {
+  if (node.children.empty()) return node.laidTotal = node.value;
+  double sum = 0;
+  for (const auto& child : node.children) sum += sumTotals(*child);
+  return node.laidTotal = sum;
+}
+
+}  // namespace
+
 void TreeMapChart::layOutNode(const TreeMapNode& node, const Rect& cell) const {
   node.cell = node.position.value_or(cell);
   node.isDrawn = node.cell.width() > 0 && node.cell.height() > 0;
@@ -130,12 +142,12 @@ void TreeMapChart::layOutNode(const TreeMapNode& node, const Rect& cell) const {
   const int sorting = setting(node, &NodeSettings::sorting, method == tiling::Method::Squarify ? 1 : 0);
   if (sorting != 0) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      const double x = node.children[a]->total(), y = node.children[b]->total();
+      const double x = node.children[a]->laidTotal, y = node.children[b]->laidTotal;
       return sorting > 0 ? x > y : x < y;
     });
   }
   std::vector<double> values;
-  for (const std::size_t i : order) values.push_back(node.children[i]->total());
+  for (const std::size_t i : order) values.push_back(node.children[i]->laidTotal);
   const Rect inner = node.level() > 0 ? node.cell.grown(-groupInset) : node.cell;
   tiling::Options options{.method = method,
                           .start = setting(node, &NodeSettings::direction, Alignment::TopLeft),
@@ -154,13 +166,14 @@ void TreeMapChart::layOutNode(const TreeMapNode& node, const Rect& cell) const {
 void TreeMapChart::layOutContent() const {
   const Rect area = contentArea();
   laidArea_ = plotArea_.value_or(area.shrunk({4, 4, 4, 4}));
+  sumTotals(root_);
   layOutNode(root_, laidArea_);
 }
 
 Fields TreeMapChart::fieldsOf(const TreeMapNode& node, const TreeMapNode* parent, std::size_t index) const {
-  const double share = parent && parent->total() > 0 ? node.total() / parent->total() * 100 : 100;
+  const double share = parent && parent->laidTotal > 0 ? node.laidTotal / parent->laidTotal * 100 : 100;
   return vizire::fieldsOf({{"label", Field(node.label)},
-                           {"value", node.total()},
+                           {"value", node.laidTotal},
                            {"percent", share},
                            {"level", node.level()},
                            {"node", index},
@@ -244,6 +257,7 @@ void TreeMapChart::paintContent(DepthStack& stack) const {
 
 std::vector<LegendEntry> TreeMapChart::legendEntries() const {
   std::vector<LegendEntry> entries;
+  sumTotals(root_);  // the legend is laid out before the nodes
   const NodeSettings* level = prototypeOf(1);
   for (std::size_t i = 0; i < root_.children.size(); ++i) {
     const TreeMapNode& node = *root_.children[i];

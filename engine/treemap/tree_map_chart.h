@@ -64,7 +64,8 @@ class TreeMapNode : public Object {
   std::optional<Rect> position;
   std::vector<std::unique_ptr<TreeMapNode>> children;
 
-  mutable Rect cell;  // as laid out
+  mutable Rect cell;             // as laid out
+  mutable double laidTotal = 0;  // total(), as it was when laid out
   mutable bool isDrawn = false;
 
  private:

@@ -69,6 +69,8 @@ class StateReader {
       double low, high;
       if (!string(id) || !take(':') || ++entries_ > maxEntries) return false;
       if (!take('[') || !number(low) || !take(',') || !number(high) || !take(']')) return false;
+      // A range wider than a number can hold leaves no view port that an axis could show.
+      if (!std::isfinite(high - low)) return false;
       store.ranges[id] = {low, high};
     } while (take(','));
     return take('}');

@@ -44,7 +44,10 @@ Value WebChartViewer::getAttrF(Argument key, Argument fallback) const {
 
 void WebChartViewer::putAttrS(Argument key, std::string value) {
   const std::string name = key.text();
-  if (name == ":state") restoreState(store_, value);
+  if (name == ":state") {
+    ViewerStore before = store_;
+    if (restoreState(store_, value)) beforeState_ = std::move(before);
+  }
   store_.attributes[name] = Value(std::move(value));
 }
 
@@ -74,6 +77,14 @@ double WebChartViewer::getViewPortAtValue(std::string id, double value, bool isL
 void WebChartViewer::syncAxisWithViewPort(Axis& axis, std::string id, int mode) {
   require(mode >= 3 && mode <= 5, "mode is not 3 (linear), 4 (logarithmic) or 5 (dates)");
   const bool isLog = mode == 4;
+  // A posted range that a logarithmic axis cannot take means the state was not this page's: it is ignored whole.
+  const auto posted = store_.ranges.find(id);
+  if (isLog && beforeState_ && posted != store_.ranges.end() &&
+      !(posted->second.first > 0 && posted->second.second > 0)) {
+    const auto before = beforeState_->ranges.find(id);
+    if (before == beforeState_->ranges.end() || before->second != posted->second)
+      store_ = *std::exchange(beforeState_, {});
+  }
   if (!store_.ranges.contains(id)) {
     // The axis's own range, as the chart lays it out now.
     if (isLog && axis.getMinValue() <= 0) {

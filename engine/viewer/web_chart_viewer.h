@@ -45,6 +45,7 @@ class WebChartViewer : public Root {
   std::string model() const;
 
   ViewerStore store_;
+  std::optional<ViewerStore> beforeState_;  // as it was before the posted state was taken
   Chart* chart_ = nullptr;
   ImageFormat format_ = ImageFormat::Png;
 };

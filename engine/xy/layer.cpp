@@ -5,6 +5,7 @@
 #include "paint/box_style.h"
 #include "paint/symbol.h"
 #include "xy/axis.h"
+#include "xy/column_thinner.h"
 #include "xy/mark.h"
 #include "xy/xy_chart.h"
 
@@ -94,13 +95,16 @@ void Layer::setBorderColor(Color color, Effect raisedEffect) {
   effect_ = raisedEffect;
 }
 
-void Layer::set3D(OrAuto<double> d, double zGap) {
-  require(!d || *d >= 0, "d is negative");
-  depthX_ = depthY_ = d.value_or(8);
+void Layer::set3D(OrAuto<Depth> d, double zGap) {
+  require(std::abs(zGap) <= limits::depth, "zGap is more than 1000 pixels");
+  depthX_ = depthY_ = d ? d->pixels : 8;
   gapX_ = gapY_ = std::max(zGap, 0.0);
 }
 
 void Layer::set3D2(double xDepth, double yDepth, double xGap, double yGap) {
+  // Either way along each axis, no further than the depth of a 3-D effect may reach.
+  for (const auto& [value, name] : {std::pair{xDepth, "xDepth"}, {yDepth, "yDepth"}, {xGap, "xGap"}, {yGap, "yGap"}})
+    if (std::abs(value) > limits::depth) fail(std::string(name) + " is more than 1000 pixels either way");
   depthX_ = xDepth, depthY_ = yDepth, gapX_ = xGap, gapY_ = yGap;
 }
 
@@ -217,7 +221,7 @@ void Layer::moveBack(Layer* other) { chart_->moveLayer(*this, other, false); }
 
 std::size_t Layer::pointCount() const {
   std::size_t count = 0;
-  for (const DataSet& set : dataSets_) count = std::max(count, set.data.size());
+  for (const DataSet& set : dataSets_) count = std::max(count, set.firstItem + set.data.size());
   if (!xData_.empty()) count = std::min(count, xData_.size());
   // The chart may trim every layer to a run of its items.
   const auto [start, length] = chart_->trim();
@@ -226,6 +230,26 @@ std::size_t Layer::pointCount() const {
 
 double Layer::dataAt(const Series& series, std::size_t item) const {
   return valueAt(series, chart_->trim().first + item);
+}
+
+double Layer::dataAt(const DataSet& set, std::size_t item) const {
+  const std::size_t index = chart_->trim().first + item;
+  return index >= set.firstItem ? valueAt(set.data, index - set.firstItem) : gap;
+}
+
+// The data sets that may have a value at an item: those of a layer of one bar each (which hold item s alone, as
+// data set s) only at their own item, so that such a layer costs the same as one data set of its bars.
+template <typename Each>
+void Layer::forEachSetAt(std::size_t item, std::size_t single, Each each) const {
+  const std::size_t index = chart_->trim().first + item;
+  if (index < single) each(index);
+  for (std::size_t s = single; s < dataSets_.size(); ++s) each(s);
+}
+
+std::size_t Layer::singleItemSets() const {
+  std::size_t s = 0;
+  while (s < dataSets_.size() && dataSets_[s].firstItem == s && dataSets_[s].data.size() <= 1) ++s;
+  return s;
 }
 
 Range Layer::xRange() const {
@@ -258,21 +282,22 @@ Range Layer::yRange() const {
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
   // Each data group is a stack of its own.
   std::vector<double> above(groupNames_.size()), below(groupNames_.size());
-  const std::size_t count = pointCount();
+  const std::size_t count = pointCount(), single = singleItemSets();
   for (std::size_t i = 0; i < count; ++i) {
     std::fill(above.begin(), above.end(), baseLine_), std::fill(below.begin(), below.end(), baseLine_);
-    for (const DataSet& set : dataSets_) {
-      const double value = dataAt(set.data, i);
-      if (isGap(value) || &yAxisOf(set) != &own) continue;
+    forEachSetAt(i, single, [&](std::size_t s) {
+      const DataSet& set = dataSets_[s];
+      const double value = dataAt(set, i);
+      if (isGap(value) || &yAxisOf(set) != &own) return;
       if (!stacks) {
         range.include(value);
-        continue;
+        return;
       }
       (value >= 0 ? above : below)[set.group] += value;
       // The top of each part of the stack, so that a logarithmic axis knows the lowest; the base line of a layer
       // that rises from zero is the axis's to take or not.
       if (combine_ == DataCombine::Stack) range.include((value >= 0 ? above : below)[set.group]);
-    }
+    });
     for (std::size_t g = 0; stacks && g < above.size(); ++g) {
       if (combine_ == DataCombine::Percentage)
         range.include(Range{below[g] < baseLine_ ? -100.0 : 0.0, above[g] > baseLine_ ? 100.0 : 0.0});
@@ -285,49 +310,6 @@ Range Layer::yRange() const {
 
 Color Layer::colorOf(std::size_t dataSet) const { return dataSets_[dataSet].color; }
 
-namespace {
-
-// Keeps the first, lowest, highest and last of the points that come to it in one pixel column, in their order.
-class ColumnThinner {
- public:
-  ColumnThinner(std::vector<PlacedPoint>& out, bool swapped) : out_(&out), swapped_(swapped) {}
-
-  void add(const PlacedPoint& point) {
-    const double column = std::floor(swapped_ ? point.at.y : point.at.x);
-    if (count_ && (column != column_ || point.item != last_.item + 1)) flush();
-    if (!count_) {
-      column_ = column, first_ = low_ = high_ = last_ = point;
-    } else {
-      if (value(point) < value(low_)) low_ = point;
-      if (value(point) > value(high_)) high_ = point;
-      last_ = point;
-    }
-    ++count_;
-  }
-
-  void flush() {
-    if (!count_) return;
-    const bool lowFirst = low_.item <= high_.item;
-    std::size_t previous = static_cast<std::size_t>(-1);
-    for (const PlacedPoint* point : {&first_, lowFirst ? &low_ : &high_, lowFirst ? &high_ : &low_, &last_}) {
-      if (point->item != previous) out_->push_back(*point);
-      previous = point->item;
-    }
-    count_ = 0;
-  }
-
- private:
-  double value(const PlacedPoint& point) const { return swapped_ ? point.at.x : point.at.y; }
-
-  std::vector<PlacedPoint>* out_;
-  bool swapped_;
-  std::size_t count_ = 0;
-  double column_ = 0;
-  PlacedPoint first_{}, low_{}, high_{}, last_{};
-};
-
-}  // namespace
-
 std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& layerAxis, bool thinned) const {
   std::vector<std::vector<PlacedPoint>> points(dataSets_.size());
   std::vector<ColumnThinner> thinners;
@@ -336,8 +318,9 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
   }
   std::vector<std::size_t> next(dataSets_.size(), 0);  // the item after each data set's last point
   const std::size_t count = pointCount();
+  const std::size_t single = singleItemSets();
   if (!thinned) {
-    for (auto& set : points) set = Recycled<PlacedPoint>::take(count);
+    for (std::size_t s = 0; s < points.size(); ++s) points[s] = Recycled<PlacedPoint>::take(s < single ? 1 : count);
   }
   const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
   const std::size_t groups = groupNames_.size();
@@ -347,13 +330,15 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
     std::fill(above.begin(), above.end(), baseLine_), std::fill(below.begin(), below.end(), baseLine_);
     std::fill(total.begin(), total.end(), 0.0);
     if (combine_ == DataCombine::Percentage) {
-      for (const DataSet& set : dataSets_)
-        total[set.group] += isGap(dataAt(set.data, i)) ? 0 : std::abs(dataAt(set.data, i));
+      forEachSetAt(i, single, [&](std::size_t s) {
+        const double value = dataAt(dataSets_[s], i);
+        total[dataSets_[s].group] += isGap(value) ? 0 : std::abs(value);
+      });
     }
-    for (std::size_t s = 0; s < dataSets_.size(); ++s) {
-      double value = dataAt(dataSets_[s].data, i);
+    forEachSetAt(i, single, [&](std::size_t s) {
+      double value = dataAt(dataSets_[s], i);
       const double xValue = xOf(i);
-      if (isGap(value) || isGap(xValue)) continue;
+      if (isGap(value) || isGap(xValue)) return;
       const std::size_t group = static_cast<std::size_t>(dataSets_[s].group);
       if (combine_ == DataCombine::Percentage) value = total[group] > 0 ? value / total[group] * 100 : 0;
       double base = baseLine_;
@@ -369,14 +354,14 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
       const double category = x.pixelOf(xValue) + alongShift + aligned,
                    valuePixel = y.pixelOf(base + value) + valueShift;
       const Point at = swapsXY() ? Point{valuePixel, category} : Point{category, valuePixel};
-      const PlacedPoint point{s,  i,        xValue,     dataAt(dataSets_[s].data, i), base,        base + value,
+      const PlacedPoint point{s,  i,        xValue,     dataAt(dataSets_[s], i),      base,        base + value,
                               at, category, valuePixel, y.pixelOf(base) + valueShift, i != next[s]};
       next[s] = i + 1;
       if (thinned)
         thinners[s].add(point);
       else
         points[s].push_back(point);
-    }
+    });
   }
   for (ColumnThinner& thinner : thinners) thinner.flush();
   return points;

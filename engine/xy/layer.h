@@ -23,7 +23,7 @@ class DataSet : public Object {
   DataSet(const LaidOut& owner, const Theme& theme, Series data, Color color, std::string name)
       : data(std::move(data)), color(color), name(std::move(name)), labelStyle(owner, theme), theme_(&theme) {}
 
-  void setData(Series values) { data = std::move(values); }
+  void setData(Series values) { data = std::move(values), firstItem = 0; }
   void setDataName(std::string text) { name = std::move(text); }
   void setDataColor(Color dataColor, std::optional<Color> edge, std::optional<Color> shadow,
                     std::optional<Color> shadowEdge);
@@ -36,7 +36,9 @@ class DataSet : public Object {
   void setDataSymbol2(std::string image);
   void setDataSymbol3(const DrawArea& image);
   void setDataSymbol4(Series polygon, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge);
-  double getValue(int i) const { return i >= 0 && static_cast<std::size_t>(i) < data.size() ? data[i] : gap; }
+  double getValue(int i) const {
+    return i >= 0 && static_cast<std::size_t>(i) >= firstItem ? valueAt(data, i - firstItem) : gap;
+  }
   std::string getDataName() const { return name; }
   Color getDataColor() const { return color; }
   // Against the second y axis, or an axis that addAxis gave, whatever the layer uses.
@@ -50,6 +52,7 @@ class DataSet : public Object {
   void setSymbolOffset(double offsetX, double offsetY) { symbolOffset = {offsetX, offsetY}; }
 
   Series data;
+  std::size_t firstItem = 0;  // that data[0] is the value of: the items before it are gaps
   Color color;
   std::string name;
   std::optional<Color> edgeColor;
@@ -114,7 +117,7 @@ class Layer : public Object {
   virtual void setBorderColor(Color color, Effect raisedEffect);
   void setDataCombineMethod(DataCombine m) { combine_ = m; }
   // Depth in pixels; in the Depth combine, each data set lies one depth and gap further back.
-  void set3D(OrAuto<double> d, double zGap);
+  void set3D(OrAuto<Depth> d, double zGap);
   void set3D2(double xDepth, double yDepth, double xGap, double yGap);
   double getDepthX() const { return depthX_; }
   double getDepthY() const { return depthY_; }
@@ -234,6 +237,10 @@ class Layer : public Object {
   double xOf(std::size_t item) const;
   // Item `item` of a series, counted from where the chart's trim begins.
   double dataAt(const Series& series, std::size_t item) const;
+  double dataAt(const DataSet& set, std::size_t item) const;
+  template <typename Each>
+  void forEachSetAt(std::size_t item, std::size_t singleItemSets, Each each) const;
+  std::size_t singleItemSets() const;
   // The x and y ranges that the layer needs, stacking included.
   virtual Range xRange() const;
   virtual Range yRange() const;
@@ -241,7 +248,7 @@ class Layer : public Object {
   virtual bool startsAtZero() const { return kind_ == Kind::Bar || kind_ == Kind::Area; }
   Color colorOf(std::size_t dataSet) const;
 
-  // With `thinned`, each run of a data set keeps only its first, lowest, highest and last point in each pixel column.
+  // With `thinned`, each run of a data set keeps only what ColumnThinner keeps of it in each pixel column.
   std::vector<std::vector<PlacedPoint>> place(const Axis& x, const Axis& y, bool thinned = false) const;
   virtual void paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
                      const Theme& theme) const;
@@ -280,7 +287,9 @@ class Layer : public Object {
     std::vector<Range> gaps;
   };
   Trace traceOf(const Object& line) const;
-  std::vector<Point> decimated(const std::vector<Point>& line) const;
+  // Whether a series has so many more points than there are columns of pixels that the points of each column look
+  // the same as the few that ColumnThinner keeps, or fast line mode asks to keep only those.
+  bool isDense() const;
   double scaledSize(const Axis& axis, double from, double z, int scaleType) const;
   // Where a point's symbol is drawn and how large, from the z values if the layer has them; nothing where its z
   // value is a gap.

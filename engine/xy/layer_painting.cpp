@@ -5,6 +5,7 @@
 #include "paint/box_style.h"
 #include "paint/symbol.h"
 #include "xy/axis.h"
+#include "xy/column_thinner.h"
 #include "xy/mark.h"
 #include "xy/xy_chart.h"
 
@@ -134,14 +135,25 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
         painter.strokeRound(Path::polyline(bridge), *gapLine_, gapWidth_.value_or(width));
       }
     }
-    for (const auto& run : runs) {
+    // A line whose points carry marks is placed whole; its line is thinned here, as one without them was.
+    const bool thins = isFast_ || isDense();
+    for (auto& run : runs) {
+      std::vector<PlacedPoint> kept;
+      if (thins && run.size() > 2) {
+        kept = thinned(run, swapsXY());
+        if (kept.size() < run.size()) {
+          run.clear();
+          for (const PlacedPoint& point : kept) run.push_back(&point);
+        }
+      }
       std::vector<Point> line;
       for (const PlacedPoint* point : run) {
         if (kind_ == Kind::StepLine && !line.empty()) stepTo(line, point->at);
         line.push_back(point->at);
       }
+      // Through many points in each column of pixels, a spline is the line through them.
       const Path drawn =
-          kind_ == Kind::Spline ? splinePath(line, tension_, monotonicity_) : Path::polyline(decimated(line));
+          kind_ == Kind::Spline && !isDense() ? splinePath(line, tension_, monotonicity_) : Path::polyline(line);
       // In depth, the line sweeps a band back to the depth behind it, and an area has a top and a right end there.
       if (hasDepth() && line.size() > 1) {
         std::vector<Point> traced;
@@ -235,7 +247,12 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
                            !groupLabels_.empty() ||
                            std::any_of(dataSets_.begin(), dataSets_.end(),
                                        [](const DataSet& set) { return set.labelFormat || set.symbol.isShown(); });
-  auto points = place(x, y, isFast_ && kind_ == Kind::Line && !marksPoints);
+  // Bars in depth, or raised, or of other shapes than rectangles, keep each its own look.
+  const bool barsThin = kind_ == Kind::Bar && !hasDepth() && effect_.isNone() && itemShapes_.empty() &&
+                        itemPolygons_.empty() && (!barShape_ || barShape_->kind == ShapeCode::Square);
+  const bool linesThin = kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine || kind_ == Kind::Area;
+  const bool thins = (linesThin && (isFast_ || isDense())) || (barsThin && isDense());
+  auto points = place(x, y, thins && !marksPoints);
   const Painter painter(stack, z, theme);
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
     if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
@@ -375,30 +392,10 @@ void Layer::stepTo(std::vector<Point>& line, Point next) const {
   }
 }
 
-// Where a column of pixels holds many points, its first, lowest, highest and last look the same as all of them.
-std::vector<Point> Layer::decimated(const std::vector<Point>& line) const {
-  const bool swapped = swapsXY();
+bool Layer::isDense() const {
   const Rect& area = chart_->getPlotArea().place;
-  const double columns = std::max(swapped ? area.height() : area.width(), 1.0);
-  if (!isFast_ || static_cast<double>(line.size()) < 4 * columns) return line;
-  std::vector<Point> kept;
-  const auto along = [&](const Point& p) { return swapped ? p.y : p.x; };
-  const auto value = [&](const Point& p) { return swapped ? p.x : p.y; };
-  for (std::size_t start = 0; start < line.size();) {
-    const double column = std::floor(along(line[start]));
-    std::size_t end = start, low = start, high = start;
-    while (end < line.size() && std::floor(along(line[end])) == column) {
-      if (value(line[end]) < value(line[low])) low = end;
-      if (value(line[end]) > value(line[high])) high = end;
-      ++end;
-    }
-    std::array<std::size_t, 4> picks{start, std::min(low, high), std::max(low, high), end - 1};
-    for (std::size_t i = 0; i < picks.size(); ++i) {
-      if (i == 0 || picks[i] != picks[i - 1]) kept.push_back(line[picks[i]]);
-    }
-    start = end;
-  }
-  return kept;
+  const double columns = std::max(swapsXY() ? area.height() : area.width(), 1.0);
+  return static_cast<double>(pointCount()) >= 4 * columns;
 }
 
 Layer::Trace Layer::traceOf(const Object& line) const {

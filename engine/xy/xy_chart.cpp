@@ -86,27 +86,27 @@ Layer& XYChart::withData(Layer& layer, Series data, OrAuto<Color> color, std::st
   return layer;
 }
 
-Layer& XYChart::addBarLayer(Series data, OrAuto<Color> color, std::string name, double depth) {
+Layer& XYChart::addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
   return withData(addBarLayer2(DataCombine::Side, depth), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addBarLayer2(DataCombine dataCombineMethod, double depth) {
+Layer& XYChart::addBarLayer2(DataCombine dataCombineMethod, Depth depth) {
   return addLayer(Layer::Kind::Bar, dataCombineMethod, depth);
 }
 
-Layer& XYChart::addLineLayer(Series data, OrAuto<Color> color, std::string name, double depth) {
+Layer& XYChart::addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
   return withData(addLineLayer2(DataCombine::Overlay, depth), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addLineLayer2(DataCombine dataCombineMethod, double depth) {
+Layer& XYChart::addLineLayer2(DataCombine dataCombineMethod, Depth depth) {
   return addLayer(Layer::Kind::Line, dataCombineMethod, depth);
 }
 
-Layer& XYChart::addAreaLayer(Series data, OrAuto<Color> color, std::string name, double depth) {
+Layer& XYChart::addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
   return withData(addAreaLayer2(DataCombine::Stack, depth), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addAreaLayer2(DataCombine dataCombineMethod, double depth) {
+Layer& XYChart::addAreaLayer2(DataCombine dataCombineMethod, Depth depth) {
   return addLayer(Layer::Kind::Area, dataCombineMethod, depth);
 }
 
@@ -259,26 +259,33 @@ Color XYChart::yScaleColor(Argument colorScale, const Axis* yAxis) {
   return scaleColor(colorScale, axis, 1 + axisNumber(axis));
 }
 
-Layer& XYChart::addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names, double depth) {
-  Layer& layer = addBarLayer2(DataCombine::Side, depth);
-  // A list of lists is one data set each; a list of numbers, one bar each in a colour of its own.
+Layer& XYChart::addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names,
+                             std::optional<Depth> depth) {
+  // A list of lists is one data set each; a list of numbers, one bar each in a colour of its own. Every list is read
+  // before the layer is added, so that one that is wrong adds nothing.
   const bool isNested = data.size() > 0 && data[0].value().kind() == Value::Kind::List;
+  std::vector<Series> lists;
+  if (isNested) {
+    for (std::size_t i = 0; i < data.size(); ++i) lists.push_back(data[i].series());
+  } else {
+    lists.push_back(data.series());
+  }
+  const std::size_t sets = isNested ? lists.size() : lists.front().size();
+  require(sets <= static_cast<std::size_t>(limits::tableCells), "data has more bars than a layer can hold");
+  Layer& layer = addBarLayer2(DataCombine::Side, depth.value_or(Depth{0}));
+  const auto colorOf = [&](std::size_t i) {
+    return colors && i < colors->size() ? OrAuto<Color>((*colors)[i]) : OrAuto<Color>();
+  };
+  const auto nameOf = [&](std::size_t i) { return names && i < names->size() ? (*names)[i] : ""; };
   if (!isNested) {
-    const Series values = data.series();
-    const std::size_t count = values.size();
+    const Series& values = lists.front();
     layer.combine_ = DataCombine::Stack;
-    for (std::size_t i = 0; i < count; ++i) {
-      Series one(count, gap);
-      one[i] = values[i];
-      const OrAuto<Color> color = colors && i < colors->size() ? OrAuto<Color>((*colors)[i]) : OrAuto<Color>();
-      layer.addDataSet(std::move(one), color, names && i < names->size() ? (*names)[i] : "");
-    }
+    // Each data set holds its own bar alone, and is a gap elsewhere.
+    for (std::size_t i = 0; i < values.size(); ++i)
+      layer.addDataSet(Series{values[i]}, colorOf(i), nameOf(i)).firstItem = i;
     return layer;
   }
-  for (std::size_t i = 0; i < data.size(); ++i) {
-    const OrAuto<Color> color = colors && i < colors->size() ? OrAuto<Color>((*colors)[i]) : OrAuto<Color>();
-    layer.addDataSet(data[i].series(), color, names && i < names->size() ? (*names)[i] : "");
-  }
+  for (std::size_t i = 0; i < lists.size(); ++i) layer.addDataSet(std::move(lists[i]), colorOf(i), nameOf(i));
   return layer;
 }
 

@@ -30,12 +30,12 @@ class XYChart : public Chart {
   PlotArea& getPlotArea() { return plotArea_; }
   void packPlotArea(double leftX, double topY, double rightX, double bottomY, Length minWidth, Length minHeight);
 
-  Layer& addBarLayer(Series data, OrAuto<Color> color, std::string name, double depth);
-  Layer& addBarLayer2(DataCombine dataCombineMethod, double depth);
-  Layer& addLineLayer(Series data, OrAuto<Color> color, std::string name, double depth);
-  Layer& addLineLayer2(DataCombine dataCombineMethod, double depth);
-  Layer& addAreaLayer(Series data, OrAuto<Color> color, std::string name, double depth);
-  Layer& addAreaLayer2(DataCombine dataCombineMethod, double depth);
+  Layer& addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
+  Layer& addBarLayer2(DataCombine dataCombineMethod, Depth depth);
+  Layer& addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
+  Layer& addLineLayer2(DataCombine dataCombineMethod, Depth depth);
+  Layer& addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
+  Layer& addAreaLayer2(DataCombine dataCombineMethod, Depth depth);
   Layer& addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
                          OrAuto<Color> fillColor, OrAuto<Color> edgeColor);
   Layer& addStepLineLayer(Series data, OrAuto<Color> color, std::string name);
@@ -59,7 +59,8 @@ class XYChart : public Chart {
   Color xScaleColor(Argument colorScale);
   Color yScaleColor(Argument colorScale, const Axis* yAxis);
   // Bars of data sets given at once, with their colours and names.
-  Layer& addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names, double depth);
+  Layer& addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names,
+                      std::optional<Depth> depth);
   int getLayerCount() const { return static_cast<int>(layers_.size()); }
   void moveLayer(Layer& layer, const Layer* other, bool toFront);
 

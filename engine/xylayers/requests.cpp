@@ -46,6 +46,10 @@ Layer& addBoxWhiskerLayer(XYChart& chart, Series boxTop, Series boxBottom, Serie
 Layer& addBoxWhiskerLayer2(XYChart& chart, Series boxTop, Series boxBottom, Series maxData, Series minData,
                            Series midData, std::optional<Colors> fillColors, double whiskerBrightness,
                            std::optional<Texts> names) {
+  // Every argument is checked before anything is added or a colour is taken.
+  require(whiskerBrightness >= 0, "whiskerBrightness is negative");
+  require(!fillColors || fillColors->size() <= static_cast<std::size_t>(limits::tableCells),
+          "fillColors has too many entries");
   Colors colors = fillColors ? std::move(*fillColors) : Colors{};
   if (!fillColors) {
     const std::size_t count =
@@ -66,14 +70,15 @@ Layer& addBoxLayer(XYChart& chart, Series boxTop, Series boxBottom, OrAuto<Color
   return chart.addLayerOf<BoxWhiskerLayer>(std::move(boxTop), std::move(boxBottom), fill, std::move(name));
 }
 
-Layer& addTrendLayer(XYChart& chart, Series data, OrAuto<Color> color, std::string name, double depth) {
+Layer& addTrendLayer(XYChart& chart, Series data, OrAuto<Color> color, std::string name, Depth depth) {
   const Color own = color ? *color : chart.nextDataColor();
   return chart.addLayerOf<TrendLayer>(std::move(data), own, std::move(name), depth);
 }
 
 // Dates given as dates make an automatic x axis a scale of dates.
 Layer& addTrendLayer2(XYChart& chart, Argument xData, Series yData, OrAuto<Color> color, std::string name,
-                      double depth) {
+                      Depth depth) {
+  (void)xData.series();  // wrong x values add no layer
   Layer& layer = addTrendLayer(chart, std::move(yData), color, std::move(name), depth);
   layer.setXData(xData);
   return layer;
@@ -84,6 +89,7 @@ void setTrendMapWidth(TrendLayer& layer, double width) { layer.setImageMapWidth(
 
 Layer& addVectorLayer(XYChart& chart, Argument xData, Series yData, Series lengths, Series directions,
                       VectorLayer::Scale lengthScale, OrAuto<Color> color, std::string name) {
+  (void)xData.series();  // wrong x values add no layer
   const Color own = color ? *color : chart.nextDataColor();
   auto& layer = chart.addLayerOf<VectorLayer>(std::move(yData), std::move(lengths), std::move(directions), lengthScale,
                                               own, std::move(name));

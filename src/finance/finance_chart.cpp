@@ -1,6 +1,8 @@
 // The finance chart's identity, creation, styles and slot order.
 #include "finance/finance_chart.h"
 
+#include <cmath>
+
 namespace zintaro::finance {
 namespace {
 
@@ -168,8 +170,57 @@ long checkedInteger(long long value) {
   return static_cast<long>(value);
 }
 
+namespace {
+
+std::vector<Handler>& financeHandlers() {
+  static std::vector<Handler> handlers;
+  return handlers;
+}
+
+// A number that is not finite is refused before anything is done, as the engine refuses it for the other classes.
+void checkFinite(const Call& call) {
+  for (std::size_t i = 0; i < call.size(); ++i) {
+    const VARIANT& value = call.values()[i];
+    const bool isFinite = value.vt == VT_R8 || value.vt == VT_DATE ? std::isfinite(value.dblVal)
+                          : value.vt == VT_R4                      ? std::isfinite(value.fltVal)
+                                                                   : true;
+    if (isFinite) continue;
+    const std::string name = std::string("FinanceChart.") + call.slot().member->name + ": " +
+                             call.slot().parameters[i].name + " is not finite";
+    throw Error(statusOf(RuntimeError::InvalidCall), L"FinanceChart", std::wstring(name.begin(), name.end()));
+  }
+}
+
+// Runs a member as one change: when it fails, the chart's settings and its stack are as they were.
+Variant runFinanceMember(Call& call) {
+  FinanceChart& self = call.self<FinanceChart>();
+  checkFinite(call);
+  const Handler handler = financeHandlers()[static_cast<std::size_t>(call.tag())];
+  if (self.callDepth > 0) return handler(call);
+  const Fields fields = self;
+  const Variant rootObject = self.rootObject, multiChart = self.multiChart, ptr = self.ptr;
+  try {
+    ++self.callDepth;
+    Variant result = handler(call);
+    --self.callDepth;
+    self.commitStacked();
+    return result;
+  } catch (...) {
+    self.callDepth = 0;
+    self.stacked.clear();
+    static_cast<Fields&>(self) = fields;
+    self.rootObject = rootObject, self.multiChart = multiChart, self.ptr = ptr;
+    throw;
+  }
+}
+
+}  // namespace
+
 Member financeMember(const char* name, Parameters parameters, Handler handler, const char* meaning) {
-  return function(name, parameters, meaning).computedBy(handler);
+  Member member = function(name, parameters, meaning).computedBy(runFinanceMember);
+  member.tag = static_cast<int>(financeHandlers().size());
+  financeHandlers().push_back(handler);
+  return member;
 }
 
 Variant FinanceChart::formatValue(const Variant& value, const Variant& format) const {

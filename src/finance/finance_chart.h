@@ -78,6 +78,16 @@ class FinanceChart : public Object, public Fields {
   Variant rootObject = Variant::nothing();
   Variant multiChart = Variant::nothing();
 
+  // A chart that the member being called has stacked: it joins the multi-chart, below the chart that was last
+  // before it, only when the member succeeds, so that a member that fails leaves the stack as it was.
+  struct Stacked {
+    Variant chart, above;
+    long top;
+  };
+  std::vector<Stacked> stacked;
+  int callDepth = 0;
+  void commitStacked();
+
   // A constant of the root object, read each time, since a client may change it.
   Variant constant(const char* name) const { return rootObject.call(name); }
   Variant noValue() const { return constant("NoValue"); }
@@ -122,6 +132,7 @@ class AM {
   AM& acc() { return step("acc", {}); }
   AM& shift() { return step("shift", {}); }
   AM& shift(const Variant& offset) { return step("shift", {offset}); }
+  AM& shift(const Variant& offset, const Variant& fill) { return step("shift", {offset, fill}); }
   AM& selectGTZ() { return step("selectGTZ", {}); }
   AM& selectGTZ(const Variant& b) { return step("selectGTZ", {b}); }
   AM& selectGTZ(const Variant& b, const Variant& fill) { return step("selectGTZ", {b, fill}); }

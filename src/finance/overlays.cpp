@@ -64,9 +64,21 @@ Variant addWeightedMovingAvg(Call& call) {
   const FinanceChart& self = chartOf(call);
   const Variant& period = call[0];
   const Variant name = average("WMA", period);
-  AM sum(self, self.closeData);
   const long last = period.toLong();
-  for (long i = 2; i <= last; ++i) sum.add(AM(self, self.closeData).movAvg(i).mul(i).result());
+  const Variant& close = self.closeData;
+  bool hasGaps = false;
+  for (long i = 0; i <= close.upperBound() && !hasGaps; ++i) hasGaps = self.isNoValue(close.at(i));
+  AM sum(self, close);
+  if (last >= 2 && !hasGaps) {
+    // Without gaps, i times the i-point average is the sum of the last i closes: with A the running total, the sum
+    // over i is last x A less the last `last` totals before each point, whatever the period.
+    const Variant before = AM(self, close).acc().shift(1_i2, 0_i2).movAvg(last).result();
+    sum.acc().subtract(before).mul(last);
+  } else {
+    // A window longer than the data is a gap everywhere, and so is every sum after it.
+    const long longest = std::min<long>(last, close.upperBound() + 2);
+    for (long i = 2; i <= longest; ++i) sum.add(AM(self, close).movAvg(i).mul(i).result());
+  }
   const Variant series = sum.div((period * (period + 1_i2)).toDouble() / 2).result();
   return onPrice(call, AM(self, series).result(), name);
 }

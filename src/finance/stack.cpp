@@ -9,17 +9,16 @@ Variant FinanceChart::addIndicator(const Variant& height) {
       rootObject.call("XYChart", {chartWidth, height + Variant(topMargin) + Variant(bottomMargin), transparent});
   chart.run("setTrimData", {extraPoints});
   if (!lastChart.isNothing()) {
-    lastChart.call("xAxis").run("setColors", {transparent, transparent});
     chart.call("xAxis").run("copyAxis", {lastChart.call("xAxis")});
-    multiChart.run("addChart", {0_i2, checkedInteger(1LL * totalHeight + plotAreaGap), chart});
+    stacked.push_back({chart, lastChart, checkedInteger(1LL * totalHeight + plotAreaGap)});
     totalHeight = (Variant(totalHeight) + height + 1_i2 + Variant(plotAreaGap)).toLong();
   } else {
     applyDateLabels(chart.call("xAxis"));
-    multiChart.run("addChart", {0_i2, totalHeight, chart});
+    stacked.push_back({chart, Variant::nothing(), totalHeight});
     totalHeight = (Variant(totalHeight) + height + 1_i2).toLong();
   }
   lastChart = chart;
-  multiChart.run("setSize", {chartWidth, checkedInteger(1LL * topMargin + totalHeight + bottomMargin)});
+  checkedInteger(1LL * topMargin + totalHeight + bottomMargin);
 
   const long plotWidth = checkedInteger(1LL * chartWidth - leftMargin - rightMargin);
   chart.call("setPlotArea", {leftMargin, topMargin, plotWidth, height, plotAreaBgColor, short{-1}, plotAreaBorderColor})
@@ -40,6 +39,18 @@ Variant FinanceChart::addIndicator(const Variant& height) {
   chart.run("setYAxisOnRight", {axisOnRight});
   styleYAxis(chart.call("yAxis"), height);
   return chart;
+}
+
+void FinanceChart::commitStacked() {
+  if (stacked.empty()) return;
+  const std::vector<Stacked> charts = std::move(stacked);
+  stacked.clear();
+  const Variant transparent = constant("Transparent");
+  multiChart.run("setSize", {chartWidth, checkedInteger(1LL * topMargin + totalHeight + bottomMargin)});
+  for (const Stacked& each : charts) {
+    if (!each.above.isNothing()) each.above.call("xAxis").run("setColors", {transparent, transparent});
+    multiChart.run("addChart", {0_i2, each.top, each.chart});
+  }
 }
 
 // Ticks point into the plot area, and the axis has no line of its own.

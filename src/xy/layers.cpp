@@ -51,7 +51,8 @@ const Family& lineMembers() {
                     "symbol as drawn, and is at least 10 pixels across."),
           function("getLine", {{"DataSet", 0}}, "What stands for the line of a data set, for an inter-line layer."),
           procedure("setFastLineMode", {{"b", true}},
-                    "Draws only the points that show in each column of pixels: far quicker for long lines."),
+                    "Draws only the points that show in each column of pixels, however few there are to a "
+                    "column; a line with many more points than columns is drawn so without it."),
       });
   return family;
 }

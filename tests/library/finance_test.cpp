@@ -1,5 +1,6 @@
 // What the finance chart asks of the root object, its multi-chart, the charts it stacks and ArrayMath.
 #include <algorithm>
+#include <limits>
 
 #include "finance/finance_chart.h"
 #include "support/library_support.h"
@@ -68,9 +69,11 @@ TEST_F(FinanceRequests, ChartsStackBelowEachOtherOnTheDatesOfTheFirst) {
                               R"(XYChart.setTrimData(&"h2", 0L, 0x7FFFFFFF); XYChart.xAxis(&"h2")?; )"
                               R"(Axis.setLabels2(&"h3", [86400.0, 172800.0, 259200.0], missing)?; )"))
       << first;
-  EXPECT_TRUE(contains(first, R"(MultiChart.addChart(&"h1", 0, 0L, "h2"); BaseChart.setSize(&"h1", 600L, 311L); )"
-                              R"(XYChart.setPlotArea(&"h2", 40L, 30L, 520L, 250L, 0xFFFFFF, -1, 0x888888, )"
+  EXPECT_TRUE(contains(first, R"(XYChart.setPlotArea(&"h2", 40L, 30L, 520L, 250L, 0xFFFFFF, -1, 0x888888, )"
                               R"(0xC0C0C0, 0xFF000000)?)"))
+      << first;
+  // The chart joins the stack once the member has done all else, so that one that fails leaves the stack alone.
+  EXPECT_TRUE(first.ends_with(R"(BaseChart.setSize(&"h1", 600L, 311L); MultiChart.addChart(&"h1", 0, 0L, "h2"))"))
       << first;
   EXPECT_TRUE(contains(first, R"(BaseChart.addLegend(&"h2", 40L, 30L, False, "normal", 8.0)?)")) << first;
   EXPECT_TRUE(contains(first, R"(TextBox.setMargin2(&"h)")) << first;
@@ -430,4 +433,40 @@ TEST(FinanceChartInterface, KeepsItsSlotOrder) {
   EXPECT_EQ(at("ptr") - at("enableVectorOutput"), 13) << "13 more";
   EXPECT_EQ(names.back(), "setResource");
   EXPECT_EQ(names.size(), 73u + 53 + 4 + 13 + 2);
+}
+
+// A member that fails, whichever argument is wrong, leaves the stack and the settings as they were.
+TEST_F(FinanceRequests, AFailedMemberLeavesTheStackAsItWas) {
+  const Variant chart = financeChart(600, days(30));
+  chart.call("addMainChart", {250});
+  sent();
+  const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+  const auto calls = std::vector<std::function<void()>>{
+      [&] {
+        chart.call("addRSI", {100, nan, 0x800000, 20, 0xFF0000, 0x0000FF});
+      },
+      [&] {
+        chart.call("addRSI", {infinity, 14, 0x800000, 20, 0xFF0000, 0x0000FF});
+      },
+      [&] { chart.call("addIndicator", {-infinity}); },
+      [&] {
+        chart.call("addSimpleMovingAvg", {nan, 0xFF});
+      },
+  };
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NE(errorOf(calls[i]), 0);
+    const std::string log = sent();
+    EXPECT_FALSE(contains(log, "MultiChart.addChart") || contains(log, "BaseChart.setSize") ||
+                 contains(log, "Axis.setColors"))
+        << log;
+  }
+  EXPECT_EQ(errorOf([&] {
+              chart.call("addRSI", {100, nan, 0x800000, 20, 0xFF0000, 0x0000FF});
+            }),
+            5)
+      << "refused as the engine refuses a number that is not finite";
+  // The next chart stacks where it would have without the failures.
+  chart.call("addIndicator", {100});
+  EXPECT_TRUE(contains(sent(), R"(MultiChart.addChart(&"h1", 0, 253L, )"));
 }

@@ -641,8 +641,6 @@ const std::map<std::string, const char*>& exceptions() {
     }
     e["FinanceChart.setWeekDayNames"] = e["FinanceChart.setAMPM"] =
         "the date labels of its formats show neither days of the week nor am and pm";
-    // What other work mends: these members are known to change nothing here today.
-    e["SplineLayer.setFastLineMode"] = "mended separately";
     return e;
   }();
   return listed;
