@@ -820,7 +820,6 @@ const std::set<std::string>& pending() {
       "VectorLayer.setLegend",
       "VectorLayer.setLegendOrder",
       "XYChart.addAxis",
-      "XYChart.addBarLayer3",
       "XYChart.addContourLayer",
       "XYChart.addDiscreteHeatMapLayer2",
       "XYChart.addInterLineLayer",
