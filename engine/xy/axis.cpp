@@ -97,8 +97,13 @@ TextBox& Axis::setLabels(Texts labels) {
 
 TextBox& Axis::setLabels2(Series labels, std::optional<std::string> formatString) {
   Texts texts;
-  for (const double value : labels)
-    texts.push_back(formatString ? formatValue(Field(value), *formatString, theme_->notation) : formatted(value, -1));
+  if (!formatString && holdsDates(Range::of(labels))) {
+    // Chart times with no format are dates, labelled as a date axis labels its ticks.
+    texts = dateLabelsOf(labels, theme_->notation);
+  } else {
+    for (const double value : labels)
+      texts.push_back(formatString ? formatValue(Field(value), *formatString, theme_->notation) : formatted(value, -1));
+  }
   setLabels(std::move(texts));
   allLabelValues_ = std::move(labels);
   takeItemRun();
