@@ -226,11 +226,12 @@ Rect boxOf(const Handle& box) {
 }  // namespace
 
 TEST_F(Layout, APieWithLongNamesKeepsAUsableSizeAndItsLabelsInside) {
-  // 500 x 400: without labels the pie could reach 196 from its centre at (250, 200); it keeps at least 0.3 of that.
+  // 500 x 400: without labels the pie could reach 196 from its centre at (250, 200). The names wrap in side columns
+  // rather than leave it the least usable size (0.3 of that): it keeps more than half.
   const Handle chart = pie(500, 400, numbers(5), longNames);
   for (int i = 0; i < 5; ++i) {
     const Handle sector = chart.part("PieChart.sector", {i});
-    EXPECT_GE(reachOf(sector, {250, 200}), 58) << i;
+    EXPECT_GE(reachOf(sector, {250, 200}), 98) << i;
     const Rect label = rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted}));
     EXPECT_GE(label.left, 0) << i;
     EXPECT_LE(label.right, 500) << i;
