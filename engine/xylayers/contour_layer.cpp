@@ -188,7 +188,12 @@ std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const 
                              {"z", Field(z)},
                              {"value", Field(z)},
                              {"dataSet", Field(0)},
-                             {"dataItem", Field(item)}});
+                             {"dataItem", Field(item)}},
+                            // The layer's own extra fields, then the chart's, by the point's place in the data.
+                            [own = &extraFields_, extra = &chart_->extraFields(), item](std::string_view name) {
+                              std::optional<Field> field = own->find(name, item);
+                              return field ? field : extra->find(name, item);
+                            });
   };
   // Half way to the value on either side, or the value itself at an end.
   const auto halfWay = [](const Series& values, std::size_t i, int side) {

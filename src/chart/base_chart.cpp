@@ -198,7 +198,8 @@ const Family& chartBaseMembers() {
                    "An HTML image map of the chart's hot spots, linking to url with the query of each."),
           procedure("addExtraField", {"texts"},
                     "Adds a list of texts that format strings and hot spots know as field0, field1 and so on: item i "
-                    "goes with the i-th legend entry, and with the i-th point of a data set."),
+                    "goes with the i-th legend entry, the i-th point of a data set or of a 3-D scatter group, the "
+                    "i-th sector of a pie, layer of a pyramid and node under a tree map's root."),
           procedure("addExtraField2", {"numbers"}, "Adds a list of numbers, as addExtraField does texts."),
           maker(legendBoxClass, "addLegend2", {"x", "y", "noOfCols", {"font", ""}, {"fontHeight", 10}},
                 "Gives the chart its legend, with its entries in noOfCols columns."),

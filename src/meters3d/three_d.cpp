@@ -129,7 +129,8 @@ const ClassInfo& surfaceChartClass() {
           procedure("setContourColor", {"contourColor", {"minorContourColor", -1}},
                     "Draws lines over the surface where z crosses the colour axis's major and minor ticks."),
           procedure("setBackSideBrightness", {"brightness"},
-                    "Draws the back of the surface in its front colour at this brightness, from 0 to 1."),
+                    "Draws the back of the surface, which shows where it is seen from below or folds over, in its "
+                    "front colour at this brightness, from 0 to 1."),
           procedure("setBackSideColor", {"color"}, "Draws the back of the surface in one colour."),
           procedure("setBackSideLighting", {"ambientLight", "diffuseLight", "specularLight", "shininess"},
                     "Sets how the back of the surface is lit."),
@@ -141,8 +142,9 @@ const ClassInfo& surfaceChartClass() {
                     "Samples the surface as setInterpolation does, with the colours smooth or in steps; without "
                     "isColorSmooth, as smooth as the surface.")
               .handledBy(setInterpolation2),
-          procedure("setWContourColor", {"wContourColor", {"minorWContourColor", -1}},
-                    "Draws lines over the surface where the fourth series crosses the colour axis's ticks."),
+          procedure(
+              "setWContourColor", {"wContourColor", {"minorWContourColor", -1}},
+              "Draws lines over the surface where the fourth series of setData2 crosses the colour axis's ticks."),
           procedure("setSurfaceTexture", {"patternColor"},
                     "Lays a pattern colour over the surface, lit as the surface is."),
           procedure("addXYProjection", {{"offset", 0}},

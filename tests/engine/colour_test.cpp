@@ -326,6 +326,16 @@ TEST_F(Contour, EachPointOfTheGridHasAHotSpotWithItsValue) {
   const std::string points = other.text("BaseChart.getHTMLImageMap", {"p", "{z}", omitted, 0, 0});
   for (const char* z : {"?1\"", "?2\"", "?3\"", "?4\""}) EXPECT_NE(points.find(z), std::string::npos) << z << points;
   EXPECT_EQ(std::count(points.begin(), points.end(), '\n'), 4) << points;
+  // Extra fields go with the points item by item, the layer's own in place of the chart's.
+  const auto fieldsIn = [&] { return other.text("BaseChart.getHTMLImageMap", {"p", "{z}-{field0}", omitted, 0, 0}); };
+  other("BaseChart.addExtraField", {List{"c0", "c1", "c2", "c3"}});
+  std::string fields = fieldsIn();
+  for (const char* field : {"?1-c0\"", "?2-c1\"", "?3-c2\"", "?4-c3\""})
+    EXPECT_NE(fields.find(field), std::string::npos) << field << fields;
+  other.part("XYChart.getLayer", {0})("Layer.addExtraField", {List{"own0", "own1", "own2", "own3"}});
+  fields = fieldsIn();
+  for (const char* field : {"?1-own0\"", "?4-own3\""})
+    EXPECT_NE(fields.find(field), std::string::npos) << field << fields;
 }
 
 TEST_F(Contour, DataThatCannotBeContoured) {

@@ -609,6 +609,91 @@ const std::map<std::string, Recipe>& recipes() {
     set("setCols", {-1});
     set("setReverse", {});
     set("setKeySpacing", {30});
+    // Extra fields where a kind's own texts name them: the legend's entries on every chart (a key of the client's
+    // own where the kind lists none), the layers' labels of a pyramid, the nodes' labels of a tree map, the points'
+    // labels of a polar chart and the hot spots of a contour layer.
+    const auto fieldsIn = [&](const std::string& kind, std::function<void(const Scene&)> prepare) {
+      r[kind + ".addExtraField"] = {[](const Scene& scene) {
+                                      scene.object.run("addExtraField", {arrayOf({"e1", "e2", "e3"})});
+                                    },
+                                    prepare};
+      r[kind + ".addExtraField2"] = {[](const Scene& scene) {
+                                       scene.object.run("addExtraField2", {numbers({7, 8, 9})});
+                                     },
+                                     prepare};
+    };
+    const auto keyNamesField = [](const Scene& scene) {
+      const Variant legend = scene.chart.call("addLegend", {5, 5});
+      legend.run("addKey", {"Key", 0x808080L});
+      legend.run("setText", {"{label} {field0}"});
+    };
+    for (const char* kind :
+         {"AngularMeter", "LinearMeter", "SurfaceChart", "ThreeDScatterChart", "MultiChart", "FinanceChart"})
+      fieldsIn(kind, keyNamesField);
+    fieldsIn("PyramidChart", [](const Scene& scene) { scene.chart.run("setRightLabel", {"{label} {field0}"}); });
+    const auto childLabels = [](const Scene& scene) {
+      scene.chart.call("getLevelPrototype", {1}).run("setLabelFormat", {"{label} {field0}"});
+    };
+    fieldsIn("TreeMapChart", childLabels);
+    fieldsIn("TreeMapNode", childLabels);
+    fieldsIn("PolarChart", [](const Scene& scene) {
+      scene.chart.call("addLineLayer", {numbers({40, 70, 50}), 0x0000FFL, "Labelled"})
+          .run("setDataLabelFormat", {"{field0}"});
+    });
+    fieldsIn("ContourLayer", [](const Scene& scene) {
+      scene.object.run("setHTMLImageMap", {"", "f={field0}&x={x}&y={y}"});
+    });
+    // Meters: labels outside the dial, the numbers of the scale with a decimal, outlines of the client's own.
+    set("AngularMeter.setLabelPos", {false, 6});
+    for (const char* kind : {"AngularMeter", "LinearMeter"}) {
+      r[std::string(kind) + ".setNumberFormat"] = {
+          [](const Scene& scene) {
+            scene.object.run("setNumberFormat", {"'", ",", "m"});
+          },
+          [](const Scene& scene) { scene.object.run("setLabelFormat", {"{value|1}"}); }};
+    }
+    set("MeterPointer.setShape2", {numbers({-0.5, 0, 0.5, 0, 0, 1})});
+    set("MeterPointer.setShapeAndOffset2", {numbers({-0.5, 0, 0.5, 0, 0, 1}), 0.2, 0.9});
+    // Pyramids: five sides seen from above, gaps wider than the usual ones, values with decimals in the labels.
+    set("setPyramidSides", {5});
+    r["setPyramidSides"].prepare = [](const Scene& scene) { scene.chart.run("setViewAngle", {20}); };
+    set("setJoinLineGap", {12, 30, 8});
+    r["PyramidChart.setNumberFormat"] = {[](const Scene& scene) {
+                                           scene.object.run("setNumberFormat", {"'", ",", "m"});
+                                         },
+                                         [](const Scene& scene) { scene.chart.run("setRightLabel", {"{value|1}"}); }};
+    // Tree maps: a node with children of its own, the smallest first, a label of the whole.
+    r["setMapLevel"] = {[](const Scene& scene) { scene.object.run("setMapLevel", {1}); },
+                        [](const Scene& scene) {
+                          scene.chart.call("getRootNode").call("getNode", {0}).run("setData", {numbers({20, 10})});
+                        }};
+    set("setSorting", {-1});
+    set("TreeMapNode.setLabelFormat", {"Total {value}", "bold", 10});
+    r["TreeMapChart.setNumberFormat"] = {
+        [](const Scene& scene) {
+          scene.object.run("setNumberFormat", {"'", ",", "m"});
+        },
+        [](const Scene& scene) { scene.chart.call("getLevelPrototype", {1}).run("setLabelFormat", {"{value|1}"}); }};
+    // 3-D charts: walls hidden, the z axis on the right; surfaces: lines and zones within the data, and the back
+    // side seen from below.
+    set("setWallVisibility", {false, true, false});
+    set("setZAxisPos", {6});
+    set("addSurfaceLine", {0.5, 0.5, 2.5, 2.5, 0xFF00FFL, 3});
+    set("addSurfaceLine2", {numbers({0.5, 1.5, 2.5}), numbers({0.5, 2.5, 0.5}), 0xFF00FFL, 3});
+    set("addSurfaceZone", {1, 1, 2, 2, 0xFF00FFL});
+    const auto fromBelow = [](const Scene& scene) { scene.chart.run("setViewAngle", {-40, 30}); };
+    set("setBackSideBrightness", {0.3});
+    set("setBackSideColor", {0x00FF00L});
+    set("setBackSideLighting", {0.9, 0.1, 0, 1});
+    for (const char* member : {"setBackSideBrightness", "setBackSideColor", "setBackSideLighting"})
+      r[member].prepare = fromBelow;
+    set("setWContourColor", {0xFF00FFL});
+    r["setWContourColor"].prepare = [](const Scene& scene) {
+      std::vector<Variant> w;
+      for (int i = 0; i < 16; ++i) w.emplace_back((i % 4) * 10.0 + (i / 4) * 3.0);
+      scene.chart.run("setData2", {numbers({0, 1, 2, 3}), numbers({0, 1, 2, 3}),
+                                   numbers({1, 2, 3, 4, 2, 3, 4, 5, 3, 4, 5, 6, 4, 5, 6, 7}), Variant::array(w)});
+    };
     return r;
   }();
   return made;
@@ -639,6 +724,8 @@ const std::map<std::string, const char*>& exceptions() {
       for (const char* member : {"addLegend", "addLegend2"})
         e[std::string(kind) + "." + member] = "the chart has no entries of its own for a legend to list";
     }
+    e["InterLineLayer.addExtraField"] = e["InterLineLayer.addExtraField2"] =
+        "the layer fills between two lines and has no points, labels or hot spots of its own that fields go with";
     e["FinanceChart.setWeekDayNames"] = e["FinanceChart.setAMPM"] =
         "the date labels of its formats show neither days of the week nor am and pm";
     return e;
@@ -656,11 +743,7 @@ const std::set<std::string>& pending() {
       "RadialAxis.syncScale",
       "AngularAxis.setLabelGap",
       "AngularAxis.setLabelStyle",
-      "AngularMeter.addExtraField",
-      "AngularMeter.addExtraField2",
 
-      "AngularMeter.setLabelPos",
-      "AngularMeter.setNumberFormat",
       "AreaLayer.setDataCombineMethod",
       "AreaLayer.setGapColor",
       "AreaLayer.setMinLabelSize",
@@ -683,8 +766,6 @@ const std::set<std::string>& pending() {
       "ColorAxis.setLabelStep",
       "ColorAxis.setRounding",
       "ContourLayer.addCustomDataLabel",
-      "ContourLayer.addExtraField",
-      "ContourLayer.addExtraField2",
       "ContourLayer.alignLayer",
       "ContourLayer.setContourLabelSpacing",
       "ContourLayer.setDataLabelFormat",
@@ -702,8 +783,6 @@ const std::set<std::string>& pending() {
       "FinanceChart.addBand",
       "FinanceChart.addBarIndicator2",
       "FinanceChart.addChart",
-      "FinanceChart.addExtraField",
-      "FinanceChart.addExtraField2",
 
       "FinanceChart.addLineIndicator2",
       "FinanceChart.addThreshold",
@@ -725,8 +804,6 @@ const std::set<std::string>& pending() {
       "HLOCLayer.setLegendOrder",
       "HLOCLayer.setRoundedCorners",
       "InterLineLayer.addCustomDataLabel",
-      "InterLineLayer.addExtraField",
-      "InterLineLayer.addExtraField2",
       "InterLineLayer.alignLayer",
       "InterLineLayer.setDataLabelFormat",
       "InterLineLayer.setDataLabelStyle",
@@ -739,19 +816,10 @@ const std::set<std::string>& pending() {
       "Layer.setLineWidth",
       "LegendBox.setKeySpacing",
       "LineLayer.setSymbolScale",
-      "LinearMeter.addExtraField",
-      "LinearMeter.addExtraField2",
 
-      "LinearMeter.setNumberFormat",
-      "MeterPointer.setShape2",
-      "MeterPointer.setShapeAndOffset2",
-      "MultiChart.addExtraField",
-      "MultiChart.addExtraField2",
       "PlotArea.setGridAxis",
       "PolarAreaLayer.setSymbolOffset",
       "PolarAreaLayer.setSymbolScale",
-      "PolarChart.addExtraField",
-      "PolarChart.addExtraField2",
       "PolarChart.setNumberFormat",
       "PolarLineLayer.setBorderColor",
 
@@ -768,12 +836,6 @@ const std::set<std::string>& pending() {
       "PolarVectorLayer.setIconSize",
       "PolarVectorLayer.setSymbolOffset",
       "PolarVectorLayer.setSymbolScale",
-      "PyramidChart.addExtraField",
-      "PyramidChart.addExtraField2",
-      "PyramidChart.setJoinLineGap",
-      "PyramidChart.setNumberFormat",
-      "PyramidChart.setPyramidSides",
-      "PyramidLayer.setJoinLineGap",
       "RadialAxis.setFormatCondition",
       "RadialAxis.setLabelStep",
       "RadialAxis.setMinTickInc",
@@ -786,30 +848,7 @@ const std::set<std::string>& pending() {
       "ScatterLayer.setLineWidth",
       "SplineLayer.setSymbolScale",
       "StepLineLayer.setSymbolScale",
-      "SurfaceChart.addExtraField",
-      "SurfaceChart.addExtraField2",
 
-      "SurfaceChart.addSurfaceLine",
-      "SurfaceChart.addSurfaceLine2",
-      "SurfaceChart.addSurfaceZone",
-      "SurfaceChart.setBackSideBrightness",
-      "SurfaceChart.setBackSideColor",
-      "SurfaceChart.setBackSideLighting",
-      "SurfaceChart.setWContourColor",
-      "SurfaceChart.setWallVisibility",
-      "SurfaceChart.setZAxisPos",
-      "ThreeDScatterChart.addExtraField",
-      "ThreeDScatterChart.addExtraField2",
-      "ThreeDScatterChart.setWallVisibility",
-      "ThreeDScatterChart.setZAxisPos",
-      "TreeMapChart.addExtraField",
-      "TreeMapChart.addExtraField2",
-      "TreeMapChart.setMapLevel",
-      "TreeMapChart.setNumberFormat",
-      "TreeMapNode.addExtraField",
-      "TreeMapNode.addExtraField2",
-      "TreeMapNode.setLabelFormat",
-      "TreeMapNode.setSorting",
       "TrendLayer.alignLayer",
       "TrendLayer.setBaseLine",
       "TrendLayer.setDataCombineMethod",
