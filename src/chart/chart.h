@@ -6,13 +6,14 @@
 namespace zintaro {
 
 const Family& chartBaseMembers();
+// What a multi-chart has beyond them: the charts it holds, and the one that a viewer follows.
+const Family& multiChartMembers();
 
 // The two forms of gradientColor and of patternColor, which charts and drawing surfaces share.
 Variant gradientColor(Call& call);
 Variant patternColor(Call& call);
 // In BaseChart itself, halfColor takes a colour; in every chart that clients get, it takes none.
 const Family& baseChartOwnMembers();
-const Family& chartHalfColorMember();
 
 const ClassInfo& baseChartClass();
 const ClassInfo& multiChartClass();
