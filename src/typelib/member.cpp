@@ -72,7 +72,12 @@ Member tagged(int tag, Member member) {
   return member;
 }
 
-Family::Family(const char* engineClass, std::vector<Member> members) : members_(std::move(members)) {
+Family::Family(const char* engineClass, std::vector<Member> members, std::vector<Member> piece2,
+               std::vector<Member> piece3, std::vector<Member> piece4, std::vector<Member> piece5)
+    : members_(std::move(members)) {
+  for (std::vector<Member>* piece : {&piece2, &piece3, &piece4, &piece5}) {
+    members_.insert(members_.end(), std::make_move_iterator(piece->begin()), std::make_move_iterator(piece->end()));
+  }
   if (!engineClass) return;
   for (Member& member : members_) {
     for (std::string& request : member.requests) {

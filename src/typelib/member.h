@@ -125,8 +125,10 @@ inline Run skipFieldId() { return {{}, 0, 1}; }
 // Members that are declared together, and may be repeated by several classes.
 class Family {
  public:
-  // Without an engine class, requests go by their bare names.
-  Family(const char* engineClass, std::vector<Member> members);
+  // Without an engine class, requests go by their bare names. A family may be declared in pieces, one after another,
+  // where a piece is members that other families declare alike.
+  Family(const char* engineClass, std::vector<Member> members, std::vector<Member> piece2 = {},
+         std::vector<Member> piece3 = {}, std::vector<Member> piece4 = {}, std::vector<Member> piece5 = {});
   Family(const Family&) = delete;
 
   const std::vector<Member>& members() const { return members_; }
