@@ -72,6 +72,16 @@ Member tagged(int tag, Member member) {
   return member;
 }
 
+std::vector<Member> withMeanings(std::vector<Member> members,
+                                 std::initializer_list<std::pair<std::string_view, const char*>> meanings) {
+  for (const auto& [name, meaning] : meanings) {
+    const auto member = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.name == name; });
+    if (member == members.end()) throw std::logic_error("no member " + std::string(name) + " to describe");
+    member->meaning = meaning;
+  }
+  return members;
+}
+
 Family::Family(const char* engineClass, std::vector<Member> members, std::vector<Member> piece2,
                std::vector<Member> piece3, std::vector<Member> piece4, std::vector<Member> piece5)
     : members_(std::move(members)) {
