@@ -17,17 +17,9 @@ Variant handOn(Call& call) {
   return call.slot().result == Result::Nothing ? Variant() : result;
 }
 
-// Where a member handed on differs from the multi-chart's: its line of meaning, and parameters that it requires
-// where the multi-chart has a default.
-struct Difference {
-  const char* name;
-  const char* meaning = nullptr;  // none: the multi-chart's
-  std::vector<std::string_view> required = {};
-};
-
 // Each member of the runs as the finance chart declares it. An object comes back in a Variant, as the multi-chart
 // gave it, and each argument goes on as the caller gave it.
-std::vector<Member> handedOn(std::initializer_list<Run> runs, const std::vector<Difference>& differences) {
+std::vector<Member> handedOn(std::initializer_list<Run> runs) {
   std::vector<Member> members;
   for (const Run& run : runs) {
     for (const Member* original : run.members) {
@@ -39,17 +31,22 @@ std::vector<Member> handedOn(std::initializer_list<Run> runs, const std::vector<
       members.push_back(std::move(member).computedBy(handOn));
     }
   }
-  for (const Difference& difference : differences) {
-    const auto member = std::find_if(members.begin(), members.end(), [&](const Member& candidate) {
-      return candidate.name == std::string_view(difference.name);
-    });
-    if (member == members.end()) throw std::logic_error(std::string("no member ") + difference.name + " is handed on");
-    if (difference.meaning) member->meaning = difference.meaning;
-    for (std::string_view name : difference.required) {
+  return members;
+}
+
+// The members, with parameters that the finance chart requires where the multi-chart has defaults.
+std::vector<Member> requiring(
+    std::vector<Member> members,
+    std::initializer_list<std::pair<std::string_view, std::initializer_list<std::string_view>>> required) {
+  for (const auto& [name, parameters] : required) {
+    const auto member = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.name == name; });
+    if (member == members.end()) throw std::logic_error("no member " + std::string(name) + " is handed on");
+    for (std::string_view parameterName : parameters) {
       const auto parameter = std::find_if(member->parameters.begin(), member->parameters.end(),
-                                          [&](const Parameter& candidate) { return candidate.name == name; });
-      if (parameter == member->parameters.end())
-        throw std::logic_error(std::string(difference.name) + " has no " + std::string(name));
+                                          [&](const Parameter& p) { return p.name == parameterName; });
+      if (parameter == member->parameters.end()) {
+        throw std::logic_error(std::string(name) + " has no parameter " + std::string(parameterName));
+      }
       *parameter = Parameter(parameter->name);
     }
   }
@@ -62,9 +59,13 @@ const Family& handedMembers() {
   const Family &base = chartBaseMembers(), &multi = multiChartMembers();
   static const Family family(
       nullptr,
-      handedOn(
-          {multi.one("addChart"), base.run("setSize", "getDrawArea"), base.run("addText", "layoutLegend"),
-           multi.one("setMainChart"), base.run("setRoundedFrame", "setResource")},
+      withMeanings(
+          requiring(
+              handedOn({multi.one("addChart"), base.run("setSize", "getDrawArea"), base.run("addText", "layoutLegend"),
+                        multi.one("setMainChart"), base.run("setRoundedFrame", "setResource")}),
+              {{"dashLineColor", {"patternCode"}},
+               {"gradientColor", {"startY", "endX", "endY", "startColor", "endColor"}},
+               {"patternColor", {"h"}}}),
           {
               {"setSize", "Sets the size of the whole picture; the next stacked chart sets it again."},
               {"setAntiAlias", "Whether shapes are smoothed, and how text is, in what the chart draws itself."},
@@ -80,11 +81,7 @@ const Family& handedMembers() {
               {"setColors2",
                "Sets the palette of the finance chart's own title and background; the stacked charts keep theirs, "
                "from the given entry on."},
-              {.name = "dashLineColor", .required = {"patternCode"}},
-              {"gradientColor",
-               "A gradient from one colour at (startX, startY) to another at (endX, endY).",
-               {"startY", "endX", "endY", "startColor", "endColor"}},
-              {.name = "patternColor", .required = {"h"}},
+              {"gradientColor", "A gradient from one colour at (startX, startY) to another at (endX, endY)."},
               {"setDefaultFonts",
                "Sets the fonts that the names \"normal\", \"bold\", \"italic\" and \"boldItalic\" stand for in the "
                "finance chart's own title and texts; the stacked charts keep theirs."},
