@@ -161,6 +161,29 @@ TEST_F(HeatMap, ABorderColourEdgesEachCellAsWideAsTheLinesAndItsEffectRaisesIt) 
   EXPECT_EQ(picture.at(100, 170), first) << "the middle keeps its colour";
 }
 
+// Item 4 is the middle cell of the top row, from x = 151 to 250 and from y = 20 to 119.
+TEST_F(HeatMap, ACellsOwnLabelStandsInItsMiddleInItsOwnStyle) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
+  layer.part("Layer.addCustomDataLabel", {0, 4, "{value}{xLabel}", "bold", 20, 0xFF0000, 0});
+  const Pixels picture = pixels();
+  int inside = 0, outside = 0;
+  for (int y = 20; y < 220; ++y) {
+    for (int x = 51; x < 351; ++x) {
+      if (picture.at(x, y) != 0xFF0000u) continue;
+      ++(x >= 151 && x <= 250 && y <= 119 ? inside : outside);
+    }
+  }
+  EXPECT_GT(inside, 40) << "\"5b\" in red";
+  EXPECT_EQ(outside, 0);
+  int left = 351, right = 0;
+  for (int x = 151; x <= 250; ++x) {
+    for (int y = 20; y <= 119; ++y) {
+      if (picture.at(x, y) == 0xFF0000u) left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  EXPECT_NEAR((left + right) / 2.0, 200.5, 3) << "about the middle of the cell";
+}
+
 TEST_F(HeatMap, DirectColoursAndGivenGrids) {
   const Handle layer = chart.part(
       "XYChart.addDiscreteHeatMapLayer2",
