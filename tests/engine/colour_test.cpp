@@ -382,6 +382,35 @@ TEST_F(Contour, DataThatCannotBeContoured) {
   EXPECT_DOUBLE_EQ(scattered.number("ContourLayer.getZAtValue", {0, 0}), 3);
 }
 
+// Points of a grid of 3 by 3 from -2 to 2, on scales from -3 to 3: x = -2, 0 and 2 at pixels 117.7, 251 and 384.3,
+// y = 2, 0 and -2 at 86.7, 220 and 353.3. On a fill from black to white, a red or blue pixel is a label's.
+TEST_F(Contour, PointsTakeDataLabelsAndLabelsOfTheirOwn) {
+  const Handle plain = create("XYChart", {560, 460, 0xFFFFFF, transparent, 0});
+  plain("XYChart.setPlotArea", {50, 20, 401, 401, 0xFFFFFF, -1, -1, transparent, transparent});
+  const List grid{-2, 0, 2};
+  const Handle points = plain.part("XYChart.addContourLayer", {grid, grid, List{1, 2, 3, 4, 5, 6, 7, 8, 9}});
+  points.part("ContourLayer.colorAxis")("ColorAxis.setColorGradient", {false, List{0x000000, 0xFFFFFF}, -1, -1});
+  for (const char* axis : {"XYChart.xAxis", "XYChart.yAxis"}) plain.part(axis)("Axis.setLinearScale", {-3, 3, 1, 0});
+  const auto near = [&](const Pixels& picture, double cx, double cy, std::uint32_t color) {
+    int count = 0;
+    for (int y = static_cast<int>(cy) - 15; y <= cy + 15; ++y) {
+      for (int x = static_cast<int>(cx) - 15; x <= cx + 15; ++x) count += picture.at(x, y) == color;
+    }
+    return count;
+  };
+  const auto drawn = [&] { return pixelsOfBmp(plain("BaseChart.makeChart2", {4}).bytes()); };
+  points.part("Layer.setDataLabelStyle", {"bold", 14, 0xFF0000, 0});
+  Pixels picture = drawn();
+  for (const double x : {117.7, 251.0, 384.3}) {
+    for (const double y : {86.7, 220.0, 353.3}) EXPECT_GT(near(picture, x, y, 0xFF0000), 10) << x << ", " << y;
+  }
+  points.part("Layer.addCustomDataLabel", {0, 4, "{z}", "bold", 14, 0x0000FF, 0});
+  picture = drawn();
+  EXPECT_GT(near(picture, 251, 220, 0x0000FF), 10) << "the middle point, item 4, in its own colour";
+  EXPECT_EQ(near(picture, 251, 220, 0xFF0000), 0);
+  EXPECT_GT(near(picture, 117.7, 86.7, 0xFF0000), 10) << "the others keep the layer's";
+}
+
 TEST_F(Contour, LabelsCloserThanAPixelAreSpacedAPixelApart) {
   const Pixels unlabelled = pixels();
   layer("ContourLayer.setContourLabelFormat", {"{value}"});
