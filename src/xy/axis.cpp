@@ -156,9 +156,11 @@ const Family& axisMembers() {
                     "Labels that a filter selects, in the format, each over labelSpan steps; promoteFirst labels "
                     "the first tick too. On numbers and labels too, where a format such as \"[{value}]\" keeps a "
                     "label's text."),
-          procedure("setLabelStep",
-                    {"majorTickStep", {"minorTickStep", 0}, {"majorTickOffset", 0}, {"minorTickOffset", engineChooses}},
-                    "Labels every majorTickStep-th position from majorTickOffset on, with minor ticks between."),
+          procedure(
+              "setLabelStep",
+              {"majorTickStep", {"minorTickStep", 0}, {"majorTickOffset", 0}, {"minorTickOffset", engineChooses}},
+              "On an axis of labels, shows every majorTickStep-th label from majorTickOffset on, with a minor tick "
+              "every minorTickStep-th between; an axis of numbers or dates keeps the ticks of its scale."),
           function("getAxisImageMap",
                    {"noOfSegments", "mapWidth", "url", optional("queryFormat"), optional("extraAttr"),
                     optional("offsetX"), optional("offsetY")},

@@ -173,7 +173,7 @@ const Family& layerMembers() {
           procedure("setUseYAxis", {handleOf("a")}, "Draws the layer against an axis that addAxis gave."),
           procedure("alignLayer", {handleOf("Layer"), "DataSet"},
                     "Stands each point, or each box, candle or price bar, where the bar of that data set of the "
-                    "other layer stands in its category."),
+                    "other layer stands in its category; a trend line runs through those places."),
           procedure("moveFront", {optional(pointerOf("Layer"))},
                     "Draws the layer just in front of the one given, or in front of all."),
           procedure("moveBack", {optional(pointerOf("Layer"))},
