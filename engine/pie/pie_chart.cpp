@@ -638,30 +638,33 @@ std::vector<LegendEntry> PieChart::legendEntries() const {
   return entries;
 }
 
+const SpotIndex& PieChart::sectorSpots() const {
+  return sectorSpots_.get([&] {
+    layOut();
+    std::vector<HotSpot> spots;
+    for (std::size_t i = 0; i < slices_.size(); ++i) {
+      if (!slices_[i].isShown) continue;
+      HotSpot spot{HotSpot::Shape::Polygon, {}, fieldsOf(i), "sector={sector}&label={label}&value={value}"};
+      topOf(slices_[i]).flatten([&](std::span<const Point> points, bool) {
+        if (spot.points.empty()) spot.points.assign(points.begin(), points.end());
+      });
+      spots.push_back(std::move(spot));
+    }
+    return SpotIndex(std::move(spots));
+  });
+}
+
 std::vector<HotSpot> PieChart::hotSpots() const {
-  layOut();
-  std::vector<HotSpot> spots;
-  for (std::size_t i = 0; i < slices_.size(); ++i) {
-    if (!slices_[i].isShown) continue;
-    HotSpot spot{HotSpot::Shape::Polygon, {}, fieldsOf(i), "sector={sector}&label={label}&value={value}"};
-    topOf(slices_[i]).flatten([&](std::span<const Point> points, bool) {
-      if (spot.points.empty()) spot.points.assign(points.begin(), points.end());
-    });
-    spots.push_back(std::move(spot));
-  }
+  std::vector<HotSpot> spots = sectorSpots().spots();
   for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
   return spots;
 }
 
+// A sector's fields name it as the data set.
 std::string PieChart::sectorArea(std::size_t index, Point offset) const {
-  const std::vector<HotSpot> spots = hotSpots();
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < slices_.size() && i <= index; ++i) {
-    if (!slices_[i].isShown) continue;
-    if (i == index) return spots[n].area(offset);
-    ++n;
-  }
-  return "";
+  const SpotIndex& spots = sectorSpots();
+  const HotSpot* spot = index < slices_.size() ? spots.findSet(static_cast<int>(index)) : nullptr;
+  return spot ? spot->area(offset) : "";
 }
 
 std::string PieChart::labelArea(std::size_t index, Point offset) const {

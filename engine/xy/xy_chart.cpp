@@ -549,7 +549,7 @@ std::vector<HotSpot> XYChart::hotSpotsOf(const Layer& layer) const {
 std::vector<HotSpot> XYChart::hotSpots() const {
   std::vector<HotSpot> spots = Chart::hotSpots();
   for (const Layer& layer : layers()) {
-    for (HotSpot& spot : hotSpotsOf(layer)) {
+    for (HotSpot spot : layer.laidSpots().spots()) {
       layer.applyOwnImageMap(spot);
       spots.push_back(std::move(spot));
     }
