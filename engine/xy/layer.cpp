@@ -639,11 +639,6 @@ void Layer::setGapColor(Color lineColor, OrAuto<double> lineWidth) {
   gapLine_ = lineColor, gapWidth_ = lineWidth;
 }
 
-void Layer::setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor21) {
-  gapInter12_ = gapColor12;
-  gapInter21_ = gapColor21.value_or(gapColor12);
-}
-
 void Layer::setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY) {
   require(scaleTypeX >= 0 && scaleTypeX <= 3, "scaleTypeX is not a scale type");
   require(scaleTypeY >= 0 && scaleTypeY <= 3, "scaleTypeY is not a scale type");
@@ -655,22 +650,6 @@ void Layer::setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> 
 void Layer::setAlignment(Alignment a) {
   require(a == Alignment::Left || a == Alignment::Center || a == Alignment::Right, "a is not Left, Center or Right");
   stepAlign_ = a;
-}
-
-void Layer::setInterLines(const Object& line1, const Object& line2, Color color12, std::optional<Color> color21) {
-  int number = 1;
-  for (const Object* line : {&line1, &line2}) {
-    const std::string name = "line" + std::to_string(number++);
-    const auto* data = dynamic_cast<const DataLine*>(line);
-    const auto* mark = dynamic_cast<const Mark*>(line);
-    require(data || mark, (name + " is neither the line of a layer nor a mark").c_str());
-    require(data ? data->layer->chart_ == chart_ : &mark->owner() == static_cast<const LaidOut*>(chart_),
-            (name + " belongs to another chart").c_str());
-    require(!mark || (mark->axis != &chart_->xAxis() && mark->axis != &chart_->xAxis2()),
-            (name + " is a mark of an x axis").c_str());
-  }
-  line1_ = &line1, line2_ = &line2;
-  color12_ = color12, color21_ = color21.value_or(colors::transparent);
 }
 
 }  // namespace vizire

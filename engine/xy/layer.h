@@ -161,6 +161,7 @@ class Layer : public Object {
   // axis runs the other way across the chart than the chart's does.
   void setSize(double x, double y, double w, double h, bool swapXY);
   const std::optional<Rect>& ownArea() const { return ownArea_; }
+  const XYChart& chart() const { return *chart_; }
   // Whether the x axis stands upright for this layer.
   bool swapsXY() const;
   void setUseYAxis2(bool b) { usesYAxis2_ = b, yAxis_ = nullptr; }
@@ -208,8 +209,6 @@ class Layer : public Object {
   void setGapColor(Color lineColor, OrAuto<double> lineWidth);
   // Areas: the fill under a gap, bridged.
   void setAreaGapColor(Color fillColor) { gapFill_ = fillColor; }
-  // Inter-line fills: the colours across a gap of either line, which is then bridged.
-  void setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor21);
   // The size of the hot spot about each point, in pixels.
   void setImageMapWidth(double width) { ownMap_.setWidth(width); }
   // Symbol sizes from z values: in pixels, in units of the x or y axis, or as the other end point.
@@ -218,8 +217,6 @@ class Layer : public Object {
   void setFastLineMode(bool b) { isFast_ = b; }
   // Steps: each value's level starts at its point (Left), is centred on it (Center) or ends at it (Right).
   void setAlignment(Alignment a);
-  // The region between two lines, given by getLine of a layer or a mark.
-  void setInterLines(const Object& line1, const Object& line2, Color color12, std::optional<Color> color21);
   void setTension(double tension) { tension_ = tension; }
   void setMonotonicity(Monotonicity m) { monotonicity_ = m; }
   double getMinX() const;
@@ -261,6 +258,8 @@ class Layer : public Object {
   // The line that the layer draws for a data set where it is not one through the points, in pixels; for inter-line
   // layers to fill against.
   virtual std::optional<std::vector<Point>> drawnLine(std::size_t) const { return std::nullopt; }
+  // The line of a data set through one run of its points, in pixels, as inter-line layers fill against it.
+  virtual std::vector<Point> lineThrough(std::vector<Point> run) const;
   // The colour axis that the layer colours by, laid out and painted with the chart; none for most.
   virtual ColorAxis* colorAxis() const { return nullptr; }
 
@@ -282,13 +281,6 @@ class Layer : public Object {
   void paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis& y) const;
   // The corners of a step from the end of a line to the next point.
   void stepTo(std::vector<Point>& line, Point next) const;
-  void paintInterLine(Painter painter) const;
-  // A data line or a mark as points of (category pixel, value pixel), and the gaps between its runs.
-  struct Trace {
-    std::vector<Point> points;
-    std::vector<Range> gaps;
-  };
-  Trace traceOf(const Object& line) const;
   // Whether a series has so many more points than there are columns of pixels that the points of each column look
   // the same as the few that ColumnThinner keeps, or fast line mode asks to keep only those.
   bool isDense() const;
@@ -354,14 +346,12 @@ class Layer : public Object {
   std::optional<std::string> labelFormat_, aggregateFormat_;
   TextBox labelStyle_, aggregateStyle_;
   std::map<std::size_t, DataLine> lines_;
-  std::optional<Color> gapLine_, gapFill_, gapInter12_, gapInter21_;
+  std::optional<Color> gapLine_, gapFill_;
   std::optional<double> gapWidth_;
   Series zX_, zY_;
   int scaleX_ = 0, scaleY_ = 0;
   bool hasSymbolScale_ = false, isFast_ = false;
   Alignment stepAlign_ = Alignment::Left;
-  const Object *line1_ = nullptr, *line2_ = nullptr;
-  Color color12_ = colors::transparent, color21_ = colors::transparent;
   double tension_ = 0;
   Monotonicity monotonicity_ = Monotonicity::Auto;
   friend class XYChart;

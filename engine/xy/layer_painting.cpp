@@ -256,8 +256,7 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
   const Painter painter(stack, z, theme);
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
     if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
-    if (kind_ == Kind::InterLine) paintInterLine(inside);
-    if (kind_ == Kind::Special) paintMarks(inside, x, y, points);
+    if (kind_ == Kind::InterLine || kind_ == Kind::Special) paintMarks(inside, x, y, points);
     if (kind_ != Kind::Bar && kind_ != Kind::Scatter && kind_ != Kind::InterLine && kind_ != Kind::Special)
       paintLines(inside, points, y);
   });
@@ -398,123 +397,22 @@ bool Layer::isDense() const {
   return static_cast<double>(pointCount()) >= 4 * columns;
 }
 
-Layer::Trace Layer::traceOf(const Object& line) const {
-  const bool swapped = swapsXY();
-  const auto flip = [&](Point p) { return swapped ? Point{p.y, p.x} : p; };
-  Trace trace;
-  if (const auto* mark = dynamic_cast<const Mark*>(&line)) {
-    const Rect& area = chart_->getPlotArea().place;
-    const double value = mark->axis->pixelOf(mark->value);
-    trace.points = swapped ? std::vector<Point>{{area.top, value}, {area.bottom, value}}
-                           : std::vector<Point>{{area.left, value}, {area.right, value}};
-    return trace;
+// Straight from point to point, with the steps of a step line, or along the curve of a spline.
+std::vector<Point> Layer::lineThrough(std::vector<Point> run) const {
+  if (kind_ == Kind::Spline && run.size() > 2) {
+    std::vector<Point> curve;
+    splinePath(run, tension_, monotonicity_).flatten([&](std::span<const Point> part, bool) {
+      curve.insert(curve.end(), part.begin(), part.end());
+    });
+    return curve;
   }
-  const auto& data = dynamic_cast<const DataLine&>(line);
-  const Layer& layer = *data.layer;
-  if (const std::optional<std::vector<Point>> drawn = layer.drawnLine(data.dataSet)) {
-    for (const Point& p : *drawn) trace.points.push_back(flip(p));
-    std::sort(trace.points.begin(), trace.points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
-    return trace;
+  if (kind_ != Kind::StepLine) return run;
+  std::vector<Point> line;
+  for (const Point& point : run) {
+    if (!line.empty()) stepTo(line, point);
+    line.push_back(point);
   }
-  const auto placed = layer.place(chart_->xAxis(), chart_->yAxisOf(layer));
-  if (data.dataSet >= placed.size()) return trace;
-  std::size_t expected = 0;
-  std::vector<Point> run;
-  const auto finish = [&] {
-    if (run.empty()) return;
-    if (!trace.points.empty()) trace.gaps.push_back({trace.points.back().x, flip(run.front()).x});
-    if (layer.kind_ == Kind::Spline && run.size() > 2) {
-      splinePath(run, layer.tension_, layer.monotonicity_).flatten([&](std::span<const Point> points, bool) {
-        for (const Point& p : points) trace.points.push_back(flip(p));
-      });
-    } else {
-      for (const Point& p : run) trace.points.push_back(flip(p));
-    }
-    run.clear();
-  };
-  for (const PlacedPoint& point : placed[data.dataSet]) {
-    if (point.item != expected) finish();
-    if (layer.kind_ == Kind::StepLine && !run.empty()) layer.stepTo(run, point.at);
-    run.push_back(point.at);
-    expected = point.item + 1;
-  }
-  finish();
-  // Lines that run right to left are walked the other way.
-  if (trace.points.size() > 1 && trace.points.front().x > trace.points.back().x) {
-    std::reverse(trace.points.begin(), trace.points.end());
-    for (Range& gap : trace.gaps) gap = {std::min(gap.low, gap.high), std::max(gap.low, gap.high)};
-  }
-  return trace;
-}
-
-namespace {
-
-// The value pixel of a trace at a position along it, by straight lines between its points.
-double traceAt(const std::vector<Point>& points, double along) {
-  const auto after =
-      std::upper_bound(points.begin(), points.end(), along, [](double u, const Point& p) { return u < p.x; });
-  if (after == points.begin()) return points.front().y;
-  if (after == points.end()) return points.back().y;
-  const Point &b = *after, &a = *(after - 1);
-  return b.x > a.x ? a.y + (b.y - a.y) * (along - a.x) / (b.x - a.x) : b.y;
-}
-
-}  // namespace
-
-// Fills between two lines, one colour where the first is above the second and another where it is below.
-void Layer::paintInterLine(Painter painter) const {
-  if (!line1_ || !line2_) return;
-  const Trace a = traceOf(*line1_), b = traceOf(*line2_);
-  if (a.points.size() < 2 || b.points.size() < 2) return;
-  const double low = std::max(a.points.front().x, b.points.front().x),
-               high = std::min(a.points.back().x, b.points.back().x);
-  if (!(low < high)) return;
-  std::vector<double> stops{low, high};
-  for (const Trace* trace : {&a, &b}) {
-    for (const Point& p : trace->points) {
-      if (p.x > low && p.x < high) stops.push_back(p.x);
-    }
-  }
-  std::sort(stops.begin(), stops.end());
-  stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
-  // Where the lines cross, the colour changes.
-  for (std::size_t i = 0, count = stops.size(); i + 1 < count; ++i) {
-    const double d0 = traceAt(a.points, stops[i]) - traceAt(b.points, stops[i]),
-                 d1 = traceAt(a.points, stops[i + 1]) - traceAt(b.points, stops[i + 1]);
-    if (d0 * d1 < 0) stops.push_back(stops[i] + (stops[i + 1] - stops[i]) * d0 / (d0 - d1));
-  }
-  std::sort(stops.begin(), stops.end());
-  // Larger values lie at smaller pixels on an upright axis that runs the usual way.
-  const Axis& y = chart_->yAxisOf(*this);
-  const bool valuesFall = y.pixelOf(y.range().high) < y.pixelOf(y.range().low);
-  const bool swapped = swapsXY();
-  const auto inGap = [](const Trace& trace, double along) {
-    return std::any_of(trace.gaps.begin(), trace.gaps.end(),
-                       [&](const Range& gap) { return along > gap.low && along < gap.high; });
-  };
-  const auto colorAt = [&](double along) -> std::optional<Color> {
-    const double difference = traceAt(a.points, along) - traceAt(b.points, along);
-    const bool above = valuesFall ? difference < 0 : difference > 0;
-    if (inGap(a, along) || inGap(b, along)) return above ? gapInter12_ : gapInter21_;
-    return above ? color12_ : color21_;
-  };
-  const auto point = [&](double along, double value) { return swapped ? Point{value, along} : Point{along, value}; };
-  for (std::size_t start = 0; start + 1 < stops.size();) {
-    const std::optional<Color> color = colorAt((stops[start] + stops[start + 1]) / 2);
-    std::size_t end = start + 1;
-    while (end + 1 < stops.size() && colorAt((stops[end] + stops[end + 1]) / 2) == color) ++end;
-    if (color && *color != colors::transparent) {
-      std::vector<Point> outline;
-      for (std::size_t i = start; i <= end; ++i) outline.push_back(point(stops[i], traceAt(a.points, stops[i])));
-      for (std::size_t i = end + 1; i-- > start;) outline.push_back(point(stops[i], traceAt(b.points, stops[i])));
-      const Color edge = borderColor_.value_or(colors::transparent);
-      if (effect_.isNone())
-        painter.shape(Path::polygon(outline), *color, edge, lineWidth_.value_or(1));
-      else
-        paintRaised(painter, Path::polygon(outline), *color, edge, effect_, lineWidth_.value_or(1));
-    }
-    start = end;
-  }
+  return line;
 }
 
 }  // namespace vizire

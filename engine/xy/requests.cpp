@@ -1,5 +1,6 @@
 // The requests of XY charts, their axes, plot areas, layers and data sets.
 #include "core/request_table.h"
+#include "xy/inter_line_layer.h"
 #include "xy/xy_chart.h"
 
 namespace vizire {
@@ -206,7 +207,7 @@ void addXyRequests(RequestTable& table) {
   auto areas = table.of("AreaLayer");
   areas.setter<&Layer::setAreaGapColor>("setGapColor(fillColor)");
   areas.setter<&Layer::setMinLabelSize>("setMinLabelSize(s)");
-  table.of("InterLineLayer").setter<&Layer::setInterLineGapColor>("setGapColor(gapColor12, gapColor21)");
+  table.of("InterLineLayer").setter<&InterLineLayer::setGapColor>("setGapColor(gapColor12, gapColor21)");
   auto bars = table.of("BarLayer");
   bars.setter<&Layer::setBarGap>("setBarGap(barGap, subBarGap)");
   bars.setter<&Layer::setBarWidth>("setBarWidth(barWidth, subBarWidth)");

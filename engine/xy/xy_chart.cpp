@@ -5,6 +5,7 @@
 #include "core/limits.h"
 #include "paint/palette.h"
 #include "xy/color_axis.h"
+#include "xy/inter_line_layer.h"
 
 namespace vizire {
 
@@ -131,11 +132,12 @@ Layer& XYChart::addSplineLayer(Series data, OrAuto<Color> color, std::string nam
   return layer;
 }
 
-Layer& XYChart::addInterLineLayer(const Object& line1, const Object& line2, Color color12,
-                                  std::optional<Color> color21) {
-  Layer probe(*this, Layer::Kind::InterLine);
+InterLineLayer& XYChart::addInterLineLayer(const Object& line1, const Object& line2, Color color12,
+                                           std::optional<Color> color21) {
+  // Lines that will not do leave no layer behind.
+  InterLineLayer probe(*this);
   probe.setInterLines(line1, line2, color12, color21);
-  Layer& layer = addLayer(Layer::Kind::InterLine);
+  InterLineLayer& layer = addLayerOf<InterLineLayer>();
   layer.setInterLines(line1, line2, color12, color21);
   return layer;
 }

@@ -10,6 +10,8 @@
 
 namespace vizire {
 
+class InterLineLayer;
+
 class XYChart : public Chart {
  public:
   static std::unique_ptr<XYChart> create(Length width, Length height, Color bgColor, Color edgeColor,
@@ -41,7 +43,8 @@ class XYChart : public Chart {
   Layer& addStepLineLayer(Series data, OrAuto<Color> color, std::string name);
   Layer& addSplineLayer(Series data, OrAuto<Color> color, std::string name);
   // Fills between two lines, each from a layer's getLine or a mark of a y axis: color12 where the first is above.
-  Layer& addInterLineLayer(const Object& line1, const Object& line2, Color color12, std::optional<Color> color21);
+  InterLineLayer& addInterLineLayer(const Object& line1, const Object& line2, Color color12,
+                                    std::optional<Color> color21);
 
   int getXCoor(double v) const { return layOut(), roundToInt(x_.pixelOf(v)); }
   int getYCoor(double v, const Axis* yAxis) const { return layOut(), roundToInt((yAxis ? *yAxis : y_).pixelOf(v)); }
