@@ -519,13 +519,10 @@ int Layer::getXIndexOf(double xValue, double tolerance) const {
 
 LegendEntry Layer::entryOf(const DataSet& set, const Palette& palette) const {
   LegendEntry entry{set.name, set.color};
-  if (kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine)
-    entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
   if (set.symbol.isShown() && !set.symbol.image) {
     const Color fill = set.symbolFill.value_or(set.color);
     entry.symbol = set.symbol.keyPicture({set.symbolSize.width, set.symbolSize.height}, fill,
                                          set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme());
-    if (kind_ == Kind::Scatter) entry.color = colors::transparent;
   }
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(set.name)}, {"label", Field(set.name)}});
   entry.keySize = iconSize_;
@@ -634,22 +631,12 @@ DataLine& Layer::getLine(int dataSet) {
   return lines_.try_emplace(index, *this, index).first->second;
 }
 
-void Layer::setGapColor(Color lineColor, OrAuto<double> lineWidth) {
-  require(!lineWidth || *lineWidth >= 0, "lineWidth is negative");
-  gapLine_ = lineColor, gapWidth_ = lineWidth;
-}
-
 void Layer::setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY) {
   require(scaleTypeX >= 0 && scaleTypeX <= 3, "scaleTypeX is not a scale type");
   require(scaleTypeY >= 0 && scaleTypeY <= 3, "scaleTypeY is not a scale type");
   zX_ = std::move(zDataX), zY_ = zDataY ? std::move(*zDataY) : Series{};
   scaleX_ = scaleTypeX, scaleY_ = scaleTypeY;
   hasSymbolScale_ = true;
-}
-
-void Layer::setAlignment(Alignment a) {
-  require(a == Alignment::Left || a == Alignment::Center || a == Alignment::Right, "a is not Left, Center or Right");
-  stepAlign_ = a;
 }
 
 }  // namespace vizire

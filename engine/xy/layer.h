@@ -205,20 +205,10 @@ class Layer : public Object {
   TextBox& setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
   // The object that stands for a data set's line, for an inter-line layer; the same one each time.
   DataLine& getLine(int dataSet);
-  // Lines: how a gap is bridged, in a colour and width of its own (the layer's width for -1).
-  void setGapColor(Color lineColor, OrAuto<double> lineWidth);
-  // Areas: the fill under a gap, bridged.
-  void setAreaGapColor(Color fillColor) { gapFill_ = fillColor; }
   // The size of the hot spot about each point, in pixels.
   void setImageMapWidth(double width) { ownMap_.setWidth(width); }
   // Symbol sizes from z values: in pixels, in units of the x or y axis, or as the other end point.
   void setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY);
-  // Draws at most a few points per pixel column of a line, which looks the same and is far quicker.
-  void setFastLineMode(bool b) { isFast_ = b; }
-  // Steps: each value's level starts at its point (Left), is centred on it (Center) or ends at it (Right).
-  void setAlignment(Alignment a);
-  void setTension(double tension) { tension_ = tension; }
-  void setMonotonicity(Monotonicity m) { monotonicity_ = m; }
   double getMinX() const;
   double getMaxX() const;
   // On the y axis, stacking included; with False, of the values as they were given.
@@ -242,7 +232,7 @@ class Layer : public Object {
   virtual Range xRange() const;
   virtual Range yRange() const;
   virtual Range valueRange() const;
-  virtual bool startsAtZero() const { return kind_ == Kind::Bar || kind_ == Kind::Area; }
+  virtual bool startsAtZero() const { return kind_ == Kind::Bar; }
   Color colorOf(std::size_t dataSet) const;
 
   // With `thinned`, each run of a data set keeps only what ColumnThinner keeps of it in each pixel column.
@@ -259,7 +249,7 @@ class Layer : public Object {
   // layers to fill against.
   virtual std::optional<std::vector<Point>> drawnLine(std::size_t) const { return std::nullopt; }
   // The line of a data set through one run of its points, in pixels, as inter-line layers fill against it.
-  virtual std::vector<Point> lineThrough(std::vector<Point> run) const;
+  virtual std::vector<Point> lineThrough(std::vector<Point> run) const { return run; }
   // The colour axis that the layer colours by, laid out and painted with the chart; none for most.
   virtual ColorAxis* colorAxis() const { return nullptr; }
 
@@ -278,12 +268,14 @@ class Layer : public Object {
   virtual void paintMarks(Painter, const Axis&, const Axis&, const std::vector<std::vector<PlacedPoint>>&) const {}
   void paintBars(Painter painter, const Axis& x, const Axis& y,
                  const std::vector<std::vector<PlacedPoint>>& points) const;
-  void paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis& y) const;
-  // The corners of a step from the end of a line to the next point.
-  void stepTo(std::vector<Point>& line, Point next) const;
   // Whether a series has so many more points than there are columns of pixels that the points of each column look
-  // the same as the few that ColumnThinner keeps, or fast line mode asks to keep only those.
+  // the same as the few that ColumnThinner keeps.
   bool isDense() const;
+  // Whether the layer draws only what ColumnThinner keeps of its points, where they carry no marks.
+  virtual bool thinsPoints() const { return false; }
+  bool stacks() const { return combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage; }
+  // Whether the label of a stacked point stands in the middle of its segment.
+  virtual bool labelsWithinSegments() const { return kind_ == Kind::Bar && stacks(); }
   double scaledSize(const Axis& axis, double from, double z, int scaleType) const;
   // Where a point's symbol is drawn and how large, from the z values if the layer has them; nothing where its z
   // value is a gap.
@@ -346,14 +338,9 @@ class Layer : public Object {
   std::optional<std::string> labelFormat_, aggregateFormat_;
   TextBox labelStyle_, aggregateStyle_;
   std::map<std::size_t, DataLine> lines_;
-  std::optional<Color> gapLine_, gapFill_;
-  std::optional<double> gapWidth_;
   Series zX_, zY_;
   int scaleX_ = 0, scaleY_ = 0;
-  bool hasSymbolScale_ = false, isFast_ = false;
-  Alignment stepAlign_ = Alignment::Left;
-  double tension_ = 0;
-  Monotonicity monotonicity_ = Monotonicity::Auto;
+  bool hasSymbolScale_ = false;
   friend class XYChart;
 };
 

@@ -103,84 +103,6 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
   }
 }
 
-void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis&) const {
-  for (const std::size_t s : zOrder()) {
-    const DataSet& set = dataSets_[s];
-    const double width = set.lineWidth.value_or(lineWidth_.value_or(kind_ == Kind::Area ? 0 : 1));
-    // An edge round an area, or on either side of a line; the faces in depth take the shadow colour where the data set
-    // has one, as a bar's do.
-    const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
-    const Color shade = set.shadowColor.value_or(set.color);
-    const Color side = painter.palette().brightened(shade, set.shadowColor ? 1 : 0.75),
-                top = painter.palette().brightened(shade, set.shadowColor ? 1.1 : 1.15);
-    // A gap breaks the line, and the area under it.
-    std::vector<std::vector<const PlacedPoint*>> runs(1);
-    for (const PlacedPoint& point : points[s]) {
-      if (point.followsGap && !runs.back().empty()) runs.emplace_back();
-      runs.back().push_back(&point);
-    }
-    std::erase_if(runs, [](const auto& run) { return run.empty(); });
-    const auto baseOf = [&](const PlacedPoint& point) {
-      return swapsXY() ? Point{point.basePixel, point.at.y} : Point{point.at.x, point.basePixel};
-    };
-    // Across a gap: a fill down to the base for areas, a line of its own for lines.
-    for (std::size_t r = 0; r + 1 < runs.size(); ++r) {
-      const PlacedPoint &before = *runs[r].back(), &after = *runs[r + 1].front();
-      if (kind_ == Kind::Area && gapFill_)
-        painter.fill(Path::polygon({before.at, after.at, baseOf(after), baseOf(before)}), *gapFill_);
-      if (kind_ != Kind::Area && gapLine_) {
-        std::vector<Point> bridge{before.at};
-        if (kind_ == Kind::StepLine) stepTo(bridge, after.at);
-        bridge.push_back(after.at);
-        painter.strokeRound(Path::polyline(bridge), *gapLine_, gapWidth_.value_or(width));
-      }
-    }
-    // A line whose points carry marks is placed whole; its line is thinned here, as one without them was.
-    const bool thins = isFast_ || isDense();
-    for (auto& run : runs) {
-      std::vector<PlacedPoint> kept;
-      if (thins && run.size() > 2) {
-        kept = thinned(run, swapsXY());
-        if (kept.size() < run.size()) {
-          run.clear();
-          for (const PlacedPoint& point : kept) run.push_back(&point);
-        }
-      }
-      std::vector<Point> line;
-      for (const PlacedPoint* point : run) {
-        if (kind_ == Kind::StepLine && !line.empty()) stepTo(line, point->at);
-        line.push_back(point->at);
-      }
-      // Through many points in each column of pixels, a spline is the line through them.
-      const Path drawn =
-          kind_ == Kind::Spline && !isDense() ? splinePath(line, tension_, monotonicity_) : Path::polyline(line);
-      // In depth, the line sweeps a band back to the depth behind it, and an area has a top and a right end there.
-      if (hasDepth() && line.size() > 1) {
-        std::vector<Point> traced;
-        drawn.flatten(
-            [&](std::span<const Point> part, bool) { traced.insert(traced.end(), part.begin(), part.end()); });
-        const bool isArea = kind_ == Kind::Area;
-        if (isArea) {
-          const std::array end{baseOf(*run.back()), line.back()};
-          painter.fill(ribbonOf(end, depthShift()), side);
-        }
-        painter.fill(ribbonOf(traced, depthShift()), isArea ? top : side);
-      }
-      if (kind_ == Kind::Area && run.size() > 1) {
-        std::vector<Point> outline = line;
-        for (auto point = run.rbegin(); point != run.rend(); ++point) outline.push_back(baseOf(**point));
-        if (effect_.isNone())
-          painter.shape(Path::polygon(outline), set.color, edge);
-        else
-          paintRaised(painter, Path::polygon(outline), set.color, edge, effect_);
-      }
-      if (kind_ != Kind::Area && edge != colors::transparent && width > 0 && line.size() > 1)
-        painter.strokeRound(drawn, edge, width + 2);
-      if (width > 0 && line.size() > 1) painter.strokeRound(drawn, set.color, width);
-    }
-  }
-}
-
 // A symbol's size along one axis from its z value: pixels, axis units about the point, or the other end point.
 double Layer::scaledSize(const Axis& axis, double from, double z, int scaleType) const {
   if (scaleType == 0) return std::abs(z);
@@ -250,15 +172,14 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
   // Bars in depth, or raised, or of other shapes than rectangles, keep each its own look.
   const bool barsThin = kind_ == Kind::Bar && !hasDepth() && effect_.isNone() && itemShapes_.empty() &&
                         itemPolygons_.empty() && (!barShape_ || barShape_->kind == ShapeCode::Square);
-  const bool linesThin = kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine || kind_ == Kind::Area;
-  const bool thins = (linesThin && (isFast_ || isDense())) || (barsThin && isDense());
+  const bool thins = thinsPoints() || (barsThin && isDense());
   auto points = place(x, y, thins && !marksPoints);
   const Painter painter(stack, z, theme);
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
-    if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
-    if (kind_ == Kind::InterLine || kind_ == Kind::Special) paintMarks(inside, x, y, points);
-    if (kind_ != Kind::Bar && kind_ != Kind::Scatter && kind_ != Kind::InterLine && kind_ != Kind::Special)
-      paintLines(inside, points, y);
+    if (kind_ == Kind::Bar)
+      paintBars(inside, x, y, points);
+    else
+      paintMarks(inside, x, y, points);
   });
   paintSymbols(painter, x, y, points);
   paintLabels(painter, x, points);
@@ -280,8 +201,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       labelFormat_ || !customLabels_.empty() ||
       std::any_of(dataSets_.begin(), dataSets_.end(), [](const DataSet& set) { return set.labelFormat.has_value(); });
   const bool labelsTotals = aggregateFormat_ || !customTotals_.empty();
-  const bool isStacked = (kind_ == Kind::Bar || kind_ == Kind::Area) &&
-                         (combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage);
+  const bool isStacked = labelsWithinSegments();
   struct Stack {
     double total;
     PlacedPoint highest, lowest;  // the ends of the stack, where a total above or below zero stands
@@ -304,8 +224,8 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
                                                  : set.labelFormat ? set.labelFormat
                                                                    : labelFormat_;
       if (!format) continue;
-      const bool isSmall =
-          (kind_ == Kind::Bar || kind_ == Kind::Area) && std::abs(point.valuePixel - point.basePixel) < minLabelSize_;
+      // Bars and areas too short to hold a label go without.
+      const bool isSmall = std::abs(point.valuePixel - point.basePixel) < minLabelSize_;
       if (isSmall && !isCustom) continue;
       const TextBox& style = isCustom ? custom->second.style : set.labelFormat ? set.labelStyle : labelStyle_;
       const std::string expanded = expand(*format, fieldsOf(x, point), notation);
@@ -373,46 +293,10 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
   }
 }
 
-void Layer::stepTo(std::vector<Point>& line, Point next) const {
-  const bool swapped = swapsXY();
-  const Point last = line.back();
-  // Along the x axis and along the y axis, whichever way they run.
-  const auto at = [&](double along, double value) { return swapped ? Point{value, along} : Point{along, value}; };
-  const double lastAlong = swapped ? last.y : last.x, nextAlong = swapped ? next.y : next.x;
-  const double lastValue = swapped ? last.x : last.y, nextValue = swapped ? next.x : next.y;
-  if (stepAlign_ == Alignment::Left) {
-    line.push_back(at(nextAlong, lastValue));
-  } else if (stepAlign_ == Alignment::Right) {
-    line.push_back(at(lastAlong, nextValue));
-  } else {
-    const double middle = (lastAlong + nextAlong) / 2;
-    line.push_back(at(middle, lastValue));
-    line.push_back(at(middle, nextValue));
-  }
-}
-
 bool Layer::isDense() const {
   const Rect& area = chart_->getPlotArea().place;
   const double columns = std::max(swapsXY() ? area.height() : area.width(), 1.0);
   return static_cast<double>(pointCount()) >= 4 * columns;
-}
-
-// Straight from point to point, with the steps of a step line, or along the curve of a spline.
-std::vector<Point> Layer::lineThrough(std::vector<Point> run) const {
-  if (kind_ == Kind::Spline && run.size() > 2) {
-    std::vector<Point> curve;
-    splinePath(run, tension_, monotonicity_).flatten([&](std::span<const Point> part, bool) {
-      curve.insert(curve.end(), part.begin(), part.end());
-    });
-    return curve;
-  }
-  if (kind_ != Kind::StepLine) return run;
-  std::vector<Point> line;
-  for (const Point& point : run) {
-    if (!line.empty()) stepTo(line, point);
-    line.push_back(point);
-  }
-  return line;
 }
 
 }  // namespace vizire

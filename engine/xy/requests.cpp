@@ -1,6 +1,7 @@
 // The requests of XY charts, their axes, plot areas, layers and data sets.
 #include "core/request_table.h"
 #include "xy/inter_line_layer.h"
+#include "xy/line_layers.h"
 #include "xy/xy_chart.h"
 
 namespace vizire {
@@ -200,12 +201,12 @@ void addXyRequests(RequestTable& table) {
   auto lines = table.of("LineLayer");
   lines.action<&Layer::getLine>("getLine(DataSet)");
   lines.setter<&Layer::setSymbolScale>("setSymbolScale(zDataX, scaleTypeX, zDataY, scaleTypeY)");
-  lines.setter<&Layer::setGapColor>("setGapColor(LineColor, lineWidth)");
+  lines.setter<&LineLayer::setGapColor>("setGapColor(LineColor, lineWidth)");
   lines.setter<&Layer::setImageMapWidth>("setImageMapWidth(width)");
-  lines.setter<&Layer::setFastLineMode>("setFastLineMode(b)");
-  table.of("StepLineLayer").setter<&Layer::setAlignment>("setAlignment(a)");
+  lines.setter<&LineLayer::setFastLineMode>("setFastLineMode(b)");
+  table.of("StepLineLayer").setter<&StepLineLayer::setAlignment>("setAlignment(a)");
   auto areas = table.of("AreaLayer");
-  areas.setter<&Layer::setAreaGapColor>("setGapColor(fillColor)");
+  areas.setter<&AreaLayer::setGapColor>("setGapColor(fillColor)");
   areas.setter<&Layer::setMinLabelSize>("setMinLabelSize(s)");
   table.of("InterLineLayer").setter<&InterLineLayer::setGapColor>("setGapColor(gapColor12, gapColor21)");
   auto bars = table.of("BarLayer");
@@ -219,8 +220,8 @@ void addXyRequests(RequestTable& table) {
   bars.setter<&Layer::setOverlapRatio>("setOverlapRatio(overlapRatio, firstOnTop)");
   bars.setter<&Layer::setMinImageMapSize>("setMinImageMapSize(s)");
   auto spline = table.of("SplineLayer");
-  spline.setter<&Layer::setTension>("setTension(tension)");
-  spline.setter<&Layer::setMonotonicity>("setMonotonicity(m)");
+  spline.setter<&SplineLayer::setTension>("setTension(tension)");
+  spline.setter<&SplineLayer::setMonotonicity>("setMonotonicity(m)");
 
   auto set = table.of("DataSet");
   set.setter<&DataSet::setData>("setData(data)");

@@ -6,6 +6,7 @@
 #include "paint/palette.h"
 #include "xy/color_axis.h"
 #include "xy/inter_line_layer.h"
+#include "xy/line_layers.h"
 
 namespace vizire {
 
@@ -82,8 +83,11 @@ Layer& XYChart::addLayer(Layer::Kind kind, DataCombine combine, double depth) {
   return layer;
 }
 
-Layer& XYChart::withData(Layer& layer, Series data, OrAuto<Color> color, std::string name) {
-  layer.addDataSet(std::move(data), color, std::move(name));
+template <class L>
+L& XYChart::addCombined(DataCombine combine, double depth) {
+  L& layer = addLayerOf<L>();
+  layer.combine_ = combine;
+  layer.depthX_ = layer.depthY_ = std::max(depth, 0.0);
   return layer;
 }
 
@@ -95,41 +99,37 @@ Layer& XYChart::addBarLayer2(DataCombine dataCombineMethod, Depth depth) {
   return addLayer(Layer::Kind::Bar, dataCombineMethod, depth);
 }
 
-Layer& XYChart::addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
+LineLayer& XYChart::addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
   return withData(addLineLayer2(DataCombine::Overlay, depth), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addLineLayer2(DataCombine dataCombineMethod, Depth depth) {
-  return addLayer(Layer::Kind::Line, dataCombineMethod, depth);
+LineLayer& XYChart::addLineLayer2(DataCombine dataCombineMethod, Depth depth) {
+  return addCombined<LineLayer>(dataCombineMethod, depth);
 }
 
-Layer& XYChart::addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
+AreaLayer& XYChart::addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
   return withData(addAreaLayer2(DataCombine::Stack, depth), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addAreaLayer2(DataCombine dataCombineMethod, Depth depth) {
-  return addLayer(Layer::Kind::Area, dataCombineMethod, depth);
+AreaLayer& XYChart::addAreaLayer2(DataCombine dataCombineMethod, Depth depth) {
+  return addCombined<AreaLayer>(dataCombineMethod, depth);
 }
 
-Layer& XYChart::addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
-                                OrAuto<Color> fillColor, OrAuto<Color> edgeColor) {
-  Layer& layer = addLayer(Layer::Kind::Scatter);
+ScatterLayer& XYChart::addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol,
+                                       SymbolSize symbolSize, OrAuto<Color> fillColor, OrAuto<Color> edgeColor) {
+  ScatterLayer& layer = addLayerOf<ScatterLayer>();
   layer.xData_ = std::move(xData);
   DataSet& set = layer.addDataSet(std::move(yData), fillColor, std::move(name));
   set.setDataSymbol(symbol, symbolSize, set.color, edgeColor, {1});
   return layer;
 }
 
-Layer& XYChart::addStepLineLayer(Series data, OrAuto<Color> color, std::string name) {
-  Layer& layer = addLayer(Layer::Kind::StepLine);
-  layer.addDataSet(std::move(data), color, std::move(name));
-  return layer;
+StepLineLayer& XYChart::addStepLineLayer(Series data, OrAuto<Color> color, std::string name) {
+  return withData(addLayerOf<StepLineLayer>(), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addSplineLayer(Series data, OrAuto<Color> color, std::string name) {
-  Layer& layer = addLayer(Layer::Kind::Spline);
-  layer.addDataSet(std::move(data), color, std::move(name));
-  return layer;
+SplineLayer& XYChart::addSplineLayer(Series data, OrAuto<Color> color, std::string name) {
+  return withData(addLayerOf<SplineLayer>(), std::move(data), color, std::move(name));
 }
 
 InterLineLayer& XYChart::addInterLineLayer(const Object& line1, const Object& line2, Color color12,

@@ -10,7 +10,12 @@
 
 namespace vizire {
 
+class AreaLayer;
 class InterLineLayer;
+class LineLayer;
+class ScatterLayer;
+class SplineLayer;
+class StepLineLayer;
 
 class XYChart : public Chart {
  public:
@@ -34,14 +39,14 @@ class XYChart : public Chart {
 
   Layer& addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
   Layer& addBarLayer2(DataCombine dataCombineMethod, Depth depth);
-  Layer& addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
-  Layer& addLineLayer2(DataCombine dataCombineMethod, Depth depth);
-  Layer& addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
-  Layer& addAreaLayer2(DataCombine dataCombineMethod, Depth depth);
-  Layer& addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
-                         OrAuto<Color> fillColor, OrAuto<Color> edgeColor);
-  Layer& addStepLineLayer(Series data, OrAuto<Color> color, std::string name);
-  Layer& addSplineLayer(Series data, OrAuto<Color> color, std::string name);
+  LineLayer& addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
+  LineLayer& addLineLayer2(DataCombine dataCombineMethod, Depth depth);
+  AreaLayer& addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
+  AreaLayer& addAreaLayer2(DataCombine dataCombineMethod, Depth depth);
+  ScatterLayer& addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
+                                OrAuto<Color> fillColor, OrAuto<Color> edgeColor);
+  StepLineLayer& addStepLineLayer(Series data, OrAuto<Color> color, std::string name);
+  SplineLayer& addSplineLayer(Series data, OrAuto<Color> color, std::string name);
   // Fills between two lines, each from a layer's getLine or a mark of a y axis: color12 where the first is above.
   InterLineLayer& addInterLineLayer(const Object& line1, const Object& line2, Color color12,
                                     std::optional<Color> color21);
@@ -116,7 +121,14 @@ class XYChart : public Chart {
   void alongLayer(const Layer& layer, Use&& use) const;
   Layer& addLayer(Layer::Kind kind);
   Layer& addLayer(Layer::Kind kind, DataCombine combine, double depth);
-  Layer& withData(Layer& layer, Series data, OrAuto<Color> color, std::string name);
+  // A layer of a kind, its data sets combined so and drawn in depth.
+  template <class L>
+  L& addCombined(DataCombine combine, double depth);
+  template <class L>
+  L& withData(L& layer, Series data, OrAuto<Color> color, std::string name) {
+    layer.addDataSet(std::move(data), color, std::move(name));
+    return layer;
+  }
   void scaleAxes(const Rect& area) const;
   double colorAxesRoom(const Rect& area) const;
   void placeColorAxes(const Rect& area) const;
