@@ -7,7 +7,7 @@ namespace vizire {
 
 class InterLineLayer : public Layer {
  public:
-  explicit InterLineLayer(XYChart& chart) : Layer(chart, Kind::InterLine) {}
+  explicit InterLineLayer(XYChart& chart) : Layer(chart) {}
 
   // The region between two lines, given by getLine of a layer or a mark.
   void setInterLines(const Object& line1, const Object& line2, Color color12, std::optional<Color> color21);

@@ -1,4 +1,5 @@
-// The layers of an XY chart and their data sets: what is drawn from the data, and how data sets combine.
+// The layers of an XY chart and their data sets: what is drawn from the data, and how data sets combine. Each kind of
+// layer is a subclass: bars, lines and the like beside this file, the layers of kinds of their own in xylayers/.
 #pragma once
 
 #include <deque>
@@ -99,13 +100,10 @@ struct PlacedPoint {
   bool followsGap = false;                 // whether a gap lies between it and the point before
 };
 
+// What every kind of layer has: data sets and their x values, how they combine, colours, depth, labels, legend
+// entries and hot spots. Each kind is a class of its own that paints its marks and answers for their extent.
 class Layer : public Object {
  public:
-  // A Special layer is a class of its own that paints its marks and answers for their extent.
-  enum class Kind { Bar, Line, Area, Scatter, Spline, StepLine, InterLine, Special };
-
-  Layer(XYChart& chart, Kind kind);
-
   DataSet& addDataSet(Series data, OrAuto<Color> color, std::string name);
   DataSet& getDataSet(int dataSetNo);
   int getDataSetCount() const { return static_cast<int>(dataSets_.size()); }
@@ -134,9 +132,7 @@ class Layer : public Object {
   void setMinLabelSize(double s) { minLabelSize_ = s; }
   // Legend keys of this size.
   void setIconSize(double height, OrAuto<double> width);
-  // Bars of one category overlapping by this share of their width, the first on top or at the back.
-  void setOverlapRatio(double overlapRatio, bool firstOnTop);
-  // Hot spots of bars at least this many pixels across, about the middle of the bar.
+  // Hot spots of bars and boxes at least this many pixels across, about their middle.
   void setMinImageMapSize(double s) { minMapSize_ = s; }
   // The order of the layer's data sets in the legend, and the place of the layer among the others there.
   void setLegendOrder(int dataSetOrder, OrAuto<int> layerOrder);
@@ -191,19 +187,16 @@ class Layer : public Object {
   int getXPosition(int i) const;
   double getNearestXValue(double target) const;
   int getXIndexOf(double xValue, double tolerance) const;
-  // Bars: the gap between categories and between the bars of one, as shares of the room; or widths in pixels.
-  void setBarGap(double barGap, double subBarGap);
-  void setBarWidth(double barWidth, OrAuto<double> subBarWidth);
-  void setBarShape(ShapeCode shape, int dataGroup, int dataItem);
-  // A polygon of x and y pairs within the unit square, stretched over each bar, its base at the bottom.
-  void setBarShape2(Series polygon, int dataGroup, int dataItem);
+  // The corners of bars and boxes, rounded.
   void setRoundedCorners(std::optional<double> r1, std::optional<double> r2, std::optional<double> r3,
                          std::optional<double> r4);
   void setDataLabelFormat(std::string formatString) { labelFormat_ = std::move(formatString); }
   TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
   void setAggregateLabelFormat(std::string formatString) { aggregateFormat_ = std::move(formatString); }
   TextBox& setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
-  // The object that stands for a data set's line, for an inter-line layer; the same one each time.
+  // The object that stands for a data set's line, for an inter-line layer; the same one each time. It and the two
+  // below are asked of the layers of lines (the first of trend layers too), and belong to what every kind's points
+  // have.
   DataLine& getLine(int dataSet);
   // The size of the hot spot about each point, in pixels.
   void setImageMapWidth(double width) { ownMap_.setWidth(width); }
@@ -215,7 +208,6 @@ class Layer : public Object {
   double getMaxY(bool yAxis) const;
   double getMinY(bool yAxis) const;
 
-  Kind kind() const { return kind_; }
   bool usesYAxis2() const { return usesYAxis2_; }
   bool hasXData() const { return !xData_.empty() || xSpread_; }
   bool hasTimes() const { return xIsTime_; }
@@ -232,7 +224,7 @@ class Layer : public Object {
   virtual Range xRange() const;
   virtual Range yRange() const;
   virtual Range valueRange() const;
-  virtual bool startsAtZero() const { return kind_ == Kind::Bar; }
+  virtual bool startsAtZero() const { return false; }
   Color colorOf(std::size_t dataSet) const;
 
   // With `thinned`, each run of a data set keeps only what ColumnThinner keeps of it in each pixel column.
@@ -256,6 +248,12 @@ class Layer : public Object {
   int z = 0;
 
  protected:
+  explicit Layer(XYChart& chart);
+
+  // How far beyond the plot area the marks may reach: half a pixel, for the width of a line along its edge.
+  virtual double clipMargin() const { return 0.5; }
+  // Whether the first data set is drawn in front of the others: in the Depth combine, each lies behind the one before.
+  virtual bool isFirstInFront() const { return combine_ == DataCombine::Depth; }
   // The right side and the top of a box set back in depth by `shift`.
   static void paintDepthFaces(Painter painter, const Rect& box, Point shift, Color side, Color top, Color edge);
   // The band that a line sweeps when it is set back in depth by `shift`: a quadrilateral for each segment, all turned
@@ -264,10 +262,8 @@ class Layer : public Object {
   // Whether the layer is drawn in depth, and the shift to its back.
   bool hasDepth() const { return depthX_ > 0 || depthY_ > 0; }
   Point depthShift() const { return {depthX_, -depthY_}; }
-  // The marks of a Special layer, inside the plot area's clip.
+  // The marks of the kind, inside the plot area's clip: symbols and labels are painted over them.
   virtual void paintMarks(Painter, const Axis&, const Axis&, const std::vector<std::vector<PlacedPoint>>&) const {}
-  void paintBars(Painter painter, const Axis& x, const Axis& y,
-                 const std::vector<std::vector<PlacedPoint>>& points) const;
   // Whether a series has so many more points than there are columns of pixels that the points of each column look
   // the same as the few that ColumnThinner keeps.
   bool isDense() const;
@@ -275,7 +271,7 @@ class Layer : public Object {
   virtual bool thinsPoints() const { return false; }
   bool stacks() const { return combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage; }
   // Whether the label of a stacked point stands in the middle of its segment.
-  virtual bool labelsWithinSegments() const { return kind_ == Kind::Bar && stacks(); }
+  virtual bool labelsWithinSegments() const { return false; }
   double scaledSize(const Axis& axis, double from, double z, int scaleType) const;
   // Where a point's symbol is drawn and how large, from the z values if the layer has them; nothing where its z
   // value is a gap.
@@ -288,19 +284,19 @@ class Layer : public Object {
   // when `across`.
   double symbolClearance(const DataSet& set, bool across) const;
   virtual Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
+  // What the link of a point's hot spot asks for where the client gives no query format.
+  static constexpr std::string_view pointQuery =
+      "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}";
+  // The width that the bars or boxes of one point take of its category, less the gap between categories.
   double barWidth(const Axis& x) const;
-  Rect barRect(double center, double width, double base, double value) const;
-  double sideOffset(const Axis& x, std::size_t dataSet) const;
-  double slotCount() const;
-  double slotOf(std::size_t dataSet) const;
+  // Where a data set's point stands across its category, from the middle: beside the others, for bars.
+  virtual double sideOffset(const Axis&, std::size_t) const { return 0; }
   // How far across its category this layer's points move to stand on the bar of the layer it is aligned with.
   double alignedOffset(const Axis& x) const;
-  double subBarWidth(const Axis& x) const;
 
   XYChart* chart_;
   std::optional<Rect> ownArea_;
   bool swapsOwnXY_ = false;
-  Kind kind_;
   std::deque<DataSet> dataSets_;
   Series xData_;
   std::optional<Range> xSpread_;
@@ -320,17 +316,13 @@ class Layer : public Object {
   std::map<std::pair<int, int>, CustomLabel> groupLabels_;                  // by group and item
   std::vector<std::string> groupNames_{""};
   std::optional<std::pair<const Layer*, std::size_t>> alignTo_;
-  double minLabelSize_ = 0, minMapSize_ = 0, overlap_ = 0;
-  bool isFirstOnTop_ = true;
+  double minLabelSize_ = 0, minMapSize_ = 0;
   std::optional<Size> iconSize_;
   bool usesYAxis2_ = false;
   const Axis* yAxis_ = nullptr;
   int legendOrder_ = 0;
-  double barGap_ = 0.2, subBarGap_ = 0;
-  std::optional<double> barWidth_, subBarWidth_;
-  std::optional<ShapeCode> barShape_;
-  std::map<std::pair<int, int>, ShapeCode> itemShapes_;  // by data set and item; -1 for all
-  std::map<std::pair<int, int>, std::vector<Point>> itemPolygons_;
+  double barGap_ = 0.2;  // between the bars or boxes of neighbouring points, as a share of the room of one
+  std::optional<double> barWidth_;
   Corners barCorners_;
   ExtraFields extraFields_;
   OwnImageMap ownMap_;

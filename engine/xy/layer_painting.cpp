@@ -1,12 +1,10 @@
-// How a layer of an XY chart draws itself: bars, lines and areas, depth, symbols, labels and the fills between lines.
+// What every layer of an XY chart draws alike: the faces and bands of depth, the symbols at its points and their
+// labels, over the marks that its kind paints.
 #include "xy/layer.h"
 
 #include "core/recycled.h"
-#include "paint/box_style.h"
 #include "paint/symbol.h"
 #include "xy/axis.h"
-#include "xy/column_thinner.h"
-#include "xy/mark.h"
 #include "xy/xy_chart.h"
 
 namespace vizire {
@@ -44,63 +42,6 @@ Path Layer::ribbonOf(std::span<const Point> line, Point shift) {
     ribbon.close();
   }
   return ribbon;
-}
-
-void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
-                      const std::vector<std::vector<PlacedPoint>>& points) const {
-  const double subWidth = subBarWidth(x);
-  for (const std::size_t s : zOrder()) {
-    const DataSet& set = dataSets_[s];
-    const Color edge = set.edgeColor ? *set.edgeColor : borderColor_.value_or(colors::transparent);
-    // A line width is the width of the bars' edges.
-    const double edgeWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
-    for (const PlacedPoint& point : points[s]) {
-      const double center = point.category + sideOffset(x, s);
-      Rect bar = barRect(center, subWidth, point.basePixel, point.valuePixel);
-      if (bar.height() < 1 && point.value != 0) bar.top = bar.bottom - 1;
-      if (bar.width() < 1 && point.value != 0) bar.right = bar.left + 1;
-      if (depthX_ > 0 || depthY_ > 0) {
-        const Point shift{depthX_, -depthY_};
-        // The faces in depth take the shadow colour where the data set has one.
-        const Color shade = set.shadowColor.value_or(set.color);
-        const Color side = painter.palette().brightened(shade, set.shadowColor ? 1 : 0.75),
-                    top = painter.palette().brightened(shade, set.shadowColor ? 1.1 : 1.15);
-        paintDepthFaces(painter, bar, shift, side, top, set.shadowEdgeColor.value_or(edge));
-      }
-      const bool rises = point.value >= 0;
-      const auto shaped = itemShapes_.find({static_cast<int>(s), static_cast<int>(point.item)});
-      const auto forSet = itemShapes_.find({static_cast<int>(s), -1});
-      const std::optional<ShapeCode> shape = shaped != itemShapes_.end()   ? shaped->second
-                                             : forSet != itemShapes_.end() ? forSet->second
-                                                                           : barShape_;
-      const auto polygon = [&]() -> const std::vector<Point>* {
-        for (const std::pair<int, int>& key : {std::pair(static_cast<int>(s), static_cast<int>(point.item)),
-                                               std::pair(static_cast<int>(s), -1), std::pair(-1, -1)}) {
-          if (const auto found = itemPolygons_.find(key); found != itemPolygons_.end()) return &found->second;
-        }
-        return nullptr;
-      }();
-      if (polygon) {
-        // Unit y runs up from the base, whichever way the bar grows.
-        const bool swapped = swapsXY(), rises = point.value >= 0;
-        std::vector<Point> corners;
-        for (const Point& unit : *polygon) {
-          const double along = rises ? unit.y : 1 - unit.y;
-          corners.push_back(swapped ? Point{bar.left + along * bar.width(), bar.top + unit.x * bar.height()}
-                                    : Point{bar.left + unit.x * bar.width(), bar.bottom - along * bar.height()});
-        }
-        painter.shape(Path::polygon(corners), set.color, edge, edgeWidth);
-        continue;
-      }
-      if (shape && shape->kind != ShapeCode::Square) {
-        painter.shape(symbolPath(*shape, bar.center(), bar.size()), set.color, edge, edgeWidth);
-        continue;
-      }
-      BoxStyle style{set.color, edge, effect_, barCorners_, edgeWidth};
-      paintBox(painter, bar, style,
-               swapsXY() ? (rises ? Alignment::Right : Alignment::Left) : (rises ? Alignment::Top : Alignment::Bottom));
-    }
-  }
 }
 
 // A symbol's size along one axis from its z value: pixels, axis units about the point, or the other end point.
@@ -169,18 +110,10 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
                            !groupLabels_.empty() ||
                            std::any_of(dataSets_.begin(), dataSets_.end(),
                                        [](const DataSet& set) { return set.labelFormat || set.symbol.isShown(); });
-  // Bars in depth, or raised, or of other shapes than rectangles, keep each its own look.
-  const bool barsThin = kind_ == Kind::Bar && !hasDepth() && effect_.isNone() && itemShapes_.empty() &&
-                        itemPolygons_.empty() && (!barShape_ || barShape_->kind == ShapeCode::Square);
-  const bool thins = thinsPoints() || (barsThin && isDense());
-  auto points = place(x, y, thins && !marksPoints);
+  auto points = place(x, y, thinsPoints() && !marksPoints);
   const Painter painter(stack, z, theme);
-  painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
-    if (kind_ == Kind::Bar)
-      paintBars(inside, x, y, points);
-    else
-      paintMarks(inside, x, y, points);
-  });
+  painter.clipped(Path::rectangle(plotArea.grown(clipMargin())),
+                  [&](Painter inside) { paintMarks(inside, x, y, points); });
   paintSymbols(painter, x, y, points);
   paintLabels(painter, x, points);
   for (auto& set : points) Recycled<PlacedPoint>::give(std::move(set));

@@ -8,7 +8,7 @@ namespace vizire {
 // Lines through each data set's points, broken at gaps, with their symbols and labels.
 class LineLayer : public Layer {
  public:
-  explicit LineLayer(XYChart& chart) : LineLayer(chart, Kind::Line) {}
+  explicit LineLayer(XYChart& chart) : Layer(chart) {}
 
   // How a gap is bridged, in a colour and width of its own (the layer's width for -1).
   void setGapColor(Color lineColor, OrAuto<double> lineWidth);
@@ -19,8 +19,6 @@ class LineLayer : public Layer {
   std::vector<Point> lineThrough(std::vector<Point> run) const override;
 
  protected:
-  LineLayer(XYChart& chart, Kind kind) : Layer(chart, kind) {}
-
   // One run of a data set's points between gaps, as it is drawn.
   struct Run {
     const DataSet& set;
@@ -55,7 +53,7 @@ class LineLayer : public Layer {
 // Symbols at the points, with no line between them.
 class ScatterLayer : public LineLayer {
  public:
-  explicit ScatterLayer(XYChart& chart) : LineLayer(chart, Kind::Scatter) {}
+  explicit ScatterLayer(XYChart& chart) : LineLayer(chart) {}
 
   // A key of the symbol alone, where the data set has one.
   LegendEntry entryOf(const DataSet& set, const Palette& palette) const override;
@@ -68,7 +66,7 @@ class ScatterLayer : public LineLayer {
 // A smooth curve through the points.
 class SplineLayer : public LineLayer {
  public:
-  explicit SplineLayer(XYChart& chart) : LineLayer(chart, Kind::Spline) {}
+  explicit SplineLayer(XYChart& chart) : LineLayer(chart) {}
 
   void setTension(double tension) { tension_ = tension; }
   void setMonotonicity(Monotonicity m) { monotonicity_ = m; }
@@ -87,7 +85,7 @@ class SplineLayer : public LineLayer {
 // A line that keeps each value's level for a step, and rises or falls to the next one.
 class StepLineLayer : public LineLayer {
  public:
-  explicit StepLineLayer(XYChart& chart) : LineLayer(chart, Kind::StepLine) {}
+  explicit StepLineLayer(XYChart& chart) : LineLayer(chart) {}
 
   // Each value's level starts at its point (Left), is centred on it (Center) or ends at it (Right).
   void setAlignment(Alignment a);
@@ -102,7 +100,7 @@ class StepLineLayer : public LineLayer {
 // The area between each data set's line and its base, stacked by default; its edge is the line, if it has a width.
 class AreaLayer : public LineLayer {
  public:
-  explicit AreaLayer(XYChart& chart) : LineLayer(chart, Kind::Area) {}
+  explicit AreaLayer(XYChart& chart) : LineLayer(chart) {}
 
   // The fill under a gap, bridged.
   void setGapColor(Color fillColor) { gapFill_ = fillColor; }

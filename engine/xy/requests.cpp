@@ -1,5 +1,6 @@
 // The requests of XY charts, their axes, plot areas, layers and data sets.
 #include "core/request_table.h"
+#include "xy/bar_layer.h"
 #include "xy/inter_line_layer.h"
 #include "xy/line_layers.h"
 #include "xy/xy_chart.h"
@@ -210,14 +211,14 @@ void addXyRequests(RequestTable& table) {
   areas.setter<&Layer::setMinLabelSize>("setMinLabelSize(s)");
   table.of("InterLineLayer").setter<&InterLineLayer::setGapColor>("setGapColor(gapColor12, gapColor21)");
   auto bars = table.of("BarLayer");
-  bars.setter<&Layer::setBarGap>("setBarGap(barGap, subBarGap)");
-  bars.setter<&Layer::setBarWidth>("setBarWidth(barWidth, subBarWidth)");
-  bars.setter<&Layer::setBarShape>("setBarShape(shape, dataGroup, dataItem)");
-  bars.setter<&Layer::setBarShape2>("setBarShape2(shape, dataGroup, dataItem)");
+  bars.setter<&BarLayer::setBarGap>("setBarGap(barGap, subBarGap)");
+  bars.setter<&BarLayer::setBarWidth>("setBarWidth(barWidth, subBarWidth)");
+  bars.setter<&BarLayer::setBarShape>("setBarShape(shape, dataGroup, dataItem)");
+  bars.setter<&BarLayer::setBarShape2>("setBarShape2(shape, dataGroup, dataItem)");
   bars.setter<&Layer::setRoundedCorners>("setRoundedCorners(r1, r2, r3, r4)");
   bars.setter<&Layer::setMinLabelSize>("setMinLabelSize(s)");
   bars.setter<&Layer::setIconSize>("setIconSize(height, width)");
-  bars.setter<&Layer::setOverlapRatio>("setOverlapRatio(overlapRatio, firstOnTop)");
+  bars.setter<&BarLayer::setOverlapRatio>("setOverlapRatio(overlapRatio, firstOnTop)");
   bars.setter<&Layer::setMinImageMapSize>("setMinImageMapSize(s)");
   auto spline = table.of("SplineLayer");
   spline.setter<&SplineLayer::setTension>("setTension(tension)");

@@ -4,6 +4,7 @@
 
 #include "core/limits.h"
 #include "paint/palette.h"
+#include "xy/bar_layer.h"
 #include "xy/color_axis.h"
 #include "xy/inter_line_layer.h"
 #include "xy/line_layers.h"
@@ -74,15 +75,6 @@ void XYChart::adopt(std::unique_ptr<Layer> layer) {
   layers_.push_back(std::move(layer));
 }
 
-Layer& XYChart::addLayer(Layer::Kind kind) { return addLayerOf<Layer>(kind); }
-
-Layer& XYChart::addLayer(Layer::Kind kind, DataCombine combine, double depth) {
-  Layer& layer = addLayer(kind);
-  layer.combine_ = combine;
-  layer.depthX_ = layer.depthY_ = std::max(depth, 0.0);
-  return layer;
-}
-
 template <class L>
 L& XYChart::addCombined(DataCombine combine, double depth) {
   L& layer = addLayerOf<L>();
@@ -91,12 +83,12 @@ L& XYChart::addCombined(DataCombine combine, double depth) {
   return layer;
 }
 
-Layer& XYChart::addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
+BarLayer& XYChart::addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
   return withData(addBarLayer2(DataCombine::Side, depth), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addBarLayer2(DataCombine dataCombineMethod, Depth depth) {
-  return addLayer(Layer::Kind::Bar, dataCombineMethod, depth);
+BarLayer& XYChart::addBarLayer2(DataCombine dataCombineMethod, Depth depth) {
+  return addCombined<BarLayer>(dataCombineMethod, depth);
 }
 
 LineLayer& XYChart::addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
@@ -261,8 +253,8 @@ Color XYChart::yScaleColor(Argument colorScale, const Axis* yAxis) {
   return scaleColor(colorScale, axis, 1 + axisNumber(axis));
 }
 
-Layer& XYChart::addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names,
-                             std::optional<Depth> depth) {
+BarLayer& XYChart::addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names,
+                                std::optional<Depth> depth) {
   // A list of lists is one data set each; a list of numbers, one bar each in a colour of its own. Every list is read
   // before the layer is added, so that one that is wrong adds nothing.
   const bool isNested = data.size() > 0 && data[0].value().kind() == Value::Kind::List;
@@ -274,7 +266,7 @@ Layer& XYChart::addBarLayer3(Argument data, std::optional<Colors> colors, std::o
   }
   const std::size_t sets = isNested ? lists.size() : lists.front().size();
   require(sets <= static_cast<std::size_t>(limits::tableCells), "data has more bars than a layer can hold");
-  Layer& layer = addBarLayer2(DataCombine::Side, depth.value_or(Depth{0}));
+  BarLayer& layer = addBarLayer2(DataCombine::Side, depth.value_or(Depth{0}));
   const auto colorOf = [&](std::size_t i) {
     return colors && i < colors->size() ? OrAuto<Color>((*colors)[i]) : OrAuto<Color>();
   };

@@ -11,6 +11,7 @@
 namespace vizire {
 
 class AreaLayer;
+class BarLayer;
 class InterLineLayer;
 class LineLayer;
 class ScatterLayer;
@@ -37,8 +38,8 @@ class XYChart : public Chart {
   PlotArea& getPlotArea() { return plotArea_; }
   void packPlotArea(double leftX, double topY, double rightX, double bottomY, Length minWidth, Length minHeight);
 
-  Layer& addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
-  Layer& addBarLayer2(DataCombine dataCombineMethod, Depth depth);
+  BarLayer& addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
+  BarLayer& addBarLayer2(DataCombine dataCombineMethod, Depth depth);
   LineLayer& addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
   LineLayer& addLineLayer2(DataCombine dataCombineMethod, Depth depth);
   AreaLayer& addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
@@ -67,8 +68,8 @@ class XYChart : public Chart {
   Color xScaleColor(Argument colorScale);
   Color yScaleColor(Argument colorScale, const Axis* yAxis);
   // Bars of data sets given at once, with their colours and names.
-  Layer& addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names,
-                      std::optional<Depth> depth);
+  BarLayer& addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names,
+                         std::optional<Depth> depth);
   int getLayerCount() const { return static_cast<int>(layers_.size()); }
   void moveLayer(Layer& layer, const Layer* other, bool toFront);
 
@@ -119,8 +120,6 @@ class XYChart : public Chart {
   // Runs `use` with the axes of a layer laid along its own area, if it has one, and puts them back after.
   template <class Use>
   void alongLayer(const Layer& layer, Use&& use) const;
-  Layer& addLayer(Layer::Kind kind);
-  Layer& addLayer(Layer::Kind kind, DataCombine combine, double depth);
   // A layer of a kind, its data sets combined so and drawn in depth.
   template <class L>
   L& addCombined(DataCombine combine, double depth);
