@@ -12,7 +12,7 @@ void LineLayer::setGapColor(Color lineColor, OrAuto<double> lineWidth) {
 
 LegendEntry LineLayer::entryOf(const DataSet& set, const Palette& palette) const {
   LegendEntry entry = Layer::entryOf(set, palette);
-  entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
+  if (keysLine()) entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
   return entry;
 }
 
@@ -89,7 +89,7 @@ void LineLayer::paintRun(Painter painter, const Run& run) const {
 }
 
 LegendEntry ScatterLayer::entryOf(const DataSet& set, const Palette& palette) const {
-  LegendEntry entry = Layer::entryOf(set, palette);
+  LegendEntry entry = LineLayer::entryOf(set, palette);
   if (set.symbol.isShown() && !set.symbol.image) entry.color = colors::transparent;
   return entry;
 }

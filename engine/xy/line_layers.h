@@ -30,6 +30,8 @@ class LineLayer : public Layer {
   };
 
   bool thinsPoints() const override { return isFast_ || isDense(); }
+  // Whether a data set's legend key is a line as wide as its own; else a box of its colour.
+  virtual bool keysLine() const { return true; }
   void paintMarks(Painter painter, const Axis& x, const Axis& y,
                   const std::vector<std::vector<PlacedPoint>>& points) const override;
   // The corners that the line turns at from its last point to the next one; none for a straight line.
@@ -60,6 +62,7 @@ class ScatterLayer : public LineLayer {
 
  protected:
   bool thinsPoints() const override { return false; }
+  bool keysLine() const override { return false; }
   void paintMarks(Painter, const Axis&, const Axis&, const std::vector<std::vector<PlacedPoint>>&) const override {}
 };
 
@@ -105,13 +108,10 @@ class AreaLayer : public LineLayer {
   // The fill under a gap, bridged.
   void setGapColor(Color fillColor) { gapFill_ = fillColor; }
 
-  // A key of the area's colour, without a line.
-  LegendEntry entryOf(const DataSet& set, const Palette& palette) const override {
-    return Layer::entryOf(set, palette);
-  }
   bool startsAtZero() const override { return true; }
 
  protected:
+  bool keysLine() const override { return false; }
   bool labelsWithinSegments() const override { return stacks(); }
   double widthOf(const DataSet& set) const override { return set.lineWidth.value_or(lineWidth_.value_or(0)); }
   void bridgeGap(Painter painter, const PlacedPoint& before, const PlacedPoint& after, double width) const override;
