@@ -6,6 +6,37 @@
 
 namespace vizire {
 
+void BarLayer::setBarGap(double barGap, double subBarGap) {
+  require(barGap < 1 && subBarGap < 1, "a gap is not less than the whole");
+  barGap_ = barGap == -1.7e-100 ? 0 : std::max(barGap, 0.0);
+  subBarGap_ = std::max(subBarGap, 0.0);
+  barWidth_.reset();
+}
+
+void BarLayer::setBarWidth(double barWidth, OrAuto<double> subBarWidth) {
+  require(barWidth > 0, "barWidth is not positive");
+  barWidth_ = barWidth;
+  subBarWidth_ = subBarWidth;
+}
+
+void BarLayer::setBarShape(ShapeCode shape, int dataGroup, int dataItem) {
+  if (dataGroup < 0 && dataItem < 0) {
+    barShape_ = shape;
+  } else {
+    itemShapes_[{dataGroup, dataItem}] = shape;
+  }
+}
+
+void BarLayer::setBarShape2(Series polygon, int dataGroup, int dataItem) {
+  require(polygon.size() >= 6 && polygon.size() % 2 == 0, "shape needs x and y of at least three points");
+  std::vector<Point> points;
+  for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
+    require(!isGap(polygon[i]) && !isGap(polygon[i + 1]), "shape has a gap");
+    points.push_back({polygon[i], polygon[i + 1]});
+  }
+  itemPolygons_[{dataGroup, dataItem}] = std::move(points);
+}
+
 void BarLayer::setOverlapRatio(double overlapRatio, bool firstOnTop) {
   require(overlapRatio > -1 && overlapRatio < 1, "overlapRatio is not between -1 and 1");
   overlap_ = overlapRatio, isFirstOnTop_ = firstOnTop;
@@ -43,37 +74,6 @@ double BarLayer::subBarWidth(const Axis& x) const {
   const double slot = barWidth(x) / (count - (count - 1) * overlap_);
   if (subBarWidth_) return std::min(*subBarWidth_, slot);
   return std::max(1.0, slot * (1 - (overlap_ > 0 ? 0 : subBarGap_)));
-}
-
-void BarLayer::setBarGap(double barGap, double subBarGap) {
-  require(barGap < 1 && subBarGap < 1, "a gap is not less than the whole");
-  barGap_ = barGap == -1.7e-100 ? 0 : std::max(barGap, 0.0);
-  subBarGap_ = std::max(subBarGap, 0.0);
-  barWidth_.reset();
-}
-
-void BarLayer::setBarWidth(double barWidth, OrAuto<double> subBarWidth) {
-  require(barWidth > 0, "barWidth is not positive");
-  barWidth_ = barWidth;
-  subBarWidth_ = subBarWidth;
-}
-
-void BarLayer::setBarShape(ShapeCode shape, int dataGroup, int dataItem) {
-  if (dataGroup < 0 && dataItem < 0) {
-    barShape_ = shape;
-  } else {
-    itemShapes_[{dataGroup, dataItem}] = shape;
-  }
-}
-
-void BarLayer::setBarShape2(Series polygon, int dataGroup, int dataItem) {
-  require(polygon.size() >= 6 && polygon.size() % 2 == 0, "shape needs x and y of at least three points");
-  std::vector<Point> points;
-  for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
-    require(!isGap(polygon[i]) && !isGap(polygon[i + 1]), "shape has a gap");
-    points.push_back({polygon[i], polygon[i + 1]});
-  }
-  itemPolygons_[{dataGroup, dataItem}] = std::move(points);
 }
 
 bool BarLayer::thinsPoints() const {
@@ -137,7 +137,7 @@ void BarLayer::paintMarks(Painter painter, const Axis& x, const Axis&,
       }();
       if (polygon) {
         // Unit y runs up from the base, whichever way the bar grows.
-        const bool swapped = swapsXY(), rises = point.value >= 0;
+        const bool swapped = swapsXY();
         std::vector<Point> corners;
         for (const Point& unit : *polygon) {
           const double along = rises ? unit.y : 1 - unit.y;
