@@ -1,8 +1,6 @@
 // The layers of a polar chart: a series of radii at angles, drawn as a line, an area, their splines, or vectors.
 #pragma once
 
-#include <map>
-
 #include "paint/arrow.h"
 #include "xy/layer.h"
 
@@ -51,12 +49,14 @@ class PolarLayer : public Object {
                               std::optional<std::string> extraAttr, std::optional<double> offsetX,
                               std::optional<double> offsetY) const;
   // Labels each point: fields value, angle, label, dataSetName, dataItem, and for vectors length and direction.
-  void setDataLabelFormat(std::string formatString) { points_.labelFormat = std::move(formatString); }
+  void setDataLabelFormat(std::string formatString) { points_.setDataLabelFormat(std::move(formatString)); }
   TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
     return points_.setDataLabelStyle(std::move(font), fontSize, fontcolor, fontAngle);
   }
   TextBox& addCustomDataLabel(int i, std::string label, std::string font, FontSize fontSize, Color fontcolor,
-                              double fontAngle);
+                              double fontAngle) {
+    return points_.labels.addOwn(0, i, std::move(label), std::move(font), fontSize, fontcolor, fontAngle);
+  }
   // Hot spots: their default link, query and attributes; "{disable}" as the link leaves the layer out.
   void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr) {
     ownMap_.set(std::move(url), std::move(queryFormat), std::move(extraAttr));
@@ -104,14 +104,8 @@ class PolarLayer : public Object {
   std::optional<Size> symbolSizeOf(const PolarPoint& point) const;
   void paintLabels(Painter painter, const std::vector<PolarPoint>& points) const;
 
-  Series zData_;
-  int scaleType_ = 0;
+  SymbolScale symbolScale_;
   OwnImageMap ownMap_;
-  struct CustomLabel {
-    std::string text;
-    TextBox style;
-  };
-  std::map<int, CustomLabel> customLabels_;
 };
 
 class PolarLineLayer : public PolarLayer {

@@ -33,20 +33,8 @@ void DataSet::setDataSymbol(ShapeCode shape, SymbolSize size, std::optional<Colo
   symbolFill = fillColor, symbolEdge = edge;
 }
 
-TextBox& DataSet::setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
-  labelStyle.setFont(std::move(font), fontSize, fontcolor, fontAngle);
-  if (!labelFormat) labelFormat = "{value}";
-  return labelStyle;
-}
-
 Layer::Layer(XYChart& chart, Kind kind)
-    : chart_(&chart), kind_(kind), labelStyle_(chart, chart.theme()), aggregateStyle_(chart, chart.theme()) {}
-
-TextBox& Layer::setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
-  labelStyle_.setFont(std::move(font), fontSize, fontcolor, fontAngle);
-  if (!labelFormat_) labelFormat_ = "{value}";
-  return labelStyle_;
-}
+    : chart_(&chart), kind_(kind), labels_(chart, chart.theme()), aggregateStyle_(chart, chart.theme()) {}
 
 TextBox& Layer::setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
   aggregateStyle_.setFont(std::move(font), fontSize, fontcolor, fontAngle);
@@ -131,14 +119,6 @@ Layer::CustomLabel& Layer::customLabel(std::map<std::pair<int, int>, CustomLabel
   custom.text = std::move(label);
   custom.style.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   return custom;
-}
-
-TextBox& Layer::addCustomDataLabel(int dataSetNo, int dataItem, std::string label, std::string font, FontSize fontSize,
-                                   Color fontcolor, double fontAngle) {
-  require(dataSetNo >= 0 && dataItem >= 0, "a data set or item number is negative");
-  return customLabel(customLabels_, {dataSetNo, dataItem}, std::move(label), std::move(font), fontSize, fontcolor,
-                     fontAngle)
-      .style;
 }
 
 TextBox& Layer::addCustomAggregateLabel(int dataItem, std::string label, std::string font, FontSize fontSize,
@@ -650,9 +630,8 @@ void Layer::setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor
 void Layer::setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY) {
   require(scaleTypeX >= 0 && scaleTypeX <= 3, "scaleTypeX is not a scale type");
   require(scaleTypeY >= 0 && scaleTypeY <= 3, "scaleTypeY is not a scale type");
-  zX_ = std::move(zDataX), zY_ = zDataY ? std::move(*zDataY) : Series{};
-  scaleX_ = scaleTypeX, scaleY_ = scaleTypeY;
-  hasSymbolScale_ = true;
+  symbolScale_.set(std::move(zDataX), static_cast<SymbolScale::Type>(scaleTypeX), std::move(zDataY),
+                   static_cast<SymbolScale::Type>(scaleTypeY));
 }
 
 void Layer::setAlignment(Alignment a) {

@@ -156,10 +156,11 @@ void HeatMapLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
       paintBox(painter, cell.place, own);
     }
   }
-  if (!labelFormat_) return;
+  if (!labels_.format()) return;
   const Notation& notation = chart_->theme().notation;
   for (const Cell& cell : all) {
-    const TextBlock text(chart_->theme(), expand(*labelFormat_, cellFields(x, y, cell), notation), labelStyle_.style);
+    const TextBlock text(chart_->theme(), expand(*labels_.format(), cellFields(x, y, cell), notation),
+                         labels_.style().style);
     const Size size = text.size();
     if (size.width > cell.place.width() || size.height > cell.place.height()) continue;
     text.draw(painter, Rect::at(cell.place.center(), size, Alignment::Center).snapped().topLeft());

@@ -1,0 +1,162 @@
+// What XY, polar and 3-D scatter charts draw at a point: the same symbol, z value, offset and label give the same
+// hot spot, the same size and the same place of the label on each kind that has them.
+#include <functional>
+
+#include "support/engine_support.h"
+
+namespace {
+
+const Value transparent = static_cast<int>(0xFF000000), gapValue = 1.7e308;
+constexpr int red = 0xFF0000, blue = 0x0000FF, square = 1;
+constexpr std::uint32_t white = 0xFFFFFF;
+
+// A chart with one point at a pixel reckoned by hand, and how to reach what sets its marks.
+struct Marked {
+  const char* kind;
+  Handle chart, layer;  // the layer, or the 3-D scatter group
+  Point at;
+  std::function<void(Value, Value)> offset;
+  std::function<Handle()> dataSet = [] { return Handle(); };
+
+  std::string circle() const {
+    const std::string map = chart.text("BaseChart.getHTMLImageMap", {"", "", omitted, 0, 0});
+    const std::size_t at = map.find("coords=\"");
+    return at == std::string::npos ? map : map.substr(at + 8, map.find('"', at + 8) - at - 8);
+  }
+  Pixels pixels() const { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()); }
+  // The first row below the point whose pixel in the point's column is blue.
+  int blueBelow() const {
+    const Pixels picture = pixels();
+    for (int y = static_cast<int>(at.y); y < static_cast<int>(at.y) + 40; ++y) {
+      if (picture.at(static_cast<int>(at.x), y) == static_cast<std::uint32_t>(blue)) return y;
+    }
+    return -1;
+  }
+};
+
+class PointMarks : public EngineTest {
+ protected:
+  // x from 0 to 4 over 400 pixels from x = 51, y from -100 at row 220 to 100 at row 20: (1, -50) is at (151, 170).
+  static Marked xy(int size) {
+    const Handle chart = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 4, 1, 0});
+    chart.part("XYChart.yAxis")("Axis.setLinearScale", {-100, 100, 50, 0});
+    const Handle layer = chart.part("XYChart.addScatterLayer", {List{1}, List{-50}, "", square, size, red, red});
+    const Handle set = layer.part("Layer.getDataSet", {0});
+    if (size == 0) set("DataSet.setDataSymbol", {0, 5, red, red, 1});
+    return {"xy",
+            chart,
+            layer,
+            {151, 170},
+            [set](Value x, Value y) {
+              set("DataSet.setSymbolOffset", {x, y});
+            },
+            [set] { return set; }};
+  }
+  // Radii from 0 to 10 over 80 pixels about (100, 100), 8 pixels a unit: 5 at six o'clock is at (100, 140).
+  static Marked polar(int size) {
+    const Handle chart = create("PolarChart", {200, 200, 0xFFFFFF, transparent, 0});
+    chart("PolarChart.setPlotArea", {100, 100, 80, transparent, transparent, 1});
+    chart("PolarChart.setGridColor", {static_cast<int>(0x80000000), 0, static_cast<int>(0x80000000), 0});
+    chart.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 10, 0, 0});
+    chart.part("PolarChart.angularAxis")("AngularAxis.setLinearScale", {0, 360, 90, 0});
+    const Handle layer = chart.part("PolarChart.addLineLayer", {List{5}, red, ""});
+    layer("PolarLayer.setAngles", {List{180}});
+    layer("PolarLayer.setLineWidth", {0});
+    if (size > 0) layer("PolarLayer.setDataSymbol", {square, size, red, red, 1});
+    return {"polar", chart, layer, {100, 140}, [layer](Value x, Value y) {
+              layer("PolarLayer.setSymbolOffset", {x, y});
+            }};
+  }
+  // Seen straight on, a box 100 pixels wide about (150, 100): (10, 5, 5) is at (200, 100).
+  static Marked scatter3d(int size) {
+    const Handle chart = create("ThreeDScatterChart", {300, 200, 0xFFFFFF, transparent, 0});
+    chart("ThreeDChart.setPlotRegion", {150, 100, 100, 80, 60});
+    chart("ThreeDChart.setViewAngle", {0, 0, 0});
+    for (const char* axis : {"ThreeDChart.xAxis", "ThreeDChart.yAxis", "ThreeDChart.zAxis"})
+      chart.part(axis)("Axis.setLinearScale", {0, 10, 5, 0});
+    const Handle group =
+        chart.part("ThreeDScatterChart.addScatterGroup", {List{10}, List{5}, List{5}, "", square, size, red, red});
+    return {"3-D", chart, group, {200, 100}, [group](Value x, Value y) {
+              group("ThreeDScatterGroup.setSymbolOffset", {x, y});
+            }};
+  }
+  static std::string circleAt(Point at, int radius) {
+    return std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) + "," +
+           std::to_string(radius);
+  }
+};
+
+}  // namespace
+
+// A square of 19 with its edge of one is 20 across: a hot spot of radius 10, which moves with the symbol.
+TEST_F(PointMarks, AHotSpotCoversTheSymbolWhereItIsDrawn) {
+  for (const auto& make : {xy, polar, scatter3d}) {
+    const Marked marked = make(19);
+    SCOPED_TRACE(marked.kind);
+    EXPECT_EQ(marked.circle(), circleAt(marked.at, 10));
+    marked.offset(10, -4);
+    EXPECT_EQ(marked.circle(), circleAt(marked.at + Point{10, -4}, 10)) << "moved with the symbol";
+    const Pixels picture = marked.pixels();
+    EXPECT_EQ(picture.at(static_cast<int>(marked.at.x) + 18, static_cast<int>(marked.at.y) - 4), 0xFF0000u);
+    EXPECT_NE(picture.at(static_cast<int>(marked.at.x) - 2, static_cast<int>(marked.at.y) - 4), 0xFF0000u);
+  }
+}
+
+// 19 pixels, or 19 pixels' worth of axis units: 0.19 of the x axis's 100 pixels a unit, 2.375 of the radial axis's
+// 8. Either way a square 20 across with its edge, reaching 9 pixels right of its middle and no further than 10.
+TEST_F(PointMarks, SizesFromZValuesAreReckonedAlikeOnXyAndPolarCharts) {
+  struct Case {
+    Marked (*make)(int);
+    const char* request;
+    List z;
+    int type;
+  };
+  const Value omitted2 = omitted;
+  for (const Case& c :
+       {Case{xy, "LineLayer.setSymbolScale", List{19}, 0}, Case{xy, "LineLayer.setSymbolScale", List{0.19}, 1},
+        Case{polar, "PolarLayer.setSymbolScale", List{19}, 0},
+        Case{polar, "PolarLayer.setSymbolScale", List{2.375}, 1}}) {
+    const Marked marked = c.make(5);
+    SCOPED_TRACE(std::string(marked.kind) + " " + std::to_string(c.type));
+    if (std::string_view(marked.kind) == "xy")
+      marked.layer(c.request, {c.z, c.type, omitted2, 0});
+    else
+      marked.layer(c.request, {c.z, c.type});
+    EXPECT_EQ(marked.circle(), circleAt(marked.at, 10));
+    const Pixels picture = marked.pixels();
+    const int x = static_cast<int>(marked.at.x), y = static_cast<int>(marked.at.y);
+    EXPECT_EQ(picture.at(x + 9, y), 0xFF0000u);
+    EXPECT_EQ(picture.at(x + 11, y), white);
+    if (std::string_view(marked.kind) == "xy")
+      marked.layer(c.request, {List{gapValue}, c.type, omitted2, 0});
+    else
+      marked.layer(c.request, {List{gapValue}, c.type});
+    EXPECT_EQ(marked.pixels().at(x, y), white) << "no symbol where z is a gap";
+  }
+}
+
+// A label of its own in a blue box, below a point whose label goes down: a negative value on the XY chart, six
+// o'clock on the polar one. Its top edge keeps 3 pixels from half the symbol as drawn, and from the point itself where
+// there is no symbol or the symbol is a bubble, which its label sits within.
+TEST_F(PointMarks, ALabelStandsBesideTheSymbolAlikeOnXyAndPolarCharts) {
+  struct Case {
+    int size;  // of the square, none for 0
+    bool bubble;
+    int below;  // the rows from the point to the box's top edge
+  };
+  for (const auto& make : {xy, polar}) {
+    for (const Case& c : {Case{9, false, 8}, Case{15, false, 11}, Case{0, false, 3}, Case{9, true, 3}}) {
+      const Marked marked = make(c.size);
+      SCOPED_TRACE(std::string(marked.kind) + " " + std::to_string(c.size) + (c.bubble ? " bubble" : ""));
+      const bool isXy = std::string_view(marked.kind) == "xy";
+      const Handle box = isXy ? marked.layer.part("Layer.addCustomDataLabel", {0, 0, "Own", "", 8, 0xFFFFFF, 0})
+                              : marked.layer.part("PolarLayer.addCustomDataLabel", {0, "Own", "", 8, 0xFFFFFF, 0});
+      box("Box.setBackground", {blue, blue, 0});
+      if (c.bubble && isXy) marked.layer("LineLayer.setSymbolScale", {List{40}, 0, omitted, 0});
+      if (c.bubble && !isXy) marked.layer("PolarLayer.setSymbolScale", {List{40}, 0});
+      EXPECT_EQ(marked.blueBelow(), static_cast<int>(marked.at.y) + c.below);
+    }
+  }
+}
