@@ -89,11 +89,16 @@ TextBox& PointLabels::addOwn(int dataSet, int item, std::string label, std::stri
 }
 
 std::optional<PointLabels::Chosen> PointLabels::of(int dataSet, int item, const PointLabels* inner) const {
+  std::optional<Chosen> chosen;
   if (const auto own = own_.find({dataSet, item}); own != own_.end())
-    return Chosen{&own->second.text, &own->second.style, true};
-  if (inner && inner->format_) return Chosen{&*inner->format_, &inner->style_, false};
-  if (format_) return Chosen{&*format_, &style_, false};
-  return std::nullopt;
+    chosen = Chosen{&own->second.text, &own->second.style, true};
+  else if (inner && inner->format_)
+    chosen = Chosen{&*inner->format_, &inner->style_, false};
+  else if (format_)
+    chosen = Chosen{&*format_, &style_, false};
+  // An empty label leaves the point without one, even as a box of its own.
+  if (chosen && chosen->format->empty()) return std::nullopt;
+  return chosen;
 }
 
 LabelPlace labelBeside(Point at, Point way, double clearance) { return {at + way * (clearance + 3), anchorFor(way)}; }

@@ -86,7 +86,8 @@ class PointLabels {
   bool labelsAny() const { return format_ || !own_.empty(); }
   const std::optional<std::string>& format() const { return format_; }
   const TextBox& style() const { return style_; }
-  // A point's own label, else the format of `inner` (a data set's) where it has one, else this format.
+  // A point's own label, else the format of `inner` (a data set's) where it has one, else this format; nothing
+  // where that is empty.
   std::optional<Chosen> of(int dataSet, int item, const PointLabels* inner = nullptr) const;
 
  private:

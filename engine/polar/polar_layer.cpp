@@ -191,7 +191,7 @@ void PolarLayer::paintLabels(Painter painter, const std::vector<PolarPoint>& poi
   const Notation& notation = chart_->theme().notation;
   for (const PolarPoint& point : points) {
     const auto label = points_.labels.of(0, static_cast<int>(point.item));
-    if (!label || label->format->empty()) continue;
+    if (!label) continue;
     Point out = point.at == chart_->center() ? Point{0, -1} : heading(chart_->angleOf(point.angle));
     // On the radial axis, a label stands on the side away from the axis's own labels.
     if (dot(out, chart_->radialWay()) > 0.999) out = chart_->radialLabelSide() * -1;

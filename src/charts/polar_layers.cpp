@@ -30,8 +30,10 @@ const Family& polarLayerMembers() {
           procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
               .handledBy(dataSymbolImage),
           procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
-          procedure("setSymbolScale", {"zData", {"scaleType", 0}},
-                    "Symbol sizes from z values, in pixels, or in units of the radial axis for any other type."),
+          procedure(
+              "setSymbolScale", {"zData", {"scaleType", 0}},
+              "Sizes the symbols that setDataSymbol gives the points from z values, in pixels, or in units of the "
+              "radial axis for any other type."),
           procedure("setImageMapWidth", {"width"},
                     "The size of the hot spot about each point, in pixels; without it, a hot spot covers the point's "
                     "symbol as drawn, and is at least 10 pixels across."),

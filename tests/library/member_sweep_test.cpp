@@ -455,8 +455,30 @@ const std::map<std::string, Recipe>& recipes() {
                            scene.object.call("addDataSet", {numbers({5, 5, 5, 5, 5}), -1, "Grouped"});
                          },
                          [](const Scene& scene) { scene.object.run("setDataCombineMethod", {1}); }};
-    // Lines and symbols.
+    // Lines and symbols. Lines and polar layers draw no symbols until they are given one, which z values size and an
+    // offset moves.
     set("setSymbolScale", {numbers({5, 20, 40, 10, 30})});
+    const auto symbolOn = [](const Variant& object) { object.run("setDataSymbol", {2, 9}); };
+    for (const char* kind : {"LineLayer", "SplineLayer", "StepLineLayer"}) {
+      set(std::string(kind) + ".setSymbolScale", {numbers({5, 20, 40, 10, 30})});
+      r[std::string(kind) + ".setSymbolScale"].prepare = [=](const Scene& scene) {
+        symbolOn(scene.object.call("getDataSet", {0}));
+      };
+    }
+    set("DataSet.setSymbolOffset", {8, 8});
+    r["DataSet.setSymbolOffset"].prepare = [=](const Scene& scene) { symbolOn(scene.object); };
+    for (const char* kind :
+         {"PolarLineLayer", "PolarAreaLayer", "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer"}) {
+      set(std::string(kind) + ".setSymbolScale", {numbers({5, 20, 40, 10, 30})});
+      set(std::string(kind) + ".setSymbolOffset", {8, 8});
+      for (const char* member : {".setSymbolScale", ".setSymbolOffset"})
+        r[std::string(kind) + member].prepare = [=](const Scene& scene) { symbolOn(scene.object); };
+    }
+    // A legend key shows only for a layer with a name.
+    set("PolarVectorLayer.setIconSize", {20, 30});
+    r["PolarVectorLayer.setIconSize"].prepare = [](const Scene& scene) {
+      scene.object.run("setData", {series(), -1, "Vectors"});
+    };
     set("setFastLineMode", {});
     // Axes.
     set("setLabelStyle", {"bold", 14, 0xFF0000L});
@@ -692,7 +714,6 @@ const std::set<std::string>& pending() {
       "ContourLayer.setLegend",
       "ContourLayer.setXData",
       "ContourLayer.setXData2",
-      "DataSet.setSymbolOffset",
       "DiscreteHeatMapLayer.addCustomDataLabel",
       "DiscreteHeatMapLayer.alignLayer",
       "DiscreteHeatMapLayer.setLegend",
@@ -738,7 +759,6 @@ const std::set<std::string>& pending() {
       "InterLineLayer.setXData2",
       "Layer.setLineWidth",
       "LegendBox.setKeySpacing",
-      "LineLayer.setSymbolScale",
       "LinearMeter.addExtraField",
       "LinearMeter.addExtraField2",
 
@@ -748,26 +768,15 @@ const std::set<std::string>& pending() {
       "MultiChart.addExtraField",
       "MultiChart.addExtraField2",
       "PlotArea.setGridAxis",
-      "PolarAreaLayer.setSymbolOffset",
-      "PolarAreaLayer.setSymbolScale",
       "PolarChart.addExtraField",
       "PolarChart.addExtraField2",
       "PolarChart.setNumberFormat",
       "PolarLineLayer.setBorderColor",
 
       "PolarLineLayer.setGapColor",
-      "PolarLineLayer.setSymbolOffset",
-      "PolarLineLayer.setSymbolScale",
-      "PolarSplineAreaLayer.setSymbolOffset",
-      "PolarSplineAreaLayer.setSymbolScale",
       "PolarSplineLineLayer.setBorderColor",
 
       "PolarSplineLineLayer.setGapColor",
-      "PolarSplineLineLayer.setSymbolOffset",
-      "PolarSplineLineLayer.setSymbolScale",
-      "PolarVectorLayer.setIconSize",
-      "PolarVectorLayer.setSymbolOffset",
-      "PolarVectorLayer.setSymbolScale",
       "PyramidChart.addExtraField",
       "PyramidChart.addExtraField2",
       "PyramidChart.setJoinLineGap",
@@ -784,8 +793,6 @@ const std::set<std::string>& pending() {
       "ScatterLayer.setLegend",
       "ScatterLayer.setLegendOrder",
       "ScatterLayer.setLineWidth",
-      "SplineLayer.setSymbolScale",
-      "StepLineLayer.setSymbolScale",
       "SurfaceChart.addExtraField",
       "SurfaceChart.addExtraField2",
 
@@ -820,7 +827,6 @@ const std::set<std::string>& pending() {
       "VectorLayer.setLegend",
       "VectorLayer.setLegendOrder",
       "XYChart.addAxis",
-      "XYChart.addBarLayer3",
       "XYChart.addContourLayer",
       "XYChart.addDiscreteHeatMapLayer2",
       "XYChart.addInterLineLayer",
