@@ -17,6 +17,19 @@ void PointSymbol::setPolygon(const Series& corners) {
   image = {};
 }
 
+bool PointSymbol::setShapeOrFile(const Argument& symbol, Size size, double width, const Theme& theme) {
+  if (symbol.isNumeric()) {
+    setShape(FromArgument<ShapeCode>::from(symbol), width);
+    return true;
+  }
+  const Picture picture = theme.loadPicture(symbol.text());
+  const double scale =
+      std::min(size.width / std::max(picture.size.width, 1.0), size.height / std::max(picture.size.height, 1.0));
+  setImage(scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
+                            std::max(1.0, std::round(picture.size.height * scale))}));
+  return false;
+}
+
 void PointSymbol::paint(Painter painter, Point center, Size size, Color fill, Color edge) const {
   if (image) {
     painter.picture(image, Rect::at(center, image.size, Alignment::Center).topLeft());

@@ -7,6 +7,7 @@
 
 #include "chart/elements.h"
 #include "chart/hot_spots.h"
+#include "core/argument.h"
 #include "paint/symbol.h"
 
 namespace vizire {
@@ -17,6 +18,9 @@ struct PointSymbol {
   // middle, so that it is drawn as large as the symbol's size.
   void setPolygon(const Series& corners);
   void setShape(ShapeCode code, double width) { shape = code, edgeWidth = width, image = {}, polygon.clear(); }
+  // A shape by its code, or else an image file fitted within `size`; whether it was a shape, which then takes the
+  // size and colours that came with it.
+  bool setShapeOrFile(const Argument& symbol, Size size, double width, const Theme& theme);
   // A picture takes the place of a shape and a polygon.
   void setImage(Picture picture) { image = std::move(picture), polygon.clear(); }
   bool isShown() const { return bool(image) || !polygon.empty() || (shape && shape->kind != ShapeCode::None); }

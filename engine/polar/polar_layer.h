@@ -31,9 +31,10 @@ class PolarLayer : public Object {
   void setBorderColor(Color edgeColor) { edgeColor_ = edgeColor; }
   // Of a line, an area's outline, or a vector's stem.
   void setLineWidth(Length w) { lineWidth_ = w; }
-  void setDataSymbol(ShapeCode symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edgeColor,
+  // A shape by its code, or an image file drawn within a square of the size.
+  void setDataSymbol(Argument symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edgeColor,
                      Length lineWidth) {
-    points_.setDataSymbol(symbol, size, fillColor, edgeColor, lineWidth);
+    points_.setDataSymbol(std::move(symbol), size, fillColor, edgeColor, lineWidth);
   }
   void setDataSymbol2(std::string image) { points_.setDataSymbol2(std::move(image)); }
   void setDataSymbol3(const DrawArea& image) { points_.setDataSymbol3(image); }

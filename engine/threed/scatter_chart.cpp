@@ -6,15 +6,7 @@ namespace vizire {
 
 void ThreeDScatterGroup::setDataSymbol(Argument shape, SymbolSize symbolSize, std::optional<Color> fillColor,
                                        std::optional<Color> edgeColor, Length lineWidth) {
-  if (!shape.isNumeric()) {
-    const Picture picture = theme->loadPicture(shape.text());
-    const double scale = std::min(symbolSize.width / std::max(picture.size.width, 1.0),
-                                  symbolSize.height / std::max(picture.size.height, 1.0));
-    symbol.setImage(scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
-                                     std::max(1.0, std::round(picture.size.height * scale))}));
-    return;
-  }
-  symbol.setShape(FromArgument<ShapeCode>::from(shape), lineWidth);
+  if (!symbol.setShapeOrFile(shape, {symbolSize.width, symbolSize.height}, lineWidth, *theme)) return;
   size = symbolSize, fill = fillColor, edge = edgeColor;
 }
 

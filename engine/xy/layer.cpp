@@ -26,9 +26,9 @@ Axis& DataSet::getUseYAxis() const { return const_cast<Axis&>(layer->yAxisOf(*th
 
 std::string DataSet::getLegendIcon() const { return layer->legendIconOf(*this); }
 
-void DataSet::setDataSymbol(ShapeCode shape, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
+void DataSet::setDataSymbol(Argument shape, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
                             Length width) {
-  symbol.setShape(shape, width);
+  if (!symbol.setShapeOrFile(shape, {size.width, size.height}, width, *theme_)) return;
   symbolSize = size;
   symbolFill = fillColor, symbolEdge = edge;
 }

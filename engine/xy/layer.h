@@ -32,7 +32,8 @@ class DataSet : public Object {
   TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
     return labels.setStyle(std::move(font), fontSize, fontcolor, fontAngle);
   }
-  void setDataSymbol(ShapeCode symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
+  // A shape by its code, or an image file drawn within a square of the size.
+  void setDataSymbol(Argument symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
                      Length width);
   // An image file, a drawing surface's picture, or a polygon, as the symbol.
   void setDataSymbol2(std::string image);

@@ -104,6 +104,32 @@ TEST_F(PointMarks, AHotSpotCoversTheSymbolWhereItIsDrawn) {
   }
 }
 
+// A picture of 40 by 20 given by its name with a size of 10 is fitted within it: 10 by 5 about the point, columns 5
+// left of it to 4 right.
+TEST_F(PointMarks, APictureGivenWithASizeIsFittedWithinIt) {
+  const Handle surface = create("DrawArea");
+  surface("DrawArea.setSize", {40, 20, 0xFF00FF});
+  struct Case {
+    Marked (*make)(int);
+    const char* request;
+  };
+  for (const Case& c : {Case{xy, "DataSet.setDataSymbol"}, Case{polar, "PolarLayer.setDataSymbol"},
+                        Case{scatter3d, "ThreeDScatterGroup.setDataSymbol"}}) {
+    const Marked marked = c.make(5);
+    SCOPED_TRACE(marked.kind);
+    const Handle target = std::string_view(marked.kind) == "xy" ? marked.dataSet() : marked.layer;
+    // A picture that the chart holds by name is found as a file is.
+    marked.chart("BaseChart.setResource", {"flag.png", surface});
+    target(c.request, {"flag.png", 10, -1, -1, 1});
+    const Pixels picture = marked.pixels();
+    const int x = static_cast<int>(marked.at.x), y = static_cast<int>(marked.at.y);
+    EXPECT_EQ(picture.at(x - 5, y), 0xFF00FFu);
+    EXPECT_EQ(picture.at(x + 4, y), 0xFF00FFu);
+    EXPECT_NE(picture.at(x + 6, y), 0xFF00FFu);
+    EXPECT_NE(picture.at(x, y + 4), 0xFF00FFu);
+  }
+}
+
 // 19 pixels, or 19 pixels' worth of axis units: 0.19 of the x axis's 100 pixels a unit, 2.375 of the radial axis's
 // 8. Either way a square 20 across with its edge, reaching 9 pixels right of its middle and no further than 10.
 TEST_F(PointMarks, SizesFromZValuesAreReckonedAlikeOnXyAndPolarCharts) {
