@@ -17,16 +17,27 @@ void PointSymbol::setPolygon(const Series& corners) {
   image = {};
 }
 
+namespace {
+
+// A picture as large as `scale` times its size, its sides kept in proportion.
+Picture scaledBy(const Picture& picture, double scale) {
+  return scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
+                          std::max(1.0, std::round(picture.size.height * scale))});
+}
+
+double scaleWithin(const Picture& picture, Size size) {
+  return std::min(size.width / std::max(picture.size.width, 1.0), size.height / std::max(picture.size.height, 1.0));
+}
+
+}  // namespace
+
 bool PointSymbol::setShapeOrFile(const Argument& symbol, Size size, double width, const Theme& theme) {
   if (symbol.isNumeric()) {
     setShape(FromArgument<ShapeCode>::from(symbol), width);
     return true;
   }
   const Picture picture = theme.loadPicture(symbol.text());
-  const double scale =
-      std::min(size.width / std::max(picture.size.width, 1.0), size.height / std::max(picture.size.height, 1.0));
-  setImage(scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
-                            std::max(1.0, std::round(picture.size.height * scale))}));
+  setImage(scaledBy(picture, scaleWithin(picture, size)));
   return false;
 }
 
@@ -44,7 +55,10 @@ void PointSymbol::paint(Painter painter, Point center, Size size, Color fill, Co
 }
 
 Picture PointSymbol::keyPicture(Size size, Color fill, Color edge, const Theme& theme, double largest) const {
-  if (image) return scaled(image, {std::min(image.size.width, largest), std::min(image.size.height, largest)});
+  if (image) {
+    const double scale = scaleWithin(image, {largest, largest});
+    return scale < 1 ? scaledBy(image, scale) : image;
+  }
   const Size key{std::min(size.width, largest), std::min(size.height, largest)};
   if (polygon.empty() && shape) return symbolPicture(*shape, key, fill, edge, theme);
   return makePicture(key, theme, [&](Painter painter) {

@@ -28,7 +28,7 @@ struct PointSymbol {
   void paint(Painter painter, Point center, Size size, Color fill, Color edge) const;
   // As large as it is drawn `size` across.
   Size drawnSize(Size size) const { return image ? image.size : Size{size.width + edgeWidth, size.height + edgeWidth}; }
-  // For a legend key, at most `largest` across.
+  // For a legend key, at most `largest` across; a picture keeps its proportions.
   Picture keyPicture(Size size, Color fill, Color edge, const Theme& theme, double largest = 14) const;
 
   std::optional<ShapeCode> shape;

@@ -206,7 +206,7 @@ std::optional<LegendEntry> PolarLayer::legendEntry() const {
   LegendEntry entry{points_.name, points_.color};
   const DataSet& set = points_;
   if (kind_ == Kind::Line || kind_ == Kind::SplineLine || kind_ == Kind::Vector) entry.lineWidth = lineWidth(1);
-  if (set.symbol.isShown() && !set.symbol.image) {
+  if (set.symbol.isShown()) {
     const Color fill = set.symbolFill.value_or(set.color);
     entry.symbol =
         set.symbol.keyPicture({set.symbolSize.width, set.symbolSize.height}, fill,

@@ -504,7 +504,7 @@ LegendEntry Layer::entryOf(const DataSet& set, const Palette& palette) const {
   LegendEntry entry{set.name, set.color};
   if (kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine)
     entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
-  if (set.symbol.isShown() && !set.symbol.image) {
+  if (set.symbol.isShown()) {
     const Color fill = set.symbolFill.value_or(set.color);
     entry.symbol = set.symbol.keyPicture({set.symbolSize.width, set.symbolSize.height}, fill,
                                          set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme());

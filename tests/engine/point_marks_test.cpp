@@ -42,7 +42,7 @@ class PointMarks : public EngineTest {
     chart("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
     chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 4, 1, 0});
     chart.part("XYChart.yAxis")("Axis.setLinearScale", {-100, 100, 50, 0});
-    const Handle layer = chart.part("XYChart.addScatterLayer", {List{1}, List{-50}, "", square, size, red, red});
+    const Handle layer = chart.part("XYChart.addScatterLayer", {List{1}, List{-50}, "Point", square, size, red, red});
     const Handle set = layer.part("Layer.getDataSet", {0});
     if (size == 0) set("DataSet.setDataSymbol", {0, 5, red, red, 1});
     return {"xy",
@@ -61,7 +61,7 @@ class PointMarks : public EngineTest {
     chart("PolarChart.setGridColor", {static_cast<int>(0x80000000), 0, static_cast<int>(0x80000000), 0});
     chart.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 10, 0, 0});
     chart.part("PolarChart.angularAxis")("AngularAxis.setLinearScale", {0, 360, 90, 0});
-    const Handle layer = chart.part("PolarChart.addLineLayer", {List{5}, red, ""});
+    const Handle layer = chart.part("PolarChart.addLineLayer", {List{5}, red, "Point"});
     layer("PolarLayer.setAngles", {List{180}});
     layer("PolarLayer.setLineWidth", {0});
     if (size > 0) layer("PolarLayer.setDataSymbol", {square, size, red, red, 1});
@@ -77,7 +77,7 @@ class PointMarks : public EngineTest {
     for (const char* axis : {"ThreeDChart.xAxis", "ThreeDChart.yAxis", "ThreeDChart.zAxis"})
       chart.part(axis)("Axis.setLinearScale", {0, 10, 5, 0});
     const Handle group =
-        chart.part("ThreeDScatterChart.addScatterGroup", {List{10}, List{5}, List{5}, "", square, size, red, red});
+        chart.part("ThreeDScatterChart.addScatterGroup", {List{10}, List{5}, List{5}, "Point", square, size, red, red});
     return {"3-D", chart, group, {200, 100}, [group](Value x, Value y) {
               group("ThreeDScatterGroup.setSymbolOffset", {x, y});
             }};
@@ -127,6 +127,35 @@ TEST_F(PointMarks, APictureGivenWithASizeIsFittedWithinIt) {
     EXPECT_EQ(picture.at(x + 4, y), 0xFF00FFu);
     EXPECT_NE(picture.at(x + 6, y), 0xFF00FFu);
     EXPECT_NE(picture.at(x, y + 4), 0xFF00FFu);
+  }
+}
+
+// The same picture as a symbol at its own size: its legend key shows it, no larger than 14 pixels and in proportion,
+// 14 by 7.
+TEST_F(PointMarks, ALegendKeyShowsAPictureSymbolInProportion) {
+  const Handle surface = create("DrawArea");
+  surface("DrawArea.setSize", {40, 20, 0xFF00FF});
+  struct Case {
+    Marked (*make)(int);
+    const char* request;
+  };
+  for (const Case& c : {Case{xy, "DataSet.setDataSymbol2"}, Case{polar, "PolarLayer.setDataSymbol2"},
+                        Case{scatter3d, "ThreeDScatterGroup.setDataSymbol2"}}) {
+    const Marked marked = c.make(5);
+    SCOPED_TRACE(marked.kind);
+    marked.chart("BaseChart.setResource", {"flag.png", surface});
+    marked.chart("BaseChart.addLegend", {5, 5, true, "", 10});
+    (std::string_view(marked.kind) == "xy" ? marked.dataSet() : marked.layer)(c.request, {"flag.png"});
+    // The magenta within the legend's corner of the chart, away from the point.
+    const Pixels picture = marked.pixels();
+    Rect key = Rect::none();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 70; ++x) {
+        if (picture.at(x, y) == 0xFF00FFu) key.include(Point{static_cast<double>(x), static_cast<double>(y)});
+      }
+    }
+    EXPECT_EQ(key.width() + 1, 14);
+    EXPECT_EQ(key.height() + 1, 7);
   }
 }
 
