@@ -156,11 +156,18 @@ void HeatMapLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
       paintBox(painter, cell.place, own);
     }
   }
-  if (!labels_.format()) return;
+  if (!labels_.labelsAny()) return;
   const Notation& notation = chart_->theme().notation;
   for (const Cell& cell : all) {
-    const TextBlock text(chart_->theme(), expand(*labels_.format(), cellFields(x, y, cell), notation),
-                         labels_.style().style);
+    // A cell's label of its own is that of data set 0 at the cell's item, a whole box with what the client set of it.
+    const auto label = labels_.of(0, static_cast<int>(cell.item));
+    if (!label) continue;
+    std::string expanded = expand(*label->format, cellFields(x, y, cell), notation);
+    if (label->isOwn) {
+      label->style->paintWith(std::move(expanded), painter, cell.place.center(), Alignment::Center);
+      continue;
+    }
+    const TextBlock text(chart_->theme(), expanded, label->style->style);
     const Size size = text.size();
     if (size.width > cell.place.width() || size.height > cell.place.height()) continue;
     text.draw(painter, Rect::at(cell.place.center(), size, Alignment::Center).snapped().topLeft());
