@@ -136,6 +136,13 @@ double labelClearance(const PointSymbol& symbol, Size size, Point way, bool isSc
   return (std::abs(way.x) > std::abs(way.y) ? drawn.width : drawn.height) / 2;
 }
 
+void addSymbolKey(LegendEntry& entry, const PointSymbol& symbol, Size size, Color fill, Color edge, const Theme& theme,
+                  bool isAlone) {
+  if (!symbol.isShown()) return;
+  entry.symbol = symbol.keyPicture(size, fill, edge, theme);
+  if (isAlone) entry.color = colors::transparent, entry.lineWidth = 0;
+}
+
 void paintPointLabel(Painter painter, const PointLabels::Chosen& label, std::string text, LabelPlace place) {
   if (label.isOwn) {
     label.style->paintWith(std::move(text), painter, place.anchor, place.side);

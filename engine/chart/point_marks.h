@@ -7,6 +7,7 @@
 
 #include "chart/elements.h"
 #include "chart/hot_spots.h"
+#include "chart/legend.h"
 #include "core/argument.h"
 #include "paint/symbol.h"
 
@@ -110,8 +111,14 @@ struct LabelPlace {
 };
 LabelPlace labelBeside(Point at, Point way, double clearance);
 // How far a label going `way` keeps from the middle of a symbol drawn `size` across: half of it, or none for a symbol
-// sized from z values, which its label sits within.
+// sized from z values, whose label stands in its middle.
 double labelClearance(const PointSymbol& symbol, Size size, Point way, bool isScaled);
+// The middle of a symbol sized from z values, which holds its label.
+inline LabelPlace labelWithin(Point center) { return {center, Alignment::Center}; }
+// Puts a point symbol in a legend key: the symbol alone where the layer draws nothing else at its points, else over
+// the key of its line or its box.
+void addSymbolKey(LegendEntry& entry, const PointSymbol& symbol, Size size, Color fill, Color edge, const Theme& theme,
+                  bool isAlone);
 // A label of its own is a whole box with what the client set of it; the others are text in their style.
 void paintPointLabel(Painter painter, const PointLabels::Chosen& label, std::string text, LabelPlace place);
 

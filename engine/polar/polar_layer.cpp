@@ -196,8 +196,11 @@ void PolarLayer::paintLabels(Painter painter, const std::vector<PolarPoint>& poi
     // On the radial axis, a label stands on the side away from the axis's own labels.
     if (dot(out, chart_->radialWay()) > 0.999) out = chart_->radialLabelSide() * -1;
     const Size size{points_.symbolSize.width, points_.symbolSize.height};
+    const bool isBubble = symbolScale_.isSet() && points_.symbol.isShown() && symbolSizeOf(point);
     paintPointLabel(painter, *label, expand(*label->format, fieldsOf(point), notation),
-                    labelBeside(point.at, out, labelClearance(points_.symbol, size, out, symbolScale_.isSet())));
+                    isBubble
+                        ? labelWithin(point.at + points_.symbolOffset)
+                        : labelBeside(point.at, out, labelClearance(points_.symbol, size, out, symbolScale_.isSet())));
   }
 }
 
@@ -205,13 +208,13 @@ std::optional<LegendEntry> PolarLayer::legendEntry() const {
   if (points_.name.empty()) return std::nullopt;
   LegendEntry entry{points_.name, points_.color};
   const DataSet& set = points_;
-  if (kind_ == Kind::Line || kind_ == Kind::SplineLine || kind_ == Kind::Vector) entry.lineWidth = lineWidth(1);
-  if (set.symbol.isShown()) {
-    const Color fill = set.symbolFill.value_or(set.color);
-    entry.symbol =
-        set.symbol.keyPicture({set.symbolSize.width, set.symbolSize.height}, fill,
-                              set.symbolEdge.value_or(chart_->theme().palette.brightened(fill, 0.7)), Theme());
-  }
+  const bool isLine = kind_ == Kind::Line || kind_ == Kind::SplineLine;
+  if (isLine || kind_ == Kind::Vector) entry.lineWidth = lineWidth(1);
+  // Symbols on a line drawn 0 wide stand alone in their key.
+  const Color fill = set.symbolFill.value_or(set.color);
+  addSymbolKey(entry, set.symbol, {set.symbolSize.width, set.symbolSize.height}, fill,
+               set.symbolEdge.value_or(chart_->theme().palette.brightened(fill, 0.7)), Theme(),
+               isLine && !(entry.lineWidth > 0));
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(points_.name)}, {"label", Field(points_.name)}});
   if (kind_ == Kind::Vector) entry.keySize = static_cast<const PolarVectorLayer&>(*this).iconSize();
   return entry;

@@ -109,10 +109,9 @@ std::vector<LegendEntry> ThreeDScatterChart::legendEntries() const {
     if (group.legendIcon) {
       entry.color = group.legendIcon->second.value_or(fill);
       entry.keySize = group.legendIcon->first;
-    } else if (group.symbol.isShown()) {
-      entry.symbol = group.symbol.keyPicture({group.size.width, group.size.height}, fill,
-                                             group.edge.value_or(theme_.palette.brightened(fill, 0.7)), theme_);
-      entry.color = colors::transparent;
+    } else {
+      addSymbolKey(entry, group.symbol, {group.size.width, group.size.height}, fill,
+                   group.edge.value_or(theme_.palette.brightened(fill, 0.7)), theme_, true);
     }
     entry.fields = fieldsOf({{"dataSetName", Field(group.name)}, {"label", Field(group.name)}});
     entries.push_back(std::move(entry));

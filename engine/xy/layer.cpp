@@ -499,14 +499,13 @@ int Layer::getXIndexOf(double xValue, double tolerance) const {
 
 LegendEntry Layer::entryOf(const DataSet& set, const Palette& palette) const {
   LegendEntry entry{set.name, set.color};
-  if (kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine)
-    entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
-  if (set.symbol.isShown()) {
-    const Color fill = set.symbolFill.value_or(set.color);
-    entry.symbol = set.symbol.keyPicture({set.symbolSize.width, set.symbolSize.height}, fill,
-                                         set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme());
-    if (kind_ == Kind::Scatter) entry.color = colors::transparent;
-  }
+  const bool isLine = kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine;
+  if (isLine) entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
+  // Symbols without a line, as a scatter layer draws them, stand alone in their key.
+  const Color fill = set.symbolFill.value_or(set.color);
+  addSymbolKey(entry, set.symbol, {set.symbolSize.width, set.symbolSize.height}, fill,
+               set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme(),
+               kind_ == Kind::Scatter || (isLine && !(entry.lineWidth > 0)));
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(set.name)}, {"label", Field(set.name)}});
   entry.keySize = iconSize_;
   return entry;

@@ -304,7 +304,8 @@ class Layer : public Object {
                                                     const Axis& y) const;
   void paintSymbols(Painter painter, const Axis& x, const Axis& y,
                     const std::vector<std::vector<PlacedPoint>>& points) const;
-  void paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const;
+  void paintLabels(Painter painter, const Axis& x, const Axis& y,
+                   const std::vector<std::vector<PlacedPoint>>& points) const;
   virtual Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
   double barWidth(const Axis& x) const;
   Rect barRect(double center, double width, double base, double value) const;

@@ -241,11 +241,12 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
       paintLines(inside, points, y);
   });
   paintSymbols(painter, x, y, points);
-  paintLabels(painter, x, points);
+  paintLabels(painter, x, y, points);
   for (auto& set : points) Recycled<PlacedPoint>::give(std::move(set));
 }
 
-void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const {
+void Layer::paintLabels(Painter painter, const Axis& x, const Axis& y,
+                        const std::vector<std::vector<PlacedPoint>>& points) const {
   const Notation& notation = chart_->theme().notation;
   // Most layers have no labels at all, and a long line should not pay for looking.
   const bool labelsPoints =
@@ -280,8 +281,10 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       const double beside = sideOffset(x, point.dataSet);
       const Point way = swapped ? Point{below ? -1.0 : 1.0, 0} : Point{0, below ? 1.0 : -1.0};
       const Size size{set.symbolSize.width, set.symbolSize.height};
-      LabelPlace place = labelBeside(point.at + (swapped ? Point{0, beside} : Point{beside, 0}), way,
-                                     labelClearance(set.symbol, size, way, symbolScale_.isSet()));
+      const auto bubble = symbolScale_.isSet() && set.symbol.isShown() ? symbolPlace(set, point, x, y) : std::nullopt;
+      LabelPlace place = bubble ? labelWithin(bubble->first)
+                                : labelBeside(point.at + (swapped ? Point{0, beside} : Point{beside, 0}), way,
+                                              labelClearance(set.symbol, size, way, symbolScale_.isSet()));
       if (isStacked) {
         // Beyond its end a segment's label would stand in the next segment and read as that one's value.
         const double middle = (point.valuePixel + point.basePixel) / 2;

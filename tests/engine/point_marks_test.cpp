@@ -24,13 +24,17 @@ struct Marked {
     return at == std::string::npos ? map : map.substr(at + 8, map.find('"', at + 8) - at - 8);
   }
   Pixels pixels() const { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()); }
-  // The first row below the point whose pixel in the point's column is blue.
-  int blueBelow() const {
+  // The blue within 40 pixels of the point.
+  Rect blueNear() const {
     const Pixels picture = pixels();
-    for (int y = static_cast<int>(at.y); y < static_cast<int>(at.y) + 40; ++y) {
-      if (picture.at(static_cast<int>(at.x), y) == static_cast<std::uint32_t>(blue)) return y;
+    Rect found = Rect::none();
+    for (int y = static_cast<int>(at.y) - 40; y <= static_cast<int>(at.y) + 40; ++y) {
+      for (int x = static_cast<int>(at.x) - 40; x <= static_cast<int>(at.x) + 40; ++x) {
+        if (picture.at(x, y) == static_cast<std::uint32_t>(blue))
+          found.include(Point{static_cast<double>(x), static_cast<double>(y)});
+      }
     }
-    return -1;
+    return found;
   }
 };
 
@@ -104,6 +108,68 @@ TEST_F(PointMarks, AHotSpotCoversTheSymbolWhereItIsDrawn) {
   }
 }
 
+// A bubble 30 across, 31 with its edge: a visitor 10 pixels from its middle, straight out or aslant, is over it, and
+// one 20 pixels out is not. A width of the client's, 8, is all that counts.
+TEST_F(PointMarks, ABubblesToolTipReachesAcrossIt) {
+  for (const auto& make : {xy, polar, scatter3d}) {
+    const Marked marked = make(5);
+    SCOPED_TRACE(marked.kind);
+    const std::string kind = marked.kind;
+    if (kind == "xy") {
+      marked.dataSet()("DataSet.setDataSymbol", {7, 5, red, red, 1});
+      marked.layer("LineLayer.setSymbolScale", {List{30}, 0, omitted, 0});
+    } else if (kind == "polar") {
+      marked.layer("PolarLayer.setDataSymbol", {7, 5, red, red, 1});
+      marked.layer("PolarLayer.setSymbolScale", {List{30}, 0});
+    } else {
+      marked.layer("ThreeDScatterGroup.setDataSymbol", {7, 30, red, red, 1});
+    }
+    const auto isOver = [&](Point by) {
+      const std::string map = marked.chart.text("BaseChart.getHTMLImageMap", {"", "", "title='tip'", 0, 0});
+      const Handle handler = create("ImageMapHandler", {map});
+      const Point at = marked.at + by;
+      return handler.number("ImageMapHandler.getHotSpot", {at.x, at.y}) > 0;
+    };
+    EXPECT_TRUE(isOver({10, 0}));
+    EXPECT_TRUE(isOver({0, -10}));
+    EXPECT_TRUE(isOver({-7, 7}));
+    EXPECT_FALSE(isOver({20, 0}));
+    if (kind == "3-D") continue;  // a group has no width of its own
+    marked.layer(kind == "xy" ? "LineLayer.setImageMapWidth" : "PolarLayer.setImageMapWidth", {8});
+    EXPECT_FALSE(isOver({10, 0})) << "the client's width";
+    EXPECT_TRUE(isOver({3, 0}));
+  }
+}
+
+// A triangle 19 across about the point, its tip 9.5 pixels above it: the row 4 above the point reaches at most 3.2
+// pixels either side, short of the column 5 to the left, and the row 3 below at least 6.25, past it. The triangle shape
+// and the polygon (0, 0), (10, 0), (5, 10), given with y up, point up on every kind; the inverted triangle points down.
+TEST_F(PointMarks, ATrianglePointsTheSameWayOnEveryKind) {
+  struct Case {
+    const char* symbol;
+    bool up;
+  };
+  for (const auto& make : {xy, polar, scatter3d}) {
+    for (const Case& c : {Case{"triangle", true}, Case{"inverted", false}, Case{"polygon", true}}) {
+      const Marked marked = make(5);
+      SCOPED_TRACE(std::string(marked.kind) + " " + c.symbol);
+      const std::string kind = marked.kind;
+      const Handle target = kind == "xy" ? marked.dataSet() : marked.layer;
+      const std::string owner = kind == "xy" ? "DataSet" : kind == "polar" ? "PolarLayer" : "ThreeDScatterGroup";
+      if (std::string_view(c.symbol) == "polygon")
+        target(owner + ".setDataSymbol4", {List{0, 0, 10, 0, 5, 10}, 19, blue, blue});
+      else
+        target(owner + ".setDataSymbol", {std::string_view(c.symbol) == "triangle" ? 3 : 6, 19, blue, blue, 1});
+      const Pixels picture = marked.pixels();
+      const int x = static_cast<int>(marked.at.x), y = static_cast<int>(marked.at.y);
+      const int tip = c.up ? y - 4 : y + 4, foot = c.up ? y + 3 : y - 3;
+      EXPECT_EQ(picture.at(x, tip), static_cast<std::uint32_t>(blue)) << "the tip";
+      EXPECT_NE(picture.at(x - 5, tip), static_cast<std::uint32_t>(blue)) << "narrow at the tip";
+      EXPECT_EQ(picture.at(x - 5, foot), static_cast<std::uint32_t>(blue)) << "wide at the foot";
+    }
+  }
+}
+
 // A picture of 40 by 20 given by its name with a size of 10 is fitted within it: 10 by 5 about the point, columns 5
 // left of it to 4 right.
 TEST_F(PointMarks, APictureGivenWithASizeIsFittedWithinIt) {
@@ -159,6 +225,43 @@ TEST_F(PointMarks, ALegendKeyShowsAPictureSymbolInProportion) {
   }
 }
 
+// A red line drawn 0 wide with blue circles of 5 draws only the circles, and its legend key shows only a circle: no
+// red box behind it. A line of 1 keeps its red line through the circle.
+TEST_F(PointMarks, ALegendKeyOfSymbolsWithoutALineShowsTheSymbolAlone) {
+  struct Case {
+    const char* kind;
+    int width;
+  };
+  for (const Case& c : {Case{"xy", 0}, Case{"xy", 1}, Case{"polar", 0}, Case{"polar", 1}}) {
+    SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.width));
+    const bool isXy = std::string_view(c.kind) == "xy";
+    const Marked marked = isXy ? xy(5) : polar(0);
+    if (isXy) {
+      const Handle line = marked.chart.part("XYChart.addLineLayer", {List{50}, red, "Line", 0});
+      line("Layer.setLineWidth", {c.width});
+      line.part("Layer.getDataSet", {0})("DataSet.setDataSymbol", {7, 5, blue, blue, 1});
+      marked.layer("Layer.setLegend", {2});  // none for the scatter layer
+    } else {
+      marked.layer("PolarLayer.setLineWidth", {c.width});
+      marked.layer("PolarLayer.setDataSymbol", {7, 5, blue, blue, 1});
+    }
+    marked.chart("BaseChart.addLegend", {5, 5, true, "", 10});
+    const Pixels picture = marked.pixels();
+    int reds = 0, blues = 0;
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 30; ++x) {
+        reds += picture.at(x, y) == static_cast<std::uint32_t>(red);
+        blues += picture.at(x, y) == static_cast<std::uint32_t>(blue);
+      }
+    }
+    EXPECT_GT(blues, 0) << "the circle";
+    if (c.width == 0)
+      EXPECT_EQ(reds, 0);
+    else
+      EXPECT_GT(reds, 0) << "the line";
+  }
+}
+
 // 19 pixels, or 19 pixels' worth of axis units: 0.19 of the x axis's 100 pixels a unit, 2.375 of the radial axis's
 // 8. Either way a square 20 across with its edge, reaching 9 pixels right of its middle and no further than 10.
 TEST_F(PointMarks, SizesFromZValuesAreReckonedAlikeOnXyAndPolarCharts) {
@@ -194,15 +297,15 @@ TEST_F(PointMarks, SizesFromZValuesAreReckonedAlikeOnXyAndPolarCharts) {
 
 // A label of its own in a blue box, below a point whose label goes down: a negative value on the XY chart, six
 // o'clock on the polar one. Its top edge keeps 3 pixels from half the symbol as drawn, and from the point itself where
-// there is no symbol or the symbol is a bubble, which its label sits within.
-TEST_F(PointMarks, ALabelStandsBesideTheSymbolAlikeOnXyAndPolarCharts) {
+// there is no symbol. A bubble holds its label in its middle.
+TEST_F(PointMarks, ALabelStandsBesideTheSymbolOrWithinABubbleAlikeOnXyAndPolarCharts) {
   struct Case {
     int size;  // of the square, none for 0
     bool bubble;
-    int below;  // the rows from the point to the box's top edge
+    int below;  // the rows from the point to the box's top edge, beside the symbol
   };
   for (const auto& make : {xy, polar}) {
-    for (const Case& c : {Case{9, false, 8}, Case{15, false, 11}, Case{0, false, 3}, Case{9, true, 3}}) {
+    for (const Case& c : {Case{9, false, 8}, Case{15, false, 11}, Case{0, false, 3}, Case{9, true, 0}}) {
       const Marked marked = make(c.size);
       SCOPED_TRACE(std::string(marked.kind) + " " + std::to_string(c.size) + (c.bubble ? " bubble" : ""));
       const bool isXy = std::string_view(marked.kind) == "xy";
@@ -211,7 +314,13 @@ TEST_F(PointMarks, ALabelStandsBesideTheSymbolAlikeOnXyAndPolarCharts) {
       box("Box.setBackground", {blue, blue, 0});
       if (c.bubble && isXy) marked.layer("LineLayer.setSymbolScale", {List{40}, 0, omitted, 0});
       if (c.bubble && !isXy) marked.layer("PolarLayer.setSymbolScale", {List{40}, 0});
-      EXPECT_EQ(marked.blueBelow(), static_cast<int>(marked.at.y) + c.below);
+      const Rect label = marked.blueNear();
+      // Its middle column stands over the point, give or take the half pixel of an even width.
+      EXPECT_NEAR(label.center().x, marked.at.x, 1);
+      if (c.bubble)
+        EXPECT_NEAR(label.center().y, marked.at.y, 1) << "in the middle of the bubble";
+      else
+        EXPECT_EQ(label.top, marked.at.y + c.below);
     }
   }
 }
