@@ -10,12 +10,6 @@ void LineLayer::setGapColor(Color lineColor, OrAuto<double> lineWidth) {
   gapLine_ = lineColor, gapWidth_ = lineWidth;
 }
 
-LegendEntry LineLayer::entryOf(const DataSet& set, const Palette& palette) const {
-  LegendEntry entry = Layer::entryOf(set, palette);
-  if (keysLine()) entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
-  return entry;
-}
-
 std::vector<Point> LineLayer::lineThrough(std::vector<Point> run) const {
   std::vector<Point> line;
   for (const Point& point : run) {
@@ -86,12 +80,6 @@ void LineLayer::paintRun(Painter painter, const Run& run) const {
   if (hasDepth()) painter.fill(ribbonOf(pointsOf(run.drawn), depthShift()), run.side);
   if (run.edge != colors::transparent && run.width > 0) painter.strokeRound(run.drawn, run.edge, run.width + 2);
   if (run.width > 0) painter.strokeRound(run.drawn, run.set.color, run.width);
-}
-
-LegendEntry ScatterLayer::entryOf(const DataSet& set, const Palette& palette) const {
-  LegendEntry entry = LineLayer::entryOf(set, palette);
-  if (set.symbol.isShown() && !set.symbol.image) entry.color = colors::transparent;
-  return entry;
 }
 
 std::vector<Point> SplineLayer::lineThrough(std::vector<Point> run) const {

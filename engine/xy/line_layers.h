@@ -15,7 +15,6 @@ class LineLayer : public Layer {
   // Draws at most a few points per pixel column of a line, which looks the same and is far quicker.
   void setFastLineMode(bool b) { isFast_ = b; }
 
-  LegendEntry entryOf(const DataSet& set, const Palette& palette) const override;
   std::vector<Point> lineThrough(std::vector<Point> run) const override;
 
  protected:
@@ -30,8 +29,9 @@ class LineLayer : public Layer {
   };
 
   bool thinsPoints() const override { return isFast_ || isDense(); }
-  // Whether a data set's legend key is a line as wide as its own; else a box of its colour.
-  virtual bool keysLine() const { return true; }
+  double keyLineWidth(const DataSet& set) const override { return widthOf(set); }
+  // A line of no width leaves the symbol alone in the key.
+  bool keysSymbolAlone(const DataSet& set) const override { return !(keyLineWidth(set) > 0); }
   void paintMarks(Painter painter, const Axis& x, const Axis& y,
                   const std::vector<std::vector<PlacedPoint>>& points) const override;
   // The corners that the line turns at from its last point to the next one; none for a straight line.
@@ -57,12 +57,11 @@ class ScatterLayer : public LineLayer {
  public:
   explicit ScatterLayer(XYChart& chart) : LineLayer(chart) {}
 
-  // A key of the symbol alone, where the data set has one.
-  LegendEntry entryOf(const DataSet& set, const Palette& palette) const override;
-
  protected:
   bool thinsPoints() const override { return false; }
-  bool keysLine() const override { return false; }
+  double keyLineWidth(const DataSet&) const override { return 0; }
+  // As the symbols are drawn, without a line.
+  bool keysSymbolAlone(const DataSet&) const override { return true; }
   void paintMarks(Painter, const Axis&, const Axis&, const std::vector<std::vector<PlacedPoint>>&) const override {}
 };
 
@@ -111,7 +110,9 @@ class AreaLayer : public LineLayer {
   bool startsAtZero() const override { return true; }
 
  protected:
-  bool keysLine() const override { return false; }
+  // A box of the area's colour, under the symbol if it has one.
+  double keyLineWidth(const DataSet&) const override { return 0; }
+  bool keysSymbolAlone(const DataSet&) const override { return false; }
   bool labelsWithinSegments() const override { return stacks(); }
   double widthOf(const DataSet& set) const override { return set.lineWidth.value_or(lineWidth_.value_or(0)); }
   void bridgeGap(Painter painter, const PlacedPoint& before, const PlacedPoint& after, double width) const override;

@@ -112,7 +112,8 @@ ScatterLayer& XYChart::addScatterLayer(Series xData, Series yData, std::string n
   ScatterLayer& layer = addLayerOf<ScatterLayer>();
   layer.xData_ = std::move(xData);
   DataSet& set = layer.addDataSet(std::move(yData), fillColor, std::move(name));
-  set.setDataSymbol(symbol, symbolSize, set.color, edgeColor, {1});
+  set.symbol.setShape(symbol, 1);
+  set.symbolSize = symbolSize, set.symbolFill = set.color, set.symbolEdge = edgeColor;
   return layer;
 }
 
