@@ -65,7 +65,7 @@ InterLineLayer::Trace InterLineLayer::traceOf(const Object& line) const {
   // Lines that run right to left are walked the other way.
   if (trace.points.size() > 1 && trace.points.front().x > trace.points.back().x) {
     std::reverse(trace.points.begin(), trace.points.end());
-    for (Range& gap : trace.gaps) gap = {std::min(gap.low, gap.high), std::max(gap.low, gap.high)};
+    for (Range& hole : trace.gaps) hole = {std::min(hole.low, hole.high), std::max(hole.low, hole.high)};
   }
   return trace;
 }
@@ -113,7 +113,7 @@ void InterLineLayer::paintMarks(Painter painter, const Axis&, const Axis&,
   const bool swapped = swapsXY();
   const auto inGap = [](const Trace& trace, double along) {
     return std::any_of(trace.gaps.begin(), trace.gaps.end(),
-                       [&](const Range& gap) { return along > gap.low && along < gap.high; });
+                       [&](const Range& hole) { return along > hole.low && along < hole.high; });
   };
   const auto colorAt = [&](double along) -> std::optional<Color> {
     const double difference = traceAt(a.points, along) - traceAt(b.points, along);

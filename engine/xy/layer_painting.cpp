@@ -83,14 +83,14 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
   }
 }
 
-void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
+void Layer::paint(DepthStack& stack, int scene, const Axis& x, const Axis& y, const Rect& plotArea,
                   const Theme& theme) const {
   // A fast line with no marks on its points needs only what shows in each pixel column.
   const bool marksPoints = labels_.labelsAny() || aggregateFormat_ || !customTotals_.empty() || !groupLabels_.empty() ||
                            std::any_of(dataSets_.begin(), dataSets_.end(),
                                        [](const DataSet& set) { return set.labels.format() || set.symbol.isShown(); });
   auto points = place(x, y, thinsPoints() && !marksPoints);
-  const Painter painter(stack, z, theme);
+  const Painter painter(stack, scene, theme);
   painter.clipped(Path::rectangle(plotArea.grown(clipMargin())),
                   [&](Painter inside) { paintMarks(inside, x, y, points); });
   paintSymbols(painter, x, y, points);
