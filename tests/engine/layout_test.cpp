@@ -1,4 +1,5 @@
 // Room for every text, on charts that a user lays out by leaving it to them, and on each kind.
+#include <cmath>
 #include <sstream>
 
 #include "support/engine_support.h"
@@ -60,6 +61,26 @@ Handle xy(int width, int height, int series, int points = 6) {
   for (int s = 0; s < series; ++s)
     layer("Layer.addDataSet", {numbers(points, 10 + 5 * s, 3 + s), omitted, "Series " + std::to_string(s + 1)});
   chart.part("XYChart.xAxis")("Axis.setLabels", {names(points, "Item")});
+  return chart;
+}
+
+// A surface or a scatter of 3-D points with all three axes titled, seen from the elevation and rotation given.
+Handle threeD(const char* kind, double elevation, double rotation) {
+  Handle chart = create(kind, {420, 380, 0xFFFFFF, transparent, 0});
+  chart("ThreeDChart.setViewAngle", {elevation, rotation, 0});
+  List xs, ys, zs;
+  for (int i = 0; i < 10; ++i) xs.push_back(i), ys.push_back(i * 10);
+  if (std::string(kind) == "SurfaceChart") {
+    for (int j = 0; j < 10; ++j) {
+      for (int i = 0; i < 10; ++i) zs.push_back(std::sin(i / 2.0) * std::cos(j / 3.0) * 50);
+    }
+    chart("SurfaceChart.setData", {xs, ys, zs});
+  } else {
+    for (int i = 0; i < 10; ++i) zs.push_back(i * i * 10);
+    chart("ThreeDScatterChart.addScatterGroup", {xs, ys, zs, "", 1, 8, 0xFF0000, 0xFF0000});
+  }
+  for (const char* axis : {"ThreeDChart.xAxis", "ThreeDChart.yAxis", "ThreeDChart.zAxis"})
+    chart.part(axis)("Axis.setTitle", {std::string(axis).substr(12, 1) + " axis title", "", 10, 0});
   return chart;
 }
 
@@ -171,6 +192,10 @@ const std::vector<Awkward>& awkwardCharts() {
          chart("PyramidChart.setData", {numbers(5), longNames});
          return chart;
        }},
+      {"surface seen square on from 30 degrees up", [] { return threeD("SurfaceChart", 30, 0); }},
+      {"surface seen from 60 degrees up, turned a little", [] { return threeD("SurfaceChart", 60, 3); }},
+      {"surface seen from 20 degrees up, turned a little back", [] { return threeD("SurfaceChart", 20, -3); }},
+      {"3-D scatter seen square on from 30 degrees up", [] { return threeD("ThreeDScatterChart", 30, 0); }},
       {"tiny line chart",
        [] {
          Handle chart = xy(150, 100, 2, 4);
