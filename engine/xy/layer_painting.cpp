@@ -288,6 +288,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
     PlacedPoint highest, lowest;  // the ends of the stack, where a total above or below zero stands
   };
   std::map<std::size_t, Stack> totals;
+  std::map<std::size_t, std::vector<Rect>> stackLabels;
   for (const auto& placed : points) {
     if (!labelsPoints && !labelsTotals) break;
     for (const PlacedPoint& point : placed) {
@@ -308,6 +309,8 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
       const bool isSmall =
           (kind_ == Kind::Bar || kind_ == Kind::Area) && std::abs(point.valuePixel - point.basePixel) < minLabelSize_;
       if (isSmall && !isCustom) continue;
+      // A segment of nothing in a stack has no place for a label: it would stand on the segments beside it.
+      if (isStacked && point.value == 0 && !isCustom) continue;
       const TextBox& style = isCustom ? custom->second.style : set.labelFormat ? set.labelStyle : labelStyle_;
       const std::string expanded = expand(*format, fieldsOf(x, point), notation);
       const bool below = point.value < 0, swapped = swapsXY();
@@ -327,7 +330,14 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
         continue;
       }
       const TextBlock text(chart_->theme(), expanded, style.style);
-      text.draw(painter, Rect::at(anchor, text.size(), side).topLeft());
+      const Rect place = Rect::at(anchor, text.size(), side);
+      if (isStacked) {
+        // Segments too thin for their labels would pile them on each other: the first keeps its place.
+        std::vector<Rect>& taken = stackLabels[point.item];
+        if (std::any_of(taken.begin(), taken.end(), [&](const Rect& other) { return other.overlaps(place); })) continue;
+        taken.push_back(place);
+      }
+      text.draw(painter, place.topLeft());
     }
   }
   for (const auto& [item, stack] : totals) {

@@ -202,6 +202,16 @@ const std::vector<Awkward>& awkwardCharts() {
          chart.part("XYChart.xAxis")("Axis.setLabels", {names(4, "Q")});
          return chart;
        }},
+      {"percentage bars with segments of nothing",
+       [] {
+         Handle chart = create("XYChart", {400, 300, 0xFFFFFF, transparent, 0});
+         const Handle layer = chart.part("XYChart.addBarLayer2", {4, 0});  // percentage
+         layer("Layer.addDataSet", {List{10, 5}, omitted, omitted});
+         layer("Layer.addDataSet", {List{30, 0}, omitted, omitted});
+         layer("Layer.addDataSet", {List{60, 0}, omitted, omitted});
+         layer("Layer.setDataLabelFormat", {"{value}"});
+         return chart;
+       }},
       {"pyramid with long side labels",
        [] {
          Handle chart = create("PyramidChart", {400, 300, 0xFFFFFF, transparent, 0});
