@@ -212,6 +212,14 @@ const std::vector<Awkward>& awkwardCharts() {
          layer("Layer.setDataLabelFormat", {"{value}"});
          return chart;
        }},
+      {"upright linear meter with a zone label wider than it",
+       [] {
+         Handle chart = create("LinearMeter", {90, 300, 0xFFFFFF, transparent, 0});
+         chart("LinearMeter.setMeter", {35, 20, 20, 260, 4, false});
+         chart("BaseMeter.setScale", {0, 100, 0, 0, 0});
+         chart("LinearMeter.addZone", {80, 100, 0xFF8080, "High"});
+         return chart;
+       }},
       {"pyramid with long side labels",
        [] {
          Handle chart = create("PyramidChart", {400, 300, 0xFFFFFF, transparent, 0});
