@@ -427,11 +427,12 @@ void PieChart::fitLabels(const Rect& area, double maxExplode) const {
   }
   // Labels so wide that they leave the pie at less than two thirds of its room wrap in columns of at least 100
   // pixels, where that makes the pie larger and the columns still fit.
-  // Where the room beside the pie is narrower, the columns are as wide as the widest word, so that no word breaks.
+  // Where the room beside the pie is narrower and the labels had to wrap to leave the pie its least size, the columns
+  // are as wide as the widest word, so that no word breaks.
   const double comfortable = std::floor(whole * 2 / 3);
   if (!radius_ && fit < comfortable) {
-    double target = comfortable;
-    if (halfWidth - comfortable <= 100) {
+    double target = halfWidth - comfortable > 100 ? comfortable : 0;
+    if (halfWidth - comfortable <= 100 && wraps) {
       double widest = 60, beyond = 0;
       for (const Slice& slice : slices_) {
         if (!slice.isShown || slice.labelPos < 0) continue;

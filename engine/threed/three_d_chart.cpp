@@ -213,13 +213,17 @@ ThreeDChart::Edge ThreeDChart::edgeOf(int axis) const {
   const double z = isAbove && walls_[0].visible ? bottom - walls_[0].thickness : bottom;
   if (axis == 0) return {{-w, sy * d, z}, {w, sy * d, z}, {0, sy, 0}};
   if (axis == 1) return {{sx * w, -d, z}, {sx * w, d, z}, {sx, 0, 0}};
-  // The upright edge furthest to the side asked for, its labels out from it along the floor's level line on the
-  // screen, which at the usual rotations is the corner's diagonal.
+  // The upright edge furthest to the side asked for, its labels out from it along the corner's diagonal; where that
+  // runs steeply down or up the screen, as seen square on from high up, along the floor's level line instead.
   const Vec3 best = zCorner_;
-  const double r = radians(rotation_);
-  Vec3 level{std::cos(r), std::sin(r), 0};
-  if ((level.x * best.x + level.y * best.y) < 0) level = level * -1;
-  return {{best.x * w, best.y * d, -h}, {best.x * w, best.y * d, h}, level};
+  Vec3 out = normalized(best);
+  const Point seen = view_.project(out * 20) - view_.project({});
+  if (std::abs(seen.y) > std::abs(seen.x) * std::tan(radians(20.0))) {
+    const double r = radians(rotation_);
+    out = {std::cos(r), std::sin(r), 0};
+    if (out.x * best.x + out.y * best.y < 0) out = out * -1;
+  }
+  return {{best.x * w, best.y * d, -h}, {best.x * w, best.y * d, h}, out};
 }
 
 Vec3 ThreeDChart::worldAt(int axis, double share, const Vec3& base) const {
