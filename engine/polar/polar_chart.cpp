@@ -216,9 +216,9 @@ void PolarChart::placeLabels(const std::function<double(const AngularAxis::Tick&
     // smaller, as a pie's do.
     const double usable = std::floor(std::min(halfWidth, halfHeight) * 0.4);
     if (fit < usable) {
-      double gap = 0;
-      for (const AngularAxis::Tick& tick : angular_.ticks()) gap = std::max(gap, gapOf(tick));
-      const double room = std::max(halfWidth - usable - gap - 4, 30.0);
+      double widestGap = 0;
+      for (const AngularAxis::Tick& tick : angular_.ticks()) widestGap = std::max(widestGap, gapOf(tick));
+      const double room = std::max(halfWidth - usable - widestGap - 4, 30.0);
       for (const double scale : {1.0, 0.9, 0.8, 0.7}) {
         TextStyle style = given;
         if (given.size > minLabelSize) style.size = std::max(given.size * scale, minLabelSize);

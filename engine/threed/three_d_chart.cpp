@@ -111,9 +111,9 @@ void ThreeDChart::layOutContent() const {
     if (size_) break;
     const Rect box = boxBounds();
     Rect texts = box;
-    for (const AxisPlacement& placement : placeAxes()) {
-      for (const auto& [place, tick] : placement.labels) texts.include(place);
-      if (placement.title) texts.include(*placement.title);
+    for (const AxisPlacement& placed : placeAxes()) {
+      for (const auto& [place, tick] : placed.labels) texts.include(place);
+      if (placed.title) texts.include(*placed.title);
     }
     const Margins reach{std::max(box.left - texts.left, 0.0) + 2, std::max(texts.right - box.right, 0.0) + 2,
                         std::max(box.top - texts.top, 0.0) + 2, std::max(texts.bottom - box.bottom, 0.0) + 2};
@@ -358,7 +358,7 @@ std::array<ThreeDChart::AxisPlacement, 3> ThreeDChart::placeAxes() const {
   for (const int a : {2, 0, 1}) {
     const Axis& axis = axisOf(a);
     const Edge edge = edgeOf(a);
-    AxisPlacement& placement = placements[a];
+    AxisPlacement& placed = placements[a];
     if (isEndOn(edge)) continue;
     std::vector<std::pair<Rect, const Axis::Tick*>> labels;
     for (const Axis::Tick& tick : axis.ticks()) {
@@ -386,14 +386,14 @@ std::array<ThreeDChart::AxisPlacement, 3> ThreeDChart::placeAxes() const {
                       [&](const Rect& other) { return other.overlaps(place); }))
         continue;
       taken.push_back(place.grown(1));
-      placement.labels.push_back(labels[i]);
+      placed.labels.push_back(labels[i]);
     }
   }
   // Titles come after every label, beyond their own axis's labels and clear of all others.
   for (const int a : {2, 0, 1}) {
     const Axis& axis = axisOf(a);
     const Edge edge = edgeOf(a);
-    AxisPlacement& placement = placements[a];
+    AxisPlacement& placed = placements[a];
     const TextBox& title = axis.titleBox();
     if (title.text.empty() || isEndOn(edge)) continue;
     const Point from = view_.project(edge.from), along = unit(view_.project(edge.to) - from);
@@ -405,7 +405,7 @@ std::array<ThreeDChart::AxisPlacement, 3> ThreeDChart::placeAxes() const {
     const TextBlock block(theme_, title.text, style);
     // Beyond the labels, so that a title across a slanting axis does not read as one of them.
     double reach = std::max(axis.tickLengthOf(true), 0.0) + axis.titleGap() + 1;
-    for (const auto& [label, tick] : placement.labels) {
+    for (const auto& [label, tick] : placed.labels) {
       for (const Point corner : {label.topLeft(), Point{label.right, label.top}, Point{label.left, label.bottom},
                                  Point{label.right, label.bottom}})
         reach = std::max(reach, dot(corner - view_.project(middle), out) + axis.titleGap());
@@ -413,17 +413,17 @@ std::array<ThreeDChart::AxisPlacement, 3> ThreeDChart::placeAxes() const {
     Rect place = Rect::at(view_.project(middle) + out * reach, block.size(), anchorFor(out));
     const auto clashes = [&] {
       for (int other = 0; other < 3; ++other) {
-        const double gap = other == a ? axis.titleGap() : 1;
+        const double margin = other == a ? axis.titleGap() : 1;
         for (const auto& [label, tick] : placements[other].labels) {
-          if (place.overlaps(label.grown(gap))) return true;
+          if (place.overlaps(label.grown(margin))) return true;
         }
         if (other != a && placements[other].title && place.overlaps(placements[other].title->grown(1))) return true;
       }
       return false;
     };
     for (int step = 0; step < 300 && clashes(); ++step) place = place.moved(out * 2);
-    placement.title = place;
-    placement.titleStyle = style;
+    placed.title = place;
+    placed.titleStyle = style;
   }
   return placements;
 }
@@ -440,7 +440,7 @@ Axis::Drawing ThreeDChart::drawingOf(int a) const {
   return drawing;
 }
 
-void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placement) const {
+void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placed) const {
   const Axis& axis = axisOf(a);
   const Edge edge = edgeOf(a);
   // Seen end on, an axis's ticks would all stand at one point.
@@ -457,13 +457,13 @@ void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placeme
       painter.line(base, base + outwardAt(edge, at) * tickLength, axis.tickColorOf(tick.isMajor),
                    axis.tickWidthOf(tick.isMajor));
   }
-  for (const auto& [place, tick] : placement.labels) {
+  for (const auto& [place, tick] : placed.labels) {
     const TextBlock block(theme_, tick->label, axis.labelStyle().style);
     block.draw(painter, rounded(place.topLeft()));
   }
-  if (placement.title) {
-    const TextBlock block(theme_, axis.titleBox().text, placement.titleStyle);
-    block.draw(painter, rounded(placement.title->topLeft()));
+  if (placed.title) {
+    const TextBlock block(theme_, axis.titleBox().text, placed.titleStyle);
+    block.draw(painter, rounded(placed.title->topLeft()));
   }
 }
 

@@ -98,7 +98,7 @@ class ThreeDChart : public Chart {
     TextStyle titleStyle;
   };
   std::array<AxisPlacement, 3> placeAxes() const;
-  void paintAxis(Painter painter, int axis, const AxisPlacement& placement) const;
+  void paintAxis(Painter painter, int axis, const AxisPlacement& placed) const;
   Axis::Drawing drawingOf(int axis) const;
   // Sizes the box to fit the room, where the client left its size to the chart, and scales the axes along it.
   void fitBox(const Rect& area, const Rect& room) const;
