@@ -2,6 +2,7 @@
 
 #include "paint/box_style.h"
 #include "paint/symbol.h"
+#include "scale/ticks.h"
 #include "xy/axis.h"
 
 namespace vizire {
@@ -74,6 +75,15 @@ double BarLayer::subBarWidth(const Axis& x) const {
   const double slot = barWidth(x) / (count - (count - 1) * overlap_);
   if (subBarWidth_) return std::min(*subBarWidth_, slot);
   return std::max(1.0, slot * (1 - (overlap_ > 0 ? 0 : subBarGap_)));
+}
+
+Range BarLayer::xReach() const {
+  Range range = xRange();
+  if (!hasXData() || range.isEmpty()) return range;
+  Series xs;
+  for (std::size_t i = 0, count = pointCount(); i < count; ++i) xs.push_back(xOf(i));
+  range.include(boxedRange(xs));
+  return range;
 }
 
 bool BarLayer::thinsPoints() const {

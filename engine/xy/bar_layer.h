@@ -19,6 +19,8 @@ class BarLayer : public Layer {
   void setOverlapRatio(double overlapRatio, bool firstOnTop);
 
   bool startsAtZero() const override { return true; }
+  // At x values, half the least step beyond the first and the last, so that the bars there show whole.
+  Range xReach() const override;
   // Over each bar, and at least as large as setMinImageMapSize asks about its middle.
   std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
 
