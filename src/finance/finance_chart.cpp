@@ -262,13 +262,14 @@ const Family& stackMembers() {
                          "firstHourFormat", "otherHourFormat"},
                         setDateLabelFormat,
                         "Sets the formats of the date labels, for the first label of a year, month, day or hour "
-                        "and the others, in the charts stacked from now on; an empty text keeps a format."),
+                        "and the others; an empty text keeps a format. The first chart stacked takes them and the "
+                        "charts below take its dates, so call it before addMainChart."),
           financeMember("setDateLabelSpacing", {"labelSpacing"}, setDateLabelSpacing,
-                        "Sets the least distance between date labels, in pixels, in the charts stacked from now on; "
-                        "0 below 0."),
+                        "Sets the least distance between date labels, in pixels; 0 below 0. The first chart stacked "
+                        "takes it and the charts below take its dates, so call it before addMainChart."),
           financeMember("setToolTipDateFormat", {"monthFormat", "dayFormat", "hourFormat"}, setToolTipDateFormat,
                         "Sets the date formats of the price tool tips for monthly, daily and shorter data, in the "
-                        "charts stacked from now on; an empty text keeps a format."),
+                        "price layers added from now on; an empty text keeps a format."),
           financeMember("setNumberLabelFormat", {"formatString"}, setNumberLabelFormat,
                         "Sets the number format of legends, marks and tool tips of what is stacked from now on, "
                         "\"P3\" at first; an empty text keeps it."),

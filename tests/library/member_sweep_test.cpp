@@ -17,7 +17,8 @@ namespace {
 // What is drawn, and the object whose members are called.
 struct Scene {
   Variant chart, object;
-  std::function<void()> after = [] {};  // in both runs, after the call or in its place
+  std::function<void()> after = [] {};         // in both runs, after the call or in its place
+  Variant main = Variant(), line = Variant();  // a chart inside it and a line layer of it, that members take
 };
 
 Variant numbers(std::initializer_list<double> values) {
@@ -118,21 +119,41 @@ const Variant& days() {
   return stamps;
 }
 
-Scene financeScene(const Variant& api) {
+// Prices of 60 days, each shifted by `by`.
+std::vector<Variant> prices(double middle, double by) {
+  std::vector<Variant> values;
+  for (int i = 0; i < 60; ++i) values.emplace_back(middle + 10 * std::sin(i / 5.0) + by * (i % 2 ? 1 : -1));
+  return values;
+}
+
+Variant financeChart(const Variant& api) {
   const Variant chart = api.call("FinanceChart", {400});
-  std::vector<Variant> high, low, open, close, volume;
-  for (int i = 0; i < 60; ++i) {
-    const double middle = 100 + 10 * std::sin(i / 5.0);
-    high.emplace_back(middle + 2), low.emplace_back(middle - 2), open.emplace_back(middle - 1);
-    close.emplace_back(middle + (i % 2 ? 1 : -1)), volume.emplace_back(1000.0 + 50 * (i % 7));
-  }
-  const Variant closes = Variant::array(close);
-  chart.run("setData", {days(), Variant::array(high), Variant::array(low), Variant::array(open), closes,
-                        Variant::array(volume), 0});
-  chart.call("addMainChart", {120});
+  std::vector<Variant> volume;
+  for (int i = 0; i < 60; ++i) volume.emplace_back(1000.0 + 50 * (i % 7));
+  chart.run("setData", {days(), Variant::array(prices(102, 0)), Variant::array(prices(98, 0)),
+                        Variant::array(prices(99, 0)), Variant::array(prices(100, 1)), Variant::array(volume), 0});
+  return chart;
+}
+
+Scene financeScene(const Variant& api) {
+  const Variant chart = financeChart(api);
+  const Variant main = chart.call("addMainChart", {120});
   chart.call("addCandleStick", {0x00FF00L, 0xFF0000L});
+  const Variant line = chart.call("addLineIndicator2", {main, Variant::array(prices(100, 8)), 0x0000FFL, "Line"});
   // The style setters are for the charts stacked after them.
-  return {chart, chart, [=] { chart.call("addLineIndicator", {60, closes, 0x3366CCL, "Line"}); }};
+  const Variant closes = Variant::array(prices(100, 1));
+  return {chart, chart, [=] { chart.call("addLineIndicator", {60, closes, 0x3366CCL, "Line"}); }, main, line};
+}
+
+// Nothing stacked before the call: the members that set how charts are made act on each chart stacked after them,
+// and the date labels and their formats are given to the first.
+Scene unstackedFinanceScene(const Variant& api) {
+  const Variant chart = financeChart(api);
+  return {chart, chart, [=] {
+            chart.call("addMainChart", {120});
+            chart.call("addHLOC", {0x00FF00L, 0xFF0000L});
+            chart.call("addLineIndicator", {60, Variant::array(prices(100, 1)), 0x3366CCL, "Line"});
+          }};
 }
 
 // A surface of 20 x 20 pixels in magenta, and a file of it.
@@ -404,6 +425,7 @@ Variant valueFor(std::string_view parameter) {
 struct Recipe {
   std::function<void(const Scene&)> call;
   std::function<void(const Scene&)> prepare = [](const Scene&) {};
+  Maker scene = nullptr;  // in place of the scene of the member's kind
 };
 
 const std::map<std::string, Recipe>& recipes() {
@@ -603,6 +625,75 @@ const std::map<std::string, Recipe>& recipes() {
       set(side, {"{label}!", "bold", 12, 0xFF00FFL});
     set("setLabelLayout", {0});
     set("PolarChart.setGridColor", {0xFF00FFL, 3, 0xFF00FFL, 3});
+    // The finance chart: members that take its main chart, and those that act on what is stacked after them or on
+    // its own title.
+    late("FinanceChart.addLineIndicator2", [](const Scene& scene) {
+      return std::vector<Variant>{scene.main, Variant::array(prices(104, 0)), 0xFF00FFL, "High"};
+    });
+    late("FinanceChart.addBarIndicator2", [](const Scene& scene) {
+      return std::vector<Variant>{scene.main, Variant::array(prices(95, 0)), 0xFF00FFL, "Bars"};
+    });
+    // The levels of a line on the main chart.
+    late("FinanceChart.addThreshold", [](const Scene& scene) {
+      return std::vector<Variant>{scene.main, scene.line, 105, 0xFF00FFL, 95, 0x00FFFFL};
+    });
+    late("FinanceChart.addBand", [](const Scene&) {
+      return std::vector<Variant>{Variant::array(prices(106, 0)), Variant::array(prices(94, 0)), 0xFF00FFL,
+                                  static_cast<long>(0x80FF00FF), "Band"};
+    });
+    late("FinanceChart.addChart", [](const Scene&) { return std::vector<Variant>{150, 100, pictureChart()}; });
+    set("FinanceChart.enableAntiAlias", {false});
+    set("FinanceChart.setColor", {0, 0xFFFF00L});
+    set("FinanceChart.setColors2", {0, arrayOf({0xFFFF00L, 0x00FF00L})});
+    const auto titled = [](const Scene& scene) { scene.chart.call("addTitle", {"Finance"}); };
+    set("FinanceChart.setAntiAlias", {false, 0});
+    r["FinanceChart.setAntiAlias"].prepare = titled;
+    set("FinanceChart.setDefaultFonts", {"Liberation Serif"});
+    r["FinanceChart.setDefaultFonts"].prepare = titled;
+    late("FinanceChart.setData", [](const Scene&) {
+      std::vector<Variant> later;
+      for (int i = 0; i < 60; ++i) later.emplace_back(63'900'000'000.0 + (i + 45) * 86400.0);
+      const Variant high = Variant::array(prices(102, 0)), low = Variant::array(prices(98, 0));
+      return std::vector<Variant>{Variant::array(later), high, low, high, low, numbers({}), 0};
+    });
+    set("FinanceChart.setDateLabelFormat", std::vector<Variant>(7, Variant(L"<{value|d}>")));
+    set("FinanceChart.setDateLabelSpacing", {120});
+    set("FinanceChart.setToolTipDateFormat", std::vector<Variant>(3, Variant(L"<{xLabel|d}>")));
+    for (const char* member : {"setData", "setDateLabelFormat", "setDateLabelSpacing", "setToolTipDateFormat"})
+      r[std::string("FinanceChart.") + member].scene = unstackedFinanceScene;
+    // Polar charts: labels round the rim, a scale of the radial axis whose ticks differ from its default ones, and
+    // symbols whose edges show.
+    const auto rimLabels = [](const Scene& scene) {
+      scene.chart.call("angularAxis").run("setLabels", {arrayOf({"A", "B", "C", "D", "E"})});
+    };
+    set("AngularAxis.setLabelStyle", {"bold", 14, 0xFF0000L});
+    set("AngularAxis.setLabelGap", {20});
+    r["AngularAxis.setLabelStyle"].prepare = r["AngularAxis.setLabelGap"].prepare = rimLabels;
+    set("RadialAxis.setMinTickInc", {80});
+    set("RadialAxis.setLabelStep", {2});
+    r["RadialAxis.setLabelStep"].prepare = [](const Scene& scene) {
+      scene.object.run("setLabels", {arrayOf({"a", "b", "c", "d", "e"})});
+    };
+    // The condition holds for the highest label alone, and the format that follows it for that label only.
+    for (const auto& [kind, below] : {std::pair{"RadialAxis", 60}, std::pair{"ColorAxis", 4}}) {
+      const int operand = below;
+      r[std::string(kind) + ".setFormatCondition"] = {[operand](const Scene& scene) {
+        scene.object.run("setFormatCondition", {">", operand});
+        scene.object.run("setLabelFormat", {"<{value}>"});
+      }};
+    }
+    for (const char* kind : {"PolarLineLayer", "PolarSplineLineLayer"}) {
+      set(std::string(kind) + ".setBorderColor", {0xFF00FFL});
+      r[std::string(kind) + ".setBorderColor"].prepare = [](const Scene& scene) {
+        scene.object.run("setDataSymbol", {1, 11});
+      };
+    }
+    set("PolarChart.setNumberFormat", {"'", ",", "m"});
+    r["PolarChart.setNumberFormat"].prepare = [](const Scene& scene) {
+      const Variant axis = scene.chart.call("radialAxis");
+      axis.run("setLinearScale", {0, 2500, 1250.5});
+      axis.run("setLabelFormat", {"{value|1}"});
+    };
     // Boxes and texts.
     set("setWidth", {300});
     set("setHeight", {120});
@@ -654,8 +745,6 @@ const std::set<std::string>& pending() {
       "ColorAxis.setWidth",
       "RadialAxis.syncAxis",
       "RadialAxis.syncScale",
-      "AngularAxis.setLabelGap",
-      "AngularAxis.setLabelStyle",
       "AngularMeter.addExtraField",
       "AngularMeter.addExtraField2",
 
@@ -679,7 +768,6 @@ const std::set<std::string>& pending() {
       "ColorAxis.addMark",
       "ColorAxis.addZone",
       "ColorAxis.setColorScale",
-      "ColorAxis.setFormatCondition",
       "ColorAxis.setLabelStep",
       "ColorAxis.setRounding",
       "ContourLayer.addCustomDataLabel",
@@ -699,25 +787,8 @@ const std::set<std::string>& pending() {
       "DiscreteHeatMapLayer.setLineWidth",
       "DiscreteHeatMapLayer.setXData",
       "DiscreteHeatMapLayer.setXData2",
-      "FinanceChart.addBand",
-      "FinanceChart.addBarIndicator2",
-      "FinanceChart.addChart",
       "FinanceChart.addExtraField",
       "FinanceChart.addExtraField2",
-
-      "FinanceChart.addLineIndicator2",
-      "FinanceChart.addThreshold",
-      "FinanceChart.enableAntiAlias",
-
-      "FinanceChart.setAntiAlias",
-
-      "FinanceChart.setColor",
-      "FinanceChart.setColors2",
-      "FinanceChart.setData",
-      "FinanceChart.setDateLabelFormat",
-      "FinanceChart.setDateLabelSpacing",
-      "FinanceChart.setDefaultFonts",
-      "FinanceChart.setToolTipDateFormat",
 
       "HLOCLayer.addDataSet",
       "HLOCLayer.setBaseLine",
@@ -752,15 +823,12 @@ const std::set<std::string>& pending() {
       "PolarAreaLayer.setSymbolScale",
       "PolarChart.addExtraField",
       "PolarChart.addExtraField2",
-      "PolarChart.setNumberFormat",
-      "PolarLineLayer.setBorderColor",
 
       "PolarLineLayer.setGapColor",
       "PolarLineLayer.setSymbolOffset",
       "PolarLineLayer.setSymbolScale",
       "PolarSplineAreaLayer.setSymbolOffset",
       "PolarSplineAreaLayer.setSymbolScale",
-      "PolarSplineLineLayer.setBorderColor",
 
       "PolarSplineLineLayer.setGapColor",
       "PolarSplineLineLayer.setSymbolOffset",
@@ -774,9 +842,6 @@ const std::set<std::string>& pending() {
       "PyramidChart.setNumberFormat",
       "PyramidChart.setPyramidSides",
       "PyramidLayer.setJoinLineGap",
-      "RadialAxis.setFormatCondition",
-      "RadialAxis.setLabelStep",
-      "RadialAxis.setMinTickInc",
       "ScatterLayer.set3D",
       "ScatterLayer.set3D2",
       "ScatterLayer.setDataCombineMethod",
@@ -846,7 +911,8 @@ TEST_F(Sweep, EverySetterChangesWhatComesOut) {
       SCOPED_TRACE(member);
       auto recipe = recipes().find(member);
       if (recipe == recipes().end()) recipe = recipes().find(slot.member->name);
-      const Scene without = scene->second(api), made = scene->second(api);
+      const Maker& maker = recipe != recipes().end() && recipe->second.scene ? recipe->second.scene : scene->second;
+      const Scene without = maker(api), made = maker(api);
       std::string before;
       const int unprepared = errorOf([&] {
         if (recipe != recipes().end()) recipe->second.prepare(without), recipe->second.prepare(made);
