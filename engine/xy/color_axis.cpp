@@ -314,6 +314,8 @@ void ColorAxis::paintAxis(Painter painter) const {
       painter.fill(level, colorOf((ends[i] + ends[i + 1]) / 2).color());
     }
   }
+  // The bar is this axis's plot area, which its zones colour between their values.
+  paintZones(painter, bar_);
   if (levelMarks_) {
     for (const LevelMark& mark : levelMarks_()) {
       if (mark.z < ends.front() || mark.z > ends.back()) continue;

@@ -396,3 +396,20 @@ TEST_F(Contour, MarkedContoursCrossTheColourAxis) {
   layer("ContourLayer.setExactContour", {false, true});
   EXPECT_TRUE(redNear(pixels())) << "a line across the bar at 3";
 }
+
+TEST_F(HeatMap, AZoneOfTheColourAxisColoursItsBar) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
+  // The box's left edge at x = 400, its middle at y = 120: the bar from 405 to 425 across, and from 50 to 190 down,
+  // 1 at its bottom and 6 at its top, 28 pixels a unit.
+  const Handle axis = layer.part("DiscreteHeatMapLayer.setColorAxis", {400, 120, 4, 140, 6});
+  axis("Axis.setLinearScale", {1, 6, 1, 0});
+  axis("Axis.addZone", {2, 3, 0xFF00FF});
+  const Pixels picture = pixels();
+  // Half way between 2 and 3, and half way between 4 and 5.
+  const int zone = static_cast<int>(axis.number("Axis.getCoor", {2.5}));
+  const int outside = static_cast<int>(axis.number("Axis.getCoor", {4.5}));
+  EXPECT_NEAR(zone, 190 - 1.5 * 28, 3);
+  EXPECT_EQ(picture.at(415, zone), 0xFF00FFu);
+  EXPECT_NE(picture.at(415, outside), 0xFF00FFu);
+  EXPECT_NE(picture.at(395, zone), 0xFF00FFu) << "the zone stays on the bar";
+}

@@ -194,6 +194,16 @@ Variant datedChart(const Variant& api) {
   return chart;
 }
 
+// A contour layer of these values at 3 x 3 points, and its colour axis.
+Scene colorAxisScene(const Variant& api, const Variant& z) {
+  Scene scene = layerScene(api, "addContourLayer",
+                           {numbers({0, 1, 2, 0, 1, 2, 0, 1, 2}), numbers({0, 0, 0, 1, 1, 1, 2, 2, 2}), z});
+  // Wide enough for the axis beside the plot area, its labels to the right of its bar.
+  scene.chart.run("setSize", {400, 220});
+  scene.object = scene.object.call("setColorAxis", {300, 105, 4, 140, 6});
+  return scene;
+}
+
 using Maker = std::function<Scene(const Variant&)>;
 
 const std::map<std::string, Maker>& scenes() {
@@ -281,15 +291,7 @@ const std::map<std::string, Maker>& scenes() {
                         {numbers({0, 1, 2, 0, 1, 2, 0, 1, 2}), numbers({0, 0, 0, 1, 1, 1, 2, 2, 2}),
                          numbers({1, 2, 3, 2, 3, 4, 3, 4, 5})});
     };
-    m["ColorAxis"] = [](const Variant& api) {
-      Scene scene = layerScene(api, "addContourLayer",
-                               {numbers({0, 1, 2, 0, 1, 2, 0, 1, 2}), numbers({0, 0, 0, 1, 1, 1, 2, 2, 2}),
-                                numbers({1, 2, 3, 2, 3, 4, 3, 4, 5})});
-      // Wide enough for the axis beside the plot area, its labels to the right of its bar.
-      scene.chart.run("setSize", {400, 220});
-      scene.object = scene.object.call("setColorAxis", {300, 105, 4, 140, 6});
-      return scene;
-    };
+    m["ColorAxis"] = [](const Variant& api) { return colorAxisScene(api, numbers({1, 2, 3, 2, 3, 4, 3, 4, 5})); };
     m["MultiChart"] = [](const Variant& api) {
       // An XY chart inside, with dates and numbers that the multi-chart's notation reaches.
       const Variant chart = api.call("MultiChart", {320, 220});
@@ -553,6 +555,7 @@ const std::map<std::string, Recipe>& recipes() {
     set("XYChart.addHLOCLayer", {numbers({99, 99, 99, 99, 99}), numbers({1, 1, 1, 1, 1})});
     // A background, on which the size and corners of a box show.
     const auto filled = [](const Scene& scene) { scene.object.run("setBackground", {0xFFFF00L, 0}); };
+    const auto boxed = [](const Scene& scene) { scene.object.run("setBoundingBox", {0xFFFF00L, 0}); };
     for (const char* kind : {"TextBox", "LegendBox", "Mark", "ColorAxis"}) {
       for (const char* member : {"setSize", "setWidth", "setHeight", "setRoundedCorners"}) {
         const std::string key = std::string(kind) + "." + member;
@@ -560,9 +563,11 @@ const std::map<std::string, Recipe>& recipes() {
                  : std::string_view(member) == "setRoundedCorners" ? args(member, {12, 12, 12, 12})
                  : std::string_view(member) == "setWidth"          ? args(member, {150})
                                                                    : args(member, {60});
-        r[key].prepare = filled;
+        r[key].prepare = std::string_view(kind) == "ColorAxis" ? boxed : filled;
       }
     }
+    // The line along the bar, which a colour axis has none of until it is given a width.
+    r["ColorAxis.setWidth"].call = args("setWidth", {2}).call;
     r["Axis.setTitlePos"] = {[](const Scene& scene) { scene.object.run("setTitlePos", {7}); },
                              [](const Scene& scene) { scene.object.call("setTitle", {"Title"}); }};
     r["RadialAxis.setTitlePos"] = r["ColorAxis.setTitlePos"] = r["Axis.setTitlePos"];
@@ -694,6 +699,20 @@ const std::map<std::string, Recipe>& recipes() {
       axis.run("setLinearScale", {0, 2500, 1250.5});
       axis.run("setLabelFormat", {"{value|1}"});
     };
+    // Colour axes: values within the scale of 1 to 5, and a scale that rounds out to ticks only when told to.
+    set("ColorAxis.addLabel", {2.5, "Mid"});
+    set("ColorAxis.addZone", {2, 3, 0xFF00FFL});
+    set("ColorAxis.setColorScale", {numbers({1, 0xFF0000, 3, 0xFFFF00, 5, 0x0000FF})});
+    set("ColorAxis.setLabelStep", {2});
+    r["ColorAxis.setLabelStep"].prepare = [](const Scene& scene) {
+      scene.object.run("setLabels", {arrayOf({"a", "b", "c", "d", "e"})});
+    };
+    set("ColorAxis.setRounding", {true, true});
+    r["ColorAxis.setRounding"].scene = [](const Variant& api) {
+      Scene scene = colorAxisScene(api, numbers({1.3, 2, 3, 2, 3, 4, 3, 4, 4.7}));
+      scene.object.run("setRounding", {false, false});
+      return scene;
+    };
     // Boxes and texts.
     set("setWidth", {300});
     set("setHeight", {120});
@@ -741,8 +760,6 @@ const std::map<std::string, const char*>& exceptions() {
 // its own above; none may join the list.
 const std::set<std::string>& pending() {
   static const std::set<std::string> listed = {
-      "ColorAxis.setRoundedCorners",
-      "ColorAxis.setWidth",
       "RadialAxis.syncAxis",
       "RadialAxis.syncScale",
       "AngularMeter.addExtraField",
@@ -764,12 +781,7 @@ const std::set<std::string>& pending() {
       "CandleStickLayer.setBaseLine",
       "CandleStickLayer.setLegend",
       "CandleStickLayer.setLegendOrder",
-      "ColorAxis.addLabel",
       "ColorAxis.addMark",
-      "ColorAxis.addZone",
-      "ColorAxis.setColorScale",
-      "ColorAxis.setLabelStep",
-      "ColorAxis.setRounding",
       "ContourLayer.addCustomDataLabel",
       "ContourLayer.addExtraField",
       "ContourLayer.addExtraField2",
