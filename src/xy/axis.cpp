@@ -129,7 +129,8 @@ const Family& axisMembers() {
                     "the year where it begins."),
           procedure("addLabel", {"pos", "label"}, "Adds a label at a value."),
           maker(markClass, "addMark", {"value", "LineColor", {"text", ""}, {"font", ""}, {"fontSize", 8}},
-                "Adds a line across the plot area at a value, with a label."),
+                "Adds a line across the plot area at a value, with a label; on a colour axis, across its bar, with the "
+                "label beside it."),
           procedure("addZone", {"startValue", "endValue", "color"},
                     "Colours the plot area between two values; on a colour axis, its bar."),
           function("getCoor", {"v"}, "The pixel of a value."),

@@ -693,6 +693,16 @@ const std::map<std::string, Recipe>& recipes() {
         scene.object.run("setDataSymbol", {1, 11});
       };
     }
+    // Lines with gaps to bridge.
+    for (const char* factory : {"addLineLayer", "addSplineLineLayer"}) {
+      const std::string kind = std::string_view(factory) == "addLineLayer" ? "PolarLineLayer" : "PolarSplineLineLayer";
+      set(kind + ".setGapColor", {0xFF00FFL, 3});
+      r[kind + ".setGapColor"].scene = [factory](const Variant& api) {
+        Scene scene = polarScene(api);
+        scene.object = scene.chart.call(factory, {numbers({30, 1.7e308, 45, 80, 1.7e308}), -1, "Layer"});
+        return scene;
+      };
+    }
     set("PolarChart.setNumberFormat", {"'", ",", "m"});
     r["PolarChart.setNumberFormat"].prepare = [](const Scene& scene) {
       const Variant axis = scene.chart.call("radialAxis");
@@ -702,6 +712,7 @@ const std::map<std::string, Recipe>& recipes() {
     // Colour axes: values within the scale of 1 to 5, and a scale that rounds out to ticks only when told to.
     set("ColorAxis.addLabel", {2.5, "Mid"});
     set("ColorAxis.addZone", {2, 3, 0xFF00FFL});
+    set("ColorAxis.addMark", {3.5, 0xFF00FFL, "Mark"});
     set("ColorAxis.setColorScale", {numbers({1, 0xFF0000, 3, 0xFFFF00, 5, 0x0000FF})});
     set("ColorAxis.setLabelStep", {2});
     r["ColorAxis.setLabelStep"].prepare = [](const Scene& scene) {
@@ -781,7 +792,6 @@ const std::set<std::string>& pending() {
       "CandleStickLayer.setBaseLine",
       "CandleStickLayer.setLegend",
       "CandleStickLayer.setLegendOrder",
-      "ColorAxis.addMark",
       "ContourLayer.addCustomDataLabel",
       "ContourLayer.addExtraField",
       "ContourLayer.addExtraField2",
@@ -836,13 +846,11 @@ const std::set<std::string>& pending() {
       "PolarChart.addExtraField",
       "PolarChart.addExtraField2",
 
-      "PolarLineLayer.setGapColor",
       "PolarLineLayer.setSymbolOffset",
       "PolarLineLayer.setSymbolScale",
       "PolarSplineAreaLayer.setSymbolOffset",
       "PolarSplineAreaLayer.setSymbolScale",
 
-      "PolarSplineLineLayer.setGapColor",
       "PolarSplineLineLayer.setSymbolOffset",
       "PolarSplineLineLayer.setSymbolScale",
       "PolarVectorLayer.setIconSize",
