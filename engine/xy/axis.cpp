@@ -679,6 +679,18 @@ void Axis::scaleExactly(Range range, double pixels) {
 // ones of its own, at 1, 2 and 5 times powers of ten where it follows a logarithmic scale.
 void Axis::scaleFollower(double intervals) {
   const auto [other, slope, intercept, takesTicks] = *follows_;
+  // An axis of another chart has the scale of that chart's last layout, which may not have been asked for yet.
+  if (other->owner_ != owner_) {
+    // Charts that follow each other's axes lay each other out once.
+    static thread_local std::vector<const LaidOut*> layingOut;
+    if (std::find(layingOut.begin(), layingOut.end(), other->owner_) == layingOut.end()) {
+      layingOut.push_back(other->owner_);
+      const struct Done {
+        ~Done() { layingOut.pop_back(); }
+      } done;
+      other->owner_->layOut();
+    }
+  }
   const Following following{slope, intercept};
   const Range mapped = followerRange(following, other->valueRange());
   isLog_ = false, isIndented_ = false;

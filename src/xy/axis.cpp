@@ -141,7 +141,8 @@ const Family& axisMembers() {
           function("getLabel", {"i"}, "The label at position i."),
           procedure("syncAxis", {pointerOf("Axis"), {"slope", 1}, {"intercept", 0}},
                     "Follows another axis: each value stands where the other has (value - intercept) / slope, "
-                    "whatever its scale and margins; with its ticks."),
+                    "whatever its scale and margins; with its ticks. It may be an axis of another chart, which is "
+                    "then kept for as long as this one lives."),
           procedure("copyAxis", {pointerOf("Axis")}, "Takes the scale, labels and formats of another axis."),
           procedure("setTickOffset", {"offset"}, "Moves the ticks by a share of a step, such as 0.5 between labels."),
           procedure("setLabelOffset", {"offset"}, "Moves the labels by a share of a step."),
@@ -184,7 +185,8 @@ const Family& axisMembers() {
           procedure("setLabelAlignment", {"alignment", {"minLabelSpace", 3}},
                     "Puts the named edge of each label at its tick, leaving out labels closer than minLabelSpace."),
           procedure("syncScale", {pointerOf("Axis"), {"slope", 1}, {"intercept", 0}},
-                    "Follows another axis's scale, times the slope plus the intercept, with round ticks of its own."),
+                    "Follows another axis's scale, times the slope plus the intercept, with round ticks of its own; "
+                    "an axis of another chart is then kept for as long as this one lives."),
       });
   return family;
 }

@@ -336,3 +336,29 @@ TEST_F(Polar, ErrorsNameWhatWasWrong) {
   };
   for (const auto& [action, message] : cases) EXPECT_NE(errorOf(action).find(message), std::string::npos) << message;
 }
+
+TEST_F(Polar, TheRadialAxisFollowsAnAxisOfAnotherChartThatItKeeps) {
+  // The other chart has radii from 0 to 40 over 80 pixels: a radius of 20 at half of it, 40 pixels up from the middle,
+  // here as there, though that chart was never drawn and the client has let go of it.
+  add("Line", {20, 20, 20, 20});
+  {
+    const Handle other = create("PolarChart", {200, 200, 0xFFFFFF, transparent, 0});
+    other("PolarChart.setPlotArea", {100, 100, 80, transparent, transparent, 1});
+    other.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 40, 0, 0});
+    radial("Axis.syncAxis", {other.part("PolarChart.radialAxis"), 1, 0});
+    other("BaseChart.destroy");
+  }
+  EXPECT_EQ(radial.number("Axis.getMaxValue"), 40);
+  EXPECT_NEAR(coor(20, 0).y, 60, 1);
+  // The line from 20 at the top to 20 at the right passes through (120, 80).
+  const Pixels picture = pixels();
+  EXPECT_GT(picture.red(120, 80), 200);
+  EXPECT_LT(picture.at(120, 80) & 0xFFFF, 0x4040u);
+  // Following it at twice its values: 0 to 80, and 20 a quarter of the way out.
+  const Handle next = create("PolarChart", {200, 200, 0xFFFFFF, transparent, 0});
+  next("PolarChart.setPlotArea", {100, 100, 80, transparent, transparent, 1});
+  next.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 40, 0, 0});
+  radial("Axis.syncScale", {next.part("PolarChart.radialAxis"), 2, 0});
+  EXPECT_EQ(radial.number("Axis.getMaxValue"), 80);
+  EXPECT_NEAR(coor(20, 0).y, 80, 1);
+}

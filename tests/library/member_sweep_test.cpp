@@ -693,6 +693,14 @@ const std::map<std::string, Recipe>& recipes() {
         scene.object.run("setDataSymbol", {1, 11});
       };
     }
+    // The radial axis of another polar chart, whose radii reach 500.
+    for (const char* member : {"syncAxis", "syncScale"}) {
+      late(std::string("RadialAxis.") + member, [](const Scene&) {
+        const Variant other = createObject(L"Zintaro.API").call("PolarChart", {200, 200});
+        other.call("addLineLayer", {numbers({100, 500, 300, 200, 400})});
+        return std::vector<Variant>{other.call("radialAxis")};
+      });
+    }
     // Lines with gaps to bridge.
     for (const char* factory : {"addLineLayer", "addSplineLineLayer"}) {
       const std::string kind = std::string_view(factory) == "addLineLayer" ? "PolarLineLayer" : "PolarSplineLineLayer";
@@ -771,8 +779,6 @@ const std::map<std::string, const char*>& exceptions() {
 // its own above; none may join the list.
 const std::set<std::string>& pending() {
   static const std::set<std::string> listed = {
-      "RadialAxis.syncAxis",
-      "RadialAxis.syncScale",
       "AngularMeter.addExtraField",
       "AngularMeter.addExtraField2",
 
