@@ -726,11 +726,9 @@ const std::map<std::string, Recipe>& recipes() {
     r["ColorAxis.setLabelStep"].prepare = [](const Scene& scene) {
       scene.object.run("setLabels", {arrayOf({"a", "b", "c", "d", "e"})});
     };
-    set("ColorAxis.setRounding", {true, true});
+    set("ColorAxis.setRounding", {false, false});
     r["ColorAxis.setRounding"].scene = [](const Variant& api) {
-      Scene scene = colorAxisScene(api, numbers({1.3, 2, 3, 2, 3, 4, 3, 4, 4.7}));
-      scene.object.run("setRounding", {false, false});
-      return scene;
+      return colorAxisScene(api, numbers({1.3, 2, 3, 2, 3, 4, 3, 4, 4.7}));
     };
     // Boxes and texts.
     set("setWidth", {300});
