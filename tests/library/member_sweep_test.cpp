@@ -668,6 +668,15 @@ const std::map<std::string, Recipe>& recipes() {
     set("FinanceChart.setToolTipDateFormat", std::vector<Variant>(3, Variant(L"<{xLabel|d}>")));
     for (const char* member : {"setData", "setDateLabelFormat", "setDateLabelSpacing", "setToolTipDateFormat"})
       r[std::string("FinanceChart.") + member].scene = unstackedFinanceScene;
+    // Names of days and halves of the day, in date labels whose formats ask for them.
+    set("FinanceChart.setWeekDayNames", {arrayOf({"w1", "w2", "w3", "w4", "w5", "w6", "w7"})});
+    set("FinanceChart.setAMPM", {"vorm", "nachm"});
+    for (const char* member : {"setWeekDayNames", "setAMPM"}) {
+      r[std::string("FinanceChart.") + member].scene = unstackedFinanceScene;
+      r[std::string("FinanceChart.") + member].prepare = [](const Scene& scene) {
+        callWith(scene.object, "setDateLabelFormat", std::vector<Variant>(7, Variant(L"{value|ddd a}")));
+      };
+    }
     // Polar charts: labels round the rim, a scale of the radial axis whose ticks differ from its default ones, and
     // symbols whose edges show.
     const auto rimLabels = [](const Scene& scene) {
@@ -959,8 +968,6 @@ const std::map<std::string, const char*>& exceptions() {
         "it draws the arrows of its one data set, with the lengths and directions it was made with";
     e["TrendLayer.setDataCombineMethod"] = "each data set has a line of its own, fitted to its own values";
     e["HLOCLayer.setRoundedCorners"] = "its bars are lines, with no boxes whose corners could round";
-    e["FinanceChart.setWeekDayNames"] = e["FinanceChart.setAMPM"] =
-        "the date labels of its formats show neither days of the week nor am and pm";
     return e;
   }();
   return listed;
