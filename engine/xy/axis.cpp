@@ -813,15 +813,22 @@ ScaleMap Axis::scaleMap() const {
   return map;
 }
 
-// A follower puts each value where the axis it follows puts the value that the formula maps onto it.
+// A follower puts each value where the axis it follows puts the value that the formula maps onto it, at the same
+// share of its own length: an axis that runs elsewhere, such as one of another chart, keeps its own ends.
 double Axis::pixelOf(double value) const {
-  if (follows_) return follows_->axis->pixelOf(followedValue({follows_->slope, follows_->intercept}, value));
-  return vizire::pixelOf(scaleMap(), value);
+  if (!follows_) return vizire::pixelOf(scaleMap(), value);
+  const Axis& other = *follows_->axis;
+  const double pixel = other.pixelOf(followedValue({follows_->slope, follows_->intercept}, value));
+  if ((start_ == other.start_ && end_ == other.end_) || other.end_ == other.start_) return pixel;
+  return start_ + (pixel - other.start_) / (other.end_ - other.start_) * (end_ - start_);
 }
 
 double Axis::valueAt(double pixel) const {
-  if (follows_) return followerValue({follows_->slope, follows_->intercept}, follows_->axis->valueAt(pixel));
-  return vizire::valueAt(scaleMap(), pixel);
+  if (!follows_) return vizire::valueAt(scaleMap(), pixel);
+  const Axis& other = *follows_->axis;
+  if ((start_ != other.start_ || end_ != other.end_) && end_ != start_)
+    pixel = other.start_ + (pixel - start_) / (end_ - start_) * (other.end_ - other.start_);
+  return followerValue({follows_->slope, follows_->intercept}, other.valueAt(pixel));
 }
 
 Range Axis::valueRange() const {

@@ -143,9 +143,9 @@ const Family& axisMembers() {
           function("getTicks", {}, "The values of the major ticks."),
           function("getLabel", {"i"}, "The label at position i."),
           procedure("syncAxis", {pointerOf("Axis"), {"slope", 1}, {"intercept", 0}},
-                    "Follows another axis: each value stands where the other has (value - intercept) / slope, "
-                    "whatever its scale and margins; with its ticks. It may be an axis of another chart, which is "
-                    "then kept for as long as this one lives."),
+                    "Follows another axis: each value stands where the other has (value - intercept) / slope, at "
+                    "the same share of its own length, whatever the other's scale and margins; with its ticks. It may "
+                    "be an axis of another chart, which is then kept for as long as this one lives."),
           procedure("copyAxis", {pointerOf("Axis")}, "Takes the scale, labels and formats of another axis."),
           procedure("setTickOffset", {"offset"}, "Moves the ticks by a share of a step, such as 0.5 between labels."),
           procedure("setLabelOffset", {"offset"}, "Moves the labels by a share of a step."),

@@ -361,4 +361,11 @@ TEST_F(Polar, TheRadialAxisFollowsAnAxisOfAnotherChartThatItKeeps) {
   radial("Axis.syncScale", {next.part("PolarChart.radialAxis"), 2, 0});
   EXPECT_EQ(radial.number("Axis.getMaxValue"), 80);
   EXPECT_NEAR(coor(20, 0).y, 80, 1);
+  // A chart of half the radius placed elsewhere: a radius of 20 is still half way out here, 40 pixels up.
+  const Handle small = create("PolarChart", {200, 200, 0xFFFFFF, transparent, 0});
+  small("PolarChart.setPlotArea", {50, 140, 40, transparent, transparent, 1});
+  small.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 40, 0, 0});
+  radial("Axis.syncAxis", {small.part("PolarChart.radialAxis"), 1, 0});
+  EXPECT_NEAR(coor(20, 0).y, 60, 1);
+  EXPECT_NEAR(coor(40, 0).y, 20, 1) << "the rim";
 }
