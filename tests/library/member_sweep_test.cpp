@@ -722,6 +722,16 @@ const std::map<std::string, Recipe>& recipes() {
         return scene;
       };
     }
+    // Radial labels written as dates, in the names of months, days and halves of the day.
+    set("PolarChart.setMonthNames",
+        {arrayOf({"q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "q9", "q10", "q11", "q12"})});
+    set("PolarChart.setWeekDayNames", {arrayOf({"w1", "w2", "w3", "w4", "w5", "w6", "w7"})});
+    set("PolarChart.setAMPM", {"vorm", "nachm"});
+    for (const char* member : {"setMonthNames", "setWeekDayNames", "setAMPM"}) {
+      r[std::string("PolarChart.") + member].prepare = [](const Scene& scene) {
+        scene.chart.call("radialAxis").run("setLabelFormat", {"{value|mmm ddd a}"});
+      };
+    }
     set("PolarChart.setNumberFormat", {"'", ",", "m"});
     r["PolarChart.setNumberFormat"].prepare = [](const Scene& scene) {
       const Variant axis = scene.chart.call("radialAxis");
@@ -938,8 +948,8 @@ const std::map<std::string, const char*>& exceptions() {
     }
     e["FinanceChart.setSize"] = "the next chart stacked sets the size of the whole again";
     e["MultiChart.setMainChart"] = e["FinanceChart.setMainChart"] = "only names the chart that a viewer follows";
-    for (const char* kind : {"PieChart", "PyramidChart", "TreeMapChart", "PolarChart", "AngularMeter", "LinearMeter",
-                             "SurfaceChart", "ThreeDScatterChart"}) {
+    for (const char* kind : {"PieChart", "PyramidChart", "TreeMapChart", "AngularMeter", "LinearMeter", "SurfaceChart",
+                             "ThreeDScatterChart"}) {
       for (const char* member : {"setMonthNames", "setWeekDayNames", "setAMPM"})
         e[std::string(kind) + "." + member] = "nothing of this kind writes a date unless its format asks for one";
     }
