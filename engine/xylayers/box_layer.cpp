@@ -95,7 +95,7 @@ void BoxLayer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, con
   const Painter painter(stack, z, theme);
   painter.clipped(Path::rectangle(plotArea.grown(0.5)), [&](Painter inside) { paintMarks(inside, x, y, {}); });
   // Labels stand over the top of each point's box and lines, with the fields of all its values.
-  paintLabels(painter, x, {columns(x, y)});
+  paintLabels(painter, x, y, {columns(x, y)});
 }
 
 std::vector<HotSpot> BoxLayer::hotSpots(const Axis& x, const Axis& y) const {

@@ -316,25 +316,24 @@ void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
   // Each point's label of its own (data set 0 at its item), or the layer's format, centred on the point; a label of
   // a point at an edge moves in until it is whole. The contour labels keep clear of them, and the lines pass them by.
   std::vector<std::pair<const TextBox*, std::pair<std::string, Point>>> own;
-  for (std::size_t item = 0; item < z_.size() && (labelFormat_ || !customLabels_.empty()); ++item) {
+  for (std::size_t item = 0; item < z_.size() && labels_.labelsAny(); ++item) {
     const double xv = isGrid_ ? x_[item % x_.size()] : x_[item], yv = isGrid_ ? y_[item / x_.size()] : y_[item];
     if (isGap(z_[item]) || isGap(xv) || isGap(yv)) continue;
     const Point at = pixelOf(x, y, xv, yv);
     if (!inside.contains(at)) continue;
-    const Fields fields = pointFields(xv, yv, z_[item], item);
-    const auto custom = customLabels_.find({0, static_cast<int>(item)});
-    if (custom == customLabels_.end() && !labelFormat_) continue;
-    TextBox box = custom != customLabels_.end() ? custom->second.style : labelStyle_;
-    box.text = expand(custom != customLabels_.end() ? custom->second.text : *labelFormat_, fields, notation);
+    const auto label = labels_.of(0, static_cast<int>(item));
+    if (!label) continue;
+    TextBox box = *label->style;
+    box.text = expand(*label->format, pointFields(xv, yv, z_[item], item), notation);
     Rect place = Rect::at(at, box.size(), Alignment::Center);
     place = place.moved({std::max(0.0, inside.left - place.left) - std::max(0.0, place.right - inside.right),
                          std::max(0.0, inside.top - place.top) - std::max(0.0, place.bottom - inside.bottom)});
     placed.push_back(
         {{place.topLeft(), {place.right, place.top}, {place.right, place.bottom}, {place.left, place.bottom}}, place});
-    if (custom != customLabels_.end()) {
-      own.push_back({&custom->second.style, {std::move(box.text), place.center()}});
+    if (label->isOwn) {
+      own.push_back({label->style, {std::move(box.text), place.center()}});
     } else {
-      TextBlock text(chart_->theme(), box.text, labelStyle_.style);
+      TextBlock text(chart_->theme(), box.text, label->style->style);
       const Point corner = Rect::at(place.center(), text.size(), Alignment::Center).topLeft();
       texts.emplace_back(std::move(text), corner);
     }

@@ -481,8 +481,30 @@ const std::map<std::string, Recipe>& recipes() {
                            scene.object.call("addDataSet", {numbers({5, 5, 5, 5, 5}), -1, "Grouped"});
                          },
                          [](const Scene& scene) { scene.object.run("setDataCombineMethod", {1}); }};
-    // Lines and symbols.
+    // Lines and symbols. Lines and polar layers draw no symbols until they are given one, which z values size and an
+    // offset moves.
     set("setSymbolScale", {numbers({5, 20, 40, 10, 30})});
+    const auto symbolOn = [](const Variant& object) { object.run("setDataSymbol", {2, 9}); };
+    for (const char* kind : {"LineLayer", "SplineLayer", "StepLineLayer"}) {
+      set(std::string(kind) + ".setSymbolScale", {numbers({5, 20, 40, 10, 30})});
+      r[std::string(kind) + ".setSymbolScale"].prepare = [=](const Scene& scene) {
+        symbolOn(scene.object.call("getDataSet", {0}));
+      };
+    }
+    set("DataSet.setSymbolOffset", {8, 8});
+    r["DataSet.setSymbolOffset"].prepare = [=](const Scene& scene) { symbolOn(scene.object); };
+    for (const char* kind :
+         {"PolarLineLayer", "PolarAreaLayer", "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer"}) {
+      set(std::string(kind) + ".setSymbolScale", {numbers({5, 20, 40, 10, 30})});
+      set(std::string(kind) + ".setSymbolOffset", {8, 8});
+      for (const char* member : {".setSymbolScale", ".setSymbolOffset"})
+        r[std::string(kind) + member].prepare = [=](const Scene& scene) { symbolOn(scene.object); };
+    }
+    // A legend key shows only for a layer with a name.
+    set("PolarVectorLayer.setIconSize", {20, 30});
+    r["PolarVectorLayer.setIconSize"].prepare = [](const Scene& scene) {
+      scene.object.run("setData", {series(), -1, "Vectors"});
+    };
     set("setFastLineMode", {});
     // Axes.
     set("setLabelStyle", {"bold", 14, 0xFF0000L});
@@ -986,23 +1008,7 @@ const std::map<std::string, const char*>& exceptions() {
 // Members for which no call that shows their effect has been found yet. Each is either a fault or wants a call of
 // its own above; none may join the list.
 const std::set<std::string>& pending() {
-  static const std::set<std::string> listed = {
-      "DataSet.setSymbolOffset",
-      "LineLayer.setSymbolScale",
-      "PolarAreaLayer.setSymbolOffset",
-      "PolarAreaLayer.setSymbolScale",
-      "PolarLineLayer.setSymbolOffset",
-      "PolarLineLayer.setSymbolScale",
-      "PolarSplineAreaLayer.setSymbolOffset",
-      "PolarSplineAreaLayer.setSymbolScale",
-      "PolarSplineLineLayer.setSymbolOffset",
-      "PolarSplineLineLayer.setSymbolScale",
-      "PolarVectorLayer.setIconSize",
-      "PolarVectorLayer.setSymbolOffset",
-      "PolarVectorLayer.setSymbolScale",
-      "SplineLayer.setSymbolScale",
-      "StepLineLayer.setSymbolScale",
-  };
+  static const std::set<std::string> listed = {};
   return listed;
 }
 
