@@ -316,6 +316,23 @@ TEST_F(Polar, SymbolsMarkThePointsAtTheirSizes) {
   EXPECT_EQ(picture.at(140, 112), white);
 }
 
+TEST_F(Polar, TheLegendKeyHasTheEdgeOfTheSymbolsDrawn) {
+  // The legend in the corner, outside the circle of radius 80 about (100, 100); the symbols' edge is the layer's
+  // border colour, in the plot and in the key alike.
+  chart.part("BaseChart.addLegend", {2, 2, true, "", 10});
+  const Handle line = chart.part("PolarChart.addLineLayer", {List{5, 5, 5, 5}, red, "Line"});
+  line("PolarLayer.setDataSymbol", {1, 11, -1, -1, 1});
+  line("PolarLayer.setBorderColor", {blue});
+  const Pixels picture = pixels();
+  EXPECT_EQ(picture.at(97, 54), blue) << "the top edge of the square at item 0, 11 pixels about row 60";
+  // Pixels far more blue than red, where the key's red square has its edge.
+  int edge = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) edge += (picture.at(x, y) & 0xFF) > (picture.at(x, y) >> 16) + 0x40;
+  }
+  EXPECT_GE(edge, 30) << "the edge of the key's square";
+}
+
 TEST_F(Polar, ErrorsNameWhatWasWrong) {
   Handle area = add("SplineArea", {1, 2, 3});
   const std::pair<std::function<void()>, std::string> cases[] = {
