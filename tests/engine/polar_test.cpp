@@ -324,13 +324,14 @@ TEST_F(Polar, TheLegendKeyHasTheEdgeOfTheSymbolsDrawn) {
   line("PolarLayer.setDataSymbol", {1, 11, -1, -1, 1});
   line("PolarLayer.setBorderColor", {blue});
   const Pixels picture = pixels();
-  EXPECT_EQ(picture.at(97, 54), blue) << "the top edge of the square at item 0, 11 pixels about row 60";
-  // Pixels far more blue than red, where the key's red square has its edge.
+  EXPECT_EQ(picture.at(97, 54), blue) << "the top edge of the square at item 0, from row 54 to 65 about row 60";
+  // The key's square has its edge on whole pixels, as the squares drawn have: the outline of 11 pixels, stroked 1
+  // wide, covers 12 pixels a side, 44 in all.
   int edge = 0;
   for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 30; ++x) edge += (picture.at(x, y) & 0xFF) > (picture.at(x, y) >> 16) + 0x40;
+    for (int x = 0; x < 30; ++x) edge += picture.at(x, y) == blue;
   }
-  EXPECT_GE(edge, 30) << "the edge of the key's square";
+  EXPECT_EQ(edge, 44) << "the edge of the key's square";
 }
 
 TEST_F(Polar, ErrorsNameWhatWasWrong) {
