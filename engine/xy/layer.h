@@ -20,8 +20,8 @@ class XYChart;
 
 class DataSet : public Object {
  public:
-  DataSet(const LaidOut& owner, const Theme& theme, Series data, Color color, std::string name)
-      : data(std::move(data)), color(color), name(std::move(name)), labels(owner, theme), theme_(&theme) {}
+  DataSet(const LaidOut& owner, const Theme& theme, Series values, Color dataColor, std::string text)
+      : data(std::move(values)), color(dataColor), name(std::move(text)), labels(owner, theme), theme_(&theme) {}
 
   void setData(Series values) { data = std::move(values), firstItem = 0; }
   void setDataName(std::string text) { name = std::move(text); }
@@ -78,7 +78,7 @@ class DataSet : public Object {
 // What stands for the line of one data set of a layer, for an inter-line layer to fill against.
 class DataLine : public Object {
  public:
-  DataLine(const Layer& layer, std::size_t dataSet) : layer(&layer), dataSet(dataSet) {}
+  DataLine(const Layer& owner, std::size_t set) : layer(&owner), dataSet(set) {}
   const Layer* layer;
   std::size_t dataSet;
 };
@@ -256,7 +256,7 @@ class Layer : public Object {
 
   // With `thinned`, each run of a data set keeps only what ColumnThinner keeps of it in each pixel column.
   std::vector<std::vector<PlacedPoint>> place(const Axis& x, const Axis& y, bool thinned = false) const;
-  virtual void paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
+  virtual void paint(DepthStack& stack, int scene, const Axis& x, const Axis& y, const Rect& plotArea,
                      const Theme& theme) const;
   virtual std::vector<LegendEntry> legendEntries(const Palette& palette) const;
   std::vector<std::size_t> zOrder() const;

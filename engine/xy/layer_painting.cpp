@@ -82,7 +82,7 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
       }();
       if (polygon) {
         // Unit y runs up from the base, whichever way the bar grows.
-        const bool swapped = swapsXY(), rises = point.value >= 0;
+        const bool swapped = swapsXY();
         std::vector<Point> corners;
         for (const Point& unit : *polygon) {
           const double along = rises ? unit.y : 1 - unit.y;
@@ -220,7 +220,7 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
   }
 }
 
-void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
+void Layer::paint(DepthStack& stack, int scene, const Axis& x, const Axis& y, const Rect& plotArea,
                   const Theme& theme) const {
   // A fast line with no marks on its points needs only what shows in each pixel column.
   const bool marksPoints = labels_.labelsAny() || aggregateFormat_ || !customTotals_.empty() || !groupLabels_.empty() ||
@@ -232,7 +232,7 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
   const bool linesThin = kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine || kind_ == Kind::Area;
   const bool thins = (linesThin && (isFast_ || isDense())) || (barsThin && isDense());
   auto points = place(x, y, thins && !marksPoints);
-  const Painter painter(stack, z, theme);
+  const Painter painter(stack, scene, theme);
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
     if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
     if (kind_ == Kind::InterLine) paintInterLine(inside);
@@ -405,7 +405,7 @@ Layer::Trace Layer::traceOf(const Object& line) const {
   // Lines that run right to left are walked the other way.
   if (trace.points.size() > 1 && trace.points.front().x > trace.points.back().x) {
     std::reverse(trace.points.begin(), trace.points.end());
-    for (Range& gap : trace.gaps) gap = {std::min(gap.low, gap.high), std::max(gap.low, gap.high)};
+    for (Range& hole : trace.gaps) hole = {std::min(hole.low, hole.high), std::max(hole.low, hole.high)};
   }
   return trace;
 }
@@ -453,7 +453,7 @@ void Layer::paintInterLine(Painter painter) const {
   const bool swapped = swapsXY();
   const auto inGap = [](const Trace& trace, double along) {
     return std::any_of(trace.gaps.begin(), trace.gaps.end(),
-                       [&](const Range& gap) { return along > gap.low && along < gap.high; });
+                       [&](const Range& hole) { return along > hole.low && along < hole.high; });
   };
   const auto colorAt = [&](double along) -> std::optional<Color> {
     const double difference = traceAt(a.points, along) - traceAt(b.points, along);

@@ -20,8 +20,8 @@ struct Marked {
 
   std::string circle() const {
     const std::string map = chart.text("BaseChart.getHTMLImageMap", {"", "", omitted, 0, 0});
-    const std::size_t at = map.find("coords=\"");
-    return at == std::string::npos ? map : map.substr(at + 8, map.find('"', at + 8) - at - 8);
+    const std::size_t start = map.find("coords=\"");
+    return start == std::string::npos ? map : map.substr(start + 8, map.find('"', start + 8) - start - 8);
   }
   Pixels pixels() const { return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes()); }
   // The blue within 40 pixels of the point.

@@ -182,9 +182,9 @@ Variant pictureChart() {
 }
 
 Variant datedChart(const Variant& api) {
-  const Variant chart = xyScene(api, [](const Variant& chart) {
-                          chart.call("addLineLayer", {series(), -1, "Line"});
-                          return chart;
+  const Variant chart = xyScene(api, [](const Variant& made) {
+                          made.call("addLineLayer", {series(), -1, "Line"});
+                          return made;
                         }).chart;
   const Variant axis = chart.call("xAxis");
   axis.run("setDateScale", {63'900'000'000.0, 63'900'000'000.0 + 4 * 86400, 86400});
