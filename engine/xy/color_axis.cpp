@@ -221,17 +221,17 @@ std::optional<double> ColorAxis::lineOf(double z) const {
 
 std::vector<std::pair<const Mark*, Rect>> ColorAxis::markLabels(const Rect& bar) const {
   std::vector<std::pair<const Mark*, Rect>> places;
-  static constexpr double gap = 3;
+  static constexpr double clearance = 3;
   for (const Mark& mark : marks()) {
     const std::optional<double> at = lineOf(mark.value);
     if (!at || mark.text.empty()) continue;
     const Size size = mark.size();
     Point corner;
     switch (side()) {
-      case Alignment::Left: corner = {bar.right + gap, *at + 0.5 - size.height / 2}; break;
-      case Alignment::Top: corner = {*at + 0.5 - size.width / 2, bar.bottom + gap}; break;
-      case Alignment::Bottom: corner = {*at + 0.5 - size.width / 2, bar.top - gap - size.height}; break;
-      default: corner = {bar.left - gap - size.width, *at + 0.5 - size.height / 2};
+      case Alignment::Left: corner = {bar.right + clearance, *at + 0.5 - size.height / 2}; break;
+      case Alignment::Top: corner = {*at + 0.5 - size.width / 2, bar.bottom + clearance}; break;
+      case Alignment::Bottom: corner = {*at + 0.5 - size.width / 2, bar.top - clearance - size.height}; break;
+      default: corner = {bar.left - clearance - size.width, *at + 0.5 - size.height / 2};
     }
     places.emplace_back(&mark, Rect::at(corner, size));
   }
