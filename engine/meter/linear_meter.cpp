@@ -1,5 +1,7 @@
 #include "meter/linear_meter.h"
 
+#include "chart/room.h"
+
 namespace vizire {
 namespace {
 
@@ -112,13 +114,24 @@ void LinearMeter::layOutContent() const {
   labelSide_ = sideFits ? axisPos_ : isHorizontal_ ? Alignment::Bottom : Alignment::Left;
   const double length = isHorizontal_ ? laidRect_.width() : laidRect_.height();
   const bool horizontal = isHorizontal_;
-  layOutTicks(length, labelSize_, [horizontal](Size size) { return horizontal ? size.width + 8 : size.height * 1.8; });
+  layOutTicks(
+      length, labelSize_, [horizontal](Size size) { return horizontal ? size.width + 8 : size.height * 1.8; }, true);
   // Labels stand in the middle of their zone or bar, unless the client placed them, where questions about their
   // geometry find them.
+  // A label too wide for the meter across stands beside it, away from the scale's labels, which would cover it.
   const auto place = [this](const Band& band, double from, double to) {
     const TextBox& label = band.label;
-    const Point middle = across(band.startValue, band.endValue, from, to).center();
-    label.setPlace(label.position ? label.placeAt(*label.position) : Rect::at(middle, label.size(), Alignment::Center));
+    const Rect span = across(band.startValue, band.endValue, from, to);
+    const Point middle = span.center();
+    if (label.position) return label.setPlace(label.placeAt(*label.position));
+    const Size size = label.size();
+    const double thickness = isHorizontal_ ? laidRect_.height() : laidRect_.width();
+    if ((isHorizontal_ ? size.height : size.width) <= thickness) {
+      return label.setPlace(Rect::at(middle, size, Alignment::Center));
+    }
+    const Point in = inwards();
+    const Point far = at((band.startValue + band.endValue) / 2, thickness) + in * labelGap;
+    label.setPlace(movedInside(Rect::at(far, size, anchorFor(in)), contentArea()));
   };
   for (const Band& zone : zones_) place(zone, 0, 1);
   for (const Band& bar : bars_) place(bar, 0.2, 0.8);

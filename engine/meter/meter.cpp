@@ -98,7 +98,8 @@ void Meter::addColorScale(Argument colorStops, std::optional<double> startPos, s
   colorScales_.push_back(std::move(scale));
 }
 
-void Meter::layOutTicks(double length, double suitableSize, const std::function<double(Size)>& spacing) const {
+void Meter::layOutTicks(double length, double suitableSize, const std::function<double(Size)>& spacing,
+                        bool isExact) const {
   const double low = std::min(scale_.lower, scale_.upper), high = std::max(scale_.lower, scale_.upper);
   // The widest labels are those of the ends, or near them.
   double needed = 1;
@@ -108,7 +109,22 @@ void Meter::layOutTicks(double length, double suitableSize, const std::function<
     const std::string text = vizire::formatValue(field, labelFormat_.empty() ? "@" : labelFormat_, theme_.notation);
     needed = std::max(needed, spacing(labelBox(text, suitableSize).size()));
   }
-  ticks_ = ticksOf(scale_, std::min(10.0, std::floor(length / needed)), labelFormat_, theme_.notation);
+  // The labels of the step chosen may be wider than those guessed, as with a decimal more: the step then widens
+  // until they fit, so that every label listed is drawn.
+  double intervals = std::min(10.0, std::floor(length / needed));
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    ticks_ = ticksOf(scale_, intervals, labelFormat_, theme_.notation);
+    if (!isExact) break;
+    double widest = 1;
+    int labels = 0;
+    for (const MeterTick& tick : ticks_) {
+      if (!tick.label || tick.label->empty() || tick.isAdded) continue;
+      widest = std::max(widest, spacing(labelBox(*tick.label, suitableSize).size()));
+      ++labels;
+    }
+    if (labels < 3 || length / (labels - 1) >= widest || intervals <= 1) break;
+    intervals = std::min(intervals - 1, std::floor(length / widest));
+  }
 }
 
 TextBox Meter::labelBox(std::string text, double suitableSize) const {

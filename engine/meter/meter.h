@@ -43,7 +43,11 @@ class Meter : public Chart {
   };
 
   // Lays the ticks out for a scale `length` pixels long, whose labels need `spacing` pixels each along it.
-  void layOutTicks(double length, double suitableSize, const std::function<double(Size)>& spacing) const;
+  // `spacing` is the room along the scale that a label of that size takes; where `isExact` says that labels so
+  // spaced are drawn side by side, as along a straight scale, the step widens until the labels of the step chosen
+  // fit, rather than some of them being left out when drawn.
+  void layOutTicks(double length, double suitableSize, const std::function<double(Size)>& spacing,
+                   bool isExact = false) const;
   const std::vector<MeterTick>& ticks() const { return ticks_; }
   // A label in the client's style, in the size that suits the meter unless the client chose one.
   TextBox labelBox(std::string text, double suitableSize) const;

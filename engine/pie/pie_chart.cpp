@@ -15,6 +15,37 @@ constexpr double elbow = 10;    // of a join line, beyond the rim
 constexpr double defaultExplode = 12;
 constexpr double circleLabelPos = 15, sideLabelPos = 25;
 constexpr double minLabelSize = 6;  // points, the smallest that labels shrink to for room
+constexpr double lineGap = 2;       // between a join line's end and its label
+
+// The line cut where it first comes within `box`: a line that starts inside it is cut to nothing.
+std::vector<Point> cutAt(const std::vector<Point>& line, const Rect& box) {
+  std::vector<Point> kept;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const Point a = line[i];
+    if (a.x >= box.left && a.x <= box.right && a.y >= box.top && a.y <= box.bottom) break;
+    kept.push_back(a);
+    if (i + 1 == line.size()) break;
+    // Where the segment to the next point enters the box, if it does.
+    const Point d = line[i + 1] - a;
+    double enter = 0, leave = 1;
+    const double ps[] = {-d.x, d.x, -d.y, d.y},
+                 qs[] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+    for (int k = 0; k < 4 && enter <= leave; ++k) {
+      if (std::abs(ps[k]) < 1e-12) {
+        if (qs[k] < 0) enter = 2;
+      } else if (ps[k] < 0) {
+        enter = std::max(enter, qs[k] / ps[k]);
+      } else {
+        leave = std::min(leave, qs[k] / ps[k]);
+      }
+    }
+    if (enter <= leave && enter <= 1) {
+      kept.push_back(a + d * enter);
+      break;
+    }
+  }
+  return kept.size() >= 2 ? kept : std::vector<Point>{};
+}
 
 // The parts of [start, end] that lie in [from, to], with the angles taken round the circle as often as it takes.
 std::vector<std::pair<double, double>> overlaps(double start, double end, double from, double to) {
@@ -396,10 +427,31 @@ void PieChart::fitLabels(const Rect& area, double maxExplode) const {
   }
   // Labels so wide that they leave the pie at less than two thirds of its room wrap in columns of at least 100
   // pixels, where that makes the pie larger and the columns still fit.
+  // Where the room beside the pie is narrower and the labels had to wrap to leave the pie its least size, the columns
+  // are as wide as the widest word, so that no word breaks.
   const double comfortable = std::floor(whole * 2 / 3);
-  if (!radius_ && fit < comfortable && halfWidth - comfortable > 100) {
-    const double wrapped = tryWith(true, true, scale, comfortable);
-    if (!(wrapped > fit + 4 && fits(wrapped))) tryWith(sides, wraps, scale, usable);
+  if (!radius_ && fit < comfortable) {
+    double target = halfWidth - comfortable > 100 ? comfortable : 0;
+    if (halfWidth - comfortable <= 100 && wraps) {
+      double widest = 60, beyond = 0;
+      for (const Slice& slice : slices_) {
+        if (!slice.isShown || slice.labelPos < 0) continue;
+        beyond = std::max(beyond, slice.labelPos + maxExplode + elbow);
+        const std::string& text = slice.label.text;
+        for (std::size_t start = 0; start < text.size();) {
+          const std::size_t end = std::min(text.find(' ', start), text.size());
+          if (end > start)
+            widest =
+                std::max(widest, TextBlock(theme_, text.substr(start, end - start), slice.label.style).size().width);
+          start = end + 1;
+        }
+      }
+      target = std::min(comfortable, std::floor(halfWidth - widest - beyond - 2));
+    }
+    if (target > fit + 4) {
+      const double wrapped = tryWith(true, true, scale, target);
+      if (!(wrapped > fit + 4 && fits(wrapped))) tryWith(sides, wraps, scale, usable);
+    }
   }
   // The smallest sectors give up their labels while the columns are still too tall.
   std::vector<Slice*> bySize;
@@ -508,6 +560,8 @@ void PieChart::layOutLabels(std::vector<Slice>& slices) const {
       const Point nearest{std::clamp(rim.x, rect.left, rect.right), std::clamp(rim.y, rect.top, rect.bottom)};
       slice.joinLine = {rim, nearest};
     }
+    // A line stops short of its label, even of one moved back inside the picture over where the line would run.
+    slice.joinLine = cutAt(slice.joinLine, rect.grown(lineGap));
   }
 }
 

@@ -21,6 +21,8 @@ bool crowds(const std::vector<std::pair<Rect, const AngularAxis::Tick*>>& places
   return places.size() > 2 && near(places.back().first, places.front().first);
 }
 
+constexpr double minLabelSize = 6;  // points, the smallest that labels shrink to for room
+
 }  // namespace
 
 std::unique_ptr<PolarChart> PolarChart::create(Length width, Length height, Color bgColor, Color edgeColor,
@@ -188,22 +190,54 @@ void PolarChart::layOutContent() const {
 
 void PolarChart::placeLabels(const std::function<double(const AngularAxis::Tick&)>& gapOf) const {
   const Rect area = contentArea();
-  const TextStyle& style = angular_.labelStyle().style;
+  const TextStyle& given = angular_.labelStyle().style;
+  laidLabelStyle_ = given;
   if (givenRadius_) {
     radius_ = *givenRadius_;
   } else {
     const double halfWidth = area.width() / 2 - 4, halfHeight = area.height() / 2 - 4;
-    double fit = std::min(halfWidth, halfHeight) - 4;
-    // The labels' angles do not depend on the radius, so they can be measured first.
-    for (const AngularAxis::Tick& tick : angular_.ticks()) {
-      if (tick.label.empty()) continue;
-      const Size size = TextBlock(theme_, tick.label, style).size();
-      const Point d = heading(angleOf(tick.value));
-      const Point share = vizire::shareOf(anchorFor(d));
-      const double outX = d.x >= 0 ? (1 - share.x) * size.width : share.x * size.width;
-      const double outY = d.y < 0 ? share.y * size.height : (1 - share.y) * size.height;
-      if (std::abs(d.x) > 0.05) fit = std::min(fit, (halfWidth - outX) / std::abs(d.x) - gapOf(tick));
-      if (std::abs(d.y) > 0.05) fit = std::min(fit, (halfHeight - outY) / std::abs(d.y) - gapOf(tick));
+    const auto fitWith = [&](const TextStyle& style) {
+      double fit = std::min(halfWidth, halfHeight) - 4;
+      // The labels' angles do not depend on the radius, so they can be measured first.
+      for (const AngularAxis::Tick& tick : angular_.ticks()) {
+        if (tick.label.empty()) continue;
+        const Size size = TextBlock(theme_, tick.label, style).size();
+        const Point d = heading(angleOf(tick.value));
+        const Point share = vizire::shareOf(anchorFor(d));
+        const double outX = d.x >= 0 ? (1 - share.x) * size.width : share.x * size.width;
+        const double outY = d.y < 0 ? share.y * size.height : (1 - share.y) * size.height;
+        if (std::abs(d.x) > 0.05) fit = std::min(fit, (halfWidth - outX) / std::abs(d.x) - gapOf(tick));
+        if (std::abs(d.y) > 0.05) fit = std::min(fit, (halfHeight - outY) / std::abs(d.y) - gapOf(tick));
+      }
+      return fit;
+    };
+    double fit = fitWith(given);
+    // Labels that would leave the plot less than a usable radius wrap in the room beside that radius, then get
+    // smaller, as a pie's do.
+    const double usable = std::floor(std::min(halfWidth, halfHeight) * 0.4);
+    if (fit < usable) {
+      double widestGap = 0;
+      for (const AngularAxis::Tick& tick : angular_.ticks()) widestGap = std::max(widestGap, gapOf(tick));
+      const double room = std::max(halfWidth - usable - widestGap - 4, 30.0);
+      for (const double scale : {1.0, 0.9, 0.8, 0.7}) {
+        TextStyle style = given;
+        if (given.size > minLabelSize) style.size = std::max(given.size * scale, minLabelSize);
+        // Lines break between words: a column narrower than the widest word would break inside it.
+        double column = room;
+        for (const AngularAxis::Tick& tick : angular_.ticks()) {
+          std::size_t start = 0;
+          while (start < tick.label.size()) {
+            const std::size_t end = std::min(tick.label.find(' ', start), tick.label.size());
+            if (end > start)
+              column = std::max(column, TextBlock(theme_, tick.label.substr(start, end - start), style).size().width);
+            start = end + 1;
+          }
+        }
+        if (style.maxWidth <= 0 || style.maxWidth > column) style.maxWidth = column;
+        laidLabelStyle_ = style;
+        fit = fitWith(style);
+        if (fit >= usable) break;
+      }
     }
     radius_ = std::max(std::floor(fit), 10.0);
   }
@@ -211,7 +245,7 @@ void PolarChart::placeLabels(const std::function<double(const AngularAxis::Tick&
   for (const AngularAxis::Tick& tick : angular_.ticks()) {
     if (tick.label.empty()) continue;
     const Point d = heading(angleOf(tick.value));
-    const Size size = TextBlock(theme_, tick.label, style).size();
+    const Size size = TextBlock(theme_, tick.label, laidLabelStyle_).size();
     const double reach = radius_ + gapOf(tick);
     angular_.labelPlaces.emplace_back(Rect::at(center_ + d * reach, size, anchorFor(d)), &tick);
   }
@@ -314,9 +348,8 @@ void PolarChart::paintAngularAxis(Painter painter) const {
     const Point d = heading(angleOf(tick.value));
     painter.line(center_ + d * radius_, center_ + d * (radius_ + minorTickLength), rGridColor_, 1);
   }
-  const TextStyle& style = angular_.labelStyle().style;
   for (const auto& [place, tick] : angular_.labelPlaces) {
-    TextBlock(theme_, tick->label, style).draw(painter, place.topLeft());
+    TextBlock(theme_, tick->label, laidLabelStyle_).draw(painter, place.topLeft());
   }
 }
 

@@ -97,7 +97,8 @@ class PolarChart : public Chart {
 
   mutable Point center_;
   mutable double radius_ = 0;
-  mutable int radialQuarter_ = 0;  // the radial axis's way from the centre: up, right, down or left
+  mutable TextStyle laidLabelStyle_;  // the angular labels' style, wrapped or made smaller where they need room
+  mutable int radialQuarter_ = 0;     // the radial axis's way from the centre: up, right, down or left
 };
 
 }  // namespace vizire

@@ -1,5 +1,7 @@
 #include "scale/ticks.h"
 
+#include <algorithm>
+
 #include "core/limits.h"
 
 namespace vizire {
@@ -44,6 +46,52 @@ int decimalsOfStep(double step) {
        ++decimals)
     scaled *= 10;
   return decimals;
+}
+
+LogScale logScaleOf(Range values, double pixels, double maxIntervals, double leastGap, bool roundLow, bool roundHigh) {
+  const double low = values.low, high = values.high;
+  const auto decades = [&] {
+    LogScale scale{values, 0};
+    if (roundLow) scale.range.low = std::pow(10.0, std::floor(std::log10(low) + 1e-9));
+    if (roundHigh) scale.range.high = std::pow(10.0, std::ceil(std::log10(high) - 1e-9));
+    if (!(scale.range.high > scale.range.low)) scale.range.high = scale.range.low * 10;
+    return scale;
+  };
+  if (!(low > 0) || !(high > low) || !std::isfinite(high) || high >= 10 * low * (1 - 1e-9) || !(pixels > 0))
+    return decades();
+  // 1, 2 and 5 times a power of ten, from the finest step that the intervals allow up.
+  for (double step = roundStep(high - low, maxIntervals); step > 0 && std::isfinite(step);) {
+    const double slack = step * 1e-9;
+    const Range range{roundLow ? std::floor((low + slack) / step) * step : low,
+                      roundHigh ? std::ceil((high - slack) / step) * step : high};
+    if (!(range.low > 0)) break;
+    const Series ticks = ticksWithin(range.low, range.high, step, limits::ticks);
+    if (ticks.size() < 2) break;
+    // Ticks of a linear step crowd towards the high end of a logarithmic scale.
+    const double perDecade = pixels / std::log10(range.high / range.low);
+    if (perDecade * std::log10(ticks.back() / ticks[ticks.size() - 2]) >= leastGap) return {range, step};
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9)), multiple = step / power;
+    step = (multiple < 1.5 ? 2 : multiple < 3.5 ? 5 : 10) * power;
+  }
+  return decades();
+}
+
+Range boxedRange(const Series& values) {
+  Series sorted;
+  for (const double value : values) {
+    if (std::isfinite(value)) sorted.push_back(value);
+  }
+  std::sort(sorted.begin(), sorted.end());
+  Range range;
+  if (sorted.empty()) return range;
+  range.include(Range{sorted.front(), sorted.back()});
+  double step = 0;
+  for (std::size_t i = 1; i < sorted.size(); ++i) {
+    const double apart = sorted[i] - sorted[i - 1];
+    if (apart > 0 && (step == 0 || apart < step)) step = apart;
+  }
+  if (step > 0) range = {range.low - step / 2, range.high + step / 2};
+  return range;
 }
 
 }  // namespace vizire

@@ -24,4 +24,19 @@ Range roundedOut(double low, double high, double step);
 // The fewest decimals that write every multiple of the step exactly.
 int decimalsOfStep(double step);
 
+// The ends of a logarithmic scale, and the step of its ticks: 0 for ticks at powers of ten and their 2 and 5 times.
+struct LogScale {
+  Range range;  // the values themselves, not their logarithms
+  double step = 0;
+};
+// The logarithmic scale of positive values from `values.low` to `values.high` over `pixels`. Values that span a power
+// of ten or more take whole powers of ten. Narrower ones take round steps as a linear scale does, at most
+// `maxIntervals` of them and no two ticks closer than `leastGap` pixels, the ends moved out to a tick; where no such
+// step keeps the low end above 0, powers of ten again. An end that is not to be rounded stays where it is.
+LogScale logScaleOf(Range values, double pixels, double maxIntervals, double leastGap, bool roundLow, bool roundHigh);
+
+// The range of values widened by half the least step between them at each end, so that a box centred on each value,
+// no wider than that step, lies whole within it. Values that are not finite are left out.
+Range boxedRange(const Series& values);
+
 }  // namespace vizire

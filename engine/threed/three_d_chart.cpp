@@ -103,8 +103,41 @@ Vec3 ThreeDChart::worldOf(double x, double y, double z) const {
 
 void ThreeDChart::layOutContent() const {
   const Rect area = contentArea();
-  const auto viewOf = [&](Point center, Vec3 size) {
-    return View(center, {size.x, size.y, size.z + floorDrop()}, elevation_, rotation_, twist_, perspective_);
+  // Room for the labels and titles is first a guess; then the box shrinks by what they reach beyond it, so that the
+  // box with its texts fits the picture at every angle.
+  Rect room = area.shrunk(labelRoom);
+  for (int pass = 0; pass < 4; ++pass) {
+    fitBox(area, room);
+    if (size_) break;
+    const Rect box = boxBounds();
+    Rect texts = box;
+    for (const AxisPlacement& placed : placeAxes()) {
+      for (const auto& [place, tick] : placed.labels) texts.include(place);
+      if (placed.title) texts.include(*placed.title);
+    }
+    const Margins reach{std::max(box.left - texts.left, 0.0) + 2, std::max(texts.right - box.right, 0.0) + 2,
+                        std::max(box.top - texts.top, 0.0) + 2, std::max(texts.bottom - box.bottom, 0.0) + 2};
+    const bool fits = texts.left >= area.left - 0.5 && texts.right <= area.right + 0.5 && texts.top >= area.top - 0.5 &&
+                      texts.bottom <= area.bottom + 0.5;
+    if (fits) break;
+    room = area.shrunk(reach);
+  }
+  colorAxis_.setData(colorRange());
+  colorAxis_.layOut(area, area.right);
+}
+
+Rect ThreeDChart::boxBounds() const {
+  Rect bounds = Rect::none();
+  for (int i = 0; i < 8; ++i) {
+    bounds.include(view_.project({(i & 1 ? 0.5 : -0.5) * box_.x, (i & 2 ? 0.5 : -0.5) * box_.y,
+                                  i & 4 ? box_.z / 2 : -box_.z / 2 - floorDrop()}));
+  }
+  return bounds;
+}
+
+void ThreeDChart::fitBox(const Rect& area, const Rect& room) const {
+  const auto viewOf = [&](Point center, Vec3 size, double elevation, double rotation) {
+    return View(center, {size.x, size.y, size.z + floorDrop()}, elevation, rotation, twist_, perspective_);
   };
   const auto boundsOf = [&](const View& view, Vec3 size) {
     Rect bounds = Rect::none();
@@ -114,25 +147,40 @@ void ThreeDChart::layOutContent() const {
     }
     return bounds;
   };
-  const Rect room = area.shrunk(labelRoom);
   box_ = size_.value_or(Vec3{1, 1, 0.8} * std::max(room.width() / 2, 10.0));
   // As large as the picture allows once the labels have room, seen as the client sees it; the floor's drop does not
   // grow with the box, so the fit is found in a few steps.
   for (int step = 0; step < 4 && !size_; ++step) {
-    const Rect bounds = boundsOf(viewOf({}, box_), box_);
+    const Rect bounds = boundsOf(viewOf({}, box_, elevation_, rotation_), box_);
     const double scale = std::min(std::max(room.width(), 10.0) / std::max(bounds.width(), 1e-9),
                                   std::max(room.height(), 10.0) / std::max(bounds.height(), 1e-9));
     box_ = box_ * std::clamp(scale, 1e-3, 1e3);
   }
   Point center = center_.value_or(area.center());
   if (!center_) {
-    const Rect bounds = boundsOf(viewOf({}, box_), box_);
+    const Rect bounds = boundsOf(viewOf({}, box_, elevation_, rotation_), box_);
     center = room.center() - bounds.center();
   }
-  view_ = viewOf(center, box_);
+  view_ = viewOf(center, box_, elevation_, rotation_);
   box_.z = std::max(box_.z, 1e-3);
-  farX_ = view_.depthOf({box_.x / 2, 0, 0}) >= view_.depthOf({-box_.x / 2, 0, 0}) ? 1 : -1;
-  farY_ = view_.depthOf({0, box_.y / 2, 0}) >= view_.depthOf({0, -box_.y / 2, 0}) ? 1 : -1;
+  // Which sides lie away from the viewer, and which upright edge is outermost, are judged as if turned a little
+  // further: seen square on, from the front or the side, two sides lie equally far and would put two axes on one
+  // edge.
+  const View nudged = viewOf({}, box_, std::clamp(elevation_, -89.9, 89.9), rotation_ + 0.1);
+  farX_ = nudged.depthOf({box_.x / 2, 0, 0}) >= nudged.depthOf({-box_.x / 2, 0, 0}) ? 1 : -1;
+  farY_ = nudged.depthOf({0, box_.y / 2, 0}) >= nudged.depthOf({0, -box_.y / 2, 0}) ? 1 : -1;
+  {
+    const double w = box_.x / 2, d = box_.y / 2;
+    bool first = true;
+    double bestX = 0;
+    for (const double sx : {-1.0, 1.0}) {
+      for (const double sy : {-1.0, 1.0}) {
+        const double x = nudged.project({sx * w, sy * d, 0}).x;
+        if (first || (zAxisSide_ == Alignment::Left ? x < bestX : x > bestX)) zCorner_ = {sx, sy, 0}, bestX = x;
+        first = false;
+      }
+    }
+  }
 
   const Ranges ranges = dataRanges();
   const Range* of[3] = {&ranges.x, &ranges.y, &ranges.z};
@@ -142,20 +190,18 @@ void ThreeDChart::layOutContent() const {
     const double pixels = std::max(length(view_.project(edge.to) - view_.project(edge.from)), 1.0);
     // Labels beside a slanting edge take less of its length than on a level one, and those that would touch are
     // left out when drawn.
-    const double tickRoom = a == 2 ? pixels : pixels * 1.6;
+    const double span = a == 2 ? pixels : pixels * 1.6;
     if (hasDates_[a]) axis.preferDates();
     if (fitsExactly(a) && !axis.hasOwnScale() && !hasDates_[a] && !of[a]->isEmpty()) {
       // A single value stands in the middle.
       const Range& range = *of[a];
-      axis.scaleExactly(range.high > range.low ? range : Range{range.low - 0.5, range.low + 0.5}, tickRoom);
+      axis.scaleExactly(range.high > range.low ? range : Range{range.low - 0.5, range.low + 0.5}, span);
     } else {
-      axis.scale(*of[a], tickRoom, false, false);
+      axis.scale(*of[a], span, false, false);
     }
     axis.place(0, pixels, 0);
     lengths_[a] = pixels;
   }
-  colorAxis_.setData(colorRange());
-  colorAxis_.layOut(area, area.right);
 }
 
 ThreeDChart::Edge ThreeDChart::edgeOf(int axis) const {
@@ -167,18 +213,17 @@ ThreeDChart::Edge ThreeDChart::edgeOf(int axis) const {
   const double z = isAbove && walls_[0].visible ? bottom - walls_[0].thickness : bottom;
   if (axis == 0) return {{-w, sy * d, z}, {w, sy * d, z}, {0, sy, 0}};
   if (axis == 1) return {{sx * w, -d, z}, {sx * w, d, z}, {sx, 0, 0}};
-  // The upright edge furthest to the side asked for.
-  Vec3 best;
-  double bestX = 0;
-  bool first = true;
-  for (const double cornerX : {-1.0, 1.0}) {
-    for (const double cornerY : {-1.0, 1.0}) {
-      const double x = view_.project({cornerX * w, cornerY * d, 0}).x;
-      if (first || (zAxisSide_ == Alignment::Left ? x < bestX : x > bestX)) best = {cornerX, cornerY, 0}, bestX = x;
-      first = false;
-    }
+  // The upright edge furthest to the side asked for, its labels out from it along the corner's diagonal; where that
+  // runs steeply down or up the screen, as seen square on from high up, along the floor's level line instead.
+  const Vec3 best = zCorner_;
+  Vec3 out = normalized(best);
+  const Point seen = view_.project(out * 20) - view_.project({});
+  if (std::abs(seen.y) > std::abs(seen.x) * std::tan(radians(20.0))) {
+    const double r = radians(rotation_);
+    out = {std::cos(r), std::sin(r), 0};
+    if (out.x * best.x + out.y * best.y < 0) out = out * -1;
   }
-  return {{best.x * w, best.y * d, -h}, {best.x * w, best.y * d, h}, normalized(best)};
+  return {{best.x * w, best.y * d, -h}, {best.x * w, best.y * d, h}, out};
 }
 
 Vec3 ThreeDChart::worldAt(int axis, double share, const Vec3& base) const {
@@ -344,6 +389,42 @@ std::array<ThreeDChart::AxisPlacement, 3> ThreeDChart::placeAxes() const {
       placed.labels.push_back(labels[i]);
     }
   }
+  // Titles come after every label, beyond their own axis's labels and clear of all others.
+  for (const int a : {2, 0, 1}) {
+    const Axis& axis = axisOf(a);
+    const Edge edge = edgeOf(a);
+    AxisPlacement& placed = placements[a];
+    const TextBox& title = axis.titleBox();
+    if (title.text.empty() || isEndOn(edge)) continue;
+    const Point from = view_.project(edge.from), along = unit(view_.project(edge.to) - from);
+    const Vec3 middle = (edge.from + edge.to) * 0.5;
+    const Point out = outwardAt(edge, middle);
+    TextStyle style = title.style;
+    // Along an upright axis the title reads upwards, on either side; across the picture it lies level.
+    if (a == 2 && std::abs(along.y) > std::abs(along.x)) style.angle = out.x <= 0 ? 90 : 270;
+    const TextBlock block(theme_, title.text, style);
+    // Beyond the labels, so that a title across a slanting axis does not read as one of them.
+    double reach = std::max(axis.tickLengthOf(true), 0.0) + axis.titleGap() + 1;
+    for (const auto& [label, tick] : placed.labels) {
+      for (const Point corner : {label.topLeft(), Point{label.right, label.top}, Point{label.left, label.bottom},
+                                 Point{label.right, label.bottom}})
+        reach = std::max(reach, dot(corner - view_.project(middle), out) + axis.titleGap());
+    }
+    Rect place = Rect::at(view_.project(middle) + out * reach, block.size(), anchorFor(out));
+    const auto clashes = [&] {
+      for (int other = 0; other < 3; ++other) {
+        const double margin = other == a ? axis.titleGap() : 1;
+        for (const auto& [label, tick] : placements[other].labels) {
+          if (place.overlaps(label.grown(margin))) return true;
+        }
+        if (other != a && placements[other].title && place.overlaps(placements[other].title->grown(1))) return true;
+      }
+      return false;
+    };
+    for (int step = 0; step < 300 && clashes(); ++step) place = place.moved(out * 2);
+    placed.title = place;
+    placed.titleStyle = style;
+  }
   return placements;
 }
 
@@ -362,8 +443,9 @@ Axis::Drawing ThreeDChart::drawingOf(int a) const {
 void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placed) const {
   const Axis& axis = axisOf(a);
   const Edge edge = edgeOf(a);
+  // Seen end on, an axis's ticks would all stand at one point.
+  if (isEndOn(edge)) return;
   const Point from = view_.project(edge.from), to = view_.project(edge.to);
-  const Point along = unit(to - from);
   if (axis.lineWidth() > 0) painter.line(from, to, axis.lineColor(), axis.lineWidth());
   for (const Axis::Tick& tick : axis.ticks()) {
     const double share = axis.pixelOf(tick.value) / lengths_[a];
@@ -375,35 +457,14 @@ void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placed)
       painter.line(base, base + outwardAt(edge, at) * tickLength, axis.tickColorOf(tick.isMajor),
                    axis.tickWidthOf(tick.isMajor));
   }
-  std::vector<Rect> used;
   for (const auto& [place, tick] : placed.labels) {
     const TextBlock block(theme_, tick->label, axis.labelStyle().style);
     block.draw(painter, rounded(place.topLeft()));
-    used.push_back(place.grown(axis.titleGap()));
   }
-
-  const TextBox& title = axis.titleBox();
-  if (title.text.empty() || isEndOn(edge)) return;
-  const Vec3 middle = (edge.from + edge.to) * 0.5;
-  const Point out = outwardAt(edge, middle);
-  TextStyle style = title.style;
-  // Along an upright axis the title reads upwards, on either side; across the picture it lies level.
-  if (a == 2 && std::abs(along.y) > std::abs(along.x)) style.angle = out.x <= 0 ? 90 : 270;
-  const TextBlock block(theme_, title.text, style);
-  // Beyond the labels, so that a title across a slanting axis does not read as one of them.
-  double reach = std::max(axis.tickLengthOf(true), 0.0) + axis.titleGap() + 1;
-  for (const auto& [label, tick] : placed.labels) {
-    for (const Point corner : {label.topLeft(), Point{label.right, label.top}, Point{label.left, label.bottom},
-                               Point{label.right, label.bottom}})
-      reach = std::max(reach, dot(corner - view_.project(middle), out) + axis.titleGap());
+  if (placed.title) {
+    const TextBlock block(theme_, axis.titleBox().text, placed.titleStyle);
+    block.draw(painter, rounded(placed.title->topLeft()));
   }
-  const Point start = view_.project(middle) + out * reach;
-  Rect place = Rect::at(start, block.size(), anchorFor(out));
-  const auto clashes = [&] {
-    return std::any_of(used.begin(), used.end(), [&](const Rect& label) { return place.overlaps(label); });
-  };
-  for (int step = 0; step < 300 && clashes(); ++step) place = place.moved(out * 2);
-  block.draw(painter, rounded(place.topLeft()));
 }
 
 }  // namespace vizire

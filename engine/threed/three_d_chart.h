@@ -91,12 +91,19 @@ class ThreeDChart : public Chart {
   void paintWallGrids(Painter painter) const;
   // The labels that each axis draws, where it draws them: those that would lie over the labels of an axis placed
   // before it are left out.
+  // The title stands beyond them, clear of every label and of the titles placed before it.
   struct AxisPlacement {
     std::vector<std::pair<Rect, const Axis::Tick*>> labels;
+    std::optional<Rect> title;
+    TextStyle titleStyle;
   };
   std::array<AxisPlacement, 3> placeAxes() const;
   void paintAxis(Painter painter, int axis, const AxisPlacement& placed) const;
   Axis::Drawing drawingOf(int axis) const;
+  // Sizes the box to fit the room, where the client left its size to the chart, and scales the axes along it.
+  void fitBox(const Rect& area, const Rect& room) const;
+  // Where the corners of the box are seen.
+  Rect boxBounds() const;
   // The edge that an axis runs along, and the way outward from it, in the box.
   struct Edge {
     Vec3 from, to, out;
@@ -125,6 +132,7 @@ class ThreeDChart : public Chart {
   mutable Vec3 box_;
   mutable View view_;
   mutable double farX_ = 0, farY_ = 0, lengths_[3] = {1, 1, 1};
+  mutable Vec3 zCorner_{-1, -1, 0};  // the corner of the floor that the upright axis rises from, as -1 or 1 a side
 };
 
 }  // namespace vizire

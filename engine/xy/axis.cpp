@@ -179,23 +179,7 @@ void Axis::scaleDates(Range values, double pixels, double intervals, bool isGive
   if (values.high == values.low) values = {values.low - secondsPerDay / 2, values.high + secondsPerDay / 2};
   range_ = values;
   const Range given = values;
-  // Labels in the client's format, by its filters, or in one that suits the step and names the larger unit.
-  const auto label = [&](const Series& ticks, DateStep step) {
-    Texts labels;
-    if (!formatRules_.empty()) {
-      const std::vector<int> rules = ruleOf(ticks);
-      for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const bool shows = rules[i] >= 0 && formatRules_[rules[i]].format != "-";
-        labels.push_back(shows ? formatValue(Field(ticks[i]), formatRules_[rules[i]].format, theme_->notation) : "");
-      }
-      return labels;
-    }
-    if (labelFormat_) {
-      for (const double time : ticks) labels.push_back(formatValue(Field(time), *labelFormat_, theme_->notation));
-      return labels;
-    }
-    return dateLabels(ticks, step, theme_->notation);
-  };
+  const auto label = [&](const Series& ticks, DateStep step) { return dateLabelsAt(ticks, step); };
   const auto extent = [&](const std::string& text) {
     const Size size = TextBlock(*theme_, text, labelTextStyle(text)).size();
     return isHorizontal() ? size.width : size.height;
@@ -344,6 +328,22 @@ void Axis::applyFormatRules() {
   }
 }
 
+// The major ticks of a scale of values take their labels from labelsOf; those that the filters leave without one are
+// minor ticks.
+void Axis::labelTicks() {
+  std::vector<Tick*> majors;
+  Series values;
+  for (Tick& tick : ticks_) {
+    if (tick.isMajor) majors.push_back(&tick), values.push_back(tick.value);
+  }
+  const Texts labels = labelsOf(values);
+  const std::vector<int> rules = formatRules_.empty() ? std::vector<int>() : ruleOf(values);
+  for (std::size_t i = 0; i < majors.size(); ++i) {
+    majors[i]->label = labels[i];
+    if (!rules.empty()) majors[i]->isMajor = rules[i] >= 0 && formatRules_[rules[i]].format != "-";
+  }
+}
+
 int Axis::getX() const {
   owner_->layOut();
   return roundToInt((isHorizontal() ? std::min(start_, end_) : position_) + offset_.x);
@@ -354,15 +354,111 @@ int Axis::getY() const {
   return roundToInt((isHorizontal() ? position_ : std::max(start_, end_)) + offset_.y);
 }
 
+// A value is written as the label of a tick at it would be: the label drawn there, or the one that a tick there among
+// the others would take. On an axis of labels, a value is an item's position.
 std::string Axis::getFormattedLabel(double v, std::string formatString) const {
   owner_->layOut();
+  if (isItems_) {
+    const double item = std::round(v);
+    const bool isItem = item >= 0 && item < static_cast<double>(std::max(labels_.size(), labelValues_.size()));
+    const auto i = isItem ? static_cast<std::size_t>(item) : 0;
+    if (!formatString.empty()) {
+      const double value = isItem && i < labelValues_.size() ? labelValues_[i] : v;
+      return formatValue(isItem && i < labels_.size() ? Field(value, labels_[i]) : Field(value), formatString,
+                         theme_->notation);
+    }
+    for (const Tick& tick : ticks_) {
+      if (tick.isMajor && !tick.label.empty() && std::round(tick.value) == item) return tick.label;
+    }
+    return isItem ? itemLabel(i) : labels_.empty() && item >= 0 ? std::to_string(static_cast<long long>(item)) : "";
+  }
   if (!formatString.empty()) return formatValue(Field(v), formatString, theme_->notation);
-  // A date axis writes a date as its labels do, in the client's format or in that of its step.
-  if (dateStep_ && !labelFormat_ && conditionalFormats_.empty())
-    return formatNumber(v, dateFormatFor(*dateStep_), theme_->notation);
-  double step = 0;
-  for (std::size_t i = 1; i < ticks_.size() && step == 0; ++i) step = std::abs(ticks_[i].value - ticks_[i - 1].value);
-  return formatted(v, step > 0 ? decimalsOfStep(step) : -1);
+  Series values;
+  for (const Tick& tick : ticks_) {
+    if (!tick.isMajor) continue;
+    if (!tick.label.empty() && std::abs(tick.value - v) <= 1e-12 * std::abs(v)) return tick.label;
+    values.push_back(tick.value);
+  }
+  std::ranges::sort(values);
+  const auto at = static_cast<std::size_t>(std::ranges::upper_bound(values, v) - values.begin());
+  values.insert(values.begin() + static_cast<std::ptrdiff_t>(at), v);
+  std::string label = labelsOf(values)[at];
+  // A value that the filters leave without a label is written in the first format.
+  for (std::size_t rule = 0; label.empty() && rule < formatRules_.size(); ++rule) {
+    if (formatRules_[rule].format == "-") continue;
+    Field field(v);
+    field.stepDecimals = decimalsOf(v);
+    label = formatValue(field, formatRules_[rule].format, theme_->notation);
+  }
+  return label;
+}
+
+Texts Axis::labelsOf(const Series& values) const {
+  if (dateStep_) return dateLabelsAt(values, *dateStep_);
+  if (follows_ && follows_->takesTicks && isSameAsFollowed() && formatRules_.empty())
+    return follows_->axis->labelsOf(values);
+  const std::vector<int> rules = formatRules_.empty() ? std::vector<int>() : ruleOf(values);
+  Texts labels;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int decimals = decimalsOf(values[i]);
+    if (rules.empty()) {
+      labels.push_back(formatted(values[i], decimals));
+      continue;
+    }
+    Field field(values[i]);
+    field.stepDecimals = decimals;
+    const bool shows = rules[i] >= 0 && formatRules_[rules[i]].format != "-";
+    labels.push_back(shows ? formatValue(field, formatRules_[rules[i]].format, theme_->notation) : "");
+  }
+  return labels;
+}
+
+int Axis::decimalsOf(double value) const {
+  if (!logTicked_) return stepDecimals_;
+  if (logStep_ > 0) return decimalsOfStep(logStep_);
+  return value > 0 ? std::max(0, -floorToInt(std::log10(value) + 1e-9)) : -1;
+}
+
+bool Axis::isSameAsFollowed() const {
+  return follows_ && follows_->slope == 1 && follows_->intercept == 0 && !labelFormat_ && conditionalFormats_.empty();
+}
+
+// Labels in the client's format, by its filters, or in one that suits the step and names the larger unit.
+Texts Axis::dateLabelsAt(const Series& ticks, DateStep step) const {
+  Texts labels;
+  if (!formatRules_.empty()) {
+    const std::vector<int> rules = ruleOf(ticks);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      const bool shows = rules[i] >= 0 && formatRules_[rules[i]].format != "-";
+      labels.push_back(shows ? formatValue(Field(ticks[i]), formatRules_[rules[i]].format, theme_->notation) : "");
+    }
+    return labels;
+  }
+  if (labelFormat_) {
+    for (const double time : ticks) labels.push_back(formatValue(Field(time), *labelFormat_, theme_->notation));
+    return labels;
+  }
+  return dateLabels(ticks, step, theme_->notation);
+}
+
+// The label of an item of an axis of labels: its text, or its value in the format of the filter that selects it.
+std::string Axis::itemLabel(std::size_t item) const {
+  if (!labelValues_.empty() && !formatRules_.empty() && item < labelValues_.size()) {
+    const std::vector<int> rules = ruleOf(labelValues_);
+    std::size_t rule = rules[item] >= 0 ? static_cast<std::size_t>(rules[item]) : 0;
+    if (formatRules_[rule].format == "-") rule = 0;
+    return formatRules_[rule].format == "-"
+               ? ""
+               : formatValue(Field(labelValues_[item]), formatRules_[rule].format, theme_->notation);
+  }
+  if (item >= labels_.size()) return labels_.empty() ? std::to_string(item) : "";
+  if (formatRules_.empty()) return labels_[item];
+  Series items;
+  for (std::size_t i = 0; i < labels_.size(); ++i) items.push_back(static_cast<double>(i));
+  const int rule = ruleOf(items)[item];
+  const std::string& format = formatRules_[rule >= 0 ? static_cast<std::size_t>(rule) : 0].format;
+  return format == "-" ? labels_[item]
+                       : formatValue(Field(static_cast<double>(item), labels_[item]), format, theme_->notation);
 }
 
 void Axis::setLabelFormat(std::string formatString) {
@@ -404,9 +500,8 @@ std::string Axis::formatted(double value, int decimals) const {
 
 std::vector<Axis::Tick> Axis::linearTicks(double step, double minorStep) const {
   std::vector<Tick> ticks;
-  const int decimals = decimalsOfStep(step);
   for (const double value : ticksWithin(range_.low, range_.high, step, limits::ticks))
-    ticks.push_back({value, true, formatted(value, decimals)});
+    ticks.push_back({value, true, ""});
   if (minorStep > 0 && minorStep < step) {
     for (const double value : ticksWithin(range_.low, range_.high, minorStep, limits::ticks)) {
       const double inMajors = value / step;
@@ -416,9 +511,15 @@ std::vector<Axis::Tick> Axis::linearTicks(double step, double minorStep) const {
   return ticks;
 }
 
-// Ticks at powers of ten, and at 2 and 5 times them where there is room.
+// Ticks at powers of ten, and at 2 and 5 times them where there is room; on a narrow range, at its round step.
 std::vector<Axis::Tick> Axis::logTicks() const {
   std::vector<Tick> ticks;
+  if (logStep_ > 0) {
+    for (const double value :
+         ticksWithin(std::pow(10.0, range_.low), std::pow(10.0, range_.high), logStep_, limits::ticks))
+      ticks.push_back({value, true, ""});
+    return ticks;
+  }
   const double low = std::floor(range_.low + 1e-9), high = std::ceil(range_.high - 1e-9);
   const double decades = std::max(range_.high - range_.low, 1e-9);
   const int every = std::max(1, ceilToInt(decades / 10));
@@ -429,7 +530,7 @@ std::vector<Axis::Tick> Axis::logTicks() const {
       const bool isMajor = multiple == 1 ? std::fmod(power - low, every) == 0 : decades <= 2;
       if (multiple == 1 || decades <= 4) {
         const double value = std::pow(10.0, exponent);
-        ticks.push_back({value, isMajor, isMajor ? formatted(value, std::max(0, -floorToInt(exponent))) : ""});
+        ticks.push_back({value, isMajor, ""});
       }
     }
   }
@@ -527,10 +628,12 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   // The margins are no part of the scale, so ticks are spaced over what is left.
   pixels = std::max(1.0, pixels - topMargin_ - bottomMargin_);
   isLog_ = kind_ == Kind::Logarithmic;
+  logStep_ = 0, logTicked_ = false, isItems_ = false;
   dateStep_.reset(), stepDecimals_ = -1, labelWrap_ = 0, labelTurn_ = 0, labelScale_ = 1;
   const double spacing = majorSpacing_ > 0 ? majorSpacing_ : defaultSpacing[isHorizontal() ? 0 : 1];
   const double intervals = std::max(1.0, std::floor(std::max(pixels, 1.0) / spacing));
   if (kind_ == Kind::Labels || (kind_ == Kind::Automatic && isCategory)) {
+    isItems_ = true;
     const double count = std::max<double>({static_cast<double>(labels_.size()), data.isEmpty() ? 1 : data.high + 1, 1});
     isIndented_ = indent_.value_or(true);
     range_ = {0, count - 1};
@@ -582,7 +685,7 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
     return applyFormatRules();
   }
   isIndented_ = indent_.value_or(false);
-  if (follows_) return scaleFollower(intervals);
+  if (follows_) return scaleFollower(intervals, pixels, spacing);
   Range values = data;
   if (isLog_) {
     Range positive;
@@ -620,8 +723,13 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   if (values.high < values.low) std::swap(values.low, values.high);
   range_ = values;
 
-  if (isLog_ && !isGiven) range_ = {std::floor(range_.low + 1e-9), std::ceil(range_.high - 1e-9)};
-  if (isLog_ && range_.high == range_.low) range_.high += 1;
+  logStep_ = 0;
+  if (isLog_) {
+    // Whole powers of ten, or round steps that fit a narrower range.
+    const LogScale log = logScaleOf({std::pow(10.0, range_.low), std::pow(10.0, range_.high)}, pixels, intervals,
+                                    spacing / 2, !lowerLimit_, !upperLimit_);
+    range_ = {std::log10(log.range.low), std::log10(log.range.high)}, logStep_ = log.step;
+  }
   if (!spreadLabels_.empty()) {
     ticks_.clear();
     const double count = static_cast<double>(spreadLabels_.size());
@@ -633,8 +741,9 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
     return;
   }
   if (isLog_) {
+    logTicked_ = true;
     ticks_ = logTicks();
-    return applyFormatRules();
+    return labelTicks();
   }
   double step = majorStep_ > 0 ? majorStep_ : std::max(roundStep(range_.high - range_.low, intervals), minTickInc_);
   // A given step finer than two pixels, or than the tick limit allows, gives way to a round one that fits.
@@ -653,21 +762,18 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
   ticks_ = step > 0 && (range_.high - range_.low) / step <= limits::ticks ? linearTicks(step, minorStep)
                                                                           : std::vector<Tick>{};
-  applyFormatRules();
+  labelTicks();
   for (const auto& [pos, label] : extraLabels_) ticks_.push_back({pos, true, label});
 }
 
+// The values' own decimals: the difference of two of them can carry a rounding that they do not.
 void Axis::setTicksAt(const std::vector<double>& values) {
-  double step = 0;
-  for (std::size_t i = 1; i < values.size(); ++i) {
-    const double apart = std::abs(values[i] - values[i - 1]);
-    if (apart > 0 && (step == 0 || apart < step)) step = apart;
-  }
-  const int decimals = step > 0 ? decimalsOfStep(step) : -1;
-  stepDecimals_ = decimals;
+  stepDecimals_ = values.empty() ? -1 : 0;
+  for (const double value : values) stepDecimals_ = std::max(stepDecimals_, decimalsOfStep(std::abs(value)));
+  logTicked_ = false;
   ticks_.clear();
-  for (const double value : values) ticks_.push_back({value, true, formatted(value, decimals)});
-  applyFormatRules();
+  for (const double value : values) ticks_.push_back({value, true, ""});
+  labelTicks();
 }
 
 void Axis::scaleExactly(Range range, double pixels) {
@@ -676,13 +782,14 @@ void Axis::scaleExactly(Range range, double pixels) {
   const double spacing = majorSpacing_ > 0 ? majorSpacing_ : defaultSpacing[isHorizontal() ? 0 : 1];
   const double step = roundStep(range_.high - range_.low, std::max(1.0, std::floor(pixels / spacing)));
   stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
+  logTicked_ = false, logStep_ = 0;
   ticks_ = linearTicks(step, 0);
-  applyFormatRules();
+  labelTicks();
 }
 
 // A follower's values are those of the axis it follows, through the formula: it takes that axis's ticks, or round
 // ones of its own, at 1, 2 and 5 times powers of ten where it follows a logarithmic scale.
-void Axis::scaleFollower(double intervals) {
+void Axis::scaleFollower(double intervals, double pixels, double spacing) {
   const auto [other, slope, intercept, takesTicks] = *follows_;
   // An axis of another chart has the scale of that chart's last layout, which may not have been asked for yet.
   if (other->owner_ != owner_) {
@@ -709,32 +816,28 @@ void Axis::scaleFollower(double intervals) {
       if (!ticks_.empty() && apart > 0 && (step == 0 || apart < step)) step = apart;
       ticks_.push_back({followerValue(following, tick.value), true, ""});
     }
-    stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
-    // The same values, such as dates, keep the labels of the other axis unless this one has formats of its own.
-    const bool isSame = slope == 1 && intercept == 0 && !labelFormat_ && conditionalFormats_.empty();
-    std::size_t major = 0;
-    for (const Tick& tick : other->ticks_) {
-      if (!tick.isMajor) continue;
-      Tick& own = ticks_[major++];
-      own.label = isSame ? tick.label : formatted(own.value, other->isLog_ ? -1 : stepDecimals_);
-    }
+    // Values that the other axis spaces logarithmically are written as they are. The same values, such as dates,
+    // keep the labels of the other axis unless this one has formats of its own (labelsOf).
+    stepDecimals_ = step > 0 && !other->isLog_ ? decimalsOfStep(step) : -1;
     for (const Tick& tick : other->ticks_) {
       if (!tick.isMajor) ticks_.push_back({followerValue(following, tick.value), false, ""});
     }
-    return applyFormatRules();
+    return labelTicks();
   }
   if (other->isLog_ && intercept == 0 && slope > 0) {
     // The same decades, so that its ticks fall at round values of its own.
     const Range saved = range_;
     range_ = {std::log10(mapped.low), std::log10(mapped.high)};
+    logStep_ = logScaleOf(mapped, pixels, intervals, spacing / 2, false, false).step;
+    logTicked_ = true;
     ticks_ = logTicks();
     range_ = saved;
-    return applyFormatRules();
+    return labelTicks();
   }
   const double step = roundStep(range_.high - range_.low, intervals);
   stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
   ticks_ = linearTicks(step, 0);
-  applyFormatRules();
+  labelTicks();
 }
 
 void Axis::place(double start, double end, double position) {
@@ -831,8 +934,16 @@ double Axis::valueAt(double pixel) const {
   return followerValue({follows_->slope, follows_->intercept}, other.valueAt(pixel));
 }
 
+// The logarithms taken back to 14 significant digits, which is all they keep of the ends of a scale such as 80..220.
 Range Axis::valueRange() const {
-  return isLog_ ? Range{std::pow(10.0, range_.low), std::pow(10.0, range_.high)} : range_;
+  if (!isLog_) return range_;
+  const auto valueOf = [](double exponent) {
+    const double value = std::pow(10.0, exponent);
+    if (!(value > 0) || !std::isfinite(value)) return value;
+    const double scale = std::pow(10.0, 13 - std::floor(exponent));
+    return std::isfinite(scale) && std::isfinite(value * scale) ? std::round(value * scale) / scale : value;
+  };
+  return {valueOf(range_.low), valueOf(range_.high)};
 }
 
 Size Axis::labelSize() const {

@@ -211,7 +211,15 @@ class Axis : public Object {
   // The label style, with the wrapping or the turn that lets every category keep its label.
   TextStyle labelTextStyle(std::string_view label) const;
   int fitCategoryLabels(double count, double pixels, int step);
-  void scaleFollower(double intervals);
+  void scaleFollower(double intervals, double pixels, double spacing);
+  // The labels of these values, in order, as this scale writes them: the major ticks of the scale, or a value among
+  // them. Both the drawing and getFormattedLabel take their labels from it.
+  Texts labelsOf(const Series& values) const;
+  Texts dateLabelsAt(const Series& ticks, DateStep step) const;
+  int decimalsOf(double value) const;
+  bool isSameAsFollowed() const;
+  std::string itemLabel(std::size_t item) const;
+  void labelTicks();
   // The rule of setMultiFormat that formats each of these values: its number, or -1 for none.
   std::vector<int> ruleOf(const Series& values) const;
 
@@ -285,7 +293,10 @@ class Axis : public Object {
   std::function<Drawing()> drawing_;
   std::optional<DateStep> dateStep_;
   double labelWrap_ = 0, labelTurn_ = 0, labelScale_ = 1;
-  int stepDecimals_ = -1;  // of the step between major ticks
+  int stepDecimals_ = -1;   // of the step between major ticks
+  double logStep_ = 0;      // of the ticks of a narrow logarithmic scale; 0 for powers of ten
+  bool logTicked_ = false;  // whether the ticks are those of a logarithmic scale
+  bool isItems_ = false;    // whether the scale is of items: labels, or positions counted from 0
 };
 
 }  // namespace vizire

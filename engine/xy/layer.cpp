@@ -4,6 +4,7 @@
 #include "core/recycled.h"
 #include "paint/box_style.h"
 #include "paint/symbol.h"
+#include "scale/ticks.h"
 #include "xy/axis.h"
 #include "xy/column_thinner.h"
 #include "xy/mark.h"
@@ -236,6 +237,15 @@ Range Layer::xRange() const {
   Range range;
   const std::size_t count = pointCount();
   for (std::size_t i = 0; i < count; ++i) range.include(xOf(i));
+  return range;
+}
+
+Range Layer::xReach() const {
+  Range range = xRange();
+  if (kind_ != Kind::Bar || !hasXData() || range.isEmpty()) return range;
+  Series xs;
+  for (std::size_t i = 0, count = pointCount(); i < count; ++i) xs.push_back(xOf(i));
+  range.include(boxedRange(xs));
   return range;
 }
 

@@ -249,6 +249,9 @@ class Layer : public Object {
   std::size_t singleItemSets() const;
   // The x and y ranges that the layer needs, stacking included.
   virtual Range xRange() const;
+  // The x range that the marks reach over: bars at x values reach half the least step beyond the first and the last,
+  // so that they show whole.
+  virtual Range xReach() const;
   virtual Range yRange() const;
   virtual Range valueRange() const;
   virtual bool startsAtZero() const { return kind_ == Kind::Bar || kind_ == Kind::Area; }

@@ -260,6 +260,7 @@ void Layer::paintLabels(Painter painter, const Axis& x, const Axis& y,
     PlacedPoint highest, lowest;  // the ends of the stack, where a total above or below zero stands
   };
   std::map<std::size_t, Stack> totals;
+  std::map<std::size_t, std::vector<Rect>> stackLabels;
   for (const auto& placed : points) {
     if (!labelsPoints && !labelsTotals) break;
     for (const PlacedPoint& point : placed) {
@@ -276,6 +277,8 @@ void Layer::paintLabels(Painter painter, const Axis& x, const Axis& y,
       const bool isSmall =
           (kind_ == Kind::Bar || kind_ == Kind::Area) && std::abs(point.valuePixel - point.basePixel) < minLabelSize_;
       if (isSmall && !label->isOwn) continue;
+      // A segment of nothing in a stack has no place for a label: it would stand on the segments beside it.
+      if (isStacked && point.value == 0 && !label->isOwn) continue;
       // Above a point or the end of a bar, or below where the value is negative, beyond the symbol.
       const bool below = point.value < 0, swapped = swapsXY();
       const double beside = sideOffset(x, point.dataSet);
@@ -290,7 +293,16 @@ void Layer::paintLabels(Painter painter, const Axis& x, const Axis& y,
         const double middle = (point.valuePixel + point.basePixel) / 2;
         place = {swapped ? Point{middle, point.at.y + beside} : Point{point.at.x + beside, middle}, Alignment::Center};
       }
-      paintPointLabel(painter, *label, expand(*label->format, fieldsOf(x, point), notation), place);
+      std::string text = expand(*label->format, fieldsOf(x, point), notation);
+      if (isStacked && !label->isOwn) {
+        // Segments too thin for their labels would pile them on each other: the first keeps its place.
+        const Rect box =
+            Rect::at(place.anchor, TextBlock(chart_->theme(), text, label->style->style).size(), place.side);
+        std::vector<Rect>& taken = stackLabels[point.item];
+        if (std::any_of(taken.begin(), taken.end(), [&](const Rect& other) { return other.overlaps(box); })) continue;
+        taken.push_back(box);
+      }
+      paintPointLabel(painter, *label, std::move(text), place);
     }
   }
   for (const auto& [item, stack] : totals) {

@@ -308,7 +308,7 @@ const std::vector<XYChart::Extent>& XYChart::extents() const {
   return extents_.get([&] {
     std::vector<Extent> extents;
     for (const Layer& layer : layers())
-      extents.push_back({layer.xRange(), layer.yRanges(), layer.hasXData(), layer.hasTimes(), layer.startsAtZero(),
+      extents.push_back({layer.xReach(), layer.yRanges(), layer.hasXData(), layer.hasTimes(), layer.startsAtZero(),
                          layer.isPercentage()});
     return extents;
   });

@@ -1,6 +1,7 @@
 #include "xylayers/box_layer.h"
 
 #include "paint/box_style.h"
+#include "scale/ticks.h"
 
 #include "xy/axis.h"
 #include "xy/xy_chart.h"
@@ -27,19 +28,12 @@ BoxLayer::Column BoxLayer::columnOf(const Axis& x, double category) const {
   return {middle, middle - half, middle + half + 1};
 }
 
-Range BoxLayer::xRange() const {
-  Range range = Layer::xRange();
+Range BoxLayer::xReach() const {
+  Range range = xRange();
   if (!hasXData() || range.isEmpty()) return range;
   Series xs;
-  for (std::size_t i = 0, count = pointCount(); i < count; ++i) {
-    if (!isGap(xOf(i))) xs.push_back(xOf(i));
-  }
-  std::sort(xs.begin(), xs.end());
-  double step = gap;
-  for (std::size_t i = 1; i < xs.size(); ++i) {
-    if (xs[i] > xs[i - 1] && !(xs[i] - xs[i - 1] >= step)) step = xs[i] - xs[i - 1];
-  }
-  if (!isGap(step)) range.include(Range{range.low - step / 2, range.high + step / 2});
+  for (std::size_t i = 0, count = pointCount(); i < count; ++i) xs.push_back(xOf(i));
+  range.include(boxedRange(xs));
   return range;
 }
 

@@ -17,7 +17,7 @@ class BoxLayer : public Layer {
              const Theme& theme) const override;
   std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
   // With x values, half the least step beyond the first and the last, so that their boxes show whole.
-  Range xRange() const override;
+  Range xReach() const override;
 
  protected:
   // Where one point stands across the x axis: the pixel of its middle line and the whole pixels of its box, an odd

@@ -13,7 +13,8 @@ const ClassInfo& linearMeterClass() {
           procedure("setRail", {"railColor", {"railWidth", 2}, {"railOffset", 6}},
                     "Adds a rail along the scale, railOffset pixels inside the scale's line."),
           maker(textBoxClass, "addZone", {"startValue", "endValue", "color", {"label", ""}},
-                "Colours the meter between two values, with a label in the middle."),
+                "Colours the meter between two values, with a label in the middle; a label wider than the meter "
+                "stands beside it, away from the scale's labels."),
           maker(textBoxClass, "addBar", {"startValue", "endValue", "color", {"effect", 0}, {"roundedCorners", 0}},
                 "Adds a bar along the scale from one value to another, with an effect and rounded corners, and "
                 "returns its label, empty at first."),

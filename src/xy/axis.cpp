@@ -111,13 +111,17 @@ const Family& axisMembers() {
                     "An automatic linear scale with labels in the format."),
           procedure("setLogScale",
                     {optional("lowerLimit"), optional("upperLimit"), {"majorTickInc", 0}, {"minorTickInc", 0}},
-                    "A logarithmic scale between the limits; with labels, or a format alone, as the other forms.")
+                    "A logarithmic scale between the limits, with ticks at powers of ten and 2 and 5 times them, or "
+                    "at a round step within limits less than a power of ten apart; with labels, or a format alone, "
+                    "as the other forms.")
               .handledBy(setLogScale),
           procedure("setLogScale2", {"lowerLimit", "upperLimit", {"labels", 0}},
                     "A logarithmic scale with labels spread evenly; with a number, its tick step.")
               .handledBy(setLogScale2),
           procedure("setLogScale3", {{"formatString", ""}},
-                    "An automatic logarithmic scale with labels in the format; False gives a linear one.")
+                    "An automatic logarithmic scale with labels in the format; False gives a linear one. Data that "
+                    "span a power of ten or more take whole powers of ten; narrower data take round steps that fit "
+                    "them, as a linear scale does: 97 to 202 runs from 80 to 220 by 20.")
               .handledBy(setLogScale3),
           procedure("setDateScale",
                     {optional("lowerLimit"), optional("upperLimit"), {"majorTickInc", 0}, {"minorTickInc", 0}},
@@ -186,7 +190,10 @@ const Family& axisMembers() {
           function("getX", {}, "The left end of the axis line, or its place if it stands upright."),
           function("getY", {}, "The lower end of the axis line, or its place if it lies across."),
           function("getAlignment", {}, "The side of the plot area at which the axis stands, as an alignment."),
-          function("getFormattedLabel", {"v", {"formatString", ""}}, "A value written as the axis writes its labels."),
+          function("getFormattedLabel", {"v", {"formatString", ""}},
+                   "A value written as the axis writes its labels: at a tick, its label as drawn, mark-up "
+                   "included; elsewhere, as a tick there would be labelled. On an axis of labels v is a "
+                   "position, and a format writes the value that setLabels2 gave it."),
           procedure("setLabelAlignment", {"alignment", {"minLabelSpace", 3}},
                     "Puts the named edge of each label at its tick, leaving out labels closer than minLabelSpace."),
           procedure("syncScale", {pointerOf("Axis"), {"slope", 1}, {"intercept", 0}},

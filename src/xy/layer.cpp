@@ -101,7 +101,9 @@ const Family& layerMembers() {
           procedure(
               "setXData", {"xData", optional("maxValue")},
               "Gives the points x values; with two numbers, spreads them evenly between the two. Dates, or numbers "
-              "that are all chart times of the years 1900 to 2199, make an automatic x axis one of dates.")
+              "that are all chart times of the years 1900 to 2199, make an automatic x axis one of dates. An "
+              "automatic x axis reaches half the least step between x values beyond the first and the last of a "
+              "layer of bars or boxes, so that their bars show whole.")
               .handledBy(setXData),
           procedure("setXData2", {"minValue", "maxValue"},
                     "Spreads the x values of the points evenly between the two."),

@@ -276,3 +276,118 @@ TEST_F(Axes, AHandfulOfLongCategoriesKeepsEveryLabel) {
   for (std::size_t i = 0; i < thinned.size(); ++i)
     EXPECT_EQ(thinned[i], "Long category " + std::to_string(i * step)) << "at a regular step";
 }
+
+TEST_F(Axes, ANarrowLogarithmicScaleFitsItsData) {
+  // 97 to 202 over 200 rows, in at most 6 intervals: round steps of 20 from 80 to 220, not the decades 10 to 1000.
+  line({0, 1, 2, 3}, {97, 120, 150, 202});
+  yAxis("Axis.setLogScale3", {""});
+  EXPECT_EQ(yAxis.number("Axis.getMinValue"), 80);
+  EXPECT_EQ(yAxis.number("Axis.getMaxValue"), 220);
+  EXPECT_EQ(textsOf(labelsOf(yAxis)), (Texts{"80", "100", "120", "140", "160", "180", "200", "220"}));
+  // 100 stands log10(100 / 80) / log10(220 / 80) = 0.2206 of the way up: row 220 - 44.1 = 175.9; 202 at 36.9.
+  EXPECT_EQ(yAxis.number("Axis.getCoor", {100}), 176);
+  EXPECT_EQ(yAxis.number("Axis.getCoor", {202}), 37);
+}
+
+TEST_F(Axes, BarsAtXValuesShowWholeAtBothEnds) {
+  // Six months from January: the least step, February, is 28 days, so the scale runs 14 days beyond each end, from
+  // December 18th to June 15th, 179 days over 400 columns.
+  const double jan1 = timeOf(2025, 1, 1);
+  List months, values;
+  for (int i = 0; i < 6; ++i) months.push_back(timeOf(2025, 1 + i, 1)), values.push_back(5 + i);
+  chart.part("XYChart.addBarLayer", {values, 0x0000FF, "", 0})("Layer.setXData", {months});
+  EXPECT_EQ(xAxis.number("Axis.getMinValue"), timeOf(2024, 12, 18));
+  EXPECT_EQ(xAxis.number("Axis.getMaxValue"), timeOf(2025, 6, 15));
+  // January 1st at 51 + 14 / 179 * 400 = 82.3; its bar, 80% of 28 days (50 columns) wide, from column 57 to 107.
+  EXPECT_EQ(xAxis.number("Axis.getCoor", {jan1}), 82);
+  const Pixels pixels = picture();
+  EXPECT_EQ(pixels.at(53, 210), 0xFFFFFFu);
+  EXPECT_EQ(pixels.at(60, 210), 0x0000FFu);
+  EXPECT_EQ(pixels.at(449, 210), 0xFFFFFFu);
+  EXPECT_EQ(pixels.at(442, 210), 0x0000FFu);
+  // Numbers far from zero alike: 1000 to 1040 by 10 reach 995 to 1045, and the scale rounds out to 990 .. 1050.
+  const Handle numbers = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  numbers("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  const Handle bars = numbers.part("XYChart.addBarLayer", {List{1, 2, 3, 4, 5}, 0x0000FF, "", 0});
+  bars("Layer.setXData", {List{1000, 1010, 1020, 1030, 1040}});
+  const Handle x = numbers.part("XYChart.xAxis");
+  EXPECT_EQ(x.number("Axis.getMinValue"), 990);
+  EXPECT_EQ(x.number("Axis.getMaxValue"), 1050);
+  // The layer's own extent stays that of its values, as do those of the layers drawn as boxes.
+  EXPECT_EQ(bars.number("Layer.getMinX"), 1000);
+  const Handle candles = numbers.part("XYChart.addCandleStickLayer",
+                                      {List{5, 6}, List{1, 2}, List{2, 3}, List{4, 5}, 0x00FF00, 0xFF0000, 0});
+  candles("Layer.setXData", {List{1000, 1040}});
+  EXPECT_EQ(candles.number("Layer.getMinX"), 1000);
+  EXPECT_EQ(candles.number("Layer.getMaxX"), 1040);
+}
+
+TEST_F(Axes, AFormattedLabelIsTheLabelThatTheAxisDraws) {
+  // Every tick's label as drawn, and values between ticks as a tick there would be labelled.
+  const auto expectDrawn = [](const Handle& axis, const Texts& expected) {
+    Texts given;
+    for (const double tick : numbersOf(axis("Axis.getTicks")))
+      given.push_back(axis.text("Axis.getFormattedLabel", {tick, ""}));
+    EXPECT_EQ(textsOf(labelsOf(axis)), expected);
+    EXPECT_EQ(given, expected);
+  };
+  const auto labelOf = [](const Handle& axis, double value) {
+    return axis.text("Axis.getFormattedLabel", {value, ""});
+  };
+  const double march1 = timeOf(2025, 3, 1);
+  List hours, counts;
+  for (int i = 0; i <= 72; ++i) hours.push_back(march1 + i * hour), counts.push_back(i % 5);
+  const Handle layer = chart.part("XYChart.addLineLayer", {counts, 0x0000FF, "", 0});
+  layer("Layer.setXData", {hours});
+  expectDrawn(xAxis, {"Mar 1", "12:00", "Mar 2", "12:00", "Mar 3", "12:00", "Mar 4"});
+  EXPECT_EQ(labelOf(xAxis, march1 + 30 * hour), "06:00");
+  // Labels of two filters: the year in bold at each January, the month elsewhere.
+  List months, values;
+  for (int i = 0; i < 13; ++i) months.push_back(timeOf(2025, 1 + 2 * i, 1)), values.push_back(i);
+  layer("Layer.setXData", {months});
+  xAxis("Axis.setMultiFormat", {ask("encodeFilter", {5, 1, 0}), "<*font=bold*>{value|yyyy}",
+                                ask("encodeFilter", {7, 1, 0}), "{value|mmm}", 1, false});
+  const Texts drawn = textsOf(labelsOf(xAxis));
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn.front(), "<*font=bold*>2025");
+  expectDrawn(xAxis, drawn);
+  EXPECT_EQ(labelOf(xAxis, timeOf(2026, 1, 1)), "<*font=bold*>2026");
+  EXPECT_EQ(labelOf(xAxis, timeOf(2026, 3, 1)), "Mar");
+  // On numbers, a filter's template; the decimals of the step, never of a sum's rounding.
+  yAxis("Axis.setLinearScale", {0, 10, 2, 0});
+  yAxis("Axis.setMultiFormat2", {ask("encodeFilter", {7, 1, 0}), "[{value}]", 1, false});
+  expectDrawn(yAxis, {"[0]", "[2]", "[4]", "[6]", "[8]", "[10]"});
+  EXPECT_EQ(labelOf(yAxis, 3), "[3]");
+  const Handle fine = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  fine("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  fine("XYChart.addLineLayer", {List{1000000.001, 1000000.002, 1000000.003}, 0x0000FF, "", 0});
+  // 0.002 and a tenth more in at most 6 intervals: steps of 0.0005, written with 4 decimals.
+  const Handle fineY = fine.part("XYChart.yAxis");
+  expectDrawn(fineY, {"1000000.0010", "1000000.0015", "1000000.0020", "1000000.0025", "1000000.0030", "1000000.0035"});
+  EXPECT_EQ(labelOf(fineY, 1000000.0015), "1000000.0015");
+  // On a logarithmic scale of decades, a value takes the decimals of its power of ten.
+  const Handle log = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  log("XYChart.addLineLayer", {List{0.00001, 0.5, 80000}, 0x0000FF, "", 0});
+  const Handle logY = log.part("XYChart.yAxis");
+  logY("Axis.setLogScale3", {""});
+  EXPECT_EQ(labelOf(logY, 80000), "80000");
+  EXPECT_EQ(labelOf(logY, 0.00001), "0.00001");
+  EXPECT_EQ(labelOf(logY, 0.002), "0.002");
+  // Labels given as dates, chosen by filters, as a finance chart's are: a position gives the date drawn there, or
+  // the one its filter would write.
+  List days;
+  for (int i = 0; i < 60; ++i) days.push_back(timeOf(2025, 11, 3) + i * day);
+  const Handle bars = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  bars("XYChart.addBarLayer", {List(60, 1), 0x0000FF, "", 0});
+  const Handle items = bars.part("XYChart.xAxis");
+  items("Axis.setLabels2", {days, omitted});
+  items("Axis.setMultiFormat", {ask("encodeFilter", {4, 1, 0}), "<*font=bold*>{value|d mmm}",
+                                ask("encodeFilter", {2, 1, 0.5}), "{value|d}", 6, true});
+  EXPECT_EQ(labelOf(items, 0), "<*font=bold*>3 Nov");
+  EXPECT_EQ(labelOf(items, 1), "4");
+  EXPECT_EQ(labelOf(items, 28), "<*font=bold*>1 Dec");
+  EXPECT_EQ(items.text("Axis.getFormattedLabel", {0, "{value|yyyy-mm-dd}"}), "2025-11-03");
+  Texts given;
+  for (const double tick : numbersOf(items("Axis.getTicks"))) given.push_back(labelOf(items, tick));
+  EXPECT_EQ(given, textsOf(labelsOf(items)));
+}

@@ -1,4 +1,5 @@
 // Room for every text, on charts that a user lays out by leaving it to them, and on each kind.
+#include <cmath>
 #include <sstream>
 
 #include "support/engine_support.h"
@@ -60,6 +61,42 @@ Handle xy(int width, int height, int series, int points = 6) {
   for (int s = 0; s < series; ++s)
     layer("Layer.addDataSet", {numbers(points, 10 + 5 * s, 3 + s), omitted, "Series " + std::to_string(s + 1)});
   chart.part("XYChart.xAxis")("Axis.setLabels", {names(points, "Item")});
+  return chart;
+}
+
+const List spokeNames{"Customer satisfaction", "Delivery performance", "Price competitiveness", "Product safety record",
+                      "Design and looks",      "Battery range",        "Service network",       "Resale value"};
+
+// A radar of eight long spoke names with a legend at its right, its one data set named `name`.
+Handle radarWithLegend(const std::string& name) {
+  Handle chart = create("PolarChart", {500, 360, 0xFFFFFF, transparent, 0});
+  chart("PolarChart.addAreaLayer", {List{10, 6, 7, 8, 10, 5, 7, 4}, omitted, name});
+  chart.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 10, 5, 0});
+  chart.part("PolarChart.angularAxis")("AngularAxis.setLabels", {spokeNames});
+  chart.part("BaseChart.addLegend", {496, 180, true, "", 9})("TextBox.setAlignment", {6});
+  return chart;
+}
+
+const List costNames{"Rent of the head office", "Salaries and social charges", "Travel and subsistence",
+                     "Equipment and software", "Other"};
+
+// A surface or a scatter of 3-D points with all three axes titled, seen from the elevation and rotation given.
+Handle threeD(const char* kind, double elevation, double rotation) {
+  Handle chart = create(kind, {420, 380, 0xFFFFFF, transparent, 0});
+  chart("ThreeDChart.setViewAngle", {elevation, rotation, 0});
+  List xs, ys, zs;
+  for (int i = 0; i < 10; ++i) xs.push_back(i), ys.push_back(i * 10);
+  if (std::string(kind) == "SurfaceChart") {
+    for (int j = 0; j < 10; ++j) {
+      for (int i = 0; i < 10; ++i) zs.push_back(std::sin(i / 2.0) * std::cos(j / 3.0) * 50);
+    }
+    chart("SurfaceChart.setData", {xs, ys, zs});
+  } else {
+    for (int i = 0; i < 10; ++i) zs.push_back(i * i * 10);
+    chart("ThreeDScatterChart.addScatterGroup", {xs, ys, zs, "", 1, 8, 0xFF0000, 0xFF0000});
+  }
+  for (const char* axis : {"ThreeDChart.xAxis", "ThreeDChart.yAxis", "ThreeDChart.zAxis"})
+    chart.part(axis)("Axis.setTitle", {std::string(axis).substr(12, 1) + " axis title", "", 10, 0});
   return chart;
 }
 
@@ -165,12 +202,42 @@ const std::vector<Awkward>& awkwardCharts() {
          chart.part("XYChart.xAxis")("Axis.setLabels", {names(4, "Q")});
          return chart;
        }},
+      {"percentage bars with segments of nothing",
+       [] {
+         Handle chart = create("XYChart", {400, 300, 0xFFFFFF, transparent, 0});
+         const Handle layer = chart.part("XYChart.addBarLayer2", {4, 0});  // percentage
+         layer("Layer.addDataSet", {List{10, 5}, omitted, omitted});
+         layer("Layer.addDataSet", {List{30, 0}, omitted, omitted});
+         layer("Layer.addDataSet", {List{60, 0}, omitted, omitted});
+         layer("Layer.setDataLabelFormat", {"{value}"});
+         return chart;
+       }},
+      {"upright linear meter with a zone label wider than it",
+       [] {
+         Handle chart = create("LinearMeter", {90, 300, 0xFFFFFF, transparent, 0});
+         chart("LinearMeter.setMeter", {35, 20, 20, 260, 4, false});
+         chart("BaseMeter.setScale", {0, 100, 0, 0, 0});
+         chart("LinearMeter.addZone", {80, 100, 0xFF8080, "High"});
+         return chart;
+       }},
       {"pyramid with long side labels",
        [] {
          Handle chart = create("PyramidChart", {400, 300, 0xFFFFFF, transparent, 0});
          chart("PyramidChart.setData", {numbers(5), longNames});
          return chart;
        }},
+      {"radar with long spoke names and a long legend entry at its right",
+       [] { return radarWithLegend("Product with a fairly long name"); }},
+      {"pie with long names and a legend at its right",
+       [] {
+         Handle chart = pie(500, 320, List{35, 25, 20, 12, 8}, costNames);
+         chart.part("BaseChart.addLegend", {496, 160, true, "", 9})("TextBox.setAlignment", {6});
+         return chart;
+       }},
+      {"surface seen square on from 30 degrees up", [] { return threeD("SurfaceChart", 30, 0); }},
+      {"surface seen from 60 degrees up, turned a little", [] { return threeD("SurfaceChart", 60, 3); }},
+      {"surface seen from 20 degrees up, turned a little back", [] { return threeD("SurfaceChart", 20, -3); }},
+      {"3-D scatter seen square on from 30 degrees up", [] { return threeD("ThreeDScatterChart", 30, 0); }},
       {"tiny line chart",
        [] {
          Handle chart = xy(150, 100, 2, 4);
@@ -298,6 +365,70 @@ TEST_F(Layout, ALegendKeepsItsRoomBeforeARoundPlotIsSized) {
     EXPECT_FALSE(rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted})).overlaps(side)) << i;
     const std::vector<double> c = coordsOf(sector.text("Sector.getImageCoor", {omitted, omitted}));
     for (std::size_t k = 0; k < c.size(); k += 2) EXPECT_LE(c[k], side.left) << i;
+  }
+}
+
+TEST_F(Layout, ARoundPlotBesideALongLegendKeepsAUsableSizeAndEveryLabel) {
+  // The legend entry of some 200 pixels leaves about 290 of the 500 beside it: a radar there could reach some 140
+  // from its centre without labels. Its spoke names wrap or get smaller rather than leave it less than a third of
+  // that, and every one is drawn. The first and fifth spokes, up and down, hold the top of the scale, so their
+  // points lie a diameter apart.
+  for (const std::string name : {"Product", "Product with a fairly long name"}) {
+    const Handle chart = radarWithLegend(name);
+    const std::string map = chart.text("BaseChart.getHTMLImageMap", {"go"});
+    std::vector<std::vector<double>> points;
+    for (std::size_t at = map.find("<area"); at != std::string::npos; at = map.find("<area", at + 1)) {
+      const std::string area = map.substr(at, map.find('>', at) - at);
+      if (area.find("shape=\"circle\"") != std::string::npos) points.push_back(coordsOf(area));
+    }
+    ASSERT_GE(points.size(), 5u) << name;
+    EXPECT_NEAR(points[0][0], points[4][0], 1) << name;
+    EXPECT_GE((points[4][1] - points[0][1]) / 2, 47) << name;
+    std::vector<layout_check::Ink> inks;
+    collectInk(*layout_check::chartOf(chart.value)->picture().scene, {}, inks);
+    for (const char* last :
+         {"satisfaction", "performance", "competitiveness", "record", "looks", "range", "network", "value"}) {
+      EXPECT_TRUE(std::any_of(inks.begin(), inks.end(), [&](const auto& ink) { return ink.text.ends_with(last); }))
+          << name << ": " << last;
+    }
+  }
+  // A pie of 500 x 320 with long names beside a legend of some 190 pixels: it could reach some 145 without labels.
+  // Its names wrap in columns as wide as their widest word, "subsistence" of some 55 pixels, beyond a join line's
+  // 25: that leaves it a radius of 60 or more.
+  const Handle chart = pie(500, 320, List{35, 25, 20, 12, 8}, costNames);
+  const Handle legend = chart.part("BaseChart.addLegend", {496, 160, true, "", 9});
+  legend("TextBox.setAlignment", {6});
+  const Rect box = boxOf(legend);
+  const Handle first = chart.part("PieChart.sector", {0});
+  const std::vector<double> c = coordsOf(first.text("Sector.getImageCoor", {omitted, omitted}));
+  double left = 1e9, right = -1e9;
+  for (std::size_t k = 0; k < c.size(); k += 2) left = std::min(left, c[k]), right = std::max(right, c[k]);
+  // The first sector, of 35%, runs from twelve o'clock clockwise past three: its width is the radius.
+  EXPECT_GE(right - left, 60);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_FALSE(
+        rectOf(chart.part("PieChart.sector", {i}).text("Sector.getLabelCoor", {omitted, omitted})).overlaps(box))
+        << i;
+}
+
+TEST_F(Layout, AJoinLineStopsShortOfItsLabel) {
+  // Join lines in magenta: none of their pixels lies on a label or within a pixel of it, on a small pie whose labels
+  // are pulled back inside over where their lines would run, nor on a large one whose names wrap.
+  for (const auto& [pie, sectors] : {std::pair{pie(120, 120, List{50, 30, 20}, List{"North", "South", "West"}), 3},
+                                     std::pair{pie(500, 400, numbers(5), longNames), 5}}) {
+    pie("PieChart.setJoinLine", {0xFF00FF, 1});
+    const Pixels picture = pixelsOfBmp(pie("BaseChart.makeChart2", {4}).bytes());
+    for (int i = 0; i < sectors; ++i) {
+      const Rect label = rectOf(pie.part("PieChart.sector", {i}).text("Sector.getLabelCoor", {omitted, omitted}));
+      int magenta = 0;
+      for (int y = std::max(0, int(label.top) - 1); y <= std::min(picture.height - 1, int(label.bottom) + 1); ++y) {
+        for (int x = std::max(0, int(label.left) - 1); x <= std::min(picture.width - 1, int(label.right) + 1); ++x) {
+          const std::uint32_t p = picture.at(x, y);
+          magenta += (p >> 16 & 0xFF) > 0xC0 && (p >> 8 & 0xFF) < 0x90 && (p & 0xFF) > 0xC0;
+        }
+      }
+      EXPECT_EQ(magenta, 0) << pie.text("BaseChart.getHTMLImageMap", {"go"}) << " sector " << i;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The meters, through their requests: where values lie, which ticks and labels a scale has, and pixels at known
 // places.
 #include "support/engine_support.h"
+#include "support/layout_check.h"
 
 namespace {
 
@@ -100,6 +101,43 @@ TEST_F(Meters, AScaleLeftToTheEngineIsLabelledAtBothEndsWithStepsThatItsLabelsFi
       const std::set<double> round{1, 1.5, 2, 2.5, 3, 4, 5, 6, 8};
       EXPECT_TRUE(round.count(mantissa)) << step;
       for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], step, step * 1e-9);
+    }
+  }
+}
+
+TEST_F(Meters, ALinearMeterDrawsEveryLabelItListsAndAWideZoneLabelBesideIt) {
+  const auto inksOf = [](const Handle& meter) {
+    std::vector<layout_check::Ink> inks;
+    collectInk(*layout_check::chartOf(meter.value)->picture().scene, {}, inks);
+    return inks;
+  };
+  // 260 pixels for 0.001 to 0.0035: a step of 0.00025 takes labels of five decimals, some 35 pixels and a gap of 8
+  // each, and eleven of them do not fit. The step chosen is one whose labels all fit, and each one listed is drawn.
+  const Handle meter = create("LinearMeter", {300, 80, white, transparent, 0});
+  meter("LinearMeter.setMeter", {20, 20, 260, 25, 2, false});
+  meter("BaseMeter.setScale", {0.001, 0.0035, 0, 0, 0});
+  std::vector<std::string> listed = labels(meter), drawn;
+  for (const layout_check::Ink& ink : inksOf(meter)) drawn.push_back(ink.text);
+  std::sort(listed.begin(), listed.end());
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_GE(listed.size(), 3u);
+  EXPECT_EQ(drawn, listed);
+
+  // An upright meter 20 wide from x 35 to 55, its scale at the left: "High" is wider than the meter, so it stands
+  // right of it, level with the middle of its zone from 80 to 100, y 20 + 260 x 10 / 100 = 46.
+  const Handle upright = create("LinearMeter", {90, 300, white, transparent, 0});
+  upright("LinearMeter.setMeter", {35, 20, 20, 260, 4, false});
+  upright("BaseMeter.setScale", {0, 100, 0, 0, 0});
+  upright("LinearMeter.addZone", {80, 100, 0xFF8080, "High"});
+  const std::vector<layout_check::Ink> inks = inksOf(upright);
+  const auto high = std::find_if(inks.begin(), inks.end(), [](const auto& ink) { return ink.text == "High"; });
+  ASSERT_NE(high, inks.end());
+  EXPECT_GE(high->box.left, 55);
+  EXPECT_LE(high->box.right, 90);
+  EXPECT_NEAR(high->box.center().y, 46, 3);
+  for (const layout_check::Ink& ink : inks) {
+    if (&ink != &*high) {
+      EXPECT_FALSE(ink.box.overlaps(high->box)) << ink.text;
     }
   }
 }

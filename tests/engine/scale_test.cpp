@@ -188,3 +188,47 @@ TEST(LabelFilters, TheFirstFilterThatSelectsAValueGivesItsFormat) {
   // A filter of minor ticks before the year's takes every value; promoting the first label needs a label first.
   EXPECT_EQ(formatsOf({all, year}, {true, false}, months, true), (std::vector<int>{0, 0, 0, 0}));
 }
+
+TEST(Ticks, ANarrowLogarithmicScaleTakesRoundStepsThatFitIt) {
+  const struct {
+    Range values;
+    double pixels, intervals, leastGap;
+    bool rounds;
+    Range range;
+    double step;
+  } cases[] = {
+      // A span of 105 in at most 6 intervals: steps of 20, 80 to 220. The top two ticks, 200 and 220, are
+      // log10(1.1) / log10(2.75) * 200 = 18.8 pixels apart.
+      {{97, 202}, 200, 6, 15, true, {80, 220}, 20},
+      // Wanting 20 pixels there: steps of 50, 50 to 250, whose 200 and 250 lie 27.7 pixels apart.
+      {{97, 202}, 200, 6, 20, true, {50, 250}, 50},
+      {{20, 90}, 200, 6, 15, true, {20, 100}, 20},
+      // A power of ten or more: whole decades.
+      {{3, 1000}, 200, 6, 15, true, {1, 1000}, 0},
+      {{10, 100}, 200, 6, 15, true, {10, 100}, 0},
+      // Steps of 5 from 3 would start at 0: decades again.
+      {{3, 25}, 200, 6, 15, true, {1, 100}, 0},
+      // Ends kept as they are, as a follower's: a round step within them.
+      {{82.5, 226.8}, 200, 6, 15, false, {82.5, 226.8}, 50},
+  };
+  for (const auto& [values, pixels, intervals, leastGap, rounds, range, step] : cases) {
+    const LogScale scale = logScaleOf(values, pixels, intervals, leastGap, rounds, rounds);
+    EXPECT_NEAR(scale.range.low, range.low, 1e-9) << values.low << ".." << values.high;
+    EXPECT_NEAR(scale.range.high, range.high, 1e-9) << values.low << ".." << values.high;
+    EXPECT_EQ(scale.step, step) << values.low << ".." << values.high;
+  }
+}
+
+TEST(Ticks, BoxesCentredOnValuesReachHalfTheLeastStepBeyondThem) {
+  const Range spaced = boxedRange({40, 10, 20});
+  EXPECT_EQ(spaced.low, 5);
+  EXPECT_EQ(spaced.high, 45);
+  // Gaps and repeated values are no step.
+  const Range repeated = boxedRange({3, gap, 3, 5});
+  EXPECT_EQ(repeated.low, 2);
+  EXPECT_EQ(repeated.high, 6);
+  const Range one = boxedRange({7});
+  EXPECT_EQ(one.low, 7);
+  EXPECT_EQ(one.high, 7);
+  EXPECT_TRUE(boxedRange({gap}).isEmpty());
+}

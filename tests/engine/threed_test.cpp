@@ -390,6 +390,41 @@ TEST_F(ThreeD, SeenFromTheFrontLabelsAndTitlesStayOutsideTheBox) {
   }
 }
 
+TEST_F(ThreeD, SeenSquareOnTheDepthAxisKeepsItsLabelsAtTheOtherSideFromTheUprightOne) {
+  // From 30 degrees up and no rotation the box is 100 wide, from x 100 to 200; the floor's near edge lies at
+  // y 100 + 40 sin 30 + 30 cos 30 = 146, its far edge 40 higher. The depth axis rises up the right edge, labelled
+  // 0, 5 and 10 at y 146, 126 and 106; the upright axis up the near left edge, from 146 to 94, labelled at 146, 120
+  // and 94, its labels level with their ticks.
+  const Handle made = chart("SurfaceChart", 30, 0);
+  made("SurfaceChart.setData", {List{0, 10}, List{0, 10}, List{5, 5, 5, 5}});
+  const auto depth = areasOf(made.part("ThreeDChart.yAxis").text("Axis.getHTMLImageMap", {"go"}));
+  ASSERT_EQ(depth.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& c = depth[i].second;
+    EXPECT_EQ(depth[i].first, "go?label=" + std::to_string(5 * i));
+    EXPECT_GE(c[0], 203) << i;
+    EXPECT_NEAR((c[1] + c[3]) / 2.0, 146 - 20.0 * i, 2) << i;
+  }
+  const auto upright = areasOf(made.part("ThreeDChart.zAxis").text("Axis.getHTMLImageMap", {"go"}));
+  ASSERT_EQ(upright.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& c = upright[i].second;
+    EXPECT_LE(c[2], 97) << i;
+    EXPECT_NEAR((c[1] + c[3]) / 2.0, 146 - 26.0 * i, 2) << i;
+  }
+  // Turned a little the other way, the depth axis runs up the left edge to the far corner, where the upright axis
+  // rises from: its labels stand below those of the upright axis.
+  made("ThreeDChart.setViewAngle", {30, -3, 0});
+  const auto back = areasOf(made.part("ThreeDChart.yAxis").text("Axis.getHTMLImageMap", {"go"}));
+  const auto up = areasOf(made.part("ThreeDChart.zAxis").text("Axis.getHTMLImageMap", {"go"}));
+  ASSERT_GE(back.size(), 2u);
+  ASSERT_EQ(up.size(), 3u);
+  for (const auto& [link, c] : back) {
+    EXPECT_LE(c[2], 103) << link;
+    EXPECT_GE(c[1], up.front().second[3]) << link;
+  }
+}
+
 TEST_F(ThreeD, AnAxisMapsItsLabelsAndItsLineWhereTheyAreDrawn) {
   // From the front, the box is the rectangle from (100, 70) to (200, 130), the x axis along its bottom edge and the
   // z axis up its left one.

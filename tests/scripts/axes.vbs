@@ -69,6 +69,20 @@ For i = 0 To 72
 Next
 Call c.addLineLayer(v, &HFF).setXData(h)
 Check "hours and days", LabelsOf(c.xAxis()), "Mar 1|12:00|Mar 2|12:00|Mar 3|12:00|Mar 4"
+Check "a midnight as it is drawn", c.xAxis().getFormattedLabel(z.CTime(DateSerial(2025, 3, 2))), "Mar 2"
+
+' Bars at dates show whole: six months from January, the scale reaching half of February's 28 days beyond the first
+' and the last, so that the first bar (50 columns wide about column 82) starts at column 57.
+Dim months(5)
+Set c = z.XYChart(500, 300, &HFFFFFF)
+c.setPlotArea 50, 20, 401, 201, &HFFFFFF, -1, z.Transparent, z.Transparent, z.Transparent
+For i = 0 To 5
+  months(i) = DateSerial(2025, 1 + i, 1)
+Next
+Call c.addBarLayer(Array(5, 6, 7, 8, 9, 10), &HFF).setXData(months)
+Set d = c.makeChart3()
+Check "the first bar whole", Array(Hex(d.getPixel(53, 210)), Hex(d.getPixel(60, 210))), Array("FFFFFF", "FF")
+Check "the last bar whole", Array(Hex(d.getPixel(449, 210)), Hex(d.getPixel(442, 210))), Array("FFFFFF", "FF")
 
 ' Bars on a logarithmic axis fill from its bottom: 1 to 1000 over rows 220 up to 20, 3 at row 188.
 Dim d
@@ -143,6 +157,47 @@ For k = 0 To 1
     Check "the comparison on day " & i & " of scale " & k, found, True
   Next
 Next
+
+' Closes rising from 100 to 200 over 60 days, lows 3 below and highs 2 above, on a log price scale: round steps of 20
+' from 80 to 220 fit them, not the decades 10 to 1000, and the percentage axis reads them as changes from the first
+' close. The date axis's labels are dates, the first of them bold, as getFormattedLabel gives them.
+Dim prHigh, prLow, prOpen, prClose, prVolume
+ReDim prHigh(59)
+ReDim prLow(59)
+ReDim prOpen(59)
+ReDim prClose(59)
+ReDim prVolume(59)
+For i = 0 To 59
+  prClose(i) = 100 + i * 100 / 59
+  prHigh(i) = prClose(i) + 2
+  prLow(i) = prClose(i) - 3
+  prOpen(i) = prClose(i) - 1
+  prVolume(i) = 1000
+Next
+Set fc = z.FinanceChart(640)
+Dim times
+ReDim times(59)
+For i = 0 To 59
+  times(i) = DateSerial(2027, 3, 1) + i
+Next
+fc.setData times, prHigh, prLow, prOpen, prClose, prVolume, 0
+Set m = fc.addMainChart(260)
+fc.setLogScale True
+fc.addCandleStick &H00AA00, &HDD0000
+Dim percentages
+Set percentages = fc.setPercentageAxis()
+Function FormattedOf(axis)
+  Dim out, t : out = Array()
+  For Each t In axis.getTicks()
+    ReDim Preserve out(UBound(out) + 1)
+    out(UBound(out)) = axis.getFormattedLabel(t)
+  Next
+  FormattedOf = out
+End Function
+Check "a narrow log price scale", Array(m.yAxis().getMinValue(), m.yAxis().getMaxValue()), Array(80, 220)
+Check "its percentages", FormattedOf(percentages), Array("-20%", "0%", "+20%", "+40%", "+60%", "+80%", "+100%", "+120%")
+Check "dates on the date axis", Array(m.xAxis().getFormattedLabel(0), m.xAxis().getFormattedLabel(1), _
+  m.xAxis().getFormattedLabel(31)), Array("<*font=bold*>1 Mar", "2", "<*font=bold*>1 Apr")
 
 ' Eight long category names on a 500-pixel chart each keep a label.
 Set c = z.XYChart(500, 300, &HFFFFFF)

@@ -161,4 +161,65 @@ Set picture = pie.makeChart3()
 Check "the label box of the blue sector", Hex(picture.getPixel(CDbl(c(0)) + 1, CDbl(c(1)) + 1) And &HFFFFFF), "FF"
 pie.makeChart "pie_label_boxes.png"
 
+' The areas of an image map, each to be read with CoordsOf; the first part, before them, is empty of areas.
+Function AreasOf(map)
+  AreasOf = Split(map, "<area")
+End Function
+
+' A surface seen square on from 30 degrees up fits the picture with its labels and titles; the depth axis keeps its
+' labels, at the right edge, clear of the upright axis's labels at the left.
+Dim xs(9), ys(9), zs(99), j, surface, area, depthAreas, uprightAreas, uprightRight
+For i = 0 To 9 : xs(i) = i : ys(i) = i * 10 : Next
+For i = 0 To 9
+  For j = 0 To 9 : zs(j * 10 + i) = Sin(i / 2) * Cos(j / 3) * 50 : Next
+Next
+Set surface = z.SurfaceChart(420, 380, &HFFFFFF)
+surface.setViewAngle 30
+surface.setData xs, ys, zs
+surface.xAxis().setTitle "X axis title"
+surface.yAxis().setTitle "Y axis title"
+surface.zAxis().setTitle "Z axis title"
+depthAreas = AreasOf(surface.yAxis().getHTMLImageMap("x"))
+uprightAreas = AreasOf(surface.zAxis().getHTMLImageMap("x"))
+Check "the depth axis keeps labels", UBound(depthAreas) >= 2, True
+area = CoordsOf(uprightAreas(1)) : uprightRight = CDbl(area(2))
+For i = 1 To UBound(depthAreas)
+  area = CoordsOf(depthAreas(i))
+  Check "a depth label right of the upright labels", CDbl(area(0)) > uprightRight + 100, True
+  Check "a depth label inside", CDbl(area(2)) <= 420 And CDbl(area(3)) <= 380, True
+Next
+depthAreas = AreasOf(surface.xAxis().getHTMLImageMap("x"))
+For i = 1 To UBound(depthAreas)
+  area = CoordsOf(depthAreas(i))
+  Check "an x label inside", CDbl(area(3)) <= 380, True
+Next
+surface.makeChart "surface_square_on.png"
+
+' A radar of long spoke names beside a legend entry of some 200 pixels keeps a usable radius: the points at the top
+' of the scale on the first and fifth spokes, up and down, lie a diameter apart.
+Dim radar, spots
+Set radar = z.PolarChart(500, 360, &HFFFFFF)
+radar.addAreaLayer Array(10, 6, 7, 8, 10, 5, 7, 4), &H803366CC, "Product with a fairly long name"
+radar.radialAxis().setLinearScale 0, 10, 5
+radar.angularAxis().setLabels Array("Customer satisfaction", "Delivery performance", "Price competitiveness", _
+                                    "Product safety record", "Design and looks", "Battery range", "Service network", _
+                                    "Resale value")
+radar.addLegend(496, 180, True).setAlignment z.Right
+spots = AreasOf(radar.getHTMLImageMap("x"))
+Dim top, bottom : top = CoordsOf(spots(1)) : bottom = CoordsOf(spots(5))
+Check "the radar keeps a radius of a third of its room", (CDbl(bottom(1)) - CDbl(top(1))) / 2 >= 47, True
+radar.makeChart "radar_beside_a_long_legend.png"
+
+' An upright meter 20 wide from x 35 to 55: "High" is wider than it, so it stands right of it, level with the middle
+' of its zone at y 46, and no dark ink lies on the zone beyond the ticks, which reach x 45.
+Dim meter
+Set meter = z.LinearMeter(90, 300, &HFFFFFF)
+meter.setMeter 35, 20, 20, 260, z.Left
+meter.setScale 0, 100
+meter.addZone 80, 100, &HFF8080, "High"
+Set picture = meter.makeChart3()
+Check "the zone label beside the meter", DarkIn(picture, 57, 89, 40, 52) > 5, True
+Check "and not on the zone, beyond the ticks", DarkIn(picture, 47, 53, 22, 70), 0
+meter.makeChart "meter_zone_label.png"
+
 Done
