@@ -89,6 +89,11 @@ Session::Located Session::find(const Value& handle) const {
   return found == objects_.end() ? Located{} : found->second;
 }
 
+Root* Session::rootOf(const Object& object) const {
+  const auto found = objects_.find(object.id_);
+  return object.id_ && found != objects_.end() ? found->second.root : nullptr;
+}
+
 void Session::destroy(Root& root) {
   require(roots_.contains(&root), "the object belongs to another");
   objects_.erase(std::exchange(root.id_, 0));

@@ -34,7 +34,8 @@ class Session {
     return adopted;
   }
   Value handleOf(Object& object, Root& root);
-  Located find(const Value& handle) const;  // nulls for a dead or forged handle
+  Located find(const Value& handle) const;   // nulls for a dead or forged handle
+  Root* rootOf(const Object& object) const;  // of an object handed out; null for one that never was
   void destroy(Root& root);
   std::size_t objectCount() const { return objects_.size(); }
 

@@ -96,8 +96,9 @@ void paintSymbol(Painter painter, const ShapeCode& shape, Point center, Size siz
 
 Picture symbolPicture(const ShapeCode& shape, Size size, Color fill, Color edge, const Theme& theme) {
   const Size room{std::ceil(size.width) + 2, std::ceil(size.height) + 2};
+  // Centred on a pixel's corner, as symbols are at their points, so that an odd size has its edges on whole pixels.
   return makePicture(room, theme, [&](Painter painter) {
-    paintSymbol(painter, shape, {room.width / 2, room.height / 2}, size, fill, edge);
+    paintSymbol(painter, shape, {std::floor(room.width / 2), std::floor(room.height / 2)}, size, fill, edge);
   });
 }
 

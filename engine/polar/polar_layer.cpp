@@ -212,8 +212,9 @@ std::optional<LegendEntry> PolarLayer::legendEntry() const {
   if (isLine || kind_ == Kind::Vector) entry.lineWidth = lineWidth(1);
   // Symbols on a line drawn 0 wide stand alone in their key.
   const Color fill = set.symbolFill.value_or(set.color);
+  // The key's symbol has the edge of the symbols drawn, which the layer's border colour gives unless they have one.
   addSymbolKey(entry, set.symbol, {set.symbolSize.width, set.symbolSize.height}, fill,
-               set.symbolEdge.value_or(chart_->theme().palette.brightened(fill, 0.7)), Theme(),
+               set.symbolEdge.value_or(edgeColor_.value_or(chart_->theme().palette.brightened(fill, 0.7))), Theme(),
                isLine && !(entry.lineWidth > 0));
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(points_.name)}, {"label", Field(points_.name)}});
   if (kind_ == Kind::Vector) entry.keySize = static_cast<const PolarVectorLayer&>(*this).iconSize();

@@ -791,6 +791,18 @@ void Axis::scaleExactly(Range range, double pixels) {
 // ones of its own, at 1, 2 and 5 times powers of ten where it follows a logarithmic scale.
 void Axis::scaleFollower(double intervals, double pixels, double spacing) {
   const auto [other, slope, intercept, takesTicks] = *follows_;
+  // An axis of another chart has the scale of that chart's last layout, which may not have been asked for yet.
+  if (other->owner_ != owner_) {
+    // Charts that follow each other's axes lay each other out once.
+    static thread_local std::vector<const LaidOut*> layingOut;
+    if (std::find(layingOut.begin(), layingOut.end(), other->owner_) == layingOut.end()) {
+      layingOut.push_back(other->owner_);
+      const struct Done {
+        ~Done() { layingOut.pop_back(); }
+      } done;
+      other->owner_->layOut();
+    }
+  }
   const Following following{slope, intercept};
   const Range mapped = followerRange(following, other->valueRange());
   isLog_ = false, isIndented_ = false;
@@ -904,15 +916,22 @@ ScaleMap Axis::scaleMap() const {
   return map;
 }
 
-// A follower puts each value where the axis it follows puts the value that the formula maps onto it.
+// A follower puts each value where the axis it follows puts the value that the formula maps onto it, at the same
+// share of its own length: an axis that runs elsewhere, such as one of another chart, keeps its own ends.
 double Axis::pixelOf(double value) const {
-  if (follows_) return follows_->axis->pixelOf(followedValue({follows_->slope, follows_->intercept}, value));
-  return vizire::pixelOf(scaleMap(), value);
+  if (!follows_) return vizire::pixelOf(scaleMap(), value);
+  const Axis& other = *follows_->axis;
+  const double pixel = other.pixelOf(followedValue({follows_->slope, follows_->intercept}, value));
+  if ((start_ == other.start_ && end_ == other.end_) || other.end_ == other.start_) return pixel;
+  return start_ + (pixel - other.start_) / (other.end_ - other.start_) * (end_ - start_);
 }
 
 double Axis::valueAt(double pixel) const {
-  if (follows_) return followerValue({follows_->slope, follows_->intercept}, follows_->axis->valueAt(pixel));
-  return vizire::valueAt(scaleMap(), pixel);
+  if (!follows_) return vizire::valueAt(scaleMap(), pixel);
+  const Axis& other = *follows_->axis;
+  if ((start_ != other.start_ || end_ != other.end_) && end_ != start_)
+    pixel = other.start_ + (pixel - start_) / (end_ - start_) * (other.end_ - other.start_);
+  return followerValue({follows_->slope, follows_->intercept}, other.valueAt(pixel));
 }
 
 // The logarithms taken back to 14 significant digits, which is all they keep of the ends of a scale such as 80..220.

@@ -213,7 +213,32 @@ void ColorAxis::placeBar(const Rect& bar) {
   }
 }
 
-// The bar with its ticks, labels and title.
+std::optional<double> ColorAxis::lineOf(double z) const {
+  const std::vector<double>& ends = levels();
+  if (isGap(z) || z < ends.front() || z > ends.back()) return std::nullopt;
+  return std::floor(pixelOf(z));
+}
+
+std::vector<std::pair<const Mark*, Rect>> ColorAxis::markLabels(const Rect& bar) const {
+  std::vector<std::pair<const Mark*, Rect>> places;
+  static constexpr double clearance = 3;
+  for (const Mark& mark : marks()) {
+    const std::optional<double> at = lineOf(mark.value);
+    if (!at || mark.text.empty()) continue;
+    const Size size = mark.size();
+    Point corner;
+    switch (side()) {
+      case Alignment::Left: corner = {bar.right + clearance, *at + 0.5 - size.height / 2}; break;
+      case Alignment::Top: corner = {*at + 0.5 - size.width / 2, bar.bottom + clearance}; break;
+      case Alignment::Bottom: corner = {*at + 0.5 - size.width / 2, bar.top - clearance - size.height}; break;
+      default: corner = {bar.left - clearance - size.width, *at + 0.5 - size.height / 2};
+    }
+    places.emplace_back(&mark, Rect::at(corner, size));
+  }
+  return places;
+}
+
+// The bar with its ticks, labels, title and the labels of its marks.
 Rect ColorAxis::extentOf(const Rect& bar) const {
   Rect extent = bar;
   const LineFrame axisLine = lineFrame();
@@ -223,6 +248,7 @@ Rect ColorAxis::extentOf(const Rect& bar) const {
   else
     extent.include(Point{axisLine.line + axisLine.out.x * reach, bar.top});
   for (const auto& [place, tick] : labelPlaces(bar)) extent.include(place);
+  for (const auto& [mark, place] : markLabels(bar)) extent.include(place);
   return extent;
 }
 
@@ -314,6 +340,8 @@ void ColorAxis::paintAxis(Painter painter) const {
       painter.fill(level, colorOf((ends[i] + ends[i + 1]) / 2).color());
     }
   }
+  // The bar is this axis's plot area, which its zones colour between their values.
+  paintZones(painter, bar_);
   if (levelMarks_) {
     for (const LevelMark& mark : levelMarks_()) {
       if (mark.z < ends.front() || mark.z > ends.back()) continue;
@@ -322,6 +350,18 @@ void ColorAxis::paintAxis(Painter painter) const {
       painter.line(across ? Point{at, bar_.top} : Point{bar_.left, at},
                    across ? Point{at, bar_.bottom - 1} : Point{bar_.right - 1, at}, mark.color, mark.width);
     }
+  }
+  // Marks cross the bar, and their labels stand beside it.
+  for (const Mark& mark : marks()) {
+    const std::optional<double> at = lineOf(mark.value);
+    if (!at) continue;
+    const double along = std::clamp(*at, across ? bar_.left : bar_.top, (across ? bar_.right : bar_.bottom) - 1);
+    painter.line(across ? Point{along, bar_.top} : Point{bar_.left, along},
+                 across ? Point{along, bar_.bottom - 1} : Point{bar_.right - 1, along}, mark.lineColor, mark.lineWidth);
+  }
+  for (const auto& [mark, place] : markLabels(bar_)) {
+    mark->setPlace(place);
+    mark->TextBox::paint(painter, place);
   }
   paintBox(painter, bar_, {colors::transparent, barEdge_, barEffect_, {}});
   paint(painter, bar_);

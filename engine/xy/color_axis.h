@@ -3,6 +3,7 @@
 #pragma once
 
 #include "xy/axis.h"
+#include "xy/mark.h"
 
 namespace vizire {
 
@@ -94,6 +95,11 @@ class ColorAxis : public Axis {
   double barWidth() const { return isCompact_ ? 10 : 20; }
   void placeBar(const Rect& bar);
   Rect extentOf(const Rect& bar) const;
+  // The pixel across the bar of a value within the scale; none for one outside it.
+  std::optional<double> lineOf(double z) const;
+  // Where the label of each mark that has one stands: level with its line, beside the bar on the side away from the
+  // labels of the scale.
+  std::vector<std::pair<const Mark*, Rect>> markLabels(const Rect& bar) const;
   std::vector<double> levelsOfScale() const;
 
   const LaidOut* owner_;

@@ -11,6 +11,24 @@ namespace {
 // The mark as a line, for an inter-line layer.
 Mark& getMarkLine(Mark& mark) { return mark; }
 
+// An axis of another chart stays alive for as long as one follows it.
+void keepFollowed(const Axis& axis, const Axis* other) {
+  if (!other) return;
+  const Session& session = Session::current();
+  Root *mine = session.rootOf(axis), *theirs = session.rootOf(*other);
+  if (mine && theirs && mine != theirs) mine->use(*theirs);
+}
+
+void syncAxis(Axis& axis, const Axis* other, double slope, double intercept) {
+  axis.syncAxis(other, slope, intercept);
+  keepFollowed(axis, other);
+}
+
+void syncScale(Axis& axis, const Axis* other, double slope, double intercept) {
+  axis.syncScale(other, slope, intercept);
+  keepFollowed(axis, other);
+}
+
 }  // namespace
 
 void addXyRequests(RequestTable& table) {
@@ -104,8 +122,8 @@ void addXyRequests(RequestTable& table) {
   axis.setter<&Axis::setLabelOffset>("setLabelOffset(offset)");
   axis.setter<&Axis::setMinTickInc>("setMinTickInc(inc)");
   axis.setter<&Axis::setOffset>("setOffset(x, y)");
-  axis.setter<&Axis::syncAxis>("syncAxis(Axis, slope, intercept)");
-  axis.setter<&Axis::syncScale>("syncScale(Axis, slope, intercept)");
+  axis.setter<syncAxis>("syncAxis(Axis, slope, intercept)");
+  axis.setter<syncScale>("syncScale(Axis, slope, intercept)");
   axis.setter<&Axis::copyAxis>("copyAxis(Axis)");
   axis.setter<&Axis::setMultiFormat>("setMultiFormat(filter1, format1, filter2, format2, labelSpan, promoteFirst)");
   axis.setter<&Axis::setMultiFormat2>("setMultiFormat2(filterId, formatString, labelSpan, promoteFirst)");

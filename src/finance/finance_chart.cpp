@@ -43,12 +43,19 @@ Variant setMargins(Call& call) {
   return {};
 }
 
+// The title's box fills the top margin over the plot area. Its alignment places the text in the box, and also names
+// the point of the box that is given to addText: that point of the margin.
 Variant addPlotAreaTitle(Call& call) {
   const FinanceChart& self = chartOf(call);
+  const long width = checkedInteger(1LL * self.chartWidth - self.leftMargin - self.rightMargin + 1),
+             height = checkedInteger(self.topMargin - 1LL);
+  const Variant& alignment = call[0];
+  double x = self.leftMargin, y = 0;
+  if (const long key = alignment.toLong() - 1; key >= 0 && key < 9)
+    x += 0.5 * static_cast<double>(width) * (key % 3), y += 0.5 * static_cast<double>(height) * (2 - key / 3);
   const Variant text = self.multiChart.call(
-      "addText", {self.leftMargin, 0L, call[1], L"bold", 10_i2, self.constant("textColor"), call[0], 0_i2, false});
-  text.run("setSize", {checkedInteger(1LL * self.chartWidth - self.leftMargin - self.rightMargin + 1),
-                       checkedInteger(self.topMargin - 1LL)});
+      "addText", {x, y, call[1], L"bold", 10_i2, self.constant("textColor"), alignment, 0_i2, false});
+  text.run("setSize", {width, height});
   text.run("setMargin", {0_i2});
   return text;
 }
@@ -238,8 +245,10 @@ const Family& stackMembers() {
                         "Whether the charts stacked from now on are smoothed."),
           financeMember("setMargins", {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}, setMargins,
                         "Sets the margins around the plot areas of the charts stacked from now on."),
-          financeMember("addPlotAreaTitle", {"alignment", "text"}, addPlotAreaTitle,
-                        "Adds a bold text in the top margin, over the width of the plot area, at an alignment."),
+          financeMember(
+              "addPlotAreaTitle", {"alignment", "text"}, addPlotAreaTitle,
+              "Adds a bold text in the top margin, over the width of the plot area, where the alignment puts it within "
+              "that margin."),
           financeMember("setPlotAreaStyle",
                         {"bgColor", "majorHGridColor", "majorVGridColor", "minorHGridColor", "minorVGridColor"},
                         setPlotAreaStyle,
@@ -262,13 +271,14 @@ const Family& stackMembers() {
                          "firstHourFormat", "otherHourFormat"},
                         setDateLabelFormat,
                         "Sets the formats of the date labels, for the first label of a year, month, day or hour "
-                        "and the others, in the charts stacked from now on; an empty text keeps a format."),
+                        "and the others; an empty text keeps a format. The first chart stacked takes them and the "
+                        "charts below take its dates, so call it before addMainChart."),
           financeMember("setDateLabelSpacing", {"labelSpacing"}, setDateLabelSpacing,
-                        "Sets the least distance between date labels, in pixels, in the charts stacked from now on; "
-                        "0 below 0."),
+                        "Sets the least distance between date labels, in pixels; 0 below 0. The first chart stacked "
+                        "takes it and the charts below take its dates, so call it before addMainChart."),
           financeMember("setToolTipDateFormat", {"monthFormat", "dayFormat", "hourFormat"}, setToolTipDateFormat,
                         "Sets the date formats of the price tool tips for monthly, daily and shorter data, in the "
-                        "charts stacked from now on; an empty text keeps a format."),
+                        "price layers added from now on; an empty text keeps a format."),
           financeMember("setNumberLabelFormat", {"formatString"}, setNumberLabelFormat,
                         "Sets the number format of legends, marks and tool tips of what is stacked from now on, "
                         "\"P3\" at first; an empty text keeps it."),

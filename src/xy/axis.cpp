@@ -136,8 +136,10 @@ const Family& axisMembers() {
                     "the year where it begins."),
           procedure("addLabel", {"pos", "label"}, "Adds a label at a value."),
           maker(markClass, "addMark", {"value", "LineColor", {"text", ""}, {"font", ""}, {"fontSize", 8}},
-                "Adds a line across the plot area at a value, with a label."),
-          procedure("addZone", {"startValue", "endValue", "color"}, "Colours the plot area between two values."),
+                "Adds a line across the plot area at a value, with a label; on a colour axis, across its bar, with the "
+                "label beside it."),
+          procedure("addZone", {"startValue", "endValue", "color"},
+                    "Colours the plot area between two values; on a colour axis, its bar."),
           function("getCoor", {"v"}, "The pixel of a value."),
           function("getLength", {}, "The length of the axis in pixels."),
           function("getMinValue", {}, "The value at the low end of the scale."),
@@ -145,8 +147,9 @@ const Family& axisMembers() {
           function("getTicks", {}, "The values of the major ticks."),
           function("getLabel", {"i"}, "The label at position i."),
           procedure("syncAxis", {pointerOf("Axis"), {"slope", 1}, {"intercept", 0}},
-                    "Follows another axis: each value stands where the other has (value - intercept) / slope, "
-                    "whatever its scale and margins; with its ticks."),
+                    "Follows another axis: each value stands where the other has (value - intercept) / slope, at "
+                    "the same share of its own length, whatever the other's scale and margins; with its ticks. It may "
+                    "be an axis of another chart, which is then kept for as long as this one lives."),
           procedure("copyAxis", {pointerOf("Axis")}, "Takes the scale, labels and formats of another axis."),
           procedure("setTickOffset", {"offset"}, "Moves the ticks by a share of a step, such as 0.5 between labels."),
           procedure("setLabelOffset", {"offset"}, "Moves the labels by a share of a step."),
@@ -194,7 +197,8 @@ const Family& axisMembers() {
           procedure("setLabelAlignment", {"alignment", {"minLabelSpace", 3}},
                     "Puts the named edge of each label at its tick, leaving out labels closer than minLabelSpace."),
           procedure("syncScale", {pointerOf("Axis"), {"slope", 1}, {"intercept", 0}},
-                    "Follows another axis's scale, times the slope plus the intercept, with round ticks of its own."),
+                    "Follows another axis's scale, times the slope plus the intercept, with round ticks of its own; "
+                    "an axis of another chart is then kept for as long as this one lives."),
       });
   return family;
 }

@@ -241,6 +241,16 @@ TEST_F(Axes, AFollowerPutsEachValueWhereTheFollowedAxisPutsItsImage) {
   EXPECT_EQ(second.number("Axis.getMaxValue"), 210);
   EXPECT_EQ(second.number("Axis.getCoor", {110}), 130) << "where y has 50";
   EXPECT_NEAR(linear.number("XYChart.getYValue", {130, second}), 110, 1e-9);
+  // An axis of another chart, whose plot area runs from row 200 up to 100: each value at the share of the length
+  // where y has it, 50 at (220 - 130) / 200 = 0.45 of the way up and 100 at 0.9.
+  const Handle lower = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  lower("XYChart.setPlotArea", {50, 100, 401, 101, 0xFFFFFF, -1, -1, transparent, transparent});
+  lower("XYChart.addLineLayer", {List{10, 90}, 0x0000FF, "", 0});
+  const Handle elsewhere = lower.part("XYChart.yAxis");
+  elsewhere("Axis.syncAxis", {y, 1, 0});
+  EXPECT_EQ(elsewhere.number("Axis.getCoor", {50}), 155);
+  EXPECT_EQ(elsewhere.number("Axis.getCoor", {100}), 110);
+  EXPECT_NEAR(lower.number("XYChart.getYValue", {155, elsewhere}), 50, 1e-9);
 }
 
 TEST_F(Axes, AHandfulOfLongCategoriesKeepsEveryLabel) {

@@ -458,3 +458,46 @@ TEST_F(Contour, MarkedContoursCrossTheColourAxis) {
   layer("ContourLayer.setExactContour", {false, true});
   EXPECT_TRUE(redNear(pixels())) << "a line across the bar at 3";
 }
+
+TEST_F(HeatMap, AZoneOfTheColourAxisColoursItsBar) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
+  // The box's left edge at x = 400, its middle at y = 120: the bar from 405 to 425 across, and from 50 to 190 down,
+  // 1 at its bottom and 6 at its top, 28 pixels a unit.
+  const Handle axis = layer.part("DiscreteHeatMapLayer.setColorAxis", {400, 120, 4, 140, 6});
+  axis("Axis.setLinearScale", {1, 6, 1, 0});
+  axis("Axis.addZone", {2, 3, 0xFF00FF});
+  const Pixels picture = pixels();
+  // Half way between 2 and 3, and half way between 4 and 5.
+  const int zone = static_cast<int>(axis.number("Axis.getCoor", {2.5}));
+  const int outside = static_cast<int>(axis.number("Axis.getCoor", {4.5}));
+  EXPECT_NEAR(zone, 190 - 1.5 * 28, 3);
+  EXPECT_EQ(picture.at(415, zone), 0xFF00FFu);
+  EXPECT_NE(picture.at(415, outside), 0xFF00FFu);
+  EXPECT_NE(picture.at(395, zone), 0xFF00FFu) << "the zone stays on the bar";
+}
+
+TEST_F(HeatMap, AMarkOfTheColourAxisCrossesItsBarWithItsLabelBeside) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
+  const Handle axis = layer.part("DiscreteHeatMapLayer.setColorAxis", {400, 120, 4, 140, 6});
+  axis("Axis.setLinearScale", {1, 6, 1, 0});
+  const double plain = axis.number("ColorAxis.getBoxWidth");
+  axis.part("Axis.addMark", {4.5, 0x00FF00, "Limit", "", 8});
+  const double marked = axis.number("ColorAxis.getBoxWidth");
+  EXPECT_GT(marked, plain + 20) << "the box makes room for the label on the side away from the scale's labels";
+  const Pixels picture = pixels();
+  const int at = static_cast<int>(axis.number("Axis.getCoor", {4.5}));
+  // The line runs across the bar of 20 pixels, which stands to the right of the label.
+  int longest = 0, end = 0;
+  for (int y = at - 1; y <= at + 1; ++y) {
+    for (int x = 400, run = 0; x < 500; ++x) {
+      run = picture.at(x, y) == 0x00FF00u ? run + 1 : 0;
+      if (run > longest) longest = run, end = x;
+    }
+  }
+  EXPECT_EQ(longest, 20);
+  int label = 0;
+  for (int y = at - 6; y <= at + 6; ++y) {
+    for (int x = 400; x < end - 20; ++x) label += picture.at(x, y) != 0xFFFFFFu;
+  }
+  EXPECT_GT(label, 20) << "the label stands left of the bar, level with its line";
+}

@@ -316,6 +316,24 @@ TEST_F(Polar, SymbolsMarkThePointsAtTheirSizes) {
   EXPECT_EQ(picture.at(140, 112), white);
 }
 
+TEST_F(Polar, TheLegendKeyHasTheEdgeOfTheSymbolsDrawn) {
+  // The legend in the corner, outside the circle of radius 80 about (100, 100); the symbols' edge is the layer's
+  // border colour, in the plot and in the key alike.
+  chart.part("BaseChart.addLegend", {2, 2, true, "", 10});
+  const Handle line = chart.part("PolarChart.addLineLayer", {List{5, 5, 5, 5}, red, "Line"});
+  line("PolarLayer.setDataSymbol", {1, 11, -1, -1, 1});
+  line("PolarLayer.setBorderColor", {blue});
+  const Pixels picture = pixels();
+  EXPECT_EQ(picture.at(97, 54), blue) << "the top edge of the square at item 0, from row 54 to 65 about row 60";
+  // The key's square has its edge on whole pixels, as the squares drawn have: the outline of 11 pixels, stroked 1
+  // wide, covers 12 pixels a side, 44 in all.
+  int edge = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) edge += picture.at(x, y) == blue;
+  }
+  EXPECT_EQ(edge, 44) << "the edge of the key's square";
+}
+
 TEST_F(Polar, ErrorsNameWhatWasWrong) {
   Handle area = add("SplineArea", {1, 2, 3});
   const std::pair<std::function<void()>, std::string> cases[] = {
@@ -335,4 +353,37 @@ TEST_F(Polar, ErrorsNameWhatWasWrong) {
        "noOfSegments"},
   };
   for (const auto& [action, message] : cases) EXPECT_NE(errorOf(action).find(message), std::string::npos) << message;
+}
+
+TEST_F(Polar, TheRadialAxisFollowsAnAxisOfAnotherChartThatItKeeps) {
+  // The other chart has radii from 0 to 40 over 80 pixels: a radius of 20 at half of it, 40 pixels up from the middle,
+  // here as there, though that chart was never drawn and the client has let go of it.
+  add("Line", {20, 20, 20, 20});
+  {
+    const Handle other = create("PolarChart", {200, 200, 0xFFFFFF, transparent, 0});
+    other("PolarChart.setPlotArea", {100, 100, 80, transparent, transparent, 1});
+    other.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 40, 0, 0});
+    radial("Axis.syncAxis", {other.part("PolarChart.radialAxis"), 1, 0});
+    other("BaseChart.destroy");
+  }
+  EXPECT_EQ(radial.number("Axis.getMaxValue"), 40);
+  EXPECT_NEAR(coor(20, 0).y, 60, 1);
+  // The line from 20 at the top to 20 at the right passes through (120, 80).
+  const Pixels picture = pixels();
+  EXPECT_GT(picture.red(120, 80), 200);
+  EXPECT_LT(picture.at(120, 80) & 0xFFFF, 0x4040u);
+  // Following it at twice its values: 0 to 80, and 20 a quarter of the way out.
+  const Handle next = create("PolarChart", {200, 200, 0xFFFFFF, transparent, 0});
+  next("PolarChart.setPlotArea", {100, 100, 80, transparent, transparent, 1});
+  next.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 40, 0, 0});
+  radial("Axis.syncScale", {next.part("PolarChart.radialAxis"), 2, 0});
+  EXPECT_EQ(radial.number("Axis.getMaxValue"), 80);
+  EXPECT_NEAR(coor(20, 0).y, 80, 1);
+  // A chart of half the radius placed elsewhere: a radius of 20 is still half way out here, 40 pixels up.
+  const Handle small = create("PolarChart", {200, 200, 0xFFFFFF, transparent, 0});
+  small("PolarChart.setPlotArea", {50, 140, 40, transparent, transparent, 1});
+  small.part("PolarChart.radialAxis")("Axis.setLinearScale", {0, 40, 0, 0});
+  radial("Axis.syncAxis", {small.part("PolarChart.radialAxis"), 1, 0});
+  EXPECT_NEAR(coor(20, 0).y, 60, 1);
+  EXPECT_NEAR(coor(40, 0).y, 20, 1) << "the rim";
 }

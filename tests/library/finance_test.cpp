@@ -107,9 +107,12 @@ TEST_F(FinanceRequests, StyleSettersConvertAndKeepWhatAnEmptyTextLeaves) {
   EXPECT_TRUE(contains(log, R"(BaseChart.setSize(&"h1", 600L, 161L))")) << log;
   EXPECT_FALSE(contains(log, "addLegend")) << "a transparent legend font leaves the legend out";
 
+  // At the bottom left of the margin of 20 above the plot area, whose box is 19 pixels high.
   const Variant title = chart.call("addPlotAreaTitle", {1, "Prices"});
+  const std::string titled = sent();
   EXPECT_TRUE(
-      contains(sent(), R"(BaseChart.addText(&"h1", 10L, 0L, "Prices", "bold", 10, 0xFFFF0002, 1L, 0, False)?)"));
+      contains(titled, R"(BaseChart.addText(&"h1", 10.0, 19.0, "Prices", "bold", 10, 0xFFFF0002, 1L, 0, False)?)"))
+      << titled;
   chart.call("setMargins", {40, 30, 40, 30});
   chart.call("addPlotAreaTitle", {1, "Prices"});
   EXPECT_TRUE(contains(sent(), ", 521L, 29L)")) << "as wide as the plot area, in the top margin";

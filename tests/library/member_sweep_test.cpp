@@ -17,7 +17,8 @@ namespace {
 // What is drawn, and the object whose members are called.
 struct Scene {
   Variant chart, object;
-  std::function<void()> after = [] {};  // in both runs, after the call or in its place
+  std::function<void()> after = [] {};         // in both runs, after the call or in its place
+  Variant main = Variant(), line = Variant();  // a chart inside it and a line layer of it, that members take
 };
 
 Variant numbers(std::initializer_list<double> values) {
@@ -118,21 +119,41 @@ const Variant& days() {
   return stamps;
 }
 
-Scene financeScene(const Variant& api) {
+// Prices of 60 days, each shifted by `by`.
+std::vector<Variant> prices(double middle, double by) {
+  std::vector<Variant> values;
+  for (int i = 0; i < 60; ++i) values.emplace_back(middle + 10 * std::sin(i / 5.0) + by * (i % 2 ? 1 : -1));
+  return values;
+}
+
+Variant financeChart(const Variant& api) {
   const Variant chart = api.call("FinanceChart", {400});
-  std::vector<Variant> high, low, open, close, volume;
-  for (int i = 0; i < 60; ++i) {
-    const double middle = 100 + 10 * std::sin(i / 5.0);
-    high.emplace_back(middle + 2), low.emplace_back(middle - 2), open.emplace_back(middle - 1);
-    close.emplace_back(middle + (i % 2 ? 1 : -1)), volume.emplace_back(1000.0 + 50 * (i % 7));
-  }
-  const Variant closes = Variant::array(close);
-  chart.run("setData", {days(), Variant::array(high), Variant::array(low), Variant::array(open), closes,
-                        Variant::array(volume), 0});
-  chart.call("addMainChart", {120});
+  std::vector<Variant> volume;
+  for (int i = 0; i < 60; ++i) volume.emplace_back(1000.0 + 50 * (i % 7));
+  chart.run("setData", {days(), Variant::array(prices(102, 0)), Variant::array(prices(98, 0)),
+                        Variant::array(prices(99, 0)), Variant::array(prices(100, 1)), Variant::array(volume), 0});
+  return chart;
+}
+
+Scene financeScene(const Variant& api) {
+  const Variant chart = financeChart(api);
+  const Variant main = chart.call("addMainChart", {120});
   chart.call("addCandleStick", {0x00FF00L, 0xFF0000L});
+  const Variant line = chart.call("addLineIndicator2", {main, Variant::array(prices(100, 8)), 0x0000FFL, "Line"});
   // The style setters are for the charts stacked after them.
-  return {chart, chart, [=] { chart.call("addLineIndicator", {60, closes, 0x3366CCL, "Line"}); }};
+  const Variant closes = Variant::array(prices(100, 1));
+  return {chart, chart, [=] { chart.call("addLineIndicator", {60, closes, 0x3366CCL, "Line"}); }, main, line};
+}
+
+// Nothing stacked before the call: the members that set how charts are made act on each chart stacked after them,
+// and the date labels and their formats are given to the first.
+Scene unstackedFinanceScene(const Variant& api) {
+  const Variant chart = financeChart(api);
+  return {chart, chart, [=] {
+            chart.call("addMainChart", {120});
+            chart.call("addHLOC", {0x00FF00L, 0xFF0000L});
+            chart.call("addLineIndicator", {60, Variant::array(prices(100, 1)), 0x3366CCL, "Line"});
+          }};
 }
 
 // A surface of 20 x 20 pixels in magenta, and a file of it.
@@ -171,6 +192,16 @@ Variant datedChart(const Variant& api) {
   chart.call("yAxis").run("setLinearScale", {0, 2500, 1250.5});
   chart.call("yAxis").run("setLabelFormat", {"{value|1}"});
   return chart;
+}
+
+// A contour layer of these values at 3 x 3 points, and its colour axis.
+Scene colorAxisScene(const Variant& api, const Variant& z) {
+  Scene scene = layerScene(api, "addContourLayer",
+                           {numbers({0, 1, 2, 0, 1, 2, 0, 1, 2}), numbers({0, 0, 0, 1, 1, 1, 2, 2, 2}), z});
+  // Wide enough for the axis beside the plot area, its labels to the right of its bar.
+  scene.chart.run("setSize", {400, 220});
+  scene.object = scene.object.call("setColorAxis", {300, 105, 4, 140, 6});
+  return scene;
 }
 
 using Maker = std::function<Scene(const Variant&)>;
@@ -260,15 +291,7 @@ const std::map<std::string, Maker>& scenes() {
                         {numbers({0, 1, 2, 0, 1, 2, 0, 1, 2}), numbers({0, 0, 0, 1, 1, 1, 2, 2, 2}),
                          numbers({1, 2, 3, 2, 3, 4, 3, 4, 5})});
     };
-    m["ColorAxis"] = [](const Variant& api) {
-      Scene scene = layerScene(api, "addContourLayer",
-                               {numbers({0, 1, 2, 0, 1, 2, 0, 1, 2}), numbers({0, 0, 0, 1, 1, 1, 2, 2, 2}),
-                                numbers({1, 2, 3, 2, 3, 4, 3, 4, 5})});
-      // Wide enough for the axis beside the plot area, its labels to the right of its bar.
-      scene.chart.run("setSize", {400, 220});
-      scene.object = scene.object.call("setColorAxis", {300, 105, 4, 140, 6});
-      return scene;
-    };
+    m["ColorAxis"] = [](const Variant& api) { return colorAxisScene(api, numbers({1, 2, 3, 2, 3, 4, 3, 4, 5})); };
     m["MultiChart"] = [](const Variant& api) {
       // An XY chart inside, with dates and numbers that the multi-chart's notation reaches.
       const Variant chart = api.call("MultiChart", {320, 220});
@@ -406,6 +429,7 @@ struct Recipe {
   std::function<void(const Scene&)> prepare = [](const Scene&) {};
   // In the picture without the call, what the call does besides the member, so that only the member differs.
   std::function<void(const Scene&)> instead = [](const Scene&) {};
+  Maker scene = nullptr;  // in place of the scene of the member's kind
 };
 
 const std::map<std::string, Recipe>& recipes() {
@@ -555,6 +579,7 @@ const std::map<std::string, Recipe>& recipes() {
     set("XYChart.addHLOCLayer", {numbers({99, 99, 99, 99, 99}), numbers({1, 1, 1, 1, 1})});
     // A background, on which the size and corners of a box show.
     const auto filled = [](const Scene& scene) { scene.object.run("setBackground", {0xFFFF00L, 0}); };
+    const auto boxed = [](const Scene& scene) { scene.object.run("setBoundingBox", {0xFFFF00L, 0}); };
     for (const char* kind : {"TextBox", "LegendBox", "Mark", "ColorAxis"}) {
       for (const char* member : {"setSize", "setWidth", "setHeight", "setRoundedCorners"}) {
         const std::string key = std::string(kind) + "." + member;
@@ -562,9 +587,11 @@ const std::map<std::string, Recipe>& recipes() {
                  : std::string_view(member) == "setRoundedCorners" ? args(member, {12, 12, 12, 12})
                  : std::string_view(member) == "setWidth"          ? args(member, {150})
                                                                    : args(member, {60});
-        r[key].prepare = filled;
+        r[key].prepare = std::string_view(kind) == "ColorAxis" ? boxed : filled;
       }
     }
+    // The line along the bar, which a colour axis has none of until it is given a width.
+    r["ColorAxis.setWidth"].call = args("setWidth", {2}).call;
     r["Axis.setTitlePos"] = {[](const Scene& scene) { scene.object.run("setTitlePos", {7}); },
                              [](const Scene& scene) { scene.object.call("setTitle", {"Title"}); }};
     r["RadialAxis.setTitlePos"] = r["ColorAxis.setTitlePos"] = r["Axis.setTitlePos"];
@@ -627,6 +654,125 @@ const std::map<std::string, Recipe>& recipes() {
       set(side, {"{label}!", "bold", 12, 0xFF00FFL});
     set("setLabelLayout", {0});
     set("PolarChart.setGridColor", {0xFF00FFL, 3, 0xFF00FFL, 3});
+    // The finance chart: members that take its main chart, and those that act on what is stacked after them or on
+    // its own title.
+    late("FinanceChart.addLineIndicator2", [](const Scene& scene) {
+      return std::vector<Variant>{scene.main, Variant::array(prices(104, 0)), 0xFF00FFL, "High"};
+    });
+    late("FinanceChart.addBarIndicator2", [](const Scene& scene) {
+      return std::vector<Variant>{scene.main, Variant::array(prices(95, 0)), 0xFF00FFL, "Bars"};
+    });
+    // The levels of a line on the main chart.
+    late("FinanceChart.addThreshold", [](const Scene& scene) {
+      return std::vector<Variant>{scene.main, scene.line, 105, 0xFF00FFL, 95, 0x00FFFFL};
+    });
+    late("FinanceChart.addBand", [](const Scene&) {
+      return std::vector<Variant>{Variant::array(prices(106, 0)), Variant::array(prices(94, 0)), 0xFF00FFL,
+                                  static_cast<long>(0x80FF00FF), "Band"};
+    });
+    late("FinanceChart.addChart", [](const Scene&) { return std::vector<Variant>{150, 100, pictureChart()}; });
+    set("FinanceChart.enableAntiAlias", {false});
+    set("FinanceChart.setColor", {0, 0xFFFF00L});
+    set("FinanceChart.setColors2", {0, arrayOf({0xFFFF00L, 0x00FF00L})});
+    const auto titled = [](const Scene& scene) { scene.chart.call("addTitle", {"Finance"}); };
+    set("FinanceChart.setAntiAlias", {false, 0});
+    r["FinanceChart.setAntiAlias"].prepare = titled;
+    set("FinanceChart.setDefaultFonts", {"Liberation Serif"});
+    r["FinanceChart.setDefaultFonts"].prepare = titled;
+    late("FinanceChart.setData", [](const Scene&) {
+      std::vector<Variant> later;
+      for (int i = 0; i < 60; ++i) later.emplace_back(63'900'000'000.0 + (i + 45) * 86400.0);
+      const Variant high = Variant::array(prices(102, 0)), low = Variant::array(prices(98, 0));
+      return std::vector<Variant>{Variant::array(later), high, low, high, low, numbers({}), 0};
+    });
+    set("FinanceChart.setDateLabelFormat", std::vector<Variant>(7, Variant(L"<{value|d}>")));
+    set("FinanceChart.setDateLabelSpacing", {120});
+    set("FinanceChart.setToolTipDateFormat", std::vector<Variant>(3, Variant(L"<{xLabel|d}>")));
+    for (const char* member : {"setData", "setDateLabelFormat", "setDateLabelSpacing", "setToolTipDateFormat"})
+      r[std::string("FinanceChart.") + member].scene = unstackedFinanceScene;
+    // Names of days and halves of the day, in date labels whose formats ask for them.
+    set("FinanceChart.setWeekDayNames", {arrayOf({"w1", "w2", "w3", "w4", "w5", "w6", "w7"})});
+    set("FinanceChart.setAMPM", {"vorm", "nachm"});
+    for (const char* member : {"setWeekDayNames", "setAMPM"}) {
+      r[std::string("FinanceChart.") + member].scene = unstackedFinanceScene;
+      r[std::string("FinanceChart.") + member].prepare = [](const Scene& scene) {
+        callWith(scene.object, "setDateLabelFormat", std::vector<Variant>(7, Variant(L"{value|ddd a}")));
+      };
+    }
+    // Polar charts: labels round the rim, a scale of the radial axis whose ticks differ from its default ones, and
+    // symbols whose edges show.
+    const auto rimLabels = [](const Scene& scene) {
+      scene.chart.call("angularAxis").run("setLabels", {arrayOf({"A", "B", "C", "D", "E"})});
+    };
+    set("AngularAxis.setLabelStyle", {"bold", 14, 0xFF0000L});
+    set("AngularAxis.setLabelGap", {20});
+    r["AngularAxis.setLabelStyle"].prepare = r["AngularAxis.setLabelGap"].prepare = rimLabels;
+    set("RadialAxis.setMinTickInc", {80});
+    set("RadialAxis.setLabelStep", {2});
+    r["RadialAxis.setLabelStep"].prepare = [](const Scene& scene) {
+      scene.object.run("setLabels", {arrayOf({"a", "b", "c", "d", "e"})});
+    };
+    // The condition holds for the highest label alone, and the format that follows it for that label only.
+    for (const auto& [kind, below] : {std::pair{"RadialAxis", 60}, std::pair{"ColorAxis", 4}}) {
+      const int operand = below;
+      r[std::string(kind) + ".setFormatCondition"] = {[operand](const Scene& scene) {
+        scene.object.run("setFormatCondition", {">", operand});
+        scene.object.run("setLabelFormat", {"<{value}>"});
+      }};
+    }
+    for (const char* kind : {"PolarLineLayer", "PolarSplineLineLayer"}) {
+      set(std::string(kind) + ".setBorderColor", {0xFF00FFL});
+      r[std::string(kind) + ".setBorderColor"].prepare = [](const Scene& scene) {
+        scene.object.run("setDataSymbol", {1, 11});
+      };
+    }
+    // The radial axis of another polar chart, whose radii reach 500.
+    for (const char* member : {"syncAxis", "syncScale"}) {
+      late(std::string("RadialAxis.") + member, [](const Scene&) {
+        const Variant other = createObject(L"Zintaro.API").call("PolarChart", {200, 200});
+        other.call("addLineLayer", {numbers({100, 500, 300, 200, 400})});
+        return std::vector<Variant>{other.call("radialAxis")};
+      });
+    }
+    // Lines with gaps to bridge.
+    for (const char* factory : {"addLineLayer", "addSplineLineLayer"}) {
+      const std::string kind = std::string_view(factory) == "addLineLayer" ? "PolarLineLayer" : "PolarSplineLineLayer";
+      set(kind + ".setGapColor", {0xFF00FFL, 3});
+      r[kind + ".setGapColor"].scene = [factory](const Variant& api) {
+        Scene scene = polarScene(api);
+        scene.object = scene.chart.call(factory, {numbers({30, 1.7e308, 45, 80, 1.7e308}), -1, "Layer"});
+        return scene;
+      };
+    }
+    // Radial labels written as dates, in the names of months, days and halves of the day.
+    set("PolarChart.setMonthNames",
+        {arrayOf({"q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "q9", "q10", "q11", "q12"})});
+    set("PolarChart.setWeekDayNames", {arrayOf({"w1", "w2", "w3", "w4", "w5", "w6", "w7"})});
+    set("PolarChart.setAMPM", {"vorm", "nachm"});
+    for (const char* member : {"setMonthNames", "setWeekDayNames", "setAMPM"}) {
+      r[std::string("PolarChart.") + member].prepare = [](const Scene& scene) {
+        scene.chart.call("radialAxis").run("setLabelFormat", {"{value|mmm ddd a}"});
+      };
+    }
+    set("PolarChart.setNumberFormat", {"'", ",", "m"});
+    r["PolarChart.setNumberFormat"].prepare = [](const Scene& scene) {
+      const Variant axis = scene.chart.call("radialAxis");
+      axis.run("setLinearScale", {0, 2500, 1250.5});
+      axis.run("setLabelFormat", {"{value|1}"});
+    };
+    // Colour axes: values within the scale of 1 to 5, and a scale that rounds out to ticks only when told to.
+    set("ColorAxis.addLabel", {2.5, "Mid"});
+    set("ColorAxis.addZone", {2, 3, 0xFF00FFL});
+    set("ColorAxis.addMark", {3.5, 0xFF00FFL, "Mark"});
+    set("ColorAxis.setColorScale", {numbers({1, 0xFF0000, 3, 0xFFFF00, 5, 0x0000FF})});
+    set("ColorAxis.setLabelStep", {2});
+    r["ColorAxis.setLabelStep"].prepare = [](const Scene& scene) {
+      scene.object.run("setLabels", {arrayOf({"a", "b", "c", "d", "e"})});
+    };
+    set("ColorAxis.setRounding", {false, false});
+    r["ColorAxis.setRounding"].scene = [](const Variant& api) {
+      return colorAxisScene(api, numbers({1.3, 2, 3, 2, 3, 4, 3, 4, 4.7}));
+    };
     // Boxes and texts.
     set("setWidth", {300});
     set("setHeight", {120});
@@ -824,8 +970,8 @@ const std::map<std::string, const char*>& exceptions() {
     }
     e["FinanceChart.setSize"] = "the next chart stacked sets the size of the whole again";
     e["MultiChart.setMainChart"] = e["FinanceChart.setMainChart"] = "only names the chart that a viewer follows";
-    for (const char* kind : {"PieChart", "PyramidChart", "TreeMapChart", "PolarChart", "AngularMeter", "LinearMeter",
-                             "SurfaceChart", "ThreeDScatterChart"}) {
+    for (const char* kind : {"PieChart", "PyramidChart", "TreeMapChart", "AngularMeter", "LinearMeter", "SurfaceChart",
+                             "ThreeDScatterChart"}) {
       for (const char* member : {"setMonthNames", "setWeekDayNames", "setAMPM"})
         e[std::string(kind) + "." + member] = "nothing of this kind writes a date unless its format asks for one";
     }
@@ -854,8 +1000,6 @@ const std::map<std::string, const char*>& exceptions() {
         "it draws the arrows of its one data set, with the lengths and directions it was made with";
     e["TrendLayer.setDataCombineMethod"] = "each data set has a line of its own, fitted to its own values";
     e["HLOCLayer.setRoundedCorners"] = "its bars are lines, with no boxes whose corners could round";
-    e["FinanceChart.setWeekDayNames"] = e["FinanceChart.setAMPM"] =
-        "the date labels of its formats show neither days of the week nor am and pm";
     return e;
   }();
   return listed;
@@ -864,43 +1008,7 @@ const std::map<std::string, const char*>& exceptions() {
 // Members for which no call that shows their effect has been found yet. Each is either a fault or wants a call of
 // its own above; none may join the list.
 const std::set<std::string>& pending() {
-  static const std::set<std::string> listed = {
-      "AngularAxis.setLabelGap",
-      "AngularAxis.setLabelStyle",
-      "ColorAxis.addLabel",
-      "ColorAxis.addMark",
-      "ColorAxis.addZone",
-      "ColorAxis.setColorScale",
-      "ColorAxis.setFormatCondition",
-      "ColorAxis.setLabelStep",
-      "ColorAxis.setRoundedCorners",
-      "ColorAxis.setRounding",
-      "ColorAxis.setWidth",
-      "FinanceChart.addBand",
-      "FinanceChart.addBarIndicator2",
-      "FinanceChart.addChart",
-      "FinanceChart.addLineIndicator2",
-      "FinanceChart.addThreshold",
-      "FinanceChart.enableAntiAlias",
-      "FinanceChart.setAntiAlias",
-      "FinanceChart.setColor",
-      "FinanceChart.setColors2",
-      "FinanceChart.setData",
-      "FinanceChart.setDateLabelFormat",
-      "FinanceChart.setDateLabelSpacing",
-      "FinanceChart.setDefaultFonts",
-      "FinanceChart.setToolTipDateFormat",
-      "PolarChart.setNumberFormat",
-      "PolarLineLayer.setBorderColor",
-      "PolarLineLayer.setGapColor",
-      "PolarSplineLineLayer.setBorderColor",
-      "PolarSplineLineLayer.setGapColor",
-      "RadialAxis.setFormatCondition",
-      "RadialAxis.setLabelStep",
-      "RadialAxis.setMinTickInc",
-      "RadialAxis.syncAxis",
-      "RadialAxis.syncScale",
-  };
+  static const std::set<std::string> listed = {};
   return listed;
 }
 
@@ -921,7 +1029,8 @@ TEST_F(Sweep, EverySetterChangesWhatComesOut) {
       SCOPED_TRACE(member);
       auto recipe = recipes().find(member);
       if (recipe == recipes().end()) recipe = recipes().find(slot.member->name);
-      const Scene without = scene->second(api), made = scene->second(api);
+      const Maker& maker = recipe != recipes().end() && recipe->second.scene ? recipe->second.scene : scene->second;
+      const Scene without = maker(api), made = maker(api);
       std::string before;
       const int unprepared = errorOf([&] {
         if (recipe != recipes().end())

@@ -137,3 +137,22 @@ TEST_F(Results, AFinanceChartsMonthNamesReachItsDateLabels) {
   for (const char* label : {">Dic<", ">Ene 26<", ">Abr<"}) EXPECT_NE(svg.find(label), std::string::npos) << label;
   EXPECT_EQ(svg.find(">Dec<"), std::string::npos);
 }
+
+// The plot area title's box fills the top margin over the plot area, whichever way the title is aligned in it.
+TEST_F(Results, APlotAreaTitleFillsTheTopMarginAtEachAlignment) {
+  for (int alignment = 1; alignment <= 9; ++alignment) {
+    SCOPED_TRACE(alignment);
+    const Variant chart = api.call("FinanceChart", {640});
+    const Variant stamps = arrayOf({63'900'000'000.0, 63'900'086'400.0, 63'900'172'800.0}),
+                  prices = arrayOf({10, 11, 12});
+    chart.run("setData", {stamps, prices, prices, prices, prices, prices, 0});
+    const Variant title = chart.call("addPlotAreaTitle", {alignment, "Prices"});
+    chart.call("addMainChart", {100});
+    chart.run("layout");
+    // Margins of 40 at the sides and 30 at the top; the plot area is 640 - 80 + 1 pixels wide.
+    EXPECT_EQ(title.call("getLeftX").toLong(), 40);
+    EXPECT_EQ(title.call("getTopY").toLong(), 0);
+    EXPECT_EQ(title.call("getWidth").toLong(), 561);
+    EXPECT_EQ(title.call("getHeight").toLong(), 29);
+  }
+}
