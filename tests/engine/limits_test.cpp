@@ -205,3 +205,20 @@ TEST_F(Limits, APostedViewerStateThatThePageCannotUseIsIgnoredWhole) {
     EXPECT_EQ(viewer.number("WebChartViewer.getAttrF", {"6", 1}), 1) << "the posted view port is ignored too";
   }
 }
+
+TEST_F(Limits, DateScalesOfValuesBeyondTheCalendar) {
+  // A date scale over values beyond the calendar's million years, or too large for a double to step through, once
+  // stepped on forever: its axis goes without ticks, and the chart draws, on an axis of an XY chart and on the colour
+  // axis of a surface alike.
+  for (const double value : {1e308, -1e308, 1e17, -1e17}) {
+    SCOPED_TRACE(value);
+    const Handle xy = xyChart(200, 100);
+    xy.part("XYChart.addLineLayer", {List{value}, omitted, "line", 0});
+    xy.part("XYChart.yAxis")("Axis.setDateScale3", {omitted});
+    EXPECT_GT(xy("BaseChart.makeChart2", {0}).bytes().size(), 100u);
+    const Handle surface = create("SurfaceChart", {200, 200, 0xFFFFFF, transparent, 0});
+    surface("SurfaceChart.setData", {1, 1, value});
+    surface.part("ThreeDChart.colorAxis")("Axis.setDateScale3", {omitted});
+    EXPECT_GT(surface("BaseChart.makeChart2", {0}).bytes().size(), 100u);
+  }
+}
