@@ -133,7 +133,17 @@ TEST_F(Limits, DepthsOfThreeDEffects) {
 }
 
 TEST_F(Limits, CoordinatesFarBeyondThePicture) {
-  // A trend whose x values reach the largest doubles, beside bars: drawing once asked for gigabytes.
+  // A trend whose x values reach the largest doubles, beside bars, on a plot area of a pixel: the axis cannot map
+  // them, and the trend was once sampled at a number of points made from the pixels that it spans, which were not a
+  // number. Drawing asked for gigabytes.
+  const Handle tiny = xyChart(300, 200);
+  tiny.part("XYChart.setPlotArea", {1, 1, 1, 1, 1, 1, 1, 1, 1});
+  tiny.part("XYChart.addBarLayer", {List{3, 5, 2, 8}, omitted, "bars", 0});
+  tiny.part("XYChart.addTrendLayer2", {List{1e308, -1e308, 0}, 1, omitted, "wide", 0});
+  EXPECT_GT(tiny("BaseChart.makeChart2", {0}).bytes().size(), 100u);
+  EXPECT_NE(tiny.text("BaseChart.getHTMLImageMap", {"x", omitted, omitted, omitted, omitted}), "");
+
+  // The same beside every other kind of layer, on a plot area of the usual size.
   const Handle chart = xyChart(400, 300);
   chart.part("XYChart.addBarLayer", {List{1, 2, 3}, omitted, "bars", 0});
   chart.part("XYChart.addTrendLayer2", {List{0, 1e308}, List{1, 2}, omitted, "trend", 0});
