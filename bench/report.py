@@ -2,9 +2,10 @@
 
     report.py FOLDER OURS PEERS [MEASURES]
 
-OURS and PEERS hold lines of "scene ms" and "scene peer ms"; FOLDER holds each scene's pictures, as SCENE.png and
-SCENE_PEER.png. The ratios are Zintaro's time and PNG size over those of the faster peer. A peer's time of ">LIMIT" is
-one that it did not finish within the limit: it is shown so, and the time ratio against it as "<". MEASURES holds lines of
+OURS and PEERS hold lines of "scene ms" and "scene peer ms", and OURS lines of "question ms ratio" for the cost of
+questions against one tenth of the items; FOLDER holds each scene's pictures, as SCENE.png and SCENE_PEER.png. The
+ratios are Zintaro's time and PNG size over those of the faster peer. A peer's time of ">LIMIT" is one that it did not
+finish within the limit: it is shown so, and the time ratio against it as "<". MEASURES holds lines of
 "name value" from measures.exe, and "load AVERAGE PROCESSORS" of the machine as they began.
 """
 import os
@@ -15,9 +16,12 @@ def main():
     folder, ours_file, peers_file = sys.argv[1:4]
     ours = {}
     first_chart = forwarded = None
+    asked = {}
     for line in open(ours_file):
-        scene, ms = line.split()
-        if scene == "first_chart":
+        scene, ms, *ratio = line.split()
+        if ratio:
+            asked[scene] = (float(ms), float(ratio[0]))
+        elif scene == "first_chart":
             first_chart = float(ms)
         elif scene == "forwarded_ratio":
             forwarded = float(ms)
@@ -49,6 +53,11 @@ def main():
         print(f"Ten times the points of the lines took {ours['lines_10x'] / ours['lines']:.1f} times the time (aim: 12).")
     if forwarded is not None:
         print(f"A member that forwards its request took {forwarded:.2f} times the request sent straight (aim: 2.5).")
+    for scene, items, fewer in (("coor_bars", "4,000 bars", "400"), ("coor_sectors", "1,000 sectors", "100")):
+        if scene in asked:
+            ms, ratio = asked[scene]
+            print(f"getImageCoor of each of {items} took {ms:.1f} ms in all, {ratio:.1f} times each of {fewer} "
+                  "(aim: 10).")
     if first_chart is not None:
         print(f"The first chart of a new process took {first_chart:.0f} ms from CreateObject to its PNG bytes (aim: 100).")
     if len(sys.argv) > 4:

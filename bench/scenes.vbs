@@ -280,3 +280,55 @@ For i = 1 To 50000
 Next
 WScript.Echo "forwarded_ratio " & FormatNumber(forwarded / (Timer - started), 2, True, False, False)
 WScript.Echo "first_chart " & FormatNumber(firstChart, 1, True, False, False)
+
+' The hot spot of each item, asked of charts of n and of ten times n items; one question should cost the same
+' whatever the number of items. Each chart is laid out before the clock starts.
+Dim asked, askedLayer
+Function Items(n)
+  Dim v
+  ReDim v(n - 1)
+  For i = 0 To n - 1
+    v(i) = 50 + 40 * Sin(i / 20) + (i Mod 7)
+  Next
+  Items = v
+End Function
+
+' The milliseconds that asking for each of the n items took, of the bars of askedLayer, else of the sectors of asked.
+Function AskedMs(n)
+  asked.layout
+  count = 0
+  started = Timer
+  Do
+    For i = 0 To n - 1
+      If IsEmpty(askedLayer) Then
+        coor = asked.sector(i).getImageCoor()
+      Else
+        coor = askedLayer.getImageCoor(0, i)
+      End If
+    Next
+    count = count + 1
+    elapsed = Timer - started
+  Loop While elapsed < 1
+  AskedMs = 1000 * elapsed / count
+End Function
+
+Function AskBars(n)
+  Set asked = Frame(FormatNumber(n, 0, True, False, True) & " bars", "Item", "Value")
+  Set askedLayer = asked.addBarLayer(Items(n), &H1F77B4, "Signal")
+  AskBars = AskedMs(n)
+End Function
+
+Function AskSectors(n)
+  Set asked = z.PieChart(800, 500)
+  asked.setPieSize 400, 250, 200
+  asked.setData Items(n)
+  askedLayer = Empty
+  AskSectors = AskedMs(n)
+End Function
+
+allMs = AskBars(4000)
+WScript.Echo "coor_bars " & FormatNumber(allMs, 1, True, False, False) & " " & _
+  FormatNumber(allMs / AskBars(400), 2, True, False, False)
+allMs = AskSectors(1000)
+WScript.Echo "coor_sectors " & FormatNumber(allMs, 1, True, False, False) & " " & _
+  FormatNumber(allMs / AskSectors(100), 2, True, False, False)

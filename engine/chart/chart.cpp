@@ -417,15 +417,14 @@ Picture Chart::picture() const {
 
 std::vector<HotSpot> Chart::hotSpots() const {
   layOut();
-  return legend_ ? legend_->hotSpots() : std::vector<HotSpot>();
+  return legend_ ? legend_->laidSpots().spots() : std::vector<HotSpot>();
 }
 
 std::string Chart::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                    std::optional<std::string> extraAttr, std::optional<double> offsetX,
                                    std::optional<double> offsetY) const {
-  const ImageMapFormat format{
-      std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
-  return imageMap(hotSpots(), format, theme_.notation);
+  return htmlImageMap(hotSpots(), std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX, offsetY,
+                      theme_.notation);
 }
 
 Json Chart::metrics() const {
@@ -444,7 +443,7 @@ Json Chart::model(bool withHotSpots) const {
   Json titles = Json::array(), legend = Json::array();
   for (const TextBox& title : titles_) titles.append(plainText(title.text));
   if (legend_) {
-    for (const HotSpot& spot : legend_->hotSpots()) {
+    for (const HotSpot& spot : legend_->laidSpots().spots()) {
       const std::optional<Field> name = spot.fields("dataSetName");
       legend.append(name && name->text ? *name->text : "");
     }

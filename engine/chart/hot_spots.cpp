@@ -1,5 +1,8 @@
 #include "chart/hot_spots.h"
 
+#include <climits>
+#include <cmath>
+
 #include "core/error.h"
 #include "core/limits.h"
 #include "core/strings.h"
@@ -9,10 +12,23 @@ namespace {
 
 std::string coordinate(double value) { return std::to_string(roundToInt(value)); }
 
+// The whole number that a field holds, if it is one that a question can name.
+std::optional<std::int64_t> numberOf(const Fields& fields, std::string_view name) {
+  const std::optional<Field> field = fields ? fields(name) : std::nullopt;
+  if (!field || !(field->number >= INT_MIN && field->number <= INT_MAX) || field->number != std::floor(field->number))
+    return std::nullopt;
+  return static_cast<std::int64_t>(field->number);
+}
+
 }  // namespace
 
 HotSpot HotSpot::rectangle(const Rect& rect, Fields fields, std::string query) {
   return {Shape::Rectangle, {rect.topLeft(), {rect.right, rect.bottom}}, std::move(fields), std::move(query)};
+}
+
+HotSpot HotSpot::label(const Rect& place, double value, std::string text) {
+  return rectangle(place.snapped(), fieldsOf({{"value", Field(value)}, {"label", Field(std::move(text))}}),
+                   "label={label}");
 }
 
 HotSpot HotSpot::moved(Point offset) const {
@@ -35,6 +51,38 @@ std::string HotSpot::area(Point offset) const {
   return std::string("shape=\"") + name + "\" coords=\"" + coords + "\"";
 }
 
+SpotIndex::SpotIndex(std::vector<HotSpot> spots) : spots_(std::move(spots)) {
+  for (std::size_t i = 0; i < spots_.size(); ++i) {
+    const std::optional<std::int64_t> set = numberOf(spots_[i].fields, "dataSet");
+    const std::optional<std::int64_t> item = numberOf(spots_[i].fields, "dataItem");
+    if (set) first_.try_emplace({*set, item.value_or(Key::noItem)}, i);
+    if (item) byItem_[*item].push_back(i);
+  }
+}
+
+std::size_t SpotIndex::Key::Hash::operator()(const Key& key) const {
+  const auto set = static_cast<std::uint64_t>(key.dataSet), item = static_cast<std::uint64_t>(key.dataItem);
+  return std::hash<std::uint64_t>()(set * 1000003 ^ item);
+}
+
+const HotSpot* SpotIndex::find(int dataSet, int dataItem) const {
+  const auto found = first_.find({dataSet, dataItem});
+  return found == first_.end() ? nullptr : &spots_[found->second];
+}
+
+const HotSpot* SpotIndex::findSet(int dataSet) const {
+  const auto found = first_.find({dataSet, Key::noItem});
+  return found == first_.end() ? nullptr : &spots_[found->second];
+}
+
+std::vector<const HotSpot*> SpotIndex::ofItem(int dataItem) const {
+  std::vector<const HotSpot*> found;
+  if (const auto list = byItem_.find(dataItem); list != byItem_.end()) {
+    for (const std::size_t i : list->second) found.push_back(&spots_[i]);
+  }
+  return found;
+}
+
 namespace {
 
 void checkLength(const std::optional<std::string>& text, const char* name) {
@@ -50,7 +98,11 @@ void checkMapTexts(const ImageMapFormat& format) {
   checkLength(format.extraAttributes, "extraAttr");
 }
 
-std::string imageMap(std::span<const HotSpot> spots, const ImageMapFormat& format, const Notation& notation) {
+std::string htmlImageMap(std::span<const HotSpot> spots, std::string url, std::optional<std::string> queryFormat,
+                         std::optional<std::string> extraAttr, std::optional<double> offsetX,
+                         std::optional<double> offsetY, const Notation& notation) {
+  const ImageMapFormat format{
+      std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
   checkMapTexts(format);
   std::string map;
   for (const HotSpot& spot : spots) {

@@ -155,10 +155,16 @@ std::vector<HotSpot> LegendBox::hotSpots() const {
   return spots;
 }
 
+const SpotIndex& LegendBox::laidSpots() const {
+  return spots_.get([&] {
+    owner().layOut();
+    return SpotIndex(hotSpots());
+  });
+}
+
 std::string LegendBox::getEntryImageCoor(int dataItem, std::optional<double> offsetX,
                                          std::optional<double> offsetY) const {
-  owner().layOut();
-  const std::vector<HotSpot> spots = hotSpots();
+  const std::vector<HotSpot>& spots = laidSpots().spots();
   if (dataItem < 0 || static_cast<std::size_t>(dataItem) >= spots.size()) return "";
   return spots[dataItem].area({offsetX.value_or(0), offsetY.value_or(0)});
 }
@@ -166,10 +172,8 @@ std::string LegendBox::getEntryImageCoor(int dataItem, std::optional<double> off
 std::string LegendBox::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                        std::optional<std::string> extraAttr, std::optional<double> offsetX,
                                        std::optional<double> offsetY) const {
-  owner().layOut();
-  const ImageMapFormat format{
-      std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
-  return imageMap(hotSpots(), format, theme().notation);
+  return htmlImageMap(laidSpots().spots(), std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX,
+                      offsetY, theme().notation);
 }
 
 }  // namespace vizire

@@ -3,6 +3,7 @@
 
 #include "chart/elements.h"
 #include "chart/hot_spots.h"
+#include "core/session.h"
 #include "surface/draw_area.h"
 
 namespace vizire {
@@ -47,7 +48,8 @@ class LegendBox : public TextBox {
   Layout layOutEntries() const;
   Size size() const;
   void paint(Painter painter, const Rect& rect) const;
-  std::vector<HotSpot> hotSpots() const;
+  // The hot spots as the chart is laid out, built once for each layout.
+  const SpotIndex& laidSpots() const;
 
   int columns = 1;                           // 0: as many as one row takes
   double rowRoom = 0;                        // where a row wraps unless the client said: 0 for nowhere
@@ -56,6 +58,7 @@ class LegendBox : public TextBox {
 
  private:
   std::vector<LegendEntry> entries() const;
+  std::vector<HotSpot> hotSpots() const;
   void paintKey(Painter painter, const Rect& key, const LegendEntry& entry) const;
 
   Entries automatic_;
@@ -64,6 +67,7 @@ class LegendBox : public TextBox {
   std::optional<double> keyGap_, keySpacing_, lineSpacing_;
   BoxStyle keyBorder_{.edge = colors::automatic};
   mutable Layout laidOut_;
+  mutable UntilChanged<SpotIndex> spots_;
 };
 
 }  // namespace vizire

@@ -364,7 +364,7 @@ void PieChart::fitLabels(const Rect& area, double maxExplode) const {
     return columnHeight(LabelLayout::Side, heights) <= room && columnHeight(LabelLayout::Circle, heights) <= room;
   };
   const auto fits = [&](double fit) { return fit >= usable && fitsHeight(labelHeights()); };
-  const auto tryWith = [&](bool sides, bool wraps, double scale) {
+  const auto tryWith = [&](bool sides, bool wraps, double scale, double radius) {
     for (std::size_t i = 0; i < slices_.size(); ++i) {
       Slice& slice = slices_[i];
       slice.layout = sides ? LabelLayout::Side : originals[i].layout;
@@ -374,7 +374,7 @@ void PieChart::fitLabels(const Rect& area, double maxExplode) const {
       style.maxWidth = originals[i].maxWidth;
       if (wraps) {
         const double beyond = slice.labelPos + maxExplode + (slice.layout == LabelLayout::Side ? elbow : 0);
-        const double column = std::max(halfWidth - usable - beyond, 30.0);
+        const double column = std::max(halfWidth - radius - beyond, 30.0);
         if (style.maxWidth <= 0 || style.maxWidth > column) style.maxWidth = column;
       }
     }
@@ -382,14 +382,24 @@ void PieChart::fitLabels(const Rect& area, double maxExplode) const {
   };
   // Circle labels too many for the height go into columns at once, as they would at any size.
   const bool circleFits = columnHeight(LabelLayout::Circle, labelHeights()) <= room;
-  double fit = tryWith(!circleFits, false, 1);
+  double fit = tryWith(!circleFits, false, 1, usable);
   const struct {
     bool wraps;
     double scale;
   } steps[] = {{false, 1}, {true, 1}, {true, 0.9}, {true, 0.8}, {true, 0.7}};
+  bool sides = !circleFits, wraps = false;
+  double scale = 1;
   for (const auto& step : steps) {
     if (fits(fit)) break;
-    fit = tryWith(true, step.wraps, step.scale);
+    sides = true, wraps = step.wraps, scale = step.scale;
+    fit = tryWith(sides, wraps, scale, usable);
+  }
+  // Labels so wide that they leave the pie at less than two thirds of its room wrap in columns of at least 100
+  // pixels, where that makes the pie larger and the columns still fit.
+  const double comfortable = std::floor(whole * 2 / 3);
+  if (!radius_ && fit < comfortable && halfWidth - comfortable > 100) {
+    const double wrapped = tryWith(true, true, scale, comfortable);
+    if (!(wrapped > fit + 4 && fits(wrapped))) tryWith(sides, wraps, scale, usable);
   }
   // The smallest sectors give up their labels while the columns are still too tall.
   std::vector<Slice*> bySize;
@@ -628,30 +638,33 @@ std::vector<LegendEntry> PieChart::legendEntries() const {
   return entries;
 }
 
+const SpotIndex& PieChart::sectorSpots() const {
+  return sectorSpots_.get([&] {
+    layOut();
+    std::vector<HotSpot> spots;
+    for (std::size_t i = 0; i < slices_.size(); ++i) {
+      if (!slices_[i].isShown) continue;
+      HotSpot spot{HotSpot::Shape::Polygon, {}, fieldsOf(i), "sector={sector}&label={label}&value={value}"};
+      topOf(slices_[i]).flatten([&](std::span<const Point> points, bool) {
+        if (spot.points.empty()) spot.points.assign(points.begin(), points.end());
+      });
+      spots.push_back(std::move(spot));
+    }
+    return SpotIndex(std::move(spots));
+  });
+}
+
 std::vector<HotSpot> PieChart::hotSpots() const {
-  layOut();
-  std::vector<HotSpot> spots;
-  for (std::size_t i = 0; i < slices_.size(); ++i) {
-    if (!slices_[i].isShown) continue;
-    HotSpot spot{HotSpot::Shape::Polygon, {}, fieldsOf(i), "sector={sector}&label={label}&value={value}"};
-    topOf(slices_[i]).flatten([&](std::span<const Point> points, bool) {
-      if (spot.points.empty()) spot.points.assign(points.begin(), points.end());
-    });
-    spots.push_back(std::move(spot));
-  }
+  std::vector<HotSpot> spots = sectorSpots().spots();
   for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
   return spots;
 }
 
+// A sector's fields name it as the data set.
 std::string PieChart::sectorArea(std::size_t index, Point offset) const {
-  const std::vector<HotSpot> spots = hotSpots();
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < slices_.size() && i <= index; ++i) {
-    if (!slices_[i].isShown) continue;
-    if (i == index) return spots[n].area(offset);
-    ++n;
-  }
-  return "";
+  const SpotIndex& spots = sectorSpots();
+  const HotSpot* spot = index < slices_.size() ? spots.findSet(static_cast<int>(index)) : nullptr;
+  return spot ? spot->area(offset) : "";
 }
 
 std::string PieChart::labelArea(std::size_t index, Point offset) const {

@@ -121,6 +121,8 @@ class PieChart : public Chart {
   };
 
   const SectorSettings* settingsOf(std::size_t index) const;
+  // The hot spots of the sectors as laid out, built once for each layout.
+  const SpotIndex& sectorSpots() const;
   Fields fieldsOf(std::size_t index) const;
   Point onRim(const Slice& slice, double angle, double radius, double lift) const;
   // How far below its top a label around the circle stands, to clear the side that a 3-D sector shows in front.
@@ -158,6 +160,7 @@ class PieChart : public Chart {
   std::deque<Sector> sectors_;
 
   mutable std::vector<Slice> slices_;
+  mutable UntilChanged<SpotIndex> sectorSpots_;
   mutable Point laidCenter_;
   mutable double laidRadius_ = 0, laidInner_ = 0, laidDepth_ = 0, yScale_ = 1;
 };

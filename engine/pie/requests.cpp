@@ -21,7 +21,8 @@ void addPieRequests(RequestTable& table) {
   pie.setter<&PieChart::setJoinLine>("setJoinLine(joinLineColor, joinLineWidth)");
   pie.setter<&PieChart::setLineColor>("setLineColor(edgeColor, joinLineColor)");
   pie.setter<&PieChart::setData>("setData(data, labels)");
-  pie.setter<&PieChart::sector>("sector(sectorNo)");
+  // A sector begins with no settings of its own, so handing one out leaves the layout as it was.
+  pie.action<&PieChart::sector>("sector(sectorNo)");
   pie.setter<&PieChart::setSectorStyle>("setSectorStyle(shadingMethod, edgeColor, edgeWidth)");
 
   auto sector = table.of("Sector");

@@ -145,13 +145,9 @@ std::string AngularAxis::getHTMLImageMap(std::string url, std::optional<std::str
                                          std::optional<double> offsetY) const {
   chart_->layOut();
   std::vector<HotSpot> spots;
-  for (const auto& [place, tick] : labelPlaces) {
-    spots.push_back(HotSpot::rectangle(
-        place.snapped(), fieldsOf({{"value", Field(tick->value)}, {"label", Field(tick->label)}}), "label={label}"));
-  }
-  return imageMap(
-      spots, {std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}},
-      theme_->notation);
+  for (const auto& [place, tick] : labelPlaces) spots.push_back(HotSpot::label(place, tick->value, tick->label));
+  return htmlImageMap(spots, std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX, offsetY,
+                      theme_->notation);
 }
 
 std::string AngularAxis::getAxisImageMap(int noOfSegments, double mapWidth, std::string url,
@@ -177,9 +173,8 @@ std::string AngularAxis::getAxisImageMap(int noOfSegments, double mapWidth, std:
     for (Point& point : spot.points) point = rounded(point);
     spots.push_back(std::move(spot));
   }
-  return imageMap(
-      spots, {std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}},
-      theme_->notation);
+  return htmlImageMap(spots, std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX, offsetY,
+                      theme_->notation);
 }
 
 }  // namespace vizire

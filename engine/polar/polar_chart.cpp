@@ -352,7 +352,7 @@ std::vector<HotSpot> PolarChart::hotSpots() const {
   layOut();
   std::vector<HotSpot> spots;
   for (const auto& layer : layers_) {
-    for (HotSpot& spot : layer->hotSpots()) {
+    for (HotSpot spot : layer->laidSpots().spots()) {
       layer->applyOwnImageMap(spot);
       spots.push_back(std::move(spot));
     }

@@ -250,22 +250,23 @@ std::vector<HotSpot> PolarLayer::hotSpots() const {
   return spots;
 }
 
+const SpotIndex& PolarLayer::laidSpots() const {
+  return spots_.get([&] {
+    chart_->layOut();
+    return SpotIndex(hotSpots());
+  });
+}
+
 std::string PolarLayer::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                         std::optional<std::string> extraAttr, std::optional<double> offsetX,
                                         std::optional<double> offsetY) const {
-  chart_->layOut();
-  const ImageMapFormat format{
-      std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
-  return imageMap(hotSpots(), format, chart_->theme().notation);
+  return htmlImageMap(laidSpots().spots(), std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX,
+                      offsetY, chart_->theme().notation);
 }
 
 std::string PolarLayer::getImageCoor(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const {
-  chart_->layOut();
-  for (const HotSpot& spot : hotSpots()) {
-    const std::optional<Field> item = spot.fields("dataItem");
-    if (item && item->number == dataItem) return spot.area({offsetX.value_or(0), offsetY.value_or(0)});
-  }
-  return "";
+  const std::vector<const HotSpot*> spots = laidSpots().ofItem(dataItem);
+  return spots.empty() ? "" : spots.front()->area({offsetX.value_or(0), offsetY.value_or(0)});
 }
 
 void PolarLineLayer::setGapColor(Color lineColor, OrAuto<double> lineWidth) {

@@ -75,7 +75,8 @@ class PolarLayer : public Object {
   std::vector<PolarPoint> place() const;
   void paint(DepthStack& stack, int z) const;
   std::optional<LegendEntry> legendEntry() const;
-  std::vector<HotSpot> hotSpots() const;
+  // The hot spots as the chart is laid out, built once for each layout, without the layer's own link.
+  const SpotIndex& laidSpots() const;
   // The link and attributes that the layer set for its own hot spots, in the chart's map.
   void applyOwnImageMap(HotSpot& spot) const { ownMap_.apply(spot); }
 
@@ -103,10 +104,12 @@ class PolarLayer : public Object {
   // How large a point's symbol is drawn; nothing where its z value is a gap.
   std::optional<Size> symbolSizeOf(const PolarPoint& point) const;
   void paintLabels(Painter painter, const std::vector<PolarPoint>& points) const;
+  std::vector<HotSpot> hotSpots() const;
 
   Series zData_;
   int scaleType_ = 0;
   OwnImageMap ownMap_;
+  mutable UntilChanged<SpotIndex> spots_;
   struct CustomLabel {
     std::string text;
     TextBox style;

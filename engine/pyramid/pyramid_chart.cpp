@@ -452,10 +452,25 @@ void PyramidChart::layOutLabels() const {
       if (rect.width() > 0) rect = movedInside(rect, area.grown(-1));
     }
   }
-  // The last piece of a join line meets its label where the column put it.
-  for (Slab& slab : slabs_) {
+  // The last piece of a join line meets its label where the column put it, and stops the text gap short of a label
+  // that was moved in over it; a label moved in as far as its layer needs no line.
+  for (std::size_t i = 0; i < slabs_.size(); ++i) {
+    Slab& slab = slabs_[i];
+    const LayerSettings* own = layerSettings(i);
+    const double textGap = own && own->textGap ? *own->textGap : settings_.textGap.value_or(defaultTextGap);
     for (int p : {right, left}) {
-      if (!slab.joinLines[p].empty()) slab.joinLines[p].back().y = slab.labelRects[p].center().y;
+      std::vector<Point>& line = slab.joinLines[p];
+      if (line.empty()) continue;
+      const Rect& rect = slab.labelRects[p];
+      const double sign = (p == right && !slab.rightOnLeft) ? 1 : -1;
+      const double end =
+          sign > 0 ? std::min(line.back().x, rect.left - textGap) : std::max(line.back().x, rect.right + textGap);
+      if ((end - line.front().x) * sign <= 0) {
+        line.clear();
+        continue;
+      }
+      line.back() = {end, rect.center().y};
+      line[1].x = sign > 0 ? std::min(line[1].x, end) : std::max(line[1].x, end);
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "scale/date_ticks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/limits.h"
@@ -130,12 +132,16 @@ Texts dateLabels(const Series& ticks, DateStep step, const Notation& notation) {
   const std::string regular = step.unit == TimeUnit::Month ? "mmm"
                               : step.unit >= TimeUnit::Day ? "mmm d"
                                                            : dateFormatFor(step);
-  const std::string named = isShort ? "mmm d" : "yyyy";
+  const auto yearOf = [](double time) { return unitsBefore(time + 0.5, TimeUnit::Year); };
+  // Days named across the turn of a year name their year as well, at the first label and at each new year.
+  const bool crossesYears = isShort && !ticks.empty() && yearOf(ticks.front()) != yearOf(ticks.back());
   Texts labels;
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     const double time = ticks[i];
     const bool starts = std::abs(startOfUnit(std::round(unitsBefore(time + 0.5, larger)), larger) - time) < 1e-3;
     const bool isNew = i == 0 || unitsBefore(time + 0.5, larger) != unitsBefore(ticks[i - 1] + 0.5, larger);
+    const bool namesYear = crossesYears && (i == 0 || yearOf(time) != yearOf(ticks[i - 1]));
+    const std::string named = !isShort ? "yyyy" : namesYear ? "mmm d yyyy" : "mmm d";
     std::string format = regular;
     if (step.unit == TimeUnit::Year)
       format = "yyyy";
@@ -145,6 +151,42 @@ Texts dateLabels(const Series& ticks, DateStep step, const Notation& notation) {
       format = regular + "\n" + named;
     labels.push_back(formatNumber(time, format, notation));
   }
+  return labels;
+}
+
+bool holdsDates(Range values) {
+  static const double first = chartTime(1900, 1, 1), last = chartTime(2200, 1, 1);
+  return !values.isEmpty() && values.low >= first && values.high < last;
+}
+
+Texts dateLabelsOf(const Series& values, const Notation& notation) {
+  Series times;
+  for (const double value : values) {
+    if (std::isfinite(value)) times.push_back(value);
+  }
+  Series sorted = times;
+  std::ranges::sort(sorted);
+  double gap = 0;
+  for (std::size_t i = 1; i < sorted.size(); ++i) {
+    const double apart = sorted[i] - sorted[i - 1];
+    if (apart > 0.5 && (gap == 0 || apart < gap)) gap = apart;
+  }
+  // One date alone reads as a day. Months and years are uneven: dates that all begin one step by it.
+  const auto allBegin = [&](TimeUnit unit) {
+    return std::ranges::all_of(times, [&](double time) {
+      return std::abs(startOfUnit(std::round(unitsBefore(time + 0.5, unit)), unit) - time) < 1e-3;
+    });
+  };
+  const double day = unitSeconds(TimeUnit::Day);
+  DateStep step = dateStepOf(gap > 0 ? gap : day);
+  if (gap >= 365 * day && allBegin(TimeUnit::Year))
+    step = {TimeUnit::Year, 1};
+  else if (gap >= 28 * day && gap < 365 * day && allBegin(TimeUnit::Month))
+    step = {TimeUnit::Month, 1};
+  const Texts named = dateLabels(times, step, notation);
+  Texts labels;
+  std::size_t next = 0;
+  for (const double value : values) labels.push_back(std::isfinite(value) ? named[next++] : std::string());
   return labels;
 }
 

@@ -34,6 +34,11 @@ std::string dateFormatFor(DateStep step);
 // larger unit (a day for steps under a day, a year for steps of days, weeks and months), names that unit as well.
 Texts dateLabels(const Series& ticks, DateStep step, const Notation& notation);
 
+// Whether values are chart times of the years 1900 to 2199, and so read as dates when nothing says otherwise.
+bool holdsDates(Range values);
+// Labels of dates in the order given, stepped by the smallest gap between them; a value that is not finite has none.
+Texts dateLabelsOf(const Series& values, const Notation& notation);
+
 // Date ticks over `pixels`, each labelled by `label` and taking `extent` pixels along the axis.
 struct DateTicks {
   DateStep step;

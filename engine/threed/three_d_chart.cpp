@@ -390,7 +390,14 @@ void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placeme
   // Along an upright axis the title reads upwards, on either side; across the picture it lies level.
   if (a == 2 && std::abs(along.y) > std::abs(along.x)) style.angle = out.x <= 0 ? 90 : 270;
   const TextBlock block(theme_, title.text, style);
-  const Point start = view_.project(middle) + out * (std::max(axis.tickLengthOf(true), 0.0) + axis.titleGap() + 1);
+  // Beyond the labels, so that a title across a slanting axis does not read as one of them.
+  double reach = std::max(axis.tickLengthOf(true), 0.0) + axis.titleGap() + 1;
+  for (const auto& [label, tick] : placement.labels) {
+    for (const Point corner : {label.topLeft(), Point{label.right, label.top}, Point{label.left, label.bottom},
+                               Point{label.right, label.bottom}})
+      reach = std::max(reach, dot(corner - view_.project(middle), out) + axis.titleGap());
+  }
+  const Point start = view_.project(middle) + out * reach;
   Rect place = Rect::at(start, block.size(), anchorFor(out));
   const auto clashes = [&] {
     return std::any_of(used.begin(), used.end(), [&](const Rect& label) { return place.overlaps(label); });

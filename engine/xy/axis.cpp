@@ -97,8 +97,13 @@ TextBox& Axis::setLabels(Texts labels) {
 
 TextBox& Axis::setLabels2(Series labels, std::optional<std::string> formatString) {
   Texts texts;
-  for (const double value : labels)
-    texts.push_back(formatString ? formatValue(Field(value), *formatString, theme_->notation) : formatted(value, -1));
+  if (!formatString && holdsDates(Range::of(labels))) {
+    // Chart times with no format are dates, labelled as a date axis labels its ticks.
+    texts = dateLabelsOf(labels, theme_->notation);
+  } else {
+    for (const double value : labels)
+      texts.push_back(formatString ? formatValue(Field(value), *formatString, theme_->notation) : formatted(value, -1));
+  }
   setLabels(std::move(texts));
   allLabelValues_ = std::move(labels);
   takeItemRun();
@@ -911,13 +916,10 @@ std::string Axis::getHTMLImageMap(std::string url, std::optional<std::string> qu
                                   std::optional<double> offsetY) const {
   owner_->layOut();
   std::vector<HotSpot> spots;
-  for (const auto& [place, tick] : drawing_ ? drawing_().labels : labelPlaces(frame)) {
-    spots.push_back(HotSpot::rectangle(
-        place.snapped(), fieldsOf({{"value", Field(tick->value)}, {"label", Field(tick->label)}}), "label={label}"));
-  }
-  return imageMap(
-      spots, {std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}},
-      theme_->notation);
+  for (const auto& [place, tick] : drawing_ ? drawing_().labels : labelPlaces(frame))
+    spots.push_back(HotSpot::label(place, tick->value, tick->label));
+  return htmlImageMap(spots, std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX, offsetY,
+                      theme_->notation);
 }
 
 std::string Axis::getAxisImageMap(int noOfSegments, double mapWidth, std::string url,
@@ -949,10 +951,8 @@ std::string Axis::getAxisImageMap(int noOfSegments, double mapWidth, std::string
       }
       spots.push_back(std::move(spot));
     }
-    return imageMap(
-        spots,
-        {std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}},
-        theme_->notation);
+    return htmlImageMap(spots, std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX, offsetY,
+                        theme_->notation);
   }
   const bool across = isHorizontal();
   const double line = std::floor(position_ + (across ? offset_.y : offset_.x));
@@ -966,9 +966,8 @@ std::string Axis::getAxisImageMap(int noOfSegments, double mapWidth, std::string
         across ? Rect{std::min(a, b), near, std::max(a, b), far} : Rect{near, std::min(a, b), far, std::max(a, b)};
     spots.push_back(HotSpot::rectangle(place, fieldsOfSegment(from, to), "value={value}"));
   }
-  return imageMap(
-      spots, {std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}},
-      theme_->notation);
+  return htmlImageMap(spots, std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX, offsetY,
+                      theme_->notation);
 }
 
 void Axis::paint(Painter painter, const Rect& plotArea) const {

@@ -466,34 +466,31 @@ void Layer::setRoundedCorners(std::optional<double> r1, std::optional<double> r2
 
 void Layer::applyOwnImageMap(HotSpot& spot) const { ownMap_.apply(spot); }
 
+const SpotIndex& Layer::laidSpots() const {
+  return spots_.get([&] {
+    chart_->layOut();
+    return SpotIndex(chart_->hotSpotsOf(*this));
+  });
+}
+
 std::string Layer::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                    std::optional<std::string> extraAttr, std::optional<double> offsetX,
                                    std::optional<double> offsetY) const {
-  chart_->layOut();
-  const ImageMapFormat format{
-      std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
-  return imageMap(chart_->hotSpotsOf(*this), format, chart_->theme().notation);
+  return htmlImageMap(laidSpots().spots(), std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX,
+                      offsetY, chart_->theme().notation);
 }
 
 std::string Layer::getImageCoor(int dataSetNo, int dataItem, std::optional<double> offsetX,
                                 std::optional<double> offsetY) const {
-  chart_->layOut();
-  for (const HotSpot& spot : chart_->hotSpotsOf(*this)) {
-    const std::optional<Field> set = spot.fields("dataSet"), item = spot.fields("dataItem");
-    if (set && item && set->number == dataSetNo && item->number == dataItem)
-      return spot.area({offsetX.value_or(0), offsetY.value_or(0)});
-  }
-  return "";
+  const HotSpot* spot = laidSpots().find(dataSetNo, dataItem);
+  return spot ? spot->area({offsetX.value_or(0), offsetY.value_or(0)}) : "";
 }
 
 // The area of one item across every data set of the layer.
 std::string Layer::getImageCoor2(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const {
-  chart_->layOut();
   Rect all = Rect::none();
-  for (const HotSpot& spot : chart_->hotSpotsOf(*this)) {
-    const std::optional<Field> item = spot.fields("dataItem");
-    if (!item || item->number != dataItem) continue;
-    for (const Point& point : spot.points) all.include(point);
+  for (const HotSpot* spot : laidSpots().ofItem(dataItem)) {
+    for (const Point& point : spot->points) all.include(point);
   }
   if (all.isEmpty() && all.left > all.right) return "";
   return HotSpot::rectangle(all, {}, "").area({offsetX.value_or(0), offsetY.value_or(0)});

@@ -256,6 +256,8 @@ class Layer : public Object {
   std::vector<std::size_t> zOrder() const;
   virtual LegendEntry entryOf(const DataSet& set, const Palette& palette) const;
   virtual std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const;
+  // The hot spots as the chart is laid out, built once for each layout, without the layer's own link.
+  const SpotIndex& laidSpots() const;
   // The line that the layer draws for a data set where it is not one through the points, in pixels; for inter-line
   // layers to fill against.
   virtual std::optional<std::vector<Point>> drawnLine(std::size_t) const { return std::nullopt; }
@@ -348,6 +350,7 @@ class Layer : public Object {
   Corners barCorners_;
   ExtraFields extraFields_;
   OwnImageMap ownMap_;
+  mutable UntilChanged<SpotIndex> spots_;
   std::optional<std::string> labelFormat_, aggregateFormat_;
   TextBox labelStyle_, aggregateStyle_;
   std::map<std::size_t, DataLine> lines_;

@@ -364,8 +364,7 @@ void XYChart::scaleAxes(const Rect& area) const {
                : std::nullopt;
   };
   // X values that are all chart times of the years 1900 to 2199 are dates, however they came.
-  static const double firstDate = chartTime(1900, 1, 1), lastDate = chartTime(2200, 1, 1);
-  if (hasTimes || (hasXData && !xData.isEmpty() && xData.low >= firstDate && xData.high < lastDate)) x_.preferDates();
+  if (hasTimes || (hasXData && holdsDates(xData))) x_.preferDates();
   x_.setItemRun(trim_), x2_.setItemRun(trim_);
   const double across = swapped_ ? area.height() : area.width(), upright = swapped_ ? area.width() : area.height();
   x_.scale(xData, across, !hasXData, false);
@@ -550,7 +549,7 @@ std::vector<HotSpot> XYChart::hotSpotsOf(const Layer& layer) const {
 std::vector<HotSpot> XYChart::hotSpots() const {
   std::vector<HotSpot> spots = Chart::hotSpots();
   for (const Layer& layer : layers()) {
-    for (HotSpot& spot : hotSpotsOf(layer)) {
+    for (HotSpot spot : layer.laidSpots().spots()) {
       layer.applyOwnImageMap(spot);
       spots.push_back(std::move(spot));
     }

@@ -25,6 +25,21 @@ void requireMonotonic(const Series& values, const char* what) {
 
 }  // namespace
 
+// The fields of one point: its place, its value as z and as value, and its item; then the layer's own extra fields
+// and the chart's, by the point's place in the data.
+Fields ContourLayer::pointFields(double x, double y, double z, std::size_t item) const {
+  return vizire::fieldsOf({{"x", Field(x)},
+                           {"y", Field(y)},
+                           {"z", Field(z)},
+                           {"value", Field(z)},
+                           {"dataSet", Field(0)},
+                           {"dataItem", Field(item)}},
+                          [own = &extraFields_, extra = &chart_->extraFields(), item](std::string_view name) {
+                            std::optional<Field> field = own->find(name, item);
+                            return field ? field : extra->find(name, item);
+                          });
+}
+
 ContourLayer::ContourLayer(XYChart& chart, Series xData, Series yData, Series zData)
     : Layer(chart, Kind::Special),
       x_(std::move(xData)),
@@ -182,14 +197,7 @@ std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const 
   std::vector<HotSpot> spots;
   if (ownMap_.isDisabled()) return spots;
   const std::string query = ownMap_.query("x={x}&y={y}&z={z}");
-  const auto fields = [&](double xv, double yv, double z, std::size_t item) {
-    return vizire::fieldsOf({{"x", Field(xv)},
-                             {"y", Field(yv)},
-                             {"z", Field(z)},
-                             {"value", Field(z)},
-                             {"dataSet", Field(0)},
-                             {"dataItem", Field(item)}});
-  };
+  const auto fields = [this](double xv, double yv, double z, std::size_t item) { return pointFields(xv, yv, z, item); };
   // Half way to the value on either side, or the value itself at an end.
   const auto halfWay = [](const Series& values, std::size_t i, int side) {
     const std::size_t j = side < 0 ? (i > 0 ? i - 1 : i) : (i + 1 < values.size() ? i + 1 : i);
@@ -305,6 +313,32 @@ void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
   std::vector<std::pair<const Line*, std::vector<contour::Polyline>>> traced;
   const Rect inside = chart_->getPlotArea().place;
   const Notation& notation = chart_->theme().notation;
+  // Each point's label of its own (data set 0 at its item), or the layer's format, centred on the point; a label of
+  // a point at an edge moves in until it is whole. The contour labels keep clear of them, and the lines pass them by.
+  std::vector<std::pair<const TextBox*, std::pair<std::string, Point>>> own;
+  for (std::size_t item = 0; item < z_.size() && (labelFormat_ || !customLabels_.empty()); ++item) {
+    const double xv = isGrid_ ? x_[item % x_.size()] : x_[item], yv = isGrid_ ? y_[item / x_.size()] : y_[item];
+    if (isGap(z_[item]) || isGap(xv) || isGap(yv)) continue;
+    const Point at = pixelOf(x, y, xv, yv);
+    if (!inside.contains(at)) continue;
+    const Fields fields = pointFields(xv, yv, z_[item], item);
+    const auto custom = customLabels_.find({0, static_cast<int>(item)});
+    if (custom == customLabels_.end() && !labelFormat_) continue;
+    TextBox box = custom != customLabels_.end() ? custom->second.style : labelStyle_;
+    box.text = expand(custom != customLabels_.end() ? custom->second.text : *labelFormat_, fields, notation);
+    Rect place = Rect::at(at, box.size(), Alignment::Center);
+    place = place.moved({std::max(0.0, inside.left - place.left) - std::max(0.0, place.right - inside.right),
+                         std::max(0.0, inside.top - place.top) - std::max(0.0, place.bottom - inside.bottom)});
+    placed.push_back(
+        {{place.topLeft(), {place.right, place.top}, {place.right, place.bottom}, {place.left, place.bottom}}, place});
+    if (custom != customLabels_.end()) {
+      own.push_back({&custom->second.style, {std::move(box.text), place.center()}});
+    } else {
+      TextBlock text(chart_->theme(), box.text, labelStyle_.style);
+      const Point corner = Rect::at(place.center(), text.size(), Alignment::Center).topLeft();
+      texts.emplace_back(std::move(text), corner);
+    }
+  }
   for (const Line& line : all) {
     traced.emplace_back(&line, contour::isolines(surface, line.z));
     if (line.label.empty() || !line.style) continue;
@@ -385,6 +419,7 @@ void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
   else
     painter.clipped(std::move(clip), strokeAll);
   for (const auto& [text, corner] : texts) text.draw(painter, corner);
+  for (const auto& [style, label] : own) style->paintWith(label.first, painter, label.second, Alignment::Center);
 }
 
 double ContourLayer::getZAtValue(double x, double y) const { return contour::zAt(mesh(), x, y); }

@@ -72,6 +72,7 @@ class ContourLayer : public Layer {
   std::vector<Line> lines() const;
   void updateScale();
   Point pixelOf(const Axis& x, const Axis& y, double xv, double yv) const;
+  Fields pointFields(double x, double y, double z, std::size_t item) const;
 
   Series x_, y_, z_;
   bool isGrid_, isSmooth_ = false;

@@ -156,9 +156,17 @@ void HeatMapLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
       paintBox(painter, cell.place, own);
     }
   }
-  if (!labelFormat_) return;
+  if (!labelFormat_ && customLabels_.empty()) return;
   const Notation& notation = chart_->theme().notation;
   for (const Cell& cell : all) {
+    // A cell's label of its own is that of data set 0 at the cell's item, a whole box with what the client set of it.
+    const auto custom = customLabels_.find({0, static_cast<int>(cell.item)});
+    if (custom != customLabels_.end()) {
+      custom->second.style.paintWith(expand(custom->second.text, cellFields(x, y, cell), notation), painter,
+                                     cell.place.center(), Alignment::Center);
+      continue;
+    }
+    if (!labelFormat_) continue;
     const TextBlock text(chart_->theme(), expand(*labelFormat_, cellFields(x, y, cell), notation), labelStyle_.style);
     const Size size = text.size();
     if (size.width > cell.place.width() || size.height > cell.place.height()) continue;

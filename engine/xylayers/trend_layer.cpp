@@ -76,8 +76,10 @@ Series TrendLayer::samples(std::size_t count) const {
 std::vector<Point> TrendLayer::pixelsOf(const Axis& x, const Axis& y, const Series& xs, const Series& ys) const {
   std::vector<Point> points;
   const bool swapped = swapsXY();
+  // Aligned with a layer of bars, the line runs through the tops of that data set's bars.
+  const double aligned = alignedOffset(x);
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    const double along = x.pixelOf(xs[i]), value = isGap(ys[i]) ? gap : y.pixelOf(ys[i]);
+    const double along = x.pixelOf(xs[i]) + aligned, value = isGap(ys[i]) ? gap : y.pixelOf(ys[i]);
     points.push_back(swapped ? Point{value, along} : Point{along, value});
   }
   return points;

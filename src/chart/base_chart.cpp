@@ -5,6 +5,8 @@
 
 namespace zintaro {
 
+namespace {
+
 // Two forms of one operation: two colours, or an array of colours with an angle.
 Variant gradientColor(Call& call) {
   if (!call[5].isMissing()) return forward(call);
@@ -18,8 +20,6 @@ Variant patternColor(Call& call) {
   if (!height.isMissing() && isPattern) return forward(call);
   return call.own("patternColor2", {colors, height, startX});
 }
-
-namespace {
 
 // The one chart request without the chart's handle: the object's own says which chart it is on.
 Variant addDrawObj(Call& call) {
@@ -83,6 +83,42 @@ Variant makeTmpFile(Call& call) {
 
 }  // namespace
 
+std::vector<Member> colorMakers() {
+  return {
+      function("dashLineColor", {"color", {"patternCode", 1285L}},
+               "A colour that draws lines dashed: the pattern's bytes are lengths of dash and gap."),
+      function("gradientColor",
+               {"startX", {"startY", 90}, {"endX", 1}, {"endY", 0}, {"startColor", 0}, optional("endColor")},
+               "A gradient from one colour at (startX, startY) to another at (endX, endY); with an array of "
+               "positions and colours in place of startX, the same as gradientColor2.")
+          .handledBy(gradientColor),
+      function("gradientColor2", {"c", {"angle", 90}, {"scale1", 1}, {"startX", 0}, {"startY", 0}},
+               "A gradient along an array of positions from 0 to 256 and colours, running at an angle "
+               "clockwise from twelve o'clock over scale1 times 256 pixels from (startX, startY)."),
+      function("patternColor", {"c", optional("h"), optional("startX"), optional("startY")},
+               "A pattern of an array of colours, h rows high, repeated from (startX, startY); with a file "
+               "name in place of the array, the same as patternColor2.")
+          .handledBy(patternColor),
+      function("patternColor2", {"filename", {"startX", 0}, {"startY", 0}},
+               "A pattern of an image file, repeated from (startX, startY)."),
+  };
+}
+
+std::vector<Member> gradientMakers() {
+  return {
+      function("linearGradientColor",
+               {"startX", "startY", "endX", "endY", "startColor", "endColor", {"periodic", false}},
+               "A gradient from one colour at (startX, startY) to another at (endX, endY), repeated if "
+               "periodic."),
+      function("linearGradientColor2", {"startX", "startY", "endX", "endY", "c", {"periodic", false}},
+               "A gradient along an array of positions from 0 to 256 and colours."),
+      function("radialGradientColor", {"cx", "cy", "rx", "ry", "startColor", "endColor", {"periodic", false}},
+               "A gradient from one colour at the centre to another at the radii."),
+      function("radialGradientColor2", {"cx", "cy", "rx", "ry", "c", {"periodic", false}},
+               "A gradient from the centre outwards along an array of positions and colours."),
+  };
+}
+
 const Family& chartBaseMembers() {
   static const Family family(
       "BaseChart",
@@ -143,22 +179,9 @@ const Family& chartBaseMembers() {
           function("getColor", {"paletteEntry"}, "The colour of a palette entry, given as setColor takes it."),
           function("halfColor", {}, "The chart's background colour at half its brightness."),
           function("autoColor", {}, "The next data colour of the palette, a different one each time."),
-          function("dashLineColor", {"color", {"patternCode", 1285L}},
-                   "A colour that draws lines dashed: the pattern's bytes are lengths of dash and gap."),
-          function("gradientColor",
-                   {"startX", {"startY", 90}, {"endX", 1}, {"endY", 0}, {"startColor", 0}, optional("endColor")},
-                   "A gradient from one colour at (startX, startY) to another at (endX, endY); with an array of "
-                   "positions and colours in place of startX, the same as gradientColor2.")
-              .handledBy(gradientColor),
-          function("gradientColor2", {"c", {"angle", 90}, {"scale1", 1}, {"startX", 0}, {"startY", 0}},
-                   "A gradient along an array of positions from 0 to 256 and colours, running at an angle "
-                   "clockwise from twelve o'clock over scale1 times 256 pixels from (startX, startY)."),
-          function("patternColor", {"c", optional("h"), optional("startX"), optional("startY")},
-                   "A pattern of an array of colours, h rows high, repeated from (startX, startY); with a file "
-                   "name in place of the array, the same as patternColor2.")
-              .handledBy(patternColor),
-          function("patternColor2", {"filename", {"startX", 0}, {"startY", 0}},
-                   "A pattern of an image file, repeated from (startX, startY)."),
+      },
+      colorMakers(),
+      {
           procedure("setDefaultFonts", {"normal", optional("bold"), optional("italic"), optional("boldItalic")},
                     "Sets the fonts that the names \"normal\", \"bold\", \"italic\" and \"boldItalic\" stand for."),
           procedure("setFontTable", {"index", "font"}, "Sets the font that the name \"fontN\" stands for."),
@@ -198,7 +221,8 @@ const Family& chartBaseMembers() {
                    "An HTML image map of the chart's hot spots, linking to url with the query of each."),
           procedure("addExtraField", {"texts"},
                     "Adds a list of texts that format strings and hot spots know as field0, field1 and so on: item i "
-                    "goes with the i-th legend entry, and with the i-th point of a data set."),
+                    "goes with the i-th legend entry, the i-th point of a data set or of a 3-D scatter group, the "
+                    "i-th sector of a pie, layer of a pyramid and node under a tree map's root."),
           procedure("addExtraField2", {"numbers"}, "Adds a list of numbers, as addExtraField does texts."),
           maker(legendBoxClass, "addLegend2", {"x", "y", "noOfCols", {"font", ""}, {"fontHeight", 10}},
                 "Gives the chart its legend, with its entries in noOfCols columns."),
@@ -209,16 +233,9 @@ const Family& chartBaseMembers() {
           procedure("setRoundedFrame", {{"extColor", 0xFFFFFF}, {"r1", 10}, {"r2", -1}, {"r3", -1}, {"r4", -1}},
                     "Rounds the chart's corners, clockwise from the top left, painting extColor beyond them."),
           function("getChartMetrics", {}, "The chart's geometry, as JSON, for a viewer in the browser."),
-          function("linearGradientColor",
-                   {"startX", "startY", "endX", "endY", "startColor", "endColor", {"periodic", false}},
-                   "A gradient from one colour at (startX, startY) to another at (endX, endY), repeated if "
-                   "periodic."),
-          function("linearGradientColor2", {"startX", "startY", "endX", "endY", "c", {"periodic", false}},
-                   "A gradient along an array of positions from 0 to 256 and colours."),
-          function("radialGradientColor", {"cx", "cy", "rx", "ry", "startColor", "endColor", {"periodic", false}},
-                   "A gradient from one colour at the centre to another at the radii."),
-          function("radialGradientColor2", {"cx", "cy", "rx", "ry", "c", {"periodic", false}},
-                   "A gradient from the centre outwards along an array of positions and colours."),
+      },
+      gradientMakers(),
+      {
           procedure("enableVectorOutput", {},
                     "Keeps every shape as a shape in SVG and PDF, even where pixels would be smaller; a surface "
                     "chart's surface is then its triangles and the lines on it."),

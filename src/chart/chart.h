@@ -6,13 +6,15 @@
 namespace zintaro {
 
 const Family& chartBaseMembers();
+// What a multi-chart has beyond them: the charts it holds, and the one that a viewer follows.
+const Family& multiChartMembers();
 
-// The two forms of gradientColor and of patternColor, which charts and drawing surfaces share.
-Variant gradientColor(Call& call);
-Variant patternColor(Call& call);
+// The colours that charts and drawing surfaces make alike: dashed lines, gradients along an angle and patterns
+// (dashLineColor to patternColor2), and linear and radial gradients (linearGradientColor to radialGradientColor2).
+std::vector<Member> colorMakers();
+std::vector<Member> gradientMakers();
 // In BaseChart itself, halfColor takes a colour; in every chart that clients get, it takes none.
 const Family& baseChartOwnMembers();
-const Family& chartHalfColorMember();
 
 const ClassInfo& baseChartClass();
 const ClassInfo& multiChartClass();

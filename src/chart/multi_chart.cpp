@@ -45,8 +45,8 @@ Variant getChartCount(Call& call) { return static_cast<long>(call.self<MultiChar
 
 }  // namespace
 
-const ClassInfo& multiChartClass() {
-  static const Family own(
+const Family& multiChartMembers() {
+  static const Family family(
       "MultiChart",
       {
           procedure("addChart", {"x", "y", handleOf("c")}, "Draws another chart into this one, its top left at (x, y).")
@@ -57,7 +57,11 @@ const ClassInfo& multiChartClass() {
               .computedBy(getChart),
           function("getChartCount", {}, "How many charts have been added.").computedBy(getChartCount),
       });
-  const Family& base = chartBaseMembers();
+  return family;
+}
+
+const ClassInfo& multiChartClass() {
+  const Family &own = multiChartMembers(), &base = chartBaseMembers();
   static const ClassInfo info({
       .identity = {"MultiChart",
                    "143F4F6D-50CD-4BD3-ACD4-7AE1E28C5AE7",

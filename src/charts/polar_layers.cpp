@@ -6,8 +6,6 @@
 namespace zintaro {
 namespace {
 
-Variant setDataSymbol(Call& call) { return dataSymbol(call, 7); }
-
 Variant setArrowHead(Call& call) {
   if (startup::IsArrayLike(call[0])) return call.own("setArrowHead2", {call[0]});
   return forward(call);
@@ -23,13 +21,9 @@ const Family& polarLayerMembers() {
                     "The angle of each point on the angular axis, in place of spreading them evenly round it."),
           procedure("setBorderColor", {"edgeColor"}, "The outline of an area, and the edge of symbols and arrows."),
           procedure("setLineWidth", {"w"}, "The width of a line, of an area's outline or of an arrow's stem."),
-          procedure("setDataSymbol",
-                    {"symbol", optional("size"), {"fillColor", -1}, {"edgeColor", -1}, {"lineWidth", 1}},
-                    "Marks the points with a symbol of this size; an array is a polygon, other text an image file.")
-              .handledBy(setDataSymbol),
-          procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
-              .handledBy(dataSymbolImage),
-          procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
+      },
+      dataSymbolMembers(7),
+      {
           procedure("setSymbolScale", {"zData", {"scaleType", 0}},
                     "Symbol sizes from z values, in pixels, or in units of the radial axis for any other type."),
           procedure("setImageMapWidth", {"width"},
@@ -49,8 +43,9 @@ const Family& polarLayerMembers() {
           maker(textBoxClass, "addCustomDataLabel",
                 {"i", "label", {"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "A label of its own for point i, a format with the point's fields."),
-          procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
-                    "Marks the points with a polygon of x and y pairs, y up, fitted to the size."),
+      },
+      polygonSymbolMember(),
+      {
           procedure("setHTMLImageMap", {"url", optional("queryFormat"), optional("extraAttr")},
                     "The link, query and attributes of the layer's hot spots in the chart's image map, in place of "
                     "the map's link and besides its attributes; \"{disable}\" leaves them out."),

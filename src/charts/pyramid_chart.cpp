@@ -21,7 +21,8 @@ std::vector<Member> lineMembers() {
   return {
       procedure("setJoinLine", {"color", {"width", -1}}, "Sets the colour and width of the lines to the side labels."),
       procedure("setJoinLineGap", {"pyramidGap", {"pyramidMargin", engineChooses}, {"textGap", engineChooses}},
-                "Sets the gaps of a join line: from the layer, beyond the widest layer, and before the label."),
+                "Sets the gaps of a join line in pixels: from the layer (2 unless set), beyond the widest layer "
+                "(10), and before the label (3)."),
       procedure("setLayerBorder", {"color", {"width", -1}}, "Sets the colour and width of the layers' edges."),
       procedure("setLayerGap", {"layerGap"}, "Leaves a gap between layers, as a share of the height below 1."),
   };
@@ -38,7 +39,9 @@ std::vector<Member> chartMembers() {
                 "Sets the values of the layers, from the bottom, and their labels."),
   };
   for (Member& member : labelMembers()) members.push_back(std::move(member));
-  members.push_back(procedure("setPyramidSides", {"noOfSides"}, "How many sides a pyramid has; a cone has none."));
+  members.push_back(
+      procedure("setPyramidSides", {"noOfSides"},
+                "How many sides a pyramid has, from 3 to 100, 4 unless set; a cone given sides becomes a pyramid."));
   members.push_back(procedure("setViewAngle", {"elevation", {"rotation", 0}, {"twist", 0}},
                               "Looks at the chart from above by the elevation, turned by the rotation, tilted by "
                               "the twist."));

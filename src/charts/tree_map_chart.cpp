@@ -16,14 +16,16 @@ const ClassInfo& treeMapNodeClass() {
                     "Sets the colours and the effect of the node's cell."),
           maker(textBoxClass, "setLabelFormat",
                 {{"format", "{label}"}, {"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"alignment", 7}},
-                "The label of the node's cell, where in the cell it stands, and its box for further settings."),
+                "The label of the node's cell, where in the cell it stands, and its box for further settings; unless "
+                "set, a leaf shows {label} and a node with children none."),
           procedure("setLayoutMethod", {"layoutMethod", {"layoutDirection", 7}, {"swapXY", 0}},
                     "How the children share the cell, from which corner, and whether rows become columns."),
           procedure("setLayoutAspectRatio", {"ratio"}, "The shape that the children's cells tend to: width / height."),
           procedure("setLayoutAspectMultiplier", {"multiplier"},
                     "The same, as a multiple of the shape of the cell itself."),
           procedure("setSorting", {"mode"},
-                    "Lays the children out largest first (1), smallest first (-1) or in order."),
+                    "Lays the children out largest first (1), smallest first (-1) or in order (0); unless set, "
+                    "largest first in the squarified layout and in order in the others."),
           maker(treeMapNodeClass, "getNode", {"i"}, "Child i of the node, counted from 0."),
           function("getNodeCount", {}, "How many children the node has."),
           function("getValue", {}, "The node's value: its own, or the sum of its children's."),
@@ -47,13 +49,17 @@ const ClassInfo& treeMapNodeClass() {
 
 const ClassInfo& treeMapChartClass() {
   static const Family own(
-      "TreeMapChart", {
-                          procedure("setPlotArea", {"x", "y", "width", "height"}, "Where the map lies in the chart."),
-                          maker(treeMapNodeClass, "getRootNode", {}, "The node that holds the whole map."),
-                          maker(treeMapNodeClass, "getLevelPrototype", {"i"},
-                                "The settings of every node at depth i, which a node's own stand over."),
-                          procedure("setMapLevel", {"level"}, "How many levels deep the map is drawn."),
-                      });
+      "TreeMapChart",
+      {
+          procedure("setPlotArea", {"x", "y", "width", "height"}, "Where the map lies in the chart."),
+          maker(treeMapNodeClass, "getRootNode", {}, "The node that holds the whole map."),
+          maker(treeMapNodeClass, "getLevelPrototype", {"i"},
+                "The settings of every node at depth i, which a node's own stand over."),
+          procedure(
+              "setMapLevel", {"level"},
+              "How many levels deep the map is drawn: nodes at that depth show as leaves, without their children; 0 "
+              "draws every level."),
+      });
   const Family& base = chartBaseMembers();
   static const ClassInfo info({
       .identity = {"TreeMapChart", "7033F959-EA3B-422B-998B-0FB452E41D18", "1600EFB3-FFDA-459B-92A0-DA56AEAC6651", {}},

@@ -308,7 +308,7 @@ const ClassInfo& financeChartClass() {
   const Family &stack = stackMembers(), &data = dataMembers(), &price = priceMembers(), &overlays = overlayMembers(),
                &bands = bandMembers(), &trend = trendMembers(), &money = moneyFlowMembers(),
                &oscillators = oscillatorMembers(), &rsi = rsiMembers(), &bounded = boundedMembers(),
-               &volume = volumeIndexMembers(), &momentum = momentumMembers(), &multi = multiChartMembers();
+               &volume = volumeIndexMembers(), &momentum = momentumMembers(), &multi = handedMembers();
   static const ClassInfo info({
       .identity = {"FinanceChart",
                    "5B32C40D-B5C7-46A1-B871-8B0638ECC6F5",

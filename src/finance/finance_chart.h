@@ -23,7 +23,7 @@ const Family& rsiMembers();          // the relative strength index and its stoc
 const Family& boundedMembers();      // stochastics, Williams %R, money flow index, ultimate oscillator
 const Family& volumeIndexMembers();  // cumulative volume indicators
 const Family& momentumMembers();     // momentum and percentage oscillators
-const Family& multiChartMembers();   // what is handed on to the multi-chart
+const Family& handedMembers();       // what is handed on to the multi-chart
 
 // What the style setters store and every member reads; Init sets them all back to these.
 struct Fields {

@@ -53,7 +53,8 @@ const Family& meterBaseMembers() {
                 {{"font", "bold"}, {"fontSize", -1}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "Sets the font of the scale's labels, a size of -1 suiting the meter, and returns their style."),
           procedure("setLabelPos", {"labelInside", {"labelOffset", 0}},
-                    "Puts the labels inside the scale or beyond it, further away by labelOffset pixels."),
+                    "Puts the labels inside the scale or beyond it, further away by labelOffset pixels; unless set, "
+                    "they stand inside an angular meter's scale and beyond a linear meter's."),
           procedure("setLabelFormat", {"formatString"}, "Sets the format of numeric labels, such as \"{value}%\"."),
           procedure("setTickLength", {"majorLen", {"minorLen", engineChooses}, {"microLen", engineChooses}},
                     "Sets the length of the ticks in pixels; a negative length points the other way."),

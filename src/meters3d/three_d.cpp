@@ -32,21 +32,6 @@ Variant addSurfaceLine(Call& call) {
                   {Variant::array({call[0], call[2]}), Variant::array({call[1], call[3]}), call[4], call[5], call[6]});
 }
 
-// A symbol: a polygon in an array, a shape with its size, or an image.
-Variant setDataSymbol(Call& call) {
-  const Variant &symbol = call[0], &size = call[1];
-  if (startup::IsArrayLike(symbol))
-    return call.own("setDataSymbol4", {symbol, size.isMissing() ? Variant(11_i2) : size, call[2], call[3]});
-  if (symbol.isNumeric() || !size.isMissing())
-    return send(call, {symbol, size.isMissing() ? Variant(5_i2) : size, call[2], call[3], call[4]});
-  return call.own("setDataSymbol2", {symbol});
-}
-
-Variant setDataSymbol2(Call& call) {
-  if (call[0].isObject()) return call.own("setDataSymbol3", {call[0]});
-  return forward(call);
-}
-
 }  // namespace
 
 const Family& threeDChartMembers() {
@@ -129,7 +114,8 @@ const ClassInfo& surfaceChartClass() {
           procedure("setContourColor", {"contourColor", {"minorContourColor", -1}},
                     "Draws lines over the surface where z crosses the colour axis's major and minor ticks."),
           procedure("setBackSideBrightness", {"brightness"},
-                    "Draws the back of the surface in its front colour at this brightness, from 0 to 1."),
+                    "Draws the back of the surface, which shows where it is seen from below or folds over, in its "
+                    "front colour at this brightness, from 0 to 1."),
           procedure("setBackSideColor", {"color"}, "Draws the back of the surface in one colour."),
           procedure("setBackSideLighting", {"ambientLight", "diffuseLight", "specularLight", "shininess"},
                     "Sets how the back of the surface is lit."),
@@ -141,8 +127,9 @@ const ClassInfo& surfaceChartClass() {
                     "Samples the surface as setInterpolation does, with the colours smooth or in steps; without "
                     "isColorSmooth, as smooth as the surface.")
               .handledBy(setInterpolation2),
-          procedure("setWContourColor", {"wContourColor", {"minorWContourColor", -1}},
-                    "Draws lines over the surface where the fourth series crosses the colour axis's ticks."),
+          procedure(
+              "setWContourColor", {"wContourColor", {"minorWContourColor", -1}},
+              "Draws lines over the surface where the fourth series of setData2 crosses the colour axis's ticks."),
           procedure("setSurfaceTexture", {"patternColor"},
                     "Lays a pattern colour over the surface, lit as the surface is."),
           procedure("addXYProjection", {{"offset", 0}},
@@ -214,18 +201,15 @@ const ClassInfo& threeDScatterChartClass() {
 const ClassInfo& threeDScatterGroupClass() {
   static const Family members(
       "ThreeDScatterGroup",
+      withMeanings(dataSymbolMembers(5),
+                   {{"setDataSymbol",
+                     "Marks the points with a shape of this size; with an array, the polygon of setDataSymbol4; "
+                     "with a file name or a drawing surface and no size, its picture; with a file name and a size, "
+                     "the image fitted to a square of that size."}}),
+      withMeanings(
+          polygonSymbolMember(),
+          {{"setDataSymbol4", "Marks the points with a polygon given by x and y pairs, y up, drawn this large."}}),
       {
-          procedure("setDataSymbol",
-                    {"symbol", optional("size"), {"fillColor", -1}, {"edgeColor", -1}, {"lineWidth", 1}},
-                    "Marks the points with a shape of this size; with an array, the polygon of setDataSymbol4; "
-                    "with a file name or a drawing surface and no size, its picture; with a file name and a size, "
-                    "the image fitted to a square of that size.")
-              .handledBy(setDataSymbol),
-          procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
-              .handledBy(setDataSymbol2),
-          procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
-          procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
-                    "Marks the points with a polygon given by x and y pairs, y up, drawn this large."),
           procedure("setDropLine", {{"dropLineColor", lineColor}, {"dropLineWidth", 1}},
                     "Draws a line from each point straight down to the floor."),
           procedure("setLegendIcon", {"width", {"height", -1}, {"color", -1}},

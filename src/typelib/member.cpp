@@ -72,7 +72,22 @@ Member tagged(int tag, Member member) {
   return member;
 }
 
-Family::Family(const char* engineClass, std::vector<Member> members) : members_(std::move(members)) {
+std::vector<Member> withMeanings(std::vector<Member> members,
+                                 std::initializer_list<std::pair<std::string_view, const char*>> meanings) {
+  for (const auto& [name, meaning] : meanings) {
+    const auto member = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.name == name; });
+    if (member == members.end()) throw std::logic_error("no member " + std::string(name) + " to describe");
+    member->meaning = meaning;
+  }
+  return members;
+}
+
+Family::Family(const char* engineClass, std::vector<Member> members, std::vector<Member> piece2,
+               std::vector<Member> piece3, std::vector<Member> piece4, std::vector<Member> piece5)
+    : members_(std::move(members)) {
+  for (std::vector<Member>* piece : {&piece2, &piece3, &piece4, &piece5}) {
+    members_.insert(members_.end(), std::make_move_iterator(piece->begin()), std::make_move_iterator(piece->end()));
+  }
   if (!engineClass) return;
   for (Member& member : members_) {
     for (std::string& request : member.requests) {

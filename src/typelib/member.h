@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "automation/operators.h"
@@ -112,6 +113,9 @@ Member field(const char* name, int index, const char* meaning);
 Member propertyGet(const char* name, Handler read, const char* meaning);
 Member propertyLet(const char* name, Handler write, const char* meaning);
 Member tagged(int tag, Member member);
+// Members that another class declares alike, with its own lines of meaning where its members do otherwise.
+std::vector<Member> withMeanings(std::vector<Member> members,
+                                 std::initializer_list<std::pair<std::string_view, const char*>> meanings);
 
 // Members that stand next to each other in an interface, or dispatch identifiers that it passes over.
 struct Run {
@@ -125,8 +129,10 @@ inline Run skipFieldId() { return {{}, 0, 1}; }
 // Members that are declared together, and may be repeated by several classes.
 class Family {
  public:
-  // Without an engine class, requests go by their bare names.
-  Family(const char* engineClass, std::vector<Member> members);
+  // Without an engine class, requests go by their bare names. A family may be declared in pieces, one after another,
+  // where a piece is members that other families declare alike.
+  Family(const char* engineClass, std::vector<Member> members, std::vector<Member> piece2 = {},
+         std::vector<Member> piece3 = {}, std::vector<Member> piece4 = {}, std::vector<Member> piece5 = {});
   Family(const Family&) = delete;
 
   const std::vector<Member>& members() const { return members_; }

@@ -95,8 +95,11 @@ const Family& axisMembers() {
           maker(textBoxClass, "setLabels", {"labels", optional("formatString")},
                 "Gives the axis a label for each position; with a format, as setLabels2 does.")
               .handledBy(setLabels),
-          maker(textBoxClass, "setLabels2", {"labels", optional("formatString")},
-                "Gives the axis a label for each position, made of numbers in the format."),
+          maker(
+              textBoxClass, "setLabels2", {"labels", optional("formatString")},
+              "Gives the axis a label for each position, made of numbers in the format. Without a format, numbers that "
+              "are all chart times of the years 1900 to 2199 are labelled as dates, as a date scale labels its "
+              "ticks; other numbers are written as they are."),
           procedure("setLinearScale",
                     {optional("lowerLimit"), optional("upperLimit"), {"majorTickInc", 0}, {"minorTickInc", 0}},
                     "A linear scale between the limits, with ticks at the steps; with labels, or a format alone, as "
@@ -153,9 +156,11 @@ const Family& axisMembers() {
                     "Labels that a filter selects, in the format, each over labelSpan steps; promoteFirst labels "
                     "the first tick too. On numbers and labels too, where a format such as \"[{value}]\" keeps a "
                     "label's text."),
-          procedure("setLabelStep",
-                    {"majorTickStep", {"minorTickStep", 0}, {"majorTickOffset", 0}, {"minorTickOffset", engineChooses}},
-                    "Labels every majorTickStep-th position from majorTickOffset on, with minor ticks between."),
+          procedure(
+              "setLabelStep",
+              {"majorTickStep", {"minorTickStep", 0}, {"majorTickOffset", 0}, {"minorTickOffset", engineChooses}},
+              "On an axis of labels, shows every majorTickStep-th label from majorTickOffset on, with a minor tick "
+              "every minorTickStep-th between; an axis of numbers or dates keeps the ticks of its scale."),
           function("getAxisImageMap",
                    {"noOfSegments", "mapWidth", "url", optional("queryFormat"), optional("extraAttr"),
                     optional("offsetX"), optional("offsetY")},

@@ -16,8 +16,6 @@ Variant setXData(Call& call) {
   return call.own("setXData2", {call[0], call[1]});
 }
 
-Variant setDataSymbol(Call& call) { return dataSymbol(call, 5); }
-
 // True or False chooses the layer's axis or the other; an axis object is taken as it is.
 Variant byAxis(Call& call) {
   const size_t last = call.size() - 1;
@@ -29,10 +27,11 @@ Variant byAxis(Call& call) {
   return call.self<EngineClient>().send(call.slot(), 1, {values, call.size()});
 }
 
-}  // namespace
-
-Variant dataSymbol(Call& call, short omittedSize) {
+// A symbol: a polygon in an array, a shape with its size (the member's tag when there is none), or an image through
+// setDataSymbol2.
+Variant setDataSymbol(Call& call) {
   const Variant &symbol = call[0], &size = call[1];
+  const short omittedSize = static_cast<short>(call.slot().member->tag);
   if (startup::IsArrayLike(symbol))
     return call.own("setDataSymbol4", {symbol, size.isMissing() ? Variant(11_i2) : size, call[2], call[3]});
   if (symbol.isNumeric() || !size.isMissing())
@@ -40,9 +39,30 @@ Variant dataSymbol(Call& call, short omittedSize) {
   return call.own("setDataSymbol2", {symbol});
 }
 
-Variant dataSymbolImage(Call& call) {
+// A drawing surface goes through setDataSymbol3.
+Variant setDataSymbol2(Call& call) {
   if (call[0].isObject()) return call.own("setDataSymbol3", {call[0]});
   return forward(call);
+}
+
+}  // namespace
+
+std::vector<Member> dataSymbolMembers(short omittedSize) {
+  return {
+      tagged(omittedSize,
+             procedure("setDataSymbol",
+                       {"symbol", optional("size"), {"fillColor", -1}, {"edgeColor", -1}, {"lineWidth", 1}},
+                       "Marks the points with a symbol of this size; an array is a polygon, other text an image file.")
+                 .handledBy(setDataSymbol)),
+      procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
+          .handledBy(setDataSymbol2),
+      procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
+  };
+}
+
+std::vector<Member> polygonSymbolMember() {
+  return {procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
+                    "Marks the points with a polygon of x and y pairs, y up, fitted to the size.")};
 }
 
 const Family& layerMembers() {
@@ -153,7 +173,7 @@ const Family& layerMembers() {
           procedure("setUseYAxis", {handleOf("a")}, "Draws the layer against an axis that addAxis gave."),
           procedure("alignLayer", {handleOf("Layer"), "DataSet"},
                     "Stands each point, or each box, candle or price bar, where the bar of that data set of the "
-                    "other layer stands in its category."),
+                    "other layer stands in its category; a trend line runs through those places."),
           procedure("moveFront", {optional(pointerOf("Layer"))},
                     "Draws the layer just in front of the one given, or in front of all."),
           procedure("moveBack", {optional(pointerOf("Layer"))},
@@ -195,20 +215,17 @@ const ClassInfo& dataSetClass() {
           procedure("setDataColor", {"DataColor", {"edgeColor", -1}, {"shadowColor", -1}, {"shadowEdgeColor", -1}},
                     "Sets the colour and the edge colour."),
           procedure("setLineWidth", {"w"}, "Sets the width of the line."),
-          procedure("setDataSymbol",
-                    {"symbol", optional("size"), {"fillColor", -1}, {"edgeColor", -1}, {"lineWidth", 1}},
-                    "Marks the points with a symbol of this size; an array is a polygon, other text an image file.")
-              .handledBy(setDataSymbol),
-          procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
-              .handledBy(dataSymbolImage),
-          procedure("setDataSymbol3", {handleOf("image")}, "Marks the points with a drawing surface's picture."),
+      },
+      dataSymbolMembers(5),
+      {
           procedure("setDataLabelFormat", {"formatString"}, "Labels each point of the data set with the format."),
           maker(textBoxClass, "setDataLabelStyle",
                 {{"font", ""}, {"fontSize", 8}, {"fontcolor", textColor}, {"fontAngle", 0}},
                 "Labels each point with its value in this font; the style of the labels."),
           procedure("setUseYAxis2", {{"b", true}}, "Draws the data set against the second y axis, or the first."),
-          procedure("setDataSymbol4", {"polygon", {"size", 11}, {"fillColor", -1}, {"edgeColor", -1}},
-                    "Marks the points with a polygon of x and y pairs, y up, fitted to the size."),
+      },
+      polygonSymbolMember(),
+      {
           procedure("setUseYAxis", {handleOf("a")}, "Draws the data set against an axis that addAxis gave."),
           function("getValue", {"i"}, "Value number i."),
           function("getPosition", {"i"}, "The x value of point i."),

@@ -146,8 +146,8 @@ const ClassInfo& areaLayerClass() {
 
 const ClassInfo& scatterLayerClass() {
   static const ClassInfo& info =
-      *layerKind("ScatterLayer", "A layer of symbols at x and y positions.", "E3A9BBA1-DA66-4D41-B52D-79D1377219AE",
-                 "20FB07BB-BEC7-435C-BD86-22F871688A25",
+      *layerKind("ScatterLayer", "A layer of symbols at x and y positions, drawn flat, with no line between them.",
+                 "E3A9BBA1-DA66-4D41-B52D-79D1377219AE", "20FB07BB-BEC7-435C-BD86-22F871688A25",
                  {"681B37DC-A68C-4A23-8D1A-11B1A164E5DC", "66FA42D8-7AA5-44CA-BA52-27F481A6B849"},
                  {lineMembers().run("setSymbolScale", "getLine"), layerMembers().all()});
   return info;
@@ -176,7 +176,9 @@ const ClassInfo& stepLineLayerClass() {
 
 const ClassInfo& interLineLayerClass() {
   static const ClassInfo& info =
-      *layerKind("InterLineLayer", "A layer that fills the region between two lines.",
+      *layerKind("InterLineLayer",
+                 "A layer that fills the region between two lines: its places are theirs, and it has no points, "
+                 "legend entries or hot spots of its own.",
                  "A150A227-D32B-4105-BA41-B0EB8138D355", "F0BF709A-322A-433B-B080-8AB0376ECAD3",
                  {"3EEFD68E-0D79-4E59-A83E-5C1AA5EB6DBF", "B66246F3-0602-440A-B908-7D6B9133482C"},
                  {layerMembers().run("setSize", "setHTMLImageMap"), interLineMembers().one("setGapColor"),

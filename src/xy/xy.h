@@ -35,9 +35,10 @@ const Family& layerMembers();
 ClassInfo* layerKind(const char* name, const char* meaning, const char* classId, const char* interfaceId,
                      std::vector<const char*> older, std::vector<Run> own);
 
-// A data set's symbol: a polygon in an array, a shape with its size (omittedSize when there is none), or an image
-// through setDataSymbol2; and that member, which takes a drawing surface through setDataSymbol3.
-Variant dataSymbol(Call& call, short omittedSize);
-Variant dataSymbolImage(Call& call);
+// The symbols of points, which data sets, polar layers and 3-D scatter groups declare alike: setDataSymbol to
+// setDataSymbol3, where a shape that comes without a size is omittedSize pixels large, and setDataSymbol4, which
+// stands apart from them in the slot order of some classes.
+std::vector<Member> dataSymbolMembers(short omittedSize);
+std::vector<Member> polygonSymbolMember();
 
 }  // namespace zintaro

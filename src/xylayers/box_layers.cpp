@@ -10,9 +10,11 @@ const Family& boxLayerMembers() {
           procedure("setDataGap", {"gap"}, "Sets the gap between the boxes of neighbouring points, as a share."),
           procedure("setDataWidth", {"width"}, "Gives the boxes a width in pixels."),
           procedure("setMinImageMapSize", {"s"}, "Makes the hot spot of a box at least this many pixels across."),
-          procedure("setRoundedCorners",
-                    {{"r1", engineChooses}, {"r2", engineChooses}, {"r3", engineChooses}, {"r4", engineChooses}},
-                    "Rounds the corners of the boxes, clockwise from the top left."),
+          procedure(
+              "setRoundedCorners",
+              {{"r1", engineChooses}, {"r2", engineChooses}, {"r3", engineChooses}, {"r4", engineChooses}},
+              "Rounds the corners of the boxes and candle bodies, clockwise from the top left; high-low-open-close "
+              "bars are lines, without corners."),
       });
   return family;
 }

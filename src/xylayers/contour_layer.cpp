@@ -60,7 +60,8 @@ const ClassInfo& contourLayerClass() {
                    "A5730412-D1F1-42C4-A3AA-D2F8B0E9EBDD",
                    "FE319EF4-099A-4F2D-8BF3-75B78F2C0FBF",
                    {"E3C5DA06-EE5A-4615-AA0C-FA2A54C371AF", "F3FC2657-3E05-4D5A-A3E6-4527EBAC4F37"}},
-      .meaning = "A layer of z over x and y, in the colours of a colour axis, with contour lines.",
+      .meaning = "A layer of z over x and y, in the colours of a colour axis, with contour lines; a data label stands "
+                 "on its point, with the fields x, y, z (also value) and dataItem, and one of its own is data set 0's.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), own.run("setZData", "ColorAxis"), layerMembers().all(),
                own.run("setZBounds", "getCrossSection")},

@@ -161,6 +161,29 @@ TEST_F(HeatMap, ABorderColourEdgesEachCellAsWideAsTheLinesAndItsEffectRaisesIt) 
   EXPECT_EQ(picture.at(100, 170), first) << "the middle keeps its colour";
 }
 
+// Item 4 is the middle cell of the top row, from x = 151 to 250 and from y = 20 to 119.
+TEST_F(HeatMap, ACellsOwnLabelStandsInItsMiddleInItsOwnStyle) {
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
+  layer.part("Layer.addCustomDataLabel", {0, 4, "{value}{xLabel}", "bold", 20, 0xFF0000, 0});
+  const Pixels picture = pixels();
+  int inside = 0, outside = 0;
+  for (int y = 20; y < 220; ++y) {
+    for (int x = 51; x < 351; ++x) {
+      if (picture.at(x, y) != 0xFF0000u) continue;
+      ++(x >= 151 && x <= 250 && y <= 119 ? inside : outside);
+    }
+  }
+  EXPECT_GT(inside, 40) << "\"5b\" in red";
+  EXPECT_EQ(outside, 0);
+  int left = 351, right = 0;
+  for (int x = 151; x <= 250; ++x) {
+    for (int y = 20; y <= 119; ++y) {
+      if (picture.at(x, y) == 0xFF0000u) left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  EXPECT_NEAR((left + right) / 2.0, 200.5, 3) << "about the middle of the cell";
+}
+
 TEST_F(HeatMap, DirectColoursAndGivenGrids) {
   const Handle layer = chart.part(
       "XYChart.addDiscreteHeatMapLayer2",
@@ -326,6 +349,16 @@ TEST_F(Contour, EachPointOfTheGridHasAHotSpotWithItsValue) {
   const std::string points = other.text("BaseChart.getHTMLImageMap", {"p", "{z}", omitted, 0, 0});
   for (const char* z : {"?1\"", "?2\"", "?3\"", "?4\""}) EXPECT_NE(points.find(z), std::string::npos) << z << points;
   EXPECT_EQ(std::count(points.begin(), points.end(), '\n'), 4) << points;
+  // Extra fields go with the points item by item, the layer's own in place of the chart's.
+  const auto fieldsIn = [&] { return other.text("BaseChart.getHTMLImageMap", {"p", "{z}-{field0}", omitted, 0, 0}); };
+  other("BaseChart.addExtraField", {List{"c0", "c1", "c2", "c3"}});
+  std::string fields = fieldsIn();
+  for (const char* field : {"?1-c0\"", "?2-c1\"", "?3-c2\"", "?4-c3\""})
+    EXPECT_NE(fields.find(field), std::string::npos) << field << fields;
+  other.part("XYChart.getLayer", {0})("Layer.addExtraField", {List{"own0", "own1", "own2", "own3"}});
+  fields = fieldsIn();
+  for (const char* field : {"?1-own0\"", "?4-own3\""})
+    EXPECT_NE(fields.find(field), std::string::npos) << field << fields;
 }
 
 TEST_F(Contour, DataThatCannotBeContoured) {
@@ -357,6 +390,35 @@ TEST_F(Contour, DataThatCannotBeContoured) {
   const Handle scattered =
       chart.part("XYChart.addContourLayer", {List{0, 1, 0, 0, 1}, List{0, 0, 1, 0, 1}, List{1, 2, 3, 5, 4}});
   EXPECT_DOUBLE_EQ(scattered.number("ContourLayer.getZAtValue", {0, 0}), 3);
+}
+
+// Points of a grid of 3 by 3 from -2 to 2, on scales from -3 to 3: x = -2, 0 and 2 at pixels 117.7, 251 and 384.3,
+// y = 2, 0 and -2 at 86.7, 220 and 353.3. On a fill from black to white, a red or blue pixel is a label's.
+TEST_F(Contour, PointsTakeDataLabelsAndLabelsOfTheirOwn) {
+  const Handle plain = create("XYChart", {560, 460, 0xFFFFFF, transparent, 0});
+  plain("XYChart.setPlotArea", {50, 20, 401, 401, 0xFFFFFF, -1, -1, transparent, transparent});
+  const List grid{-2, 0, 2};
+  const Handle points = plain.part("XYChart.addContourLayer", {grid, grid, List{1, 2, 3, 4, 5, 6, 7, 8, 9}});
+  points.part("ContourLayer.colorAxis")("ColorAxis.setColorGradient", {false, List{0x000000, 0xFFFFFF}, -1, -1});
+  for (const char* axis : {"XYChart.xAxis", "XYChart.yAxis"}) plain.part(axis)("Axis.setLinearScale", {-3, 3, 1, 0});
+  const auto near = [&](const Pixels& picture, double cx, double cy, std::uint32_t color) {
+    int count = 0;
+    for (int y = static_cast<int>(cy) - 15; y <= cy + 15; ++y) {
+      for (int x = static_cast<int>(cx) - 15; x <= cx + 15; ++x) count += picture.at(x, y) == color;
+    }
+    return count;
+  };
+  const auto drawn = [&] { return pixelsOfBmp(plain("BaseChart.makeChart2", {4}).bytes()); };
+  points.part("Layer.setDataLabelStyle", {"bold", 14, 0xFF0000, 0});
+  Pixels picture = drawn();
+  for (const double x : {117.7, 251.0, 384.3}) {
+    for (const double y : {86.7, 220.0, 353.3}) EXPECT_GT(near(picture, x, y, 0xFF0000), 10) << x << ", " << y;
+  }
+  points.part("Layer.addCustomDataLabel", {0, 4, "{z}", "bold", 14, 0x0000FF, 0});
+  picture = drawn();
+  EXPECT_GT(near(picture, 251, 220, 0x0000FF), 10) << "the middle point, item 4, in its own colour";
+  EXPECT_EQ(near(picture, 251, 220, 0xFF0000), 0);
+  EXPECT_GT(near(picture, 117.7, 86.7, 0xFF0000), 10) << "the others keep the layer's";
 }
 
 TEST_F(Contour, LabelsCloserThanAPixelAreSpacedAPixelApart) {

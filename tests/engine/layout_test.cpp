@@ -226,11 +226,12 @@ Rect boxOf(const Handle& box) {
 }  // namespace
 
 TEST_F(Layout, APieWithLongNamesKeepsAUsableSizeAndItsLabelsInside) {
-  // 500 x 400: without labels the pie could reach 196 from its centre at (250, 200); it keeps at least 0.3 of that.
+  // 500 x 400: without labels the pie could reach 196 from its centre at (250, 200). The names wrap in side columns
+  // rather than leave it the least usable size (0.3 of that): it keeps more than half.
   const Handle chart = pie(500, 400, numbers(5), longNames);
   for (int i = 0; i < 5; ++i) {
     const Handle sector = chart.part("PieChart.sector", {i});
-    EXPECT_GE(reachOf(sector, {250, 200}), 58) << i;
+    EXPECT_GE(reachOf(sector, {250, 200}), 98) << i;
     const Rect label = rectOf(sector.text("Sector.getLabelCoor", {omitted, omitted}));
     EXPECT_GE(label.left, 0) << i;
     EXPECT_LE(label.right, 500) << i;
@@ -370,4 +371,39 @@ TEST_F(Layout, StackedLabelsStandInTheirOwnSegmentAndTotalsBeyondTheStack) {
   EXPECT_GT(dark(200, 192, 202), 5);
   EXPECT_GT(dark(200, 218, 228), 5);
   EXPECT_GT(dark(200, 240, 247), 3) << "a total below zero below its stack";
+}
+
+TEST_F(Layout, AThreeDAxisTitleStandsBeyondItsLabels) {
+  // Seen from the usual angle the x axis slants; its labels stand in a column beside it. The title lies wholly
+  // beyond that column, away from the box and clear of it, rather than in line between two labels.
+  const Handle chart = create("ThreeDScatterChart", {400, 360, 0xFFFFFF, transparent, 0});
+  chart("ThreeDChart.setPlotRegion", {200, 170, 200, 200, 150});
+  chart("ThreeDScatterChart.addScatterGroup", {List{100, 600}, List{0, 1}, List{0, 1}, "", 1, 8, 0xFF0000, 0xFF0000});
+  const Handle x = chart.part("ThreeDChart.xAxis");
+  x("Axis.setLinearScale", {100, 600, 100, 0});
+  x("Axis.setTitle", {"Across", "", 10, 0});
+  std::vector<layout_check::Ink> inks;
+  collectInk(*layout_check::chartOf(chart.value)->picture().scene, {}, inks);
+  std::vector<Rect> labels;
+  std::optional<Rect> title;
+  for (const layout_check::Ink& ink : inks) {
+    if (ink.text == "Across") title = ink.box;
+    if (ink.text.size() == 3 && ink.text.ends_with("00")) labels.push_back(ink.box);
+  }
+  ASSERT_TRUE(title);
+  ASSERT_GE(labels.size(), 3u);  // one at the corner may give way to a label of the upright axis
+  const Point first = labels.front().center(), last = labels.back().center();
+  Point normal{last.y - first.y, first.x - last.x};
+  normal = normal * (1 / length(normal));
+  if (dot(Point{200, 170} - first, normal) > 0) normal = normal * -1;
+  const auto corners = [](const Rect& box) {
+    return std::vector<Point>{box.topLeft(), {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}};
+  };
+  double labelsReach = -1e9, titleNear = 1e9;
+  for (const Rect& label : labels) {
+    for (const Point corner : corners(label)) labelsReach = std::max(labelsReach, dot(corner - first, normal));
+  }
+  for (const Point corner : corners(*title)) titleNear = std::min(titleNear, dot(corner - first, normal));
+  EXPECT_GT(titleNear, labelsReach + 2);
+  EXPECT_EQ(joined(layoutFaults(chart)), "");
 }

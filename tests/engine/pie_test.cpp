@@ -95,6 +95,38 @@ TEST_F(Pie, ValuesThatAreNotAboveZeroGetNoSector) {
   }
 }
 
+// Each sector's hot spot is the polygon of its top: where it reaches, as the corners of the box about its points.
+TEST_F(Pie, EachSectorsHotSpotCoversItsShareAndMovesWithTheData) {
+  const auto reach = [&](int i) -> std::string {
+    const std::string area = Handle{chart.part("PieChart.sector", {i})}.text("Sector.getImageCoor", {omitted, omitted});
+    if (area.empty()) return "";
+    std::istringstream in(area.substr(area.find("coords=\"") + 8));
+    Rect box = Rect::none();
+    double x, y;
+    char comma;
+    while (in >> x >> comma >> y) {
+      box.include(Point{x, y});
+      if (!(in >> comma) || comma != ',') break;
+    }
+    return std::to_string(roundToInt(box.left)) + "," + std::to_string(roundToInt(box.top)) + "," +
+           std::to_string(roundToInt(box.right)) + "," + std::to_string(roundToInt(box.bottom));
+  };
+  // Quarters from twelve o'clock clockwise about (100, 100), 80 pixels out; a sector of nothing has no hot spot.
+  setData({1, 1, 0, 1, 1});
+  EXPECT_EQ(reach(0), "100,20,180,100");
+  EXPECT_EQ(reach(1), "100,100,180,180");
+  EXPECT_EQ(reach(2), "");
+  EXPECT_EQ(reach(3), "20,100,100,180");
+  EXPECT_EQ(reach(4), "20,20,100,100");
+  EXPECT_EQ(reach(5), "") << "no such sector";
+  // Drawn, then given other data: a quarter and three quarters from 90 degrees round to twelve o'clock.
+  pixels();
+  setData({1, 3});
+  EXPECT_EQ(reach(0), "100,20,180,100");
+  EXPECT_EQ(reach(1), "20,20,180,180");
+  EXPECT_EQ(reach(3), "");
+}
+
 TEST_F(Pie, HotSpotsAndLabelsKnowTheSectorsFields) {
   setData({1, 3}, {"A", "B & C"});
   chart("BaseChart.addExtraField", {List{"x", "y"}});

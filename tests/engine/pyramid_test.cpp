@@ -126,3 +126,28 @@ TEST_F(Pyramid, CentreLabelsStandInsideTheirLayerOrNotAtAll) {
   top("PyramidLayer.setCenterLabel", {"bbbbbbb", omitted, omitted, omitted});
   EXPECT_EQ(darkIn(pixels(), 30, 99), 0) << "nowhere in the layer";
 }
+
+TEST_F(Pyramid, AJoinLineStopsShortOfALabelMovedBackInside) {
+  // The labels' column starts 10 beyond the corners at the foot, at x 167, further right than these labels leave room
+  // for: they come back inside the picture, over where the column would have ended the lines. The foot's label
+  // comes in over its layer and keeps no line.
+  chart("PyramidChart.setData", {List{1, 1}, List{"a wide label", "another one"}});
+  chart("PyramidChart.setRightLabel", {"{label}", "", 9, 0x000000});
+  chart("PyramidChart.setJoinLine", {0xFF00FF, 1});
+  const Pixels picture = pixels();
+  int textLeft = 200, lineRight = -1, lineLeft = 200;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 100; x < 200; ++x) {
+      const std::uint32_t p = picture.at(x, y);
+      const int r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, b = p & 0xFF;
+      if (r < 100 && g < 100 && b < 100) textLeft = std::min(textLeft, x);
+      if (r > 200 && b > 200 && g < 200) lineRight = std::max(lineRight, x), lineLeft = std::min(lineLeft, x);
+    }
+  }
+  ASSERT_LT(textLeft, 166) << "the labels were moved in";
+  ASSERT_GE(lineRight, 0) << "the lines are drawn";
+  // The top layer is 20 wide each way at its middle, 160 x 3 / 4 up, its corner at 100 + 20 x sin 45: the line
+  // starts the usual 2 pixels beyond it.
+  EXPECT_NEAR(lineLeft, 116, 1) << "from beside its layer";
+  EXPECT_LT(lineRight, textLeft - 1) << "a line ends before its label";
+}

@@ -86,8 +86,36 @@ TEST(DateTicks, LabelsNameTheLargerUnitAtItsStartAndAtTheFirstLabel) {
        {TimeUnit::Month, 1},
        {"Nov\n2025", "Dec", "Jan\n2026", "Feb"}},
       {{timeOf(2020, 1, 1), timeOf(2025, 1, 1)}, {TimeUnit::Year, 5}, {"2020", "2025"}},
+      // Hours across a new year: the days named at the first label and at the new year name their year too.
+      {{timeOf(2025, 12, 31) + 18 * hour, timeOf(2026, 1, 1), timeOf(2026, 1, 1) + 6 * hour},
+       {TimeUnit::Hour, 6},
+       {"18:00\nDec 31 2025", "Jan 1 2026", "06:00"}},
   };
   for (const auto& [ticks, step, labels] : cases) EXPECT_EQ(dateLabels(ticks, step, notation), labels) << labels[0];
+}
+
+TEST(DateTicks, ChartTimesGivenAsLabelsReadAsDatesSteppedByTheirSmallestGap) {
+  const Notation notation;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(holdsDates(Range::of({timeOf(1900, 1, 1), timeOf(2199, 12, 31)})));
+  EXPECT_FALSE(holdsDates(Range::of({1, 2, 3})));
+  EXPECT_FALSE(holdsDates(Range::of({timeOf(2025, 1, 1), 5})));
+  EXPECT_FALSE(holdsDates(Range{}));
+  // Month starts, one missing: a month's step, the year at the first label and at January.
+  EXPECT_EQ(dateLabelsOf({timeOf(2025, 11, 1), timeOf(2025, 12, 1), nan, timeOf(2026, 2, 1)}, notation),
+            (Texts{"Nov\n2025", "Dec", "", "Feb\n2026"}));
+  // Month starts four weeks apart are still months; year starts, years.
+  EXPECT_EQ(dateLabelsOf({timeOf(2026, 1, 1), timeOf(2026, 2, 1), timeOf(2026, 3, 1)}, notation),
+            (Texts{"Jan\n2026", "Feb", "Mar"}));
+  EXPECT_EQ(dateLabelsOf({timeOf(2024, 1, 1), timeOf(2025, 1, 1)}, notation), (Texts{"2024", "2025"}));
+  // Days, and one day alone.
+  EXPECT_EQ(dateLabelsOf({timeOf(2025, 3, 30), timeOf(2025, 3, 31), timeOf(2025, 4, 1)}, notation),
+            (Texts{"Mar 30\n2025", "Mar 31", "Apr 1"}));
+  EXPECT_EQ(dateLabelsOf({timeOf(2025, 3, 30)}, notation), (Texts{"Mar 30\n2025"}));
+  // Hours.
+  EXPECT_EQ(
+      dateLabelsOf({timeOf(2025, 3, 1) + 22 * hour, timeOf(2025, 3, 1) + 23 * hour, timeOf(2025, 3, 2)}, notation),
+      (Texts{"22:00\nMar 1", "23:00", "Mar 2"}));
 }
 
 TEST(DateTicks, TheStepWidensUntilTheLabelsLeaveTheirGap) {

@@ -51,6 +51,14 @@ TEST_F(StackedCharts, TheFirstFilterThatSelectsAnItemGivesItsLabel) {
   EXPECT_EQ(xAxis.text("Axis.getLabel", {1}), "2");
 }
 
+TEST_F(StackedCharts, DatesGivenWithoutAFormatReadAsDates) {
+  EXPECT_EQ(labels(), (std::vector<std::string>{"Jan 30\n2027", "Jan 31", "Feb 1", "Feb 2", "Feb 3", "Feb 4", "Feb 5",
+                                                "Feb 6", "Feb 7", "Feb 8"}));
+  // Numbers that are not chart times stay numbers.
+  xAxis("Axis.setLabels2", {List{1, 2.5, 1e10}, omitted});
+  EXPECT_EQ(xAxis.text("Axis.getLabel", {1}), "2.5");
+}
+
 TEST_F(StackedCharts, LabelsKeepTheirSpanAndTheStartOfAMonthWins) {
   // Every other day at most.
   xAxis("Axis.setMultiFormat", {filter(month), "{value|mmm}", filter(day, 0.5), "{value|d}", 2, true});

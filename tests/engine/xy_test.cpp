@@ -943,6 +943,42 @@ Pixels navyCircles(const List& xs, const List& ys) {
   return pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
 }
 
+// Two data sets side by side in four categories: each category is 100 pixels of the 400 right of the y axis line, its
+// middle at 101 + 100 i, and its bars 0.8 of it, 40 pixels each, the first left of the middle. Each unit of value is
+// 2 pixels up from row 220.
+TEST_F(Xy, EachBarIsFoundByItsDataSetAndItemAndMovesWithTheChart) {
+  plainPercentScale();
+  const Handle bars = chart.part("XYChart.addBarLayer2", {3, 0});
+  bars("Layer.addDataSet", {List{50, 20, 80, 10}, 0xFF0000, "first"});
+  bars("Layer.addDataSet", {List{30, 60, 40, 90}, 0x0000FF, "second"});
+  const auto area = [&](int set, int item) { return bars.text("Layer.getImageCoor", {set, item, omitted, omitted}); };
+  const auto across = [&](int item) { return bars.text("Layer.getImageCoor2", {item, omitted, omitted}); };
+  const struct {
+    int set, item;
+    const char* coords;
+  } cases[] = {
+      {0, 0, "61,120,101,220"}, {1, 0, "101,160,141,220"}, {0, 2, "261,60,301,220"},
+      {1, 3, "401,40,441,220"}, {0, 3, "361,200,401,220"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(area(c.set, c.item), "shape=\"rect\" coords=\"" + std::string(c.coords) + "\"") << c.set << " " << c.item;
+  }
+  EXPECT_EQ(bars.text("Layer.getImageCoor", {0, 2, 5, 7}), R"(shape="rect" coords="266,67,306,227")") << "moved";
+  EXPECT_EQ(across(1), R"(shape="rect" coords="161,100,241,220")") << "both bars of the second category";
+  for (const auto& [set, item] : {std::pair(2, 0), std::pair(0, 4), std::pair(0, -1), std::pair(-1, 0)})
+    EXPECT_EQ(area(set, item), "") << set << " " << item;
+  EXPECT_EQ(across(4), "");
+  // Drawn, then changed: the next questions see the new layout, 1 pixel a unit and a first set of new values.
+  chart("BaseChart.makeChart2", {4});
+  yAxis("Axis.setLinearScale", {0, 200, 50, 0});
+  Handle{bars("Layer.getDataSet", {0})}("DataSet.setData", {List{50, 20, 100, 10}});
+  EXPECT_EQ(area(0, 2), R"(shape="rect" coords="261,120,301,220")");
+  EXPECT_EQ(area(1, 3), R"(shape="rect" coords="401,130,441,220")");
+  EXPECT_EQ(across(1), R"(shape="rect" coords="161,160,241,220")");
+  const std::string map = bars.text("Layer.getHTMLImageMap", {"b.htm", "{dataSet}-{dataItem}", omitted, 0, 0});
+  EXPECT_NE(map.find(R"(coords="261,120,301,220" href="b.htm?0-2")"), std::string::npos) << map;
+}
+
 TEST_F(Xy, ManySymbolsAlikeLookAsOneDoes) {
   // The ink of a 15-pixel window about (250, 120) of a chart with circles 9 pixels across at (v, v), and at (10, 10)
   // as many times as asked: how many pixels, and their middle.

@@ -407,6 +407,26 @@ TEST_F(XyLayers, ATrendLinesBorderColourOutlinesItAndItsRibbon) {
   EXPECT_EQ(deep.at(255, 151), white) << "nothing beyond it";
 }
 
+// Aligned with the second of two bars side by side, a level trend at 50 (the top edge of row 120) runs 10 pixels right
+// of the middles of the categories, from x = 0 at 101 to x = 4 at 421, as the boxes aligned above stand.
+TEST_F(XyLayers, ATrendLineAlignedWithBarsRunsOverThatDataSetsBars) {
+  const Handle bars = chart.part("XYChart.addBarLayer2", {3, 0});
+  for (const Rgb color : {yellow, cyan}) bars("Layer.addDataSet", {List{5, 5, 5, 5, 5}, color, ""});
+  bars("BarLayer.setBarGap", {0.5, 0});
+  const Handle trend = chart.part("XYChart.addTrendLayer", {List{50, 50, 50, 50, 50}, green, "Trend", 0});
+  trend("Layer.setLineWidth", {3});
+  const Pixels middle = picture();
+  EXPECT_EQ(middle.at(96, 120), green) << "from the middle of the first category, 91";
+  EXPECT_EQ(middle.at(416, 120), white) << "to the middle of the last, 411";
+  trend("Layer.alignLayer", {bars, 1});
+  const Pixels aligned = picture();
+  EXPECT_EQ(aligned.at(96, 120), white);
+  EXPECT_EQ(aligned.at(104, 120), green);
+  EXPECT_EQ(aligned.at(416, 120), green);
+  EXPECT_EQ(aligned.at(426, 120), white);
+  EXPECT_NE(imageMap("").find("coords=\"101,"), std::string::npos) << "the hot spot moves with it";
+}
+
 TEST_F(XyLayers, ATrendLineBoundsAnInterLineFill) {
   // y = 10 + 2 x: 10 at x = 91 (row 200) to 18 at x = 411 (row 184); a mark at 50 (row 120).
   const Handle trend = chart.part("XYChart.addTrendLayer", {List{10, 12, 14, 16, 18}, green, "", 0});

@@ -1,7 +1,9 @@
 // What the finance chart asks of the root object, its multi-chart, the charts it stacks and ArrayMath.
 #include <algorithm>
 #include <limits>
+#include <map>
 
+#include "chart/chart.h"
 #include "finance/finance_chart.h"
 #include "support/library_support.h"
 
@@ -433,6 +435,41 @@ TEST(FinanceChartInterface, KeepsItsSlotOrder) {
   EXPECT_EQ(at("ptr") - at("enableVectorOutput"), 13) << "13 more";
   EXPECT_EQ(names.back(), "setResource");
   EXPECT_EQ(names.size(), 73u + 53 + 4 + 13 + 2);
+}
+
+// What a member handed on takes is what the multi-chart's takes, but for three members that require parameters the
+// multi-chart has defaults for; an object comes back in a Variant, and makePicture's picture as a picture.
+TEST(FinanceChartInterface, HandsOnTheMultiChartsMembersAsTheyAreDeclaredThere) {
+  const std::map<std::string, std::string> required = {{"dashLineColor", "color patternCode"},
+                                                       {"gradientColor", "startX startY endX endY startColor endColor"},
+                                                       {"patternColor", "c h startX=missing startY=missing"}};
+  const auto parametersOf = [](const zintaro::Slot& slot) {
+    std::string text;
+    for (size_t i = 0; i < slot.parameters.size(); ++i) {
+      const zintaro::Parameter& parameter = slot.parameters[i];
+      text += std::string(text.empty() ? "" : " ") + parameter.name;
+      if (parameter.isOptional) text += "=" + shown(slot.defaults[i]);
+    }
+    return text;
+  };
+  const zintaro::ClassInfo& finance = zintaro::financeChartClass();
+  const zintaro::ClassInfo& multi = zintaro::multiChartClass();
+  int handed = 0;
+  for (const zintaro::Slot& slot : multi.slots()) {
+    const std::string name = slot.member->name;
+    if (name == "ptr" || name == "Init" || name == "addDrawObj" || name == "getChart" || name == "getChartCount")
+      continue;
+    SCOPED_TRACE(name);
+    const std::span<const zintaro::Slot> own = finance.find(std::string_view(name));
+    ASSERT_EQ(own.size(), 1u);
+    ++handed;
+    EXPECT_EQ(parametersOf(own[0]), required.contains(name) ? required.at(name) : parametersOf(slot));
+    const bool isPicture = name == "makePicture", hasResult = slot.result != zintaro::Result::Nothing;
+    EXPECT_EQ(own[0].result, isPicture   ? zintaro::Result::Picture
+                             : hasResult ? zintaro::Result::Value
+                                         : zintaro::Result::Nothing);
+  }
+  EXPECT_EQ(handed, 67);
 }
 
 // A member that fails, whichever argument is wrong, leaves the stack and the settings as they were.

@@ -404,6 +404,8 @@ Variant valueFor(std::string_view parameter) {
 struct Recipe {
   std::function<void(const Scene&)> call;
   std::function<void(const Scene&)> prepare = [](const Scene&) {};
+  // In the picture without the call, what the call does besides the member, so that only the member differs.
+  std::function<void(const Scene&)> instead = [](const Scene&) {};
 };
 
 const std::map<std::string, Recipe>& recipes() {
@@ -608,7 +610,177 @@ const std::map<std::string, Recipe>& recipes() {
     set("setHeight", {120});
     set("setCols", {-1});
     set("setReverse", {});
-    set("setKeySpacing", {30});
+    // Extra fields where a kind's own texts name them: the legend's entries on every chart (a key of the client's
+    // own where the kind lists none), the layers' labels of a pyramid, the nodes' labels of a tree map, the points'
+    // labels of a polar chart and the hot spots of a contour layer.
+    const auto fieldsIn = [&](const std::string& kind, std::function<void(const Scene&)> prepare) {
+      r[kind + ".addExtraField"] = {[](const Scene& scene) {
+                                      scene.object.run("addExtraField", {arrayOf({"e1", "e2", "e3"})});
+                                    },
+                                    prepare};
+      r[kind + ".addExtraField2"] = {[](const Scene& scene) {
+                                       scene.object.run("addExtraField2", {numbers({7, 8, 9})});
+                                     },
+                                     prepare};
+    };
+    const auto keyNamesField = [](const Scene& scene) {
+      const Variant legend = scene.chart.call("addLegend", {5, 5});
+      legend.run("addKey", {"Key", 0x808080L});
+      legend.run("setText", {"{label} {field0}"});
+    };
+    for (const char* kind :
+         {"AngularMeter", "LinearMeter", "SurfaceChart", "ThreeDScatterChart", "MultiChart", "FinanceChart"})
+      fieldsIn(kind, keyNamesField);
+    fieldsIn("PyramidChart", [](const Scene& scene) { scene.chart.run("setRightLabel", {"{label} {field0}"}); });
+    const auto childLabels = [](const Scene& scene) {
+      scene.chart.call("getLevelPrototype", {1}).run("setLabelFormat", {"{label} {field0}"});
+    };
+    fieldsIn("TreeMapChart", childLabels);
+    fieldsIn("TreeMapNode", childLabels);
+    fieldsIn("PolarChart", [](const Scene& scene) {
+      scene.chart.call("addLineLayer", {numbers({40, 70, 50}), 0x0000FFL, "Labelled"})
+          .run("setDataLabelFormat", {"{field0}"});
+    });
+    fieldsIn("ContourLayer", [](const Scene& scene) {
+      scene.object.run("setHTMLImageMap", {"", "f={field0}&x={x}&y={y}"});
+    });
+    // Meters: labels outside the dial, the numbers of the scale with a decimal, outlines of the client's own.
+    set("AngularMeter.setLabelPos", {false, 6});
+    for (const char* kind : {"AngularMeter", "LinearMeter"}) {
+      r[std::string(kind) + ".setNumberFormat"] = {
+          [](const Scene& scene) {
+            scene.object.run("setNumberFormat", {"'", ",", "m"});
+          },
+          [](const Scene& scene) { scene.object.run("setLabelFormat", {"{value|1}"}); }};
+    }
+    set("MeterPointer.setShape2", {numbers({-0.5, 0, 0.5, 0, 0, 1})});
+    set("MeterPointer.setShapeAndOffset2", {numbers({-0.5, 0, 0.5, 0, 0, 1}), 0.2, 0.9});
+    // Pyramids: five sides seen from above, gaps wider than the usual ones, values with decimals in the labels.
+    set("setPyramidSides", {5});
+    r["setPyramidSides"].prepare = [](const Scene& scene) { scene.chart.run("setViewAngle", {20}); };
+    set("setJoinLineGap", {12, 30, 8});
+    r["PyramidChart.setNumberFormat"] = {[](const Scene& scene) {
+                                           scene.object.run("setNumberFormat", {"'", ",", "m"});
+                                         },
+                                         [](const Scene& scene) { scene.chart.run("setRightLabel", {"{value|1}"}); }};
+    // Tree maps: a node with children of its own, the smallest first, a label of the whole.
+    r["setMapLevel"] = {[](const Scene& scene) { scene.object.run("setMapLevel", {1}); },
+                        [](const Scene& scene) {
+                          scene.chart.call("getRootNode").call("getNode", {0}).run("setData", {numbers({20, 10})});
+                        }};
+    set("setSorting", {-1});
+    set("TreeMapNode.setLabelFormat", {"Total {value}", "bold", 10});
+    r["TreeMapChart.setNumberFormat"] = {
+        [](const Scene& scene) {
+          scene.object.run("setNumberFormat", {"'", ",", "m"});
+        },
+        [](const Scene& scene) { scene.chart.call("getLevelPrototype", {1}).run("setLabelFormat", {"{value|1}"}); }};
+    // 3-D charts: walls hidden, the z axis on the right; surfaces: lines and zones within the data, and the back
+    // side seen from below.
+    set("setWallVisibility", {false, true, false});
+    set("setZAxisPos", {6});
+    set("addSurfaceLine", {0.5, 0.5, 2.5, 2.5, 0xFF00FFL, 3});
+    set("addSurfaceLine2", {numbers({0.5, 1.5, 2.5}), numbers({0.5, 2.5, 0.5}), 0xFF00FFL, 3});
+    set("addSurfaceZone", {1, 1, 2, 2, 0xFF00FFL});
+    const auto fromBelow = [](const Scene& scene) { scene.chart.run("setViewAngle", {-40, 30}); };
+    set("setBackSideBrightness", {0.3});
+    set("setBackSideColor", {0x00FF00L});
+    set("setBackSideLighting", {0.9, 0.1, 0, 1});
+    for (const char* member : {"setBackSideBrightness", "setBackSideColor", "setBackSideLighting"})
+      r[member].prepare = fromBelow;
+    set("setWContourColor", {0xFF00FFL});
+    r["setWContourColor"].prepare = [](const Scene& scene) {
+      std::vector<Variant> w;
+      for (int i = 0; i < 16; ++i) w.emplace_back((i % 4) * 10.0 + (i / 4) * 3.0);
+      scene.chart.run("setData2", {numbers({0, 1, 2, 3}), numbers({0, 1, 2, 3}),
+                                   numbers({1, 2, 3, 4, 2, 3, 4, 5, 3, 4, 5, 6, 4, 5, 6, 7}), Variant::array(w)});
+    };
+    // A legend of one column, whose rows stand apart.
+    set("setKeySpacing", {30, 20});
+    // XY charts: bars that reach above the end of the scale, a second y axis of other ticks.
+    set("XYChart.setClipping", {20});
+    r["XYChart.setClipping"].prepare = [](const Scene& scene) {
+      scene.chart.call("yAxis").run("setLinearScale", {0, 50});
+    };
+    set("XYChart.addAxis", {4, 40});
+    set("XYChart.addContourLayer",
+        {numbers({0, 2, 4, 0, 2, 4}), numbers({0, 0, 0, 100, 100, 100}), numbers({1, 2, 3, 4, 5, 6})});
+    set("XYChart.addDiscreteHeatMapLayer2",
+        {numbers({0, 1, 2, 3, 4}), numbers({0, 50, 100}), numbers({1, 2, 3, 4, 5, 6, 7, 8})});
+    // The two lines, without the fill between them.
+    const auto twoLines = [](const Scene& scene) {
+      const Variant upper = scene.chart.call("addLineLayer", {numbers({60, 70, 65, 75, 70}), 0x0000FFL});
+      const Variant lower = scene.chart.call("addLineLayer", {numbers({20, 25, 15, 30, 20}), 0x0000FFL});
+      return std::pair{upper.call("getLine"), lower.call("getLine")};
+    };
+    r["XYChart.addInterLineLayer"] = {[=](const Scene& scene) {
+                                        const auto [upper, lower] = twoLines(scene);
+                                        scene.object.call("addInterLineLayer", {upper, lower, 0xFF00FFL});
+                                      },
+                                      [](const Scene&) {}, [=](const Scene& scene) { twoLines(scene); }};
+    r["PlotArea.setGridAxis"] = {
+        [](const Scene& scene) {
+          scene.object.run("setGridAxis", {scene.chart.call("xAxis"), scene.chart.call("yAxis2")});
+        },
+        [](const Scene& scene) {
+          scene.chart.call("yAxis2").run("setLinearScale", {0, 500, 125});
+        }};
+    // Axes: a step along the labels of the x axis; a format that holds above 50 alone, against one for all.
+    r["Axis.setLabelStep"] = {[](const Scene& scene) { scene.chart.call("xAxis").run("setLabelStep", {2}); }};
+    r["Axis.setFormatCondition"] = {[](const Scene& scene) {
+                                      scene.object.run("setFormatCondition", {">", 50});
+                                      scene.object.run("setLabelFormat", {"<{value}>"});
+                                    },
+                                    [](const Scene&) {},
+                                    [](const Scene& scene) { scene.object.run("setLabelFormat", {"<{value}>"}); }};
+    // Layers: labels that only some bars and areas are long enough for; areas that overlay rather than stack.
+    for (const char* kind : {"BarLayer", "AreaLayer"}) {
+      const std::string key = std::string(kind) + ".setMinLabelSize";
+      set(key, {100});
+      r[key].prepare = [](const Scene& scene) { scene.object.run("setDataLabelFormat", {"{value}"}); };
+    }
+    set("AreaLayer.setDataCombineMethod", {0});
+    set("AreaLayer.setGapColor", {0xFF00FFL});
+    r["AreaLayer.setGapColor"].prepare = r["setGapColor"].prepare;
+    // A layer's only entry in the legend, which NoLegend takes out, and another layer's entry, which the layer's
+    // moves behind.
+    const auto named = [](const Scene& scene) { scene.object.call("getDataSet", {0}).run("setDataName", {"Named"}); };
+    for (const char* kind :
+         {"ScatterLayer", "TrendLayer", "VectorLayer", "CandleStickLayer", "HLOCLayer", "BoxWhiskerLayer"}) {
+      const std::string legend = std::string(kind) + ".setLegend", order = std::string(kind) + ".setLegendOrder";
+      set(legend, {2});
+      r[legend].prepare = named;
+      set(order, {0, 99});
+      r[order].prepare = [=](const Scene& scene) {
+        named(scene);
+        scene.chart.call("addLineLayer", {numbers({50, 50, 50, 50, 50}), 0x0000FFL, "Other"});
+      };
+    }
+    set("ContourLayer.setLegend", {2});
+    r["ContourLayer.setLegend"].prepare = [](const Scene& scene) {
+      scene.object.call("addCustomContour", {3.5, 0xFF0000L, 2, "Level {value}"});
+    };
+    // Two data sets of symbols, which stack.
+    set("ScatterLayer.setDataCombineMethod", {1});
+    r["ScatterLayer.setDataCombineMethod"].prepare = [](const Scene& scene) {
+      scene.object.call("addDataSet", {numbers({20, 35, 50, 30, 65}), -1, "Second"});
+    };
+    // Edges that are drawn, which the width of the layer's lines widens.
+    for (const char* kind : {"Layer", "BarLayer", "InterLineLayer", "DiscreteHeatMapLayer"}) {
+      const std::string key = std::string(kind) + ".setLineWidth";
+      set(key, {7});
+      r[key].prepare = [](const Scene& scene) { scene.object.run("setBorderColor", {0x000000L}); };
+    }
+    // A gap in the upper line, which the fill bridges.
+    set("InterLineLayer.setGapColor", {0xFF00FFL});
+    r["InterLineLayer.setGapColor"].prepare = [](const Scene& scene) {
+      scene.chart.call("getLayer", {0}).call("getDataSet", {0}).run("setData", {numbers({30, 60, 1.7e308, 80, 55})});
+    };
+    // Labels along the contour lines, closer together.
+    set("ContourLayer.setContourLabelSpacing", {20, 0});
+    r["ContourLayer.setContourLabelSpacing"].prepare = [](const Scene& scene) {
+      scene.object.run("setContourLabelFormat", {"{value}"});
+    };
     return r;
   }();
   return made;
@@ -639,6 +811,27 @@ const std::map<std::string, const char*>& exceptions() {
       for (const char* member : {"addLegend", "addLegend2"})
         e[std::string(kind) + "." + member] = "the chart has no entries of its own for a legend to list";
     }
+    e["InterLineLayer.addExtraField"] = e["InterLineLayer.addExtraField2"] =
+        "the layer fills between two lines and has no points, labels or hot spots of its own that fields go with";
+    for (const char* member : {"setLineWidth", "setGapColor", "set3D", "set3D2"})
+      e[std::string("ScatterLayer.") + member] = "a scatter layer draws its symbols flat, with no line between them";
+    for (const char* member : {"setXData", "setXData2", "alignLayer", "setDataLabelFormat", "setDataLabelStyle",
+                               "addCustomDataLabel", "setLegend", "setHTMLImageMap"})
+      e[std::string("InterLineLayer.") + member] =
+          "a fill has no points, entries or hot spots of its own: it follows the two lines given";
+    for (const char* kind : {"ContourLayer", "DiscreteHeatMapLayer"}) {
+      for (const char* member : {"setXData", "setXData2", "alignLayer"})
+        e[std::string(kind) + "." + member] = "its places are the grid or the points given when it is made";
+    }
+    e["DiscreteHeatMapLayer.setLegend"] = "the colour axis tells what the colours of the cells mean, not the legend";
+    for (const char* kind : {"CandleStickLayer", "HLOCLayer", "BoxWhiskerLayer", "TrendLayer"})
+      e[std::string(kind) + ".setBaseLine"] = "nothing of this kind rises from a base line";
+    e["CandleStickLayer.addDataSet"] = e["HLOCLayer.addDataSet"] =
+        "its data sets are the highs, lows, opens and closes, which it has: one more has no part";
+    e["VectorLayer.addDataSet"] = e["VectorLayer.setDataCombineMethod"] =
+        "it draws the arrows of its one data set, with the lengths and directions it was made with";
+    e["TrendLayer.setDataCombineMethod"] = "each data set has a line of its own, fitted to its own values";
+    e["HLOCLayer.setRoundedCorners"] = "its bars are lines, with no boxes whose corners could round";
     e["FinanceChart.setWeekDayNames"] = e["FinanceChart.setAMPM"] =
         "the date labels of its formats show neither days of the week nor am and pm";
     return e;
@@ -650,67 +843,25 @@ const std::map<std::string, const char*>& exceptions() {
 // its own above; none may join the list.
 const std::set<std::string>& pending() {
   static const std::set<std::string> listed = {
-      "ColorAxis.setRoundedCorners",
-      "ColorAxis.setWidth",
-      "RadialAxis.syncAxis",
-      "RadialAxis.syncScale",
       "AngularAxis.setLabelGap",
       "AngularAxis.setLabelStyle",
-      "AngularMeter.addExtraField",
-      "AngularMeter.addExtraField2",
-
-      "AngularMeter.setLabelPos",
-      "AngularMeter.setNumberFormat",
-      "AreaLayer.setDataCombineMethod",
-      "AreaLayer.setGapColor",
-      "AreaLayer.setMinLabelSize",
-      "Axis.setFormatCondition",
-      "Axis.setLabelStep",
-      "BarLayer.setLineWidth",
-      "BarLayer.setMinLabelSize",
-      "BoxWhiskerLayer.setBaseLine",
-      "BoxWhiskerLayer.setLegend",
-      "BoxWhiskerLayer.setLegendOrder",
-      "CandleStickLayer.addDataSet",
-      "CandleStickLayer.setBaseLine",
-      "CandleStickLayer.setLegend",
-      "CandleStickLayer.setLegendOrder",
       "ColorAxis.addLabel",
       "ColorAxis.addMark",
       "ColorAxis.addZone",
       "ColorAxis.setColorScale",
       "ColorAxis.setFormatCondition",
       "ColorAxis.setLabelStep",
+      "ColorAxis.setRoundedCorners",
       "ColorAxis.setRounding",
-      "ContourLayer.addCustomDataLabel",
-      "ContourLayer.addExtraField",
-      "ContourLayer.addExtraField2",
-      "ContourLayer.alignLayer",
-      "ContourLayer.setContourLabelSpacing",
-      "ContourLayer.setDataLabelFormat",
-      "ContourLayer.setDataLabelStyle",
-      "ContourLayer.setLegend",
-      "ContourLayer.setXData",
-      "ContourLayer.setXData2",
+      "ColorAxis.setWidth",
       "DataSet.setSymbolOffset",
-      "DiscreteHeatMapLayer.addCustomDataLabel",
-      "DiscreteHeatMapLayer.alignLayer",
-      "DiscreteHeatMapLayer.setLegend",
-      "DiscreteHeatMapLayer.setLineWidth",
-      "DiscreteHeatMapLayer.setXData",
-      "DiscreteHeatMapLayer.setXData2",
       "FinanceChart.addBand",
       "FinanceChart.addBarIndicator2",
       "FinanceChart.addChart",
-      "FinanceChart.addExtraField",
-      "FinanceChart.addExtraField2",
-
       "FinanceChart.addLineIndicator2",
       "FinanceChart.addThreshold",
       "FinanceChart.enableAntiAlias",
-
       "FinanceChart.setAntiAlias",
-
       "FinanceChart.setColor",
       "FinanceChart.setColors2",
       "FinanceChart.setData",
@@ -718,113 +869,30 @@ const std::set<std::string>& pending() {
       "FinanceChart.setDateLabelSpacing",
       "FinanceChart.setDefaultFonts",
       "FinanceChart.setToolTipDateFormat",
-
-      "HLOCLayer.addDataSet",
-      "HLOCLayer.setBaseLine",
-      "HLOCLayer.setLegend",
-      "HLOCLayer.setLegendOrder",
-      "HLOCLayer.setRoundedCorners",
-      "InterLineLayer.addCustomDataLabel",
-      "InterLineLayer.addExtraField",
-      "InterLineLayer.addExtraField2",
-      "InterLineLayer.alignLayer",
-      "InterLineLayer.setDataLabelFormat",
-      "InterLineLayer.setDataLabelStyle",
-      "InterLineLayer.setGapColor",
-      "InterLineLayer.setHTMLImageMap",
-      "InterLineLayer.setLegend",
-      "InterLineLayer.setLineWidth",
-      "InterLineLayer.setXData",
-      "InterLineLayer.setXData2",
-      "Layer.setLineWidth",
-      "LegendBox.setKeySpacing",
       "LineLayer.setSymbolScale",
-      "LinearMeter.addExtraField",
-      "LinearMeter.addExtraField2",
-
-      "LinearMeter.setNumberFormat",
-      "MeterPointer.setShape2",
-      "MeterPointer.setShapeAndOffset2",
-      "MultiChart.addExtraField",
-      "MultiChart.addExtraField2",
-      "PlotArea.setGridAxis",
       "PolarAreaLayer.setSymbolOffset",
       "PolarAreaLayer.setSymbolScale",
-      "PolarChart.addExtraField",
-      "PolarChart.addExtraField2",
       "PolarChart.setNumberFormat",
       "PolarLineLayer.setBorderColor",
-
       "PolarLineLayer.setGapColor",
       "PolarLineLayer.setSymbolOffset",
       "PolarLineLayer.setSymbolScale",
       "PolarSplineAreaLayer.setSymbolOffset",
       "PolarSplineAreaLayer.setSymbolScale",
       "PolarSplineLineLayer.setBorderColor",
-
       "PolarSplineLineLayer.setGapColor",
       "PolarSplineLineLayer.setSymbolOffset",
       "PolarSplineLineLayer.setSymbolScale",
       "PolarVectorLayer.setIconSize",
       "PolarVectorLayer.setSymbolOffset",
       "PolarVectorLayer.setSymbolScale",
-      "PyramidChart.addExtraField",
-      "PyramidChart.addExtraField2",
-      "PyramidChart.setJoinLineGap",
-      "PyramidChart.setNumberFormat",
-      "PyramidChart.setPyramidSides",
-      "PyramidLayer.setJoinLineGap",
       "RadialAxis.setFormatCondition",
       "RadialAxis.setLabelStep",
       "RadialAxis.setMinTickInc",
-      "ScatterLayer.set3D",
-      "ScatterLayer.set3D2",
-      "ScatterLayer.setDataCombineMethod",
-      "ScatterLayer.setGapColor",
-      "ScatterLayer.setLegend",
-      "ScatterLayer.setLegendOrder",
-      "ScatterLayer.setLineWidth",
+      "RadialAxis.syncAxis",
+      "RadialAxis.syncScale",
       "SplineLayer.setSymbolScale",
       "StepLineLayer.setSymbolScale",
-      "SurfaceChart.addExtraField",
-      "SurfaceChart.addExtraField2",
-
-      "SurfaceChart.addSurfaceLine",
-      "SurfaceChart.addSurfaceLine2",
-      "SurfaceChart.addSurfaceZone",
-      "SurfaceChart.setBackSideBrightness",
-      "SurfaceChart.setBackSideColor",
-      "SurfaceChart.setBackSideLighting",
-      "SurfaceChart.setWContourColor",
-      "SurfaceChart.setWallVisibility",
-      "SurfaceChart.setZAxisPos",
-      "ThreeDScatterChart.addExtraField",
-      "ThreeDScatterChart.addExtraField2",
-      "ThreeDScatterChart.setWallVisibility",
-      "ThreeDScatterChart.setZAxisPos",
-      "TreeMapChart.addExtraField",
-      "TreeMapChart.addExtraField2",
-      "TreeMapChart.setMapLevel",
-      "TreeMapChart.setNumberFormat",
-      "TreeMapNode.addExtraField",
-      "TreeMapNode.addExtraField2",
-      "TreeMapNode.setLabelFormat",
-      "TreeMapNode.setSorting",
-      "TrendLayer.alignLayer",
-      "TrendLayer.setBaseLine",
-      "TrendLayer.setDataCombineMethod",
-      "TrendLayer.setLegend",
-      "TrendLayer.setLegendOrder",
-      "VectorLayer.addDataSet",
-      "VectorLayer.setDataCombineMethod",
-      "VectorLayer.setLegend",
-      "VectorLayer.setLegendOrder",
-      "XYChart.addAxis",
-      "XYChart.addBarLayer3",
-      "XYChart.addContourLayer",
-      "XYChart.addDiscreteHeatMapLayer2",
-      "XYChart.addInterLineLayer",
-      "XYChart.setClipping",
   };
   return listed;
 }
@@ -849,7 +917,8 @@ TEST_F(Sweep, EverySetterChangesWhatComesOut) {
       const Scene without = scene->second(api), made = scene->second(api);
       std::string before;
       const int unprepared = errorOf([&] {
-        if (recipe != recipes().end()) recipe->second.prepare(without), recipe->second.prepare(made);
+        if (recipe != recipes().end())
+          recipe->second.prepare(without), recipe->second.prepare(made), recipe->second.instead(without);
         without.after();
         before = outputOf(without.chart);
       });
