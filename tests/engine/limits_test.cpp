@@ -142,6 +142,11 @@ TEST_F(Limits, CoordinatesFarBeyondThePicture) {
   tiny.part("XYChart.addTrendLayer2", {List{1e308, -1e308, 0}, 1, omitted, "wide", 0});
   EXPECT_GT(tiny("BaseChart.makeChart2", {0}).bytes().size(), 100u);
   EXPECT_NE(tiny.text("BaseChart.getHTMLImageMap", {"x", omitted, omitted, omitted, omitted}), "");
+  // So was a contour's cross-section between two such places: their two values are the ends'.
+  const Handle contour = xyChart(300, 200);
+  contour.part("XYChart.setPlotArea", {1, 1, 1, 1, 1, 1, 1, 1, 1});
+  const Handle layer = contour.part("XYChart.addContourLayer", {List{-1e308, 1e308}, List{0, 1}, List{1, 2, 3, 4}});
+  EXPECT_EQ(numbersOf(layer("ContourLayer.getCrossSection", {-1e308, 0, 1e308, 0})).size(), 2u);
 
   // The same beside every other kind of layer, on a plot area of the usual size.
   const Handle chart = xyChart(400, 300);
