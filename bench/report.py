@@ -33,17 +33,20 @@ def main():
         if ms.startswith(">"):
             unfinished.add((scene, peer))
         peers.setdefault(scene, {})[peer] = float(ms.lstrip(">"))
-    print(f"{'scene':<12}{'Zintaro':>10}{'matplotlib':>12}{'gnuplot':>10}{'time ratio':>12}{'size ratio':>12}")
+    print(f"{'scene':<16}{'Zintaro':>10}{'matplotlib':>12}{'gnuplot':>10}{'time ratio':>12}{'size ratio':>12}")
     for scene, ms in ours.items():
         theirs = peers.get(scene, {})
         faster = min(theirs, key=theirs.get) if theirs else None
-        cells = [f"{scene:<12}", f"{ms:>10.1f}"]
+        cells = [f"{scene:<16}", f"{ms:>10.1f}"]
         for peer, width in (("matplotlib", 12), ("gnuplot", 10)):
             mark = ">" if (scene, peer) in unfinished else ""
             cells.append(f"{mark}{theirs[peer]:.1f}".rjust(width) if peer in theirs else f"{'-':>{width}}")
         if faster:
             mark = "<" if (scene, faster) in unfinished else ""
-            cells.append(f"{mark}{ms / theirs[faster]:.2f} {faster[0]}".rjust(11))
+            ratio = ms / theirs[faster]
+            # Against a peer that took minutes, two places would show nothing but zeros.
+            shown = f"{ratio:.2f}" if ratio >= 0.01 else f"{ratio:.1e}"
+            cells.append(f"{mark}{shown} {faster[0]}".rjust(12))
             their_picture = os.path.join(folder, f"{scene}_{faster}.png")
             if os.path.exists(their_picture) and (scene, faster) not in unfinished:
                 size = os.path.getsize(os.path.join(folder, f"{scene}.png"))
