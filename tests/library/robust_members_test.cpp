@@ -227,7 +227,9 @@ class Watchdog {
 
 TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws) {
   namespace fs = std::filesystem;
-  const fs::path home = fs::current_path(), scratch = fs::temp_directory_path() / "zintaro-live-calls";
+  // A folder of this process's own, so that the soak's sweep and a test run can go on side by side.
+  const fs::path home = fs::current_path(),
+                 scratch = fs::temp_directory_path() / ("zintaro-live-calls-" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(scratch);
   fs::current_path(scratch);
   const bool isLong = std::getenv("ZINTARO_SOAK") != nullptr;
@@ -308,7 +310,8 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
 
 TEST_F(Members, WrongCallsEndInAResultOrAnError) {
   namespace fs = std::filesystem;
-  const fs::path home = fs::current_path(), scratch = fs::temp_directory_path() / "zintaro-wrong-calls";
+  const fs::path home = fs::current_path(),
+                 scratch = fs::temp_directory_path() / ("zintaro-wrong-calls-" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(scratch);
   fs::current_path(scratch);
 
