@@ -30,15 +30,15 @@ std::string Box::getImageCoor(std::optional<double> offsetX, std::optional<doubl
          std::to_string(roundToInt(rect.bottom)) + "\"";
 }
 
-void TextBox::setFontStyle(std::string font, std::optional<int> fontIndex) {
-  style.font = std::move(font);
+void TextBox::setFontStyle(std::string fontName, std::optional<int> fontIndex) {
+  style.font = std::move(fontName);
   style.faceIndex = std::max(fontIndex.value_or(0), 0);
   settings |= Setting::font;
 }
 
-void TextBox::setFontSize(FontSize height, std::optional<FontSize> width) {
-  style.size = height;
-  style.width = width.value_or(FontSize{0});
+void TextBox::setFontSize(FontSize fontHeight, std::optional<FontSize> fontWidth) {
+  style.size = fontHeight;
+  style.width = fontWidth.value_or(FontSize{0});
   settings |= Setting::fontSize;
 }
 
@@ -74,8 +74,8 @@ void TextBox::inheritFrom(const TextBox& base) {
     to.style.maxWidth = from.style.maxWidth, to.style.maxLines = from.style.maxLines;
   });
   take(Setting::backgroundSetting, [](TextBox& to, const TextBox& from) {
-    const Corners corners = to.background.corners;
-    to.background = from.background, to.background.corners = corners;
+    const Corners kept = to.background.corners;
+    to.background = from.background, to.background.corners = kept;
   });
   take(Setting::corners, [](TextBox& to, const TextBox& from) { to.background.corners = from.background.corners; });
   settings |= base.settings;
@@ -103,12 +103,12 @@ void TextBox::paintWith(std::string shown, Painter painter, Point anchor, Alignm
 }
 
 void TextBox::paint(Painter painter, const Rect& rect, Margins inset) const {
-  const TextBlock text = block();
+  const TextBlock content = block();
   paintBackground(painter, rect);
-  if (text.isEmpty()) return;
+  if (content.isEmpty()) return;
   const Rect inner = rect.shrunk({std::max(margins.left, inset.left), std::max(margins.right, inset.right),
                                   std::max(margins.top, inset.top), std::max(margins.bottom, inset.bottom)});
-  text.draw(painter, Rect::at(inner.point(alignment), text.size(), alignment).topLeft());
+  content.draw(painter, Rect::at(inner.point(alignment), content.size(), alignment).topLeft());
 }
 
 }  // namespace vizire

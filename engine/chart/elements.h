@@ -36,7 +36,7 @@ class Box : public Object {
   void setPos(double x, double y) { position = Point{x, y}; }
   void setSize(Length width, Length height) { fixedSize = Size{width, height}; }
   void setBackground(Color color, std::optional<Color> edgeColor, Effect raisedEffect);
-  void setZOrder(int z) { this->z = z; }
+  void setZOrder(int order) { z = order; }
   void setRoundedCorners(double r1, OrAuto<double> r2, OrAuto<double> r3, OrAuto<double> r4);
 
   int getWidth() const;
@@ -69,22 +69,22 @@ class TextBox : public Box {
  public:
   TextBox(const LaidOut& owner, const Theme& theme) : Box(owner), theme_(&theme) {}
 
-  void setText(std::string text) { this->text = std::move(text); }
-  void setAlignment(Alignment alignment) { this->alignment = alignment, settings |= Setting::alignment; }
-  void setFontStyle(std::string font, std::optional<int> fontIndex);
-  void setFontSize(FontSize height, std::optional<FontSize> width);
+  void setText(std::string shown) { text = std::move(shown); }
+  void setAlignment(Alignment side) { alignment = side, settings |= Setting::alignment; }
+  void setFontStyle(std::string fontName, std::optional<int> fontIndex);
+  void setFontSize(FontSize fontHeight, std::optional<FontSize> fontWidth);
   void setFontAngle(double angle, std::optional<bool> vertical);
   void setFontColor(Color color) { style.color = color, settings |= Setting::fontColor; }
   // The font, its size, colour and angle at once, as the style members of labels give them.
-  void setFont(std::string font, FontSize fontSize, Color color, double angle) {
-    setFontStyle(std::move(font), {}), setFontSize(fontSize, {}), setFontColor(color), setFontAngle(angle, {});
+  void setFont(std::string fontName, FontSize fontHeight, Color color, double angle) {
+    setFontStyle(std::move(fontName), {}), setFontSize(fontHeight, {}), setFontColor(color), setFontAngle(angle, {});
   }
   void setMargin2(Length left, Length right, Length top, Length bottom) {
     margins = {left, right, top, bottom}, settings |= Setting::margins;
   }
   void setMargin(Length margin) { setMargin2(margin, margin, margin, margin); }
-  void setWidth(Length width) { this->width = width; }
-  void setHeight(Length height) { this->height = height; }
+  void setWidth(Length fixedWidth) { width = fixedWidth; }
+  void setHeight(Length fixedHeight) { height = fixedHeight; }
   void setMaxWidth(Length maxWidth) { style.maxWidth = maxWidth, settings |= Setting::wrapping; }
   void setTruncate(Length maxWidth, int maxLines);
 
@@ -119,9 +119,9 @@ class TextBox : public Box {
 class Line : public Object {
  public:
   void setPos(double x1, double y1, double x2, double y2) { from = {x1, y1}, to = {x2, y2}; }
-  void setColor(Color color) { this->color = color; }
-  void setWidth(Length width) { this->width = width; }
-  void setZOrder(int z) { this->z = z; }
+  void setColor(Color lineColor) { color = lineColor; }
+  void setWidth(Length lineWidth) { width = lineWidth; }
+  void setZOrder(int order) { z = order; }
   void paint(Painter painter) const { painter.line(from, to, color, width); }
 
   Point from, to;

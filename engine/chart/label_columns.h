@@ -8,6 +8,6 @@
 namespace vizire {
 
 // Moves the rectangles up or down so that no two overlap and, where there is room, all lie between the bounds.
-void spreadApart(std::vector<Rect*> column, double top, double bottom, double gap);
+void spreadApart(std::vector<Rect*> column, double top, double bottom, double spacing);
 
 }  // namespace vizire

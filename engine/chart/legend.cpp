@@ -22,20 +22,20 @@ LegendBox::LegendBox(const LaidOut& owner, const Theme& theme, Entries automatic
   style.size = 10;
 }
 
-void LegendBox::addKey(std::string text, Color color, double lineWidth, DrawArea* symbol) {
+void LegendBox::addKey(std::string label, Color color, double lineWidth, DrawArea* symbol) {
   require(keys_.size() < limits::tableCells, "the legend has too many keys");
-  keys_.emplace_back(-1, keyOf(std::move(text), color, lineWidth, symbol));
+  keys_.emplace_back(-1, keyOf(std::move(label), color, lineWidth, symbol));
 }
 
-void LegendBox::addKey2(int pos, std::string text, Color color, double lineWidth, DrawArea* symbol) {
+void LegendBox::addKey2(int pos, std::string label, Color color, double lineWidth, DrawArea* symbol) {
   require(pos >= 0, "pos is negative");
   require(keys_.size() < limits::tableCells, "the legend has too many keys");
-  keys_.emplace_back(pos, keyOf(std::move(text), color, lineWidth, symbol));
+  keys_.emplace_back(pos, keyOf(std::move(label), color, lineWidth, symbol));
 }
 
-void LegendBox::setKeySize(Length width, OrAuto<Length> height, OrAuto<Length> gap) {
-  keySize_ = {width, height.value_or(width)};
-  if (gap) keyGap_ = *gap;
+void LegendBox::setKeySize(Length keyWidth, OrAuto<Length> keyHeight, OrAuto<Length> keyGap) {
+  keySize_ = {keyWidth, keyHeight.value_or(keyWidth)};
+  if (keyGap) keyGap_ = *keyGap;
 }
 
 void LegendBox::setKeySpacing(Length keySpacing, OrAuto<Length> lineSpacing) {
@@ -68,7 +68,7 @@ std::vector<LegendEntry> LegendBox::entries() const {
 LegendBox::Layout LegendBox::layOutEntries() const {
   Layout layout;
   const std::vector<LegendEntry> all = entries();
-  const double gap = keyGap_.value_or(std::round(keySize_.width / 2)), spacing = keySpacing_.value_or(10);
+  const double keyGap = keyGap_.value_or(std::round(keySize_.width / 2)), spacing = keySpacing_.value_or(10);
   const double lineGap = lineSpacing_.value_or(2);
   std::vector<Size> sizes;
   for (const LegendEntry& entry : all) {
@@ -79,7 +79,7 @@ LegendBox::Layout LegendBox::layOutEntries() const {
     const bool hasKey = entry.lineWidth != LegendEntry::textOnly;
     const Size own = block.size();
     const Size key = entry.keySize.value_or(keySize_);
-    sizes.push_back({(hasKey ? key.width + gap : 0) + own.width, std::max(hasKey ? key.height : 0, own.height)});
+    sizes.push_back({(hasKey ? key.width + keyGap : 0) + own.width, std::max(hasKey ? key.height : 0, own.height)});
   }
   // Columns as wide as their widest entry; in one row, each entry as wide as it is, wrapping at the maximum width, or
   // else at the width that setSize gave, or else at the edge of the chart.
@@ -95,10 +95,10 @@ LegendBox::Layout LegendBox::layOutEntries() const {
     const bool startsRow = columns > 0 ? i % perRow == 0 && i > 0
                                        : next.x > margins.left && next.x + sizes[i].width > margins.left + maxWidth;
     if (startsRow) next = {margins.left, next.y + rowHeight + lineGap}, rowHeight = 0;
-    const double width = columns > 0 ? columnWidths[i % perRow] : sizes[i].width;
+    const double columnWidth = columns > 0 ? columnWidths[i % perRow] : sizes[i].width;
     layout.entries.push_back(Rect::at(next, {sizes[i].width, sizes[i].height}));
-    right = std::max(right, next.x + width);
-    next.x += width + spacing;
+    right = std::max(right, next.x + columnWidth);
+    next.x += columnWidth + spacing;
     rowHeight = std::max(rowHeight, sizes[i].height);
   }
   const Size own = sizes.empty() ? Size{} : Size{right + margins.right, next.y + rowHeight + margins.bottom};
@@ -130,7 +130,7 @@ void LegendBox::paint(Painter painter, const Rect& rect) const {
   laidOut_ = layOutEntries();
   paintBackground(painter, rect);
   const std::vector<LegendEntry> all = entries();
-  const double gap = keyGap_.value_or(std::round(keySize_.width / 2));
+  const double keyGap = keyGap_.value_or(std::round(keySize_.width / 2));
   for (std::size_t i = 0; i < all.size() && i < laidOut_.entries.size(); ++i) {
     const Rect place = laidOut_.entries[i].moved(rect.topLeft());
     const TextBlock& block = laidOut_.texts[i];
@@ -138,7 +138,7 @@ void LegendBox::paint(Painter painter, const Rect& rect) const {
     if (all[i].lineWidth != LegendEntry::textOnly) {
       const Size key = all[i].keySize.value_or(keySize_);
       paintKey(painter, Rect::at({place.left, place.center().y - key.height / 2}, key).snapped(), all[i]);
-      textLeft += key.width + gap;
+      textLeft += key.width + keyGap;
     }
     block.draw(painter, {textLeft, std::round(place.center().y - block.size().height / 2)});
   }

@@ -26,9 +26,9 @@ class LegendBox : public TextBox {
   // `automatic` gives the entries of the chart's own parts, which come before the keys that the client adds.
   LegendBox(const LaidOut& owner, const Theme& theme, Entries automatic);
 
-  void addKey(std::string text, Color color, double lineWidth, DrawArea* symbol);
-  void addKey2(int pos, std::string text, Color color, double lineWidth, DrawArea* symbol);
-  void setKeySize(Length width, OrAuto<Length> height, OrAuto<Length> gap);
+  void addKey(std::string label, Color color, double lineWidth, DrawArea* symbol);
+  void addKey2(int pos, std::string label, Color color, double lineWidth, DrawArea* symbol);
+  void setKeySize(Length keyWidth, OrAuto<Length> keyHeight, OrAuto<Length> keyGap);
   void setKeySpacing(Length keySpacing, OrAuto<Length> lineSpacing);
   std::string getEntryImageCoor(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const;
   std::string getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,

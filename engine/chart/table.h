@@ -32,7 +32,7 @@ class ZtmlTable : public Object {
   int getRowHeight(int row) const;
   int getWidth() const;
   int getHeight() const;
-  void setZOrder(int z) { this->z = z; }
+  void setZOrder(int order) { z = order; }
 
   // For the owner, whenever it lays itself out.
   void layOut() const;

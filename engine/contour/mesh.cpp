@@ -39,7 +39,9 @@ Mesh gridMesh(std::span<const double> xs, std::span<const double> ys, std::span<
   mesh.triangles.reserve(4 * (nx - 1) * (ny - 1));
   for (std::size_t j = 0; j + 1 < ny; ++j) {
     for (std::size_t i = 0; i + 1 < nx; ++i) {
-      const auto at = [nx](std::size_t i, std::size_t j) { return static_cast<std::uint32_t>(j * nx + i); };
+      const auto at = [nx](std::size_t column, std::size_t row) {
+        return static_cast<std::uint32_t>(row * nx + column);
+      };
       const std::uint32_t corners[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
       int gaps = 0, gapAt = 0;
       for (int k = 0; k < 4; ++k) {

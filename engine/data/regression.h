@@ -9,7 +9,7 @@ namespace vizire {
 
 // Kinds as clients number them: 0 a line through the origin, 1 a line, N > 1 a polynomial of degree N, -1
 // y = a * exp(b * x) and -2 y = a + b * log(x).
-inline constexpr int constrainedLinear = 0, linear = 1, exponential = -1, logarithmic = -2;
+inline constexpr int constrainedLinear = 0, linearFit = 1, exponential = -1, logarithmic = -2;
 inline constexpr int highestDegree = 10;
 
 // A fit of the points whose x and y are both there (and positive where a logarithm is taken). x is centred and

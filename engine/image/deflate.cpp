@@ -12,7 +12,7 @@ namespace {
 // A stream kept for each thread, wrapping and level, reset for each use: making one allocates and clears a few
 // hundred kilobytes, which a small picture would otherwise pay for every time.
 struct Stream {
-  Stream(Wrapping wrapping, int level) : wrapping(wrapping), level(level) {
+  Stream(Wrapping format, int compression) : wrapping(format), level(compression) {
     const int window = wrapping == Wrapping::Gzip ? MAX_WBITS + 16 : MAX_WBITS;
     if (deflateInit2(&stream, level, Z_DEFLATED, window, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
   }

@@ -35,7 +35,7 @@ std::vector<Shade> histogram(const Bitmap& bitmap) {
 }
 
 struct Cluster {
-  explicit Cluster(std::span<Shade> members) : members(members) {
+  explicit Cluster(std::span<Shade> group) : members(group) {
     double total = 0;
     std::array<double, 4> squares{};
     const Shade* commonest = &members[0];

@@ -41,14 +41,14 @@ inline constexpr int glare = 0x7000;
 
 class MeterPointer : public Object {
  public:
-  MeterPointer(double value, Color fill, std::optional<Color> edge, PointerShape shape)
-      : value(value), fill(fill), edge(edge), shape(shape) {}
+  MeterPointer(double position, Color fillColor, std::optional<Color> edgeColor, PointerShape pointerType)
+      : value(position), fill(fillColor), edge(edgeColor), shape(pointerType) {}
 
   void setColor(Color fillColor, std::optional<Color> edgeColor) { fill = fillColor, edge = edgeColor; }
-  void setPos(Datum value) { this->value = value.value; }
+  void setPos(Datum position) { value = position.value; }
   void setShape(PointerShape pointerType, std::optional<double> lengthRatio, std::optional<double> widthRatio);
   void setShape2(PointerOutline pointerCoor, std::optional<double> lengthRatio, std::optional<double> widthRatio);
-  void setZOrder(int z) { this->z = z; }
+  void setZOrder(int order) { z = order; }
   void setShapeAndOffset(PointerShape pointerType, std::optional<double> startOffset, std::optional<double> endOffset,
                          std::optional<double> widthRatio);
   void setShapeAndOffset2(PointerOutline pointerCoor, std::optional<double> startOffset,

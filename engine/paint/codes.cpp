@@ -113,7 +113,7 @@ std::optional<ShapeCode> ShapeCode::decode(int code) {
                      .stemLengthRatio = arrow::stemLength.unpack(code)};
   }
   const int low = code & 0xFFF, parameter = code >> 12;
-  const auto isKind = [low](Kind kind) { return low == kind; };
+  const auto isKind = [low](Kind wanted) { return low == wanted; };
   std::optional<Kind> kind;
   if (parameter == 0 && low <= SolidSphere && low != Star + 1) kind = static_cast<Kind>(low);
   for (const Kind withParameter : {Cross, Cross2, Polygon, Polygon2, Star}) {

@@ -22,7 +22,7 @@ Point near(Point point) {
 template <class Function>
 Paint computed(Rgba representative, Function function) {
   struct Computed : Shader {
-    explicit Computed(Function function) : function(std::move(function)) {}
+    explicit Computed(Function shade) : function(std::move(shade)) {}
     Rgba at(Point point) const override { return function(point); }
     Function function;
   };
@@ -47,8 +47,8 @@ Rgba colorAt(const GradientStops& stops, double position) {
   return mixed(before.color, after->color, (position - before.position) / (after->position - before.position));
 }
 
-Gradient::Gradient(Kind kind, Point origin, Point extent, GradientStops stops, bool repeats)
-    : kind(kind), origin(origin), extent(extent), stops(coveringWholeRange(std::move(stops))), repeats(repeats) {}
+Gradient::Gradient(Kind shape, Point start, Point span, GradientStops colorStops, bool repeating)
+    : kind(shape), origin(start), extent(span), stops(coveringWholeRange(std::move(colorStops))), repeats(repeating) {}
 
 Paint Gradient::linear(Point start, Point end, GradientStops stops, bool repeats) {
   const auto gradient =

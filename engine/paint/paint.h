@@ -16,8 +16,8 @@ class Shader {
 };
 
 struct Paint {
-  Paint(Rgba color = {}) : color(color) {}
-  Paint(Rgba color, std::shared_ptr<const Shader> shader) : color(color), shader(std::move(shader)) {}
+  Paint(Rgba solid = {}) : color(solid) {}
+  Paint(Rgba representative, std::shared_ptr<const Shader> source) : color(representative), shader(std::move(source)) {}
   bool isInvisible() const { return !shader && color.alpha == 0; }
 
   Rgba color;  // with a shader, the one colour that stands for it
@@ -39,7 +39,7 @@ class Gradient : public Shader {
   static Paint linear(Point start, Point end, GradientStops stops, bool repeats = false);
   static Paint radial(Point center, Size radii, GradientStops stops, bool repeats = false);
 
-  Gradient(Kind kind, Point origin, Point extent, GradientStops stops, bool repeats);
+  Gradient(Kind shape, Point start, Point span, GradientStops colorStops, bool repeating);
   Rgba at(Point point) const override;
 
   const Kind kind;
@@ -56,7 +56,8 @@ class Pattern : public Shader {
  public:
   static Paint of(std::shared_ptr<const Bitmap> tile, Point origin);
 
-  Pattern(std::shared_ptr<const Bitmap> tile, Point origin) : tile(std::move(tile)), origin(origin) {}
+  Pattern(std::shared_ptr<const Bitmap> tileBitmap, Point tileOrigin)
+      : tile(std::move(tileBitmap)), origin(tileOrigin) {}
   Rgba at(Point point) const override;
 
   const std::shared_ptr<const Bitmap> tile;

@@ -24,7 +24,7 @@ struct Brush : SpecialColor {
   };
   using Definition = std::variant<Paint, Dashed, Zoned, Deferred>;
 
-  explicit Brush(Definition definition) : definition(std::move(definition)) {}
+  explicit Brush(Definition defined) : definition(std::move(defined)) {}
 
   // Null for a colour that is not special, or no longer.
   static const Definition* of(Color color);

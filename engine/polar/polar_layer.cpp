@@ -52,19 +52,10 @@ void PolarLayer::setAngles(Series angles) {
   angles_ = std::move(angles);
 }
 
+// Any type but pixels measures on the radial axis, about the point.
 void PolarLayer::setSymbolScale(Series zData, int scaleType) {
-  require(zData.size() <= limits::seriesLength, "zData is too long");
-  zData_ = std::move(zData), scaleType_ = scaleType;
-}
-
-TextBox& PolarLayer::addCustomDataLabel(int i, std::string label, std::string font, FontSize fontSize, Color fontcolor,
-                                        double fontAngle) {
-  require(i >= 0, "i is negative");
-  require(customLabels_.size() < limits::tableCells, "the layer has too many labels of its own");
-  CustomLabel& custom = customLabels_.try_emplace(i, CustomLabel{"", TextBox(*chart_, chart_->theme())}).first->second;
-  custom.text = std::move(label);
-  custom.style.setFont(std::move(font), fontSize, fontcolor, fontAngle);
-  return custom.style;
+  using Type = SymbolScale::Type;
+  symbolScale_.set(std::move(zData), scaleType == 0 ? Type::Pixels : Type::XAxis, std::nullopt, Type::Pixels);
 }
 
 Range PolarLayer::valueRange() const {
@@ -187,33 +178,29 @@ void PolarLayer::paintSymbols(Painter painter, const std::vector<PolarPoint>& po
 }
 
 std::optional<Size> PolarLayer::symbolSizeOf(const PolarPoint& point) const {
-  if (zData_.empty()) return Size{points_.symbolSize.width, points_.symbolSize.height};
-  const double z = point.item < zData_.size() ? zData_[point.item] : gap;
-  if (isGap(z)) return std::nullopt;
-  const double across = scaleType_ == 0 ? std::abs(z) : std::abs(z) * chart_->pixelsPerUnit();
-  return Size{across, across};
+  if (!symbolScale_.isSet()) return Size{points_.symbolSize.width, points_.symbolSize.height};
+  // Along the radius, whichever way it points.
+  const SymbolScale::Side radial{[ppu = chart_->pixelsPerUnit()](double v) { return v * ppu; }, point.value};
+  const auto placed = symbolScale_.place(point.at, valueAt(symbolScale_.zX(), point.item), gap, radial, radial, false);
+  if (!placed) return std::nullopt;
+  return placed->second;
 }
 
 // Outward from the centre, beside the point.
 void PolarLayer::paintLabels(Painter painter, const std::vector<PolarPoint>& points) const {
   const Notation& notation = chart_->theme().notation;
   for (const PolarPoint& point : points) {
-    const auto custom = customLabels_.find(static_cast<int>(point.item));
-    const bool isCustom = custom != customLabels_.end();
-    const std::optional<std::string>& format = isCustom ? custom->second.text : points_.labelFormat;
-    if (!format || format->empty()) continue;
+    const auto label = points_.labels.of(0, static_cast<int>(point.item));
+    if (!label) continue;
     Point out = point.at == chart_->center() ? Point{0, -1} : heading(chart_->angleOf(point.angle));
     // On the radial axis, a label stands on the side away from the axis's own labels.
     if (dot(out, chart_->radialWay()) > 0.999) out = chart_->radialLabelSide() * -1;
-    const Point anchor = point.at + out * (points_.symbolSize.height / 2 + 3);
-    const Alignment side = anchorFor(out);
-    const std::string text = expand(*format, fieldsOf(point), notation);
-    if (isCustom) {
-      custom->second.style.paintWith(text, painter, anchor, side);
-      continue;
-    }
-    const TextBlock block(chart_->theme(), text, points_.labelStyle.style);
-    block.draw(painter, Rect::at(anchor, block.size(), side).topLeft());
+    const Size size{points_.symbolSize.width, points_.symbolSize.height};
+    const bool isBubble = symbolScale_.isSet() && points_.symbol.isShown() && symbolSizeOf(point);
+    paintPointLabel(painter, *label, expand(*label->format, fieldsOf(point), notation),
+                    isBubble
+                        ? labelWithin(point.at + points_.symbolOffset)
+                        : labelBeside(point.at, out, labelClearance(points_.symbol, size, out, symbolScale_.isSet())));
   }
 }
 
@@ -221,13 +208,13 @@ std::optional<LegendEntry> PolarLayer::legendEntry() const {
   if (points_.name.empty()) return std::nullopt;
   LegendEntry entry{points_.name, points_.color};
   const DataSet& set = points_;
-  if (kind_ == Kind::Line || kind_ == Kind::SplineLine || kind_ == Kind::Vector) entry.lineWidth = lineWidth(1);
-  if (set.symbol.isShown() && !set.symbol.image) {
-    const Color fill = set.symbolFill.value_or(set.color);
-    entry.symbol =
-        set.symbol.keyPicture({set.symbolSize.width, set.symbolSize.height}, fill,
-                              set.symbolEdge.value_or(chart_->theme().palette.brightened(fill, 0.7)), Theme());
-  }
+  const bool isLine = kind_ == Kind::Line || kind_ == Kind::SplineLine;
+  if (isLine || kind_ == Kind::Vector) entry.lineWidth = lineWidth(1);
+  // Symbols on a line drawn 0 wide stand alone in their key.
+  const Color fill = set.symbolFill.value_or(set.color);
+  addSymbolKey(entry, set.symbol, {set.symbolSize.width, set.symbolSize.height}, fill,
+               set.symbolEdge.value_or(chart_->theme().palette.brightened(fill, 0.7)), Theme(),
+               isLine && !(entry.lineWidth > 0));
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(points_.name)}, {"label", Field(points_.name)}});
   if (kind_ == Kind::Vector) entry.keySize = static_cast<const PolarVectorLayer&>(*this).iconSize();
   return entry;

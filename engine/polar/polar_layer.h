@@ -1,8 +1,6 @@
 // The layers of a polar chart: a series of radii at angles, drawn as a line, an area, their splines, or vectors.
 #pragma once
 
-#include <map>
-
 #include "paint/arrow.h"
 #include "xy/layer.h"
 
@@ -33,9 +31,10 @@ class PolarLayer : public Object {
   void setBorderColor(Color edgeColor) { edgeColor_ = edgeColor; }
   // Of a line, an area's outline, or a vector's stem.
   void setLineWidth(Length w) { lineWidth_ = w; }
-  void setDataSymbol(ShapeCode symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edgeColor,
+  // A shape by its code, or an image file drawn within a square of the size.
+  void setDataSymbol(Argument symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edgeColor,
                      Length lineWidth) {
-    points_.setDataSymbol(symbol, size, fillColor, edgeColor, lineWidth);
+    points_.setDataSymbol(std::move(symbol), size, fillColor, edgeColor, lineWidth);
   }
   void setDataSymbol2(std::string image) { points_.setDataSymbol2(std::move(image)); }
   void setDataSymbol3(const DrawArea& image) { points_.setDataSymbol3(image); }
@@ -51,12 +50,14 @@ class PolarLayer : public Object {
                               std::optional<std::string> extraAttr, std::optional<double> offsetX,
                               std::optional<double> offsetY) const;
   // Labels each point: fields value, angle, label, dataSetName, dataItem, and for vectors length and direction.
-  void setDataLabelFormat(std::string formatString) { points_.labelFormat = std::move(formatString); }
+  void setDataLabelFormat(std::string formatString) { points_.setDataLabelFormat(std::move(formatString)); }
   TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
     return points_.setDataLabelStyle(std::move(font), fontSize, fontcolor, fontAngle);
   }
   TextBox& addCustomDataLabel(int i, std::string label, std::string font, FontSize fontSize, Color fontcolor,
-                              double fontAngle);
+                              double fontAngle) {
+    return points_.labels.addOwn(0, i, std::move(label), std::move(font), fontSize, fontcolor, fontAngle);
+  }
   // Hot spots: their default link, query and attributes; "{disable}" as the link leaves the layer out.
   void setHTMLImageMap(std::string url, std::optional<std::string> queryFormat, std::optional<std::string> extraAttr) {
     ownMap_.set(std::move(url), std::move(queryFormat), std::move(extraAttr));
@@ -106,15 +107,9 @@ class PolarLayer : public Object {
   void paintLabels(Painter painter, const std::vector<PolarPoint>& points) const;
   std::vector<HotSpot> hotSpots() const;
 
-  Series zData_;
-  int scaleType_ = 0;
+  SymbolScale symbolScale_;
   OwnImageMap ownMap_;
   mutable UntilChanged<SpotIndex> spots_;
-  struct CustomLabel {
-    std::string text;
-    TextBox style;
-  };
-  std::map<int, CustomLabel> customLabels_;
 };
 
 class PolarLineLayer : public PolarLayer {

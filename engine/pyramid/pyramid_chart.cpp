@@ -61,8 +61,8 @@ void LayerSettings::setJoinLine(Color color, OrAuto<Length> width) {
   if (width) joinLineWidth = *width;
 }
 
-void LayerSettings::setJoinLineGap(double gap, std::optional<double> margin, std::optional<double> text) {
-  pyramidGap = gap;
+void LayerSettings::setJoinLineGap(double spacing, std::optional<double> margin, std::optional<double> text) {
+  pyramidGap = spacing;
   if (margin) pyramidMargin = margin;
   if (text) textGap = text;
 }
@@ -72,19 +72,19 @@ void LayerSettings::setLayerBorder(Color color, OrAuto<Length> width) {
   borderWidth = width.value_or(Length{1});
 }
 
-void LayerSettings::setLayerGap(Length gap) { layerGap = gap; }
+void LayerSettings::setLayerGap(Length spacing) { layerGap = spacing; }
 
 TextBox& PyramidLayer::setCenterLabel(std::optional<std::string> format, std::optional<std::string> font,
-                                      OrAuto<FontSize> size, std::optional<Color> color) {
-  return settings.setLabel(center, *chart_, chart_->theme(), std::move(format), std::move(font), size, color);
+                                      OrAuto<FontSize> size, std::optional<Color> fontColor) {
+  return settings.setLabel(center, *chart_, chart_->theme(), std::move(format), std::move(font), size, fontColor);
 }
 TextBox& PyramidLayer::setRightLabel(std::optional<std::string> format, std::optional<std::string> font,
-                                     OrAuto<FontSize> size, std::optional<Color> color) {
-  return settings.setLabel(right, *chart_, chart_->theme(), std::move(format), std::move(font), size, color);
+                                     OrAuto<FontSize> size, std::optional<Color> fontColor) {
+  return settings.setLabel(right, *chart_, chart_->theme(), std::move(format), std::move(font), size, fontColor);
 }
 TextBox& PyramidLayer::setLeftLabel(std::optional<std::string> format, std::optional<std::string> font,
-                                    OrAuto<FontSize> size, std::optional<Color> color) {
-  return settings.setLabel(left, *chart_, chart_->theme(), std::move(format), std::move(font), size, color);
+                                    OrAuto<FontSize> size, std::optional<Color> fontColor) {
+  return settings.setLabel(left, *chart_, chart_->theme(), std::move(format), std::move(font), size, fontColor);
 }
 
 std::unique_ptr<PyramidChart> PyramidChart::create(Length width, Length height, Color bgColor, Color edgeColor,
@@ -365,8 +365,8 @@ void PyramidChart::layOutContent() const {
   }
   const auto gapBelow = [&](std::size_t i) {
     const LayerSettings* own = layerSettings(i);
-    const double gap = own && own->layerGap ? *own->layerGap : settings_.layerGap.value_or(0);
-    return gap < 1 ? gap * laidHeight_ : gap;
+    const double spacing = own && own->layerGap ? *own->layerGap : settings_.layerGap.value_or(0);
+    return spacing < 1 ? spacing * laidHeight_ : spacing;
   };
   double gapTotal = 0;
   for (std::size_t n = 1; n < fromFoot.size(); ++n) gapTotal += gapBelow(fromFoot[n]);

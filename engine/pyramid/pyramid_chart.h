@@ -25,7 +25,7 @@ struct LayerSettings {
   void setJoinLine(Color color, OrAuto<Length> width);
   void setJoinLineGap(double pyramidGap, std::optional<double> pyramidMargin, std::optional<double> textGap);
   void setLayerBorder(Color color, OrAuto<Length> width);
-  void setLayerGap(Length gap);
+  void setLayerGap(Length spacing);
 };
 
 class PyramidLayer : public Object {
@@ -33,18 +33,18 @@ class PyramidLayer : public Object {
   PyramidLayer(const PyramidChart& chart) : chart_(&chart) {}
 
   TextBox& setCenterLabel(std::optional<std::string> format, std::optional<std::string> font, OrAuto<FontSize> size,
-                          std::optional<Color> color);
+                          std::optional<Color> fontColor);
   TextBox& setRightLabel(std::optional<std::string> format, std::optional<std::string> font, OrAuto<FontSize> size,
-                         std::optional<Color> color);
+                         std::optional<Color> fontColor);
   TextBox& setLeftLabel(std::optional<std::string> format, std::optional<std::string> font, OrAuto<FontSize> size,
-                        std::optional<Color> color);
-  void setColor(Color color) { this->color = color; }
-  void setJoinLine(Color color, OrAuto<Length> width) { settings.setJoinLine(color, width); }
+                        std::optional<Color> fontColor);
+  void setColor(Color layerColor) { color = layerColor; }
+  void setJoinLine(Color lineColor, OrAuto<Length> width) { settings.setJoinLine(lineColor, width); }
   void setJoinLineGap(double pyramidGap, std::optional<double> pyramidMargin, std::optional<double> textGap) {
     settings.setJoinLineGap(pyramidGap, pyramidMargin, textGap);
   }
-  void setLayerBorder(Color color, OrAuto<Length> width) { settings.setLayerBorder(color, width); }
-  void setLayerGap(Length gap) { settings.setLayerGap(gap); }
+  void setLayerBorder(Color borderColor, OrAuto<Length> width) { settings.setLayerBorder(borderColor, width); }
+  void setLayerGap(Length spacing) { settings.setLayerGap(spacing); }
 
   LayerSettings settings;
   std::optional<Color> color;
@@ -80,7 +80,7 @@ class PyramidChart : public Chart {
     settings_.setJoinLineGap(pyramidGap, pyramidMargin, textGap);
   }
   void setLayerBorder(Color color, OrAuto<Length> width) { settings_.setLayerBorder(color, width); }
-  void setLayerGap(Length gap) { settings_.setLayerGap(gap); }
+  void setLayerGap(Length spacing) { settings_.setLayerGap(spacing); }
   PyramidLayer& getLayer(int layerNo);
 
   std::vector<HotSpot> hotSpots() const override;

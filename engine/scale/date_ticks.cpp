@@ -166,10 +166,10 @@ Texts dateLabelsOf(const Series& values, const Notation& notation) {
   }
   Series sorted = times;
   std::ranges::sort(sorted);
-  double gap = 0;
+  double closest = 0;
   for (std::size_t i = 1; i < sorted.size(); ++i) {
     const double apart = sorted[i] - sorted[i - 1];
-    if (apart > 0.5 && (gap == 0 || apart < gap)) gap = apart;
+    if (apart > 0.5 && (closest == 0 || apart < closest)) closest = apart;
   }
   // One date alone reads as a day. Months and years are uneven: dates that all begin one step by it.
   const auto allBegin = [&](TimeUnit unit) {
@@ -178,10 +178,10 @@ Texts dateLabelsOf(const Series& values, const Notation& notation) {
     });
   };
   const double day = unitSeconds(TimeUnit::Day);
-  DateStep step = dateStepOf(gap > 0 ? gap : day);
-  if (gap >= 365 * day && allBegin(TimeUnit::Year))
+  DateStep step = dateStepOf(closest > 0 ? closest : day);
+  if (closest >= 365 * day && allBegin(TimeUnit::Year))
     step = {TimeUnit::Year, 1};
-  else if (gap >= 28 * day && gap < 365 * day && allBegin(TimeUnit::Month))
+  else if (closest >= 28 * day && closest < 365 * day && allBegin(TimeUnit::Month))
     step = {TimeUnit::Month, 1};
   const Texts named = dateLabels(times, step, notation);
   Texts labels;
@@ -191,7 +191,7 @@ Texts dateLabelsOf(const Series& values, const Notation& notation) {
 }
 
 DateTicks fittedDateTicks(Range range, double pixels, double maxIntervals, const DateLabeller& label,
-                          const LabelExtent& extent, double gap) {
+                          const LabelExtent& extent, double spacing) {
   const double span = range.high - range.low;
   DateTicks chosen{roundDateStep(span, maxIntervals), {}, {}};
   for (int tries = 0; tries < 64; ++tries, chosen.step = coarser(chosen.step)) {
@@ -200,7 +200,7 @@ DateTicks fittedDateTicks(Range range, double pixels, double maxIntervals, const
     bool fits = true;
     for (std::size_t i = 1; i < chosen.ticks.size() && fits; ++i) {
       const double apart = (chosen.ticks[i] - chosen.ticks[i - 1]) / span * pixels;
-      fits = apart >= (extent(chosen.labels[i]) + extent(chosen.labels[i - 1])) / 2 + gap;
+      fits = apart >= (extent(chosen.labels[i]) + extent(chosen.labels[i - 1])) / 2 + spacing;
     }
     if (fits) break;
   }

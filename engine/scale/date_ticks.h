@@ -47,9 +47,9 @@ struct DateTicks {
 };
 using DateLabeller = std::function<Texts(const Series& ticks, DateStep step)>;
 using LabelExtent = std::function<double(const std::string& label)>;
-// The finest step, from that of at most `maxIntervals` intervals up, whose labels leave `gap` pixels between
+// The finest step, from that of at most `maxIntervals` intervals up, whose labels leave `spacing` pixels between
 // neighbours.
 DateTicks fittedDateTicks(Range range, double pixels, double maxIntervals, const DateLabeller& label,
-                          const LabelExtent& extent, double gap);
+                          const LabelExtent& extent, double spacing);
 
 }  // namespace vizire

@@ -10,11 +10,11 @@ namespace vizire {
 
 // The value of a field. With both a number and a text, a format applies to the number, and the text stands without one.
 struct Field {
-  Field(double number) : number(number) {}
-  Field(int number) : number(number) {}
-  Field(std::size_t number) : number(static_cast<double>(number)) {}
-  Field(std::string text) : text(std::move(text)) {}
-  Field(double number, std::string text) : number(number), text(std::move(text)) {}
+  Field(double value) : number(value) {}
+  Field(int value) : number(value) {}
+  Field(std::size_t value) : number(static_cast<double>(value)) {}
+  Field(std::string shown) : text(std::move(shown)) {}
+  Field(double value, std::string shown) : number(value), text(std::move(shown)) {}
 
   double number = gap;
   std::optional<std::string> text;

@@ -283,9 +283,9 @@ void DepthCanvas::render(
     to = std::min(to, width_ / perSide_);
     for (int row = 0; row < count && from < to; ++row) {
       const std::size_t at = static_cast<std::size_t>(row) * width_ + from * perSide_,
-                        size = static_cast<std::size_t>(to - from) * perSide_;
-      std::fill_n(samples.depths.data() + at, size, std::numeric_limits<float>::infinity());
-      std::memset(samples.drawn.data() + at, 0, sizeof(std::uint32_t) * size);
+                        cleared = static_cast<std::size_t>(to - from) * perSide_;
+      std::fill_n(samples.depths.data() + at, cleared, std::numeric_limits<float>::infinity());
+      std::memset(samples.drawn.data() + at, 0, sizeof(std::uint32_t) * cleared);
     }
     for (const std::uint32_t t : active) draw(t, samples, first, last);
     std::erase_if(active, [&](std::uint32_t t) { return triangles_[t].bottom <= last; });

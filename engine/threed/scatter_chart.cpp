@@ -6,15 +6,7 @@ namespace vizire {
 
 void ThreeDScatterGroup::setDataSymbol(Argument shape, SymbolSize symbolSize, std::optional<Color> fillColor,
                                        std::optional<Color> edgeColor, Length lineWidth) {
-  if (!shape.isNumeric()) {
-    const Picture picture = theme->loadPicture(shape.text());
-    const double scale = std::min(symbolSize.width / std::max(picture.size.width, 1.0),
-                                  symbolSize.height / std::max(picture.size.height, 1.0));
-    symbol.setImage(scaled(picture, {std::max(1.0, std::round(picture.size.width * scale)),
-                                     std::max(1.0, std::round(picture.size.height * scale))}));
-    return;
-  }
-  symbol.setShape(FromArgument<ShapeCode>::from(shape), lineWidth);
+  if (!symbol.setShapeOrFile(shape, {symbolSize.width, symbolSize.height}, lineWidth, *theme)) return;
   size = symbolSize, fill = fillColor, edge = edgeColor;
 }
 
@@ -117,10 +109,9 @@ std::vector<LegendEntry> ThreeDScatterChart::legendEntries() const {
     if (group.legendIcon) {
       entry.color = group.legendIcon->second.value_or(fill);
       entry.keySize = group.legendIcon->first;
-    } else if (group.symbol.isShown()) {
-      entry.symbol = group.symbol.keyPicture({group.size.width, group.size.height}, fill,
-                                             group.edge.value_or(theme_.palette.brightened(fill, 0.7)), theme_);
-      entry.color = colors::transparent;
+    } else {
+      addSymbolKey(entry, group.symbol, {group.size.width, group.size.height}, fill,
+                   group.edge.value_or(theme_.palette.brightened(fill, 0.7)), theme_, true);
     }
     entry.fields = fieldsOf({{"dataSetName", Field(group.name)}, {"label", Field(group.name)}});
     entries.push_back(std::move(entry));

@@ -11,8 +11,8 @@ class ThreeDScatterChart;
 
 class ThreeDScatterGroup : public Object {
  public:
-  ThreeDScatterGroup(Series x, Series y, Series z, std::string name)
-      : x(std::move(x)), y(std::move(y)), z(std::move(z)), name(std::move(name)) {}
+  ThreeDScatterGroup(Series xs, Series ys, Series zs, std::string groupName)
+      : x(std::move(xs)), y(std::move(ys)), z(std::move(zs)), name(std::move(groupName)) {}
 
   // A shape by its code, or an image file drawn within a square of the size.
   void setDataSymbol(Argument symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edgeColor,

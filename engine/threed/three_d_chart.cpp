@@ -142,14 +142,14 @@ void ThreeDChart::layOutContent() const {
     const double pixels = std::max(length(view_.project(edge.to) - view_.project(edge.from)), 1.0);
     // Labels beside a slanting edge take less of its length than on a level one, and those that would touch are
     // left out when drawn.
-    const double room = a == 2 ? pixels : pixels * 1.6;
+    const double tickRoom = a == 2 ? pixels : pixels * 1.6;
     if (hasDates_[a]) axis.preferDates();
     if (fitsExactly(a) && !axis.hasOwnScale() && !hasDates_[a] && !of[a]->isEmpty()) {
       // A single value stands in the middle.
       const Range& range = *of[a];
-      axis.scaleExactly(range.high > range.low ? range : Range{range.low - 0.5, range.low + 0.5}, room);
+      axis.scaleExactly(range.high > range.low ? range : Range{range.low - 0.5, range.low + 0.5}, tickRoom);
     } else {
-      axis.scale(*of[a], room, false, false);
+      axis.scale(*of[a], tickRoom, false, false);
     }
     axis.place(0, pixels, 0);
     lengths_[a] = pixels;
@@ -171,10 +171,10 @@ ThreeDChart::Edge ThreeDChart::edgeOf(int axis) const {
   Vec3 best;
   double bestX = 0;
   bool first = true;
-  for (const double sx : {-1.0, 1.0}) {
-    for (const double sy : {-1.0, 1.0}) {
-      const double x = view_.project({sx * w, sy * d, 0}).x;
-      if (first || (zAxisSide_ == Alignment::Left ? x < bestX : x > bestX)) best = {sx, sy, 0}, bestX = x;
+  for (const double cornerX : {-1.0, 1.0}) {
+    for (const double cornerY : {-1.0, 1.0}) {
+      const double x = view_.project({cornerX * w, cornerY * d, 0}).x;
+      if (first || (zAxisSide_ == Alignment::Left ? x < bestX : x > bestX)) best = {cornerX, cornerY, 0}, bestX = x;
       first = false;
     }
   }
@@ -313,7 +313,7 @@ std::array<ThreeDChart::AxisPlacement, 3> ThreeDChart::placeAxes() const {
   for (const int a : {2, 0, 1}) {
     const Axis& axis = axisOf(a);
     const Edge edge = edgeOf(a);
-    AxisPlacement& placement = placements[a];
+    AxisPlacement& placed = placements[a];
     if (isEndOn(edge)) continue;
     std::vector<std::pair<Rect, const Axis::Tick*>> labels;
     for (const Axis::Tick& tick : axis.ticks()) {
@@ -341,7 +341,7 @@ std::array<ThreeDChart::AxisPlacement, 3> ThreeDChart::placeAxes() const {
                       [&](const Rect& other) { return other.overlaps(place); }))
         continue;
       taken.push_back(place.grown(1));
-      placement.labels.push_back(labels[i]);
+      placed.labels.push_back(labels[i]);
     }
   }
   return placements;
@@ -359,7 +359,7 @@ Axis::Drawing ThreeDChart::drawingOf(int a) const {
   return drawing;
 }
 
-void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placement) const {
+void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placed) const {
   const Axis& axis = axisOf(a);
   const Edge edge = edgeOf(a);
   const Point from = view_.project(edge.from), to = view_.project(edge.to);
@@ -376,7 +376,7 @@ void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placeme
                    axis.tickWidthOf(tick.isMajor));
   }
   std::vector<Rect> used;
-  for (const auto& [place, tick] : placement.labels) {
+  for (const auto& [place, tick] : placed.labels) {
     const TextBlock block(theme_, tick->label, axis.labelStyle().style);
     block.draw(painter, rounded(place.topLeft()));
     used.push_back(place.grown(axis.titleGap()));
@@ -392,7 +392,7 @@ void ThreeDChart::paintAxis(Painter painter, int a, const AxisPlacement& placeme
   const TextBlock block(theme_, title.text, style);
   // Beyond the labels, so that a title across a slanting axis does not read as one of them.
   double reach = std::max(axis.tickLengthOf(true), 0.0) + axis.titleGap() + 1;
-  for (const auto& [label, tick] : placement.labels) {
+  for (const auto& [label, tick] : placed.labels) {
     for (const Point corner : {label.topLeft(), Point{label.right, label.top}, Point{label.left, label.bottom},
                                Point{label.right, label.bottom}})
       reach = std::max(reach, dot(corner - view_.project(middle), out) + axis.titleGap());

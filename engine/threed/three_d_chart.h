@@ -95,7 +95,7 @@ class ThreeDChart : public Chart {
     std::vector<std::pair<Rect, const Axis::Tick*>> labels;
   };
   std::array<AxisPlacement, 3> placeAxes() const;
-  void paintAxis(Painter painter, int axis, const AxisPlacement& placement) const;
+  void paintAxis(Painter painter, int axis, const AxisPlacement& placed) const;
   Axis::Drawing drawingOf(int axis) const;
   // The edge that an axis runs along, and the way outward from it, in the box.
   struct Edge {

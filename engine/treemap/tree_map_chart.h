@@ -26,8 +26,8 @@ struct NodeSettings {
 
 class TreeMapNode : public Object {
  public:
-  TreeMapNode(const TreeMapChart& chart, int level, bool isPrototype = false)
-      : isPrototype(isPrototype), chart_(&chart), level_(level) {}
+  TreeMapNode(const TreeMapChart& chart, int level, bool prototype = false)
+      : isPrototype(prototype), chart_(&chart), level_(level) {}
 
   void setData(Series data, Texts labels, Colors colors);
   void addExtraField(Texts texts) { extraFields_.add(std::move(texts)); }

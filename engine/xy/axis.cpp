@@ -440,7 +440,7 @@ std::vector<Axis::Tick> Axis::logTicks() const {
 // within labelSpan items of the one before, or run into it, is left out, unless it is of the first rule and that one
 // is not: the start of a year or a month wins over a plain day.
 void Axis::scaleValueLabels(double count, double pixels) {
-  const double perItem = pixels / std::max(count, 1.0), gap = 4;
+  const double perItem = pixels / std::max(count, 1.0), spacing = 4;
   struct Placed {
     std::size_t tick, item;
     double start, end;
@@ -464,7 +464,7 @@ void Axis::scaleValueLabels(double count, double pixels) {
     const Size size = TextBlock(*theme_, label, labelStyle_.style).size();
     const double extent = isHorizontal() ? size.width : size.height, centre = static_cast<double>(i) * perItem;
     const Placed place{ticks_.size(), i, centre - extent / 2, centre + extent / 2, !isPromoted && rank == 0};
-    if (last && (place.start < last->end + gap || i - last->item < static_cast<std::size_t>(labelSpan_))) {
+    if (last && (place.start < last->end + spacing || i - last->item < static_cast<std::size_t>(labelSpan_))) {
       if (!place.isFirstRule || last->isFirstRule) {
         ticks_.push_back({static_cast<double>(i), false, ""});
         continue;
@@ -767,12 +767,12 @@ void Axis::placeLabelTable() const {
     (across ? style.width : style.height) = std::max(std::abs(b - a), 1.0);
   }
   const double line = std::floor(position_ + (across ? offset_.y : offset_.x));
-  const double gap = std::max(majorTickLength_, 0.0) + 1;
+  const double away = std::max(majorTickLength_, 0.0) + 1;
   const double first = std::round(std::min(pixelOf(-0.5), pixelOf(count - 0.5)));
-  const Point at = side_ == Alignment::Bottom ? Point{first, line + gap}
-                   : side_ == Alignment::Top  ? Point{first, line - gap}
-                   : side_ == Alignment::Left ? Point{line - gap, first}
-                                              : Point{line + gap, first};
+  const Point at = side_ == Alignment::Bottom ? Point{first, line + away}
+                   : side_ == Alignment::Top  ? Point{first, line - away}
+                   : side_ == Alignment::Left ? Point{line - away, first}
+                                              : Point{line + away, first};
   const Alignment corner = side_ == Alignment::Bottom ? Alignment::TopLeft
                            : side_ == Alignment::Top  ? Alignment::BottomLeft
                            : side_ == Alignment::Left ? Alignment::TopRight

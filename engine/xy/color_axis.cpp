@@ -216,12 +216,12 @@ void ColorAxis::placeBar(const Rect& bar) {
 // The bar with its ticks, labels and title.
 Rect ColorAxis::extentOf(const Rect& bar) const {
   Rect extent = bar;
-  const LineFrame frame = lineFrame();
+  const LineFrame axisLine = lineFrame();
   const double reach = std::ceil(thickness()) + 1;
-  if (frame.across)
-    extent.include(Point{bar.left, frame.line + frame.out.y * reach});
+  if (axisLine.across)
+    extent.include(Point{bar.left, axisLine.line + axisLine.out.y * reach});
   else
-    extent.include(Point{frame.line + frame.out.x * reach, bar.top});
+    extent.include(Point{axisLine.line + axisLine.out.x * reach, bar.top});
   for (const auto& [place, tick] : labelPlaces(bar)) extent.include(place);
   return extent;
 }

@@ -26,27 +26,15 @@ Axis& DataSet::getUseYAxis() const { return const_cast<Axis&>(layer->yAxisOf(*th
 
 std::string DataSet::getLegendIcon() const { return layer->legendIconOf(*this); }
 
-void DataSet::setDataSymbol(ShapeCode shape, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
+void DataSet::setDataSymbol(Argument shape, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
                             Length width) {
-  symbol.setShape(shape, width);
+  if (!symbol.setShapeOrFile(shape, {size.width, size.height}, width, *theme_)) return;
   symbolSize = size;
   symbolFill = fillColor, symbolEdge = edge;
 }
 
-TextBox& DataSet::setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
-  labelStyle.setFont(std::move(font), fontSize, fontcolor, fontAngle);
-  if (!labelFormat) labelFormat = "{value}";
-  return labelStyle;
-}
-
 Layer::Layer(XYChart& chart, Kind kind)
-    : chart_(&chart), kind_(kind), labelStyle_(chart, chart.theme()), aggregateStyle_(chart, chart.theme()) {}
-
-TextBox& Layer::setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
-  labelStyle_.setFont(std::move(font), fontSize, fontcolor, fontAngle);
-  if (!labelFormat_) labelFormat_ = "{value}";
-  return labelStyle_;
-}
+    : chart_(&chart), kind_(kind), labels_(chart, chart.theme()), aggregateStyle_(chart, chart.theme()) {}
 
 TextBox& Layer::setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
   aggregateStyle_.setFont(std::move(font), fontSize, fontcolor, fontAngle);
@@ -131,14 +119,6 @@ Layer::CustomLabel& Layer::customLabel(std::map<std::pair<int, int>, CustomLabel
   custom.text = std::move(label);
   custom.style.setFont(std::move(font), fontSize, fontcolor, fontAngle);
   return custom;
-}
-
-TextBox& Layer::addCustomDataLabel(int dataSetNo, int dataItem, std::string label, std::string font, FontSize fontSize,
-                                   Color fontcolor, double fontAngle) {
-  require(dataSetNo >= 0 && dataItem >= 0, "a data set or item number is negative");
-  return customLabel(customLabels_, {dataSetNo, dataItem}, std::move(label), std::move(font), fontSize, fontcolor,
-                     fontAngle)
-      .style;
 }
 
 TextBox& Layer::addCustomAggregateLabel(int dataItem, std::string label, std::string font, FontSize fontSize,
@@ -519,14 +499,13 @@ int Layer::getXIndexOf(double xValue, double tolerance) const {
 
 LegendEntry Layer::entryOf(const DataSet& set, const Palette& palette) const {
   LegendEntry entry{set.name, set.color};
-  if (kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine)
-    entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
-  if (set.symbol.isShown() && !set.symbol.image) {
-    const Color fill = set.symbolFill.value_or(set.color);
-    entry.symbol = set.symbol.keyPicture({set.symbolSize.width, set.symbolSize.height}, fill,
-                                         set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme());
-    if (kind_ == Kind::Scatter) entry.color = colors::transparent;
-  }
+  const bool isLine = kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine;
+  if (isLine) entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
+  // Symbols without a line, as a scatter layer draws them, stand alone in their key.
+  const Color fill = set.symbolFill.value_or(set.color);
+  addSymbolKey(entry, set.symbol, {set.symbolSize.width, set.symbolSize.height}, fill,
+               set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme(),
+               kind_ == Kind::Scatter || (isLine && !(entry.lineWidth > 0)));
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(set.name)}, {"label", Field(set.name)}});
   entry.keySize = iconSize_;
   return entry;
@@ -647,9 +626,8 @@ void Layer::setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor
 void Layer::setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY) {
   require(scaleTypeX >= 0 && scaleTypeX <= 3, "scaleTypeX is not a scale type");
   require(scaleTypeY >= 0 && scaleTypeY <= 3, "scaleTypeY is not a scale type");
-  zX_ = std::move(zDataX), zY_ = zDataY ? std::move(*zDataY) : Series{};
-  scaleX_ = scaleTypeX, scaleY_ = scaleTypeY;
-  hasSymbolScale_ = true;
+  symbolScale_.set(std::move(zDataX), static_cast<SymbolScale::Type>(scaleTypeX), std::move(zDataY),
+                   static_cast<SymbolScale::Type>(scaleTypeY));
 }
 
 void Layer::setAlignment(Alignment a) {

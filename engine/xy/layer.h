@@ -20,17 +20,20 @@ class XYChart;
 
 class DataSet : public Object {
  public:
-  DataSet(const LaidOut& owner, const Theme& theme, Series data, Color color, std::string name)
-      : data(std::move(data)), color(color), name(std::move(name)), labelStyle(owner, theme), theme_(&theme) {}
+  DataSet(const LaidOut& owner, const Theme& theme, Series values, Color dataColor, std::string text)
+      : data(std::move(values)), color(dataColor), name(std::move(text)), labels(owner, theme), theme_(&theme) {}
 
   void setData(Series values) { data = std::move(values), firstItem = 0; }
   void setDataName(std::string text) { name = std::move(text); }
   void setDataColor(Color dataColor, std::optional<Color> edge, std::optional<Color> shadow,
                     std::optional<Color> shadowEdge);
   void setLineWidth(Length w) { lineWidth = w; }
-  void setDataLabelFormat(std::string formatString) { labelFormat = std::move(formatString); }
-  TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
-  void setDataSymbol(ShapeCode symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
+  void setDataLabelFormat(std::string formatString) { labels.setFormat(std::move(formatString)); }
+  TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
+    return labels.setStyle(std::move(font), fontSize, fontcolor, fontAngle);
+  }
+  // A shape by its code, or an image file drawn within a square of the size.
+  void setDataSymbol(Argument symbol, SymbolSize size, std::optional<Color> fillColor, std::optional<Color> edge,
                      Length width);
   // An image file, a drawing surface's picture, or a polygon, as the symbol.
   void setDataSymbol2(std::string image);
@@ -60,9 +63,8 @@ class DataSet : public Object {
   PointSymbol symbol;
   SymbolSize symbolSize{5, 5};
   std::optional<Color> symbolFill, symbolEdge;
-  std::optional<std::string> labelFormat;
-  TextBox labelStyle;
-  int group = 0;  // the data group that it belongs to
+  PointLabels labels;  // a format and style of the data set's own, before the layer's
+  int group = 0;       // the data group that it belongs to
   Layer* layer = nullptr;
   std::optional<bool> usesYAxis2;
   const Axis* yAxis = nullptr;
@@ -76,7 +78,7 @@ class DataSet : public Object {
 // What stands for the line of one data set of a layer, for an inter-line layer to fill against.
 class DataLine : public Object {
  public:
-  DataLine(const Layer& layer, std::size_t dataSet) : layer(&layer), dataSet(dataSet) {}
+  DataLine(const Layer& owner, std::size_t set) : layer(&owner), dataSet(set) {}
   const Layer* layer;
   std::size_t dataSet;
 };
@@ -142,7 +144,9 @@ class Layer : public Object {
   void setLegendOrder(int dataSetOrder, OrAuto<int> layerOrder);
   // A label of its own for one point, or for one item's total: a format with the point's fields.
   TextBox& addCustomDataLabel(int dataSetNo, int dataItem, std::string label, std::string font, FontSize fontSize,
-                              Color fontcolor, double fontAngle);
+                              Color fontcolor, double fontAngle) {
+    return labels_.addOwn(dataSetNo, dataItem, std::move(label), std::move(font), fontSize, fontcolor, fontAngle);
+  }
   TextBox& addCustomAggregateLabel(int dataItem, std::string label, std::string font, FontSize fontSize,
                                    Color fontcolor, double fontAngle);
   // Mark-up that shows the legend key of a data set inside a text.
@@ -198,8 +202,10 @@ class Layer : public Object {
   void setBarShape2(Series polygon, int dataGroup, int dataItem);
   void setRoundedCorners(std::optional<double> r1, std::optional<double> r2, std::optional<double> r3,
                          std::optional<double> r4);
-  void setDataLabelFormat(std::string formatString) { labelFormat_ = std::move(formatString); }
-  TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
+  void setDataLabelFormat(std::string formatString) { labels_.setFormat(std::move(formatString)); }
+  TextBox& setDataLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
+    return labels_.setStyle(std::move(font), fontSize, fontcolor, fontAngle);
+  }
   void setAggregateLabelFormat(std::string formatString) { aggregateFormat_ = std::move(formatString); }
   TextBox& setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
   // The object that stands for a data set's line, for an inter-line layer; the same one each time.
@@ -250,7 +256,7 @@ class Layer : public Object {
 
   // With `thinned`, each run of a data set keeps only what ColumnThinner keeps of it in each pixel column.
   std::vector<std::vector<PlacedPoint>> place(const Axis& x, const Axis& y, bool thinned = false) const;
-  virtual void paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
+  virtual void paint(DepthStack& stack, int scene, const Axis& x, const Axis& y, const Rect& plotArea,
                      const Theme& theme) const;
   virtual std::vector<LegendEntry> legendEntries(const Palette& palette) const;
   std::vector<std::size_t> zOrder() const;
@@ -292,17 +298,14 @@ class Layer : public Object {
   // Whether a series has so many more points than there are columns of pixels that the points of each column look
   // the same as the few that ColumnThinner keeps, or fast line mode asks to keep only those.
   bool isDense() const;
-  double scaledSize(const Axis& axis, double from, double z, int scaleType) const;
   // Where a point's symbol is drawn and how large, from the z values if the layer has them; nothing where its z
   // value is a gap.
   std::optional<std::pair<Point, Size>> symbolPlace(const DataSet& set, const PlacedPoint& point, const Axis& x,
                                                     const Axis& y) const;
   void paintSymbols(Painter painter, const Axis& x, const Axis& y,
                     const std::vector<std::vector<PlacedPoint>>& points) const;
-  void paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const;
-  // How far a point's label keeps from its middle so as not to lie on its symbol: across the x axis, or along it
-  // when `across`.
-  double symbolClearance(const DataSet& set, bool across) const;
+  void paintLabels(Painter painter, const Axis& x, const Axis& y,
+                   const std::vector<std::vector<PlacedPoint>>& points) const;
   virtual Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
   double barWidth(const Axis& x) const;
   Rect barRect(double center, double width, double base, double value) const;
@@ -326,14 +329,11 @@ class Layer : public Object {
   Effect effect_;
   DataCombine combine_ = DataCombine::Overlay;
   double depthX_ = 0, depthY_ = 0, gapX_ = 0, gapY_ = 0, baseLine_ = 0;
-  struct CustomLabel {
-    std::string text;
-    TextBox style;
-  };
+  using CustomLabel = PointLabels::Own;
   CustomLabel& customLabel(std::map<std::pair<int, int>, CustomLabel>& labels, std::pair<int, int> key,
                            std::string label, std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
-  std::map<std::pair<int, int>, CustomLabel> customLabels_, customTotals_;  // by data set (-1 for totals) and item
-  std::map<std::pair<int, int>, CustomLabel> groupLabels_;                  // by group and item
+  std::map<std::pair<int, int>, CustomLabel> customTotals_;  // by -1 and item
+  std::map<std::pair<int, int>, CustomLabel> groupLabels_;   // by group and item
   std::vector<std::string> groupNames_{""};
   std::optional<std::pair<const Layer*, std::size_t>> alignTo_;
   double minLabelSize_ = 0, minMapSize_ = 0, overlap_ = 0;
@@ -351,14 +351,14 @@ class Layer : public Object {
   ExtraFields extraFields_;
   OwnImageMap ownMap_;
   mutable UntilChanged<SpotIndex> spots_;
-  std::optional<std::string> labelFormat_, aggregateFormat_;
-  TextBox labelStyle_, aggregateStyle_;
+  PointLabels labels_;
+  std::optional<std::string> aggregateFormat_;
+  TextBox aggregateStyle_;
   std::map<std::size_t, DataLine> lines_;
   std::optional<Color> gapLine_, gapFill_, gapInter12_, gapInter21_;
   std::optional<double> gapWidth_;
-  Series zX_, zY_;
-  int scaleX_ = 0, scaleY_ = 0;
-  bool hasSymbolScale_ = false, isFast_ = false;
+  SymbolScale symbolScale_;
+  bool isFast_ = false;
   Alignment stepAlign_ = Alignment::Left;
   const Object *line1_ = nullptr, *line2_ = nullptr;
   Color color12_ = colors::transparent, color21_ = colors::transparent;

@@ -82,7 +82,7 @@ void Layer::paintBars(Painter painter, const Axis& x, const Axis&,
       }();
       if (polygon) {
         // Unit y runs up from the base, whichever way the bar grows.
-        const bool swapped = swapsXY(), rises = point.value >= 0;
+        const bool swapped = swapsXY();
         std::vector<Point> corners;
         for (const Point& unit : *polygon) {
           const double along = rises ? unit.y : 1 - unit.y;
@@ -181,34 +181,14 @@ void Layer::paintLines(Painter painter, const std::vector<std::vector<PlacedPoin
   }
 }
 
-// A symbol's size along one axis from its z value: pixels, axis units about the point, or the other end point.
-double Layer::scaledSize(const Axis& axis, double from, double z, int scaleType) const {
-  if (scaleType == 0) return std::abs(z);
-  if (scaleType == 3) return std::abs(axis.pixelOf(z) - axis.pixelOf(from));
-  return std::abs(axis.pixelOf(from + z / 2) - axis.pixelOf(from - z / 2));
-}
-
 std::optional<std::pair<Point, Size>> Layer::symbolPlace(const DataSet& set, const PlacedPoint& point, const Axis& x,
                                                          const Axis& y) const {
   const Point at = point.at + set.symbolOffset;
-  if (!hasSymbolScale_) return std::pair(at, Size{set.symbolSize.width, set.symbolSize.height});
-  // A size along the x axis from zDataX, along the y axis from zDataY or the same as along x.
-  const double zx = dataAt(zX_, point.item), zy = zY_.empty() ? gap : dataAt(zY_, point.item);
-  if (isGap(zx)) return std::nullopt;
-  const Axis& xSide = scaleX_ == 2 ? y : x;
-  const double alongX = scaledSize(xSide, scaleX_ == 2 ? point.top : point.x, zx, scaleX_);
-  double alongY = alongX;
-  Point shift;
-  if (scaleX_ == 3) shift.x = (x.pixelOf(zx) - x.pixelOf(point.x)) / 2;
-  if (!zY_.empty()) {
-    if (isGap(zy)) return std::nullopt;
-    const Axis& ySide = scaleY_ == 1 ? x : y;
-    alongY = scaledSize(ySide, scaleY_ == 1 ? point.x : point.top, zy, scaleY_);
-    if (scaleY_ == 3) shift.y = (y.pixelOf(zy) - y.pixelOf(point.top)) / 2;
-  }
-  const bool swapped = swapsXY();
-  return std::pair(at + (swapped ? Point{shift.y, shift.x} : shift),
-                   swapped ? Size{alongY, alongX} : Size{alongX, alongY});
+  if (!symbolScale_.isSet()) return std::pair(at, Size{set.symbolSize.width, set.symbolSize.height});
+  const Series& zY = symbolScale_.zY();
+  return symbolScale_.place(at, dataAt(symbolScale_.zX(), point.item), zY.empty() ? gap : dataAt(zY, point.item),
+                            {[&](double v) { return x.pixelOf(v); }, point.x},
+                            {[&](double v) { return y.pixelOf(v); }, point.top}, swapsXY());
 }
 
 void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
@@ -222,7 +202,7 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
     const auto drawOne = [&](Painter on, Point at, Size size) { set.symbol.paint(on, at, size, fill, edge); };
     // Many symbols all alike are drawn once and stamped at each point's pixel, at most half a pixel from where
     // each would be drawn alone, and far sooner.
-    if (!hasSymbolScale_ && !set.symbol.image && set.symbol.isShown() && points[s].size() > stampedSymbols) {
+    if (!symbolScale_.isSet() && !set.symbol.image && set.symbol.isShown() && points[s].size() > stampedSymbols) {
       const double side =
           2 * std::ceil((std::max(plainSize.width, plainSize.height) + set.symbol.edgeWidth + 2) / 2) + 1;
       const Point middle{std::floor(side / 2) + 0.5, std::floor(side / 2) + 0.5};
@@ -240,20 +220,19 @@ void Layer::paintSymbols(Painter painter, const Axis& x, const Axis& y,
   }
 }
 
-void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
+void Layer::paint(DepthStack& stack, int scene, const Axis& x, const Axis& y, const Rect& plotArea,
                   const Theme& theme) const {
   // A fast line with no marks on its points needs only what shows in each pixel column.
-  const bool marksPoints = labelFormat_ || !customLabels_.empty() || aggregateFormat_ || !customTotals_.empty() ||
-                           !groupLabels_.empty() ||
+  const bool marksPoints = labels_.labelsAny() || aggregateFormat_ || !customTotals_.empty() || !groupLabels_.empty() ||
                            std::any_of(dataSets_.begin(), dataSets_.end(),
-                                       [](const DataSet& set) { return set.labelFormat || set.symbol.isShown(); });
+                                       [](const DataSet& set) { return set.labels.format() || set.symbol.isShown(); });
   // Bars in depth, or raised, or of other shapes than rectangles, keep each its own look.
   const bool barsThin = kind_ == Kind::Bar && !hasDepth() && effect_.isNone() && itemShapes_.empty() &&
                         itemPolygons_.empty() && (!barShape_ || barShape_->kind == ShapeCode::Square);
   const bool linesThin = kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine || kind_ == Kind::Area;
   const bool thins = (linesThin && (isFast_ || isDense())) || (barsThin && isDense());
   auto points = place(x, y, thins && !marksPoints);
-  const Painter painter(stack, z, theme);
+  const Painter painter(stack, scene, theme);
   painter.clipped(Path::rectangle(plotArea.grown(kind_ == Kind::Bar ? 0 : 0.5)), [&](Painter inside) {
     if (kind_ == Kind::Bar) paintBars(inside, x, y, points);
     if (kind_ == Kind::InterLine) paintInterLine(inside);
@@ -262,24 +241,17 @@ void Layer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const 
       paintLines(inside, points, y);
   });
   paintSymbols(painter, x, y, points);
-  paintLabels(painter, x, points);
+  paintLabels(painter, x, y, points);
   for (auto& set : points) Recycled<PlacedPoint>::give(std::move(set));
 }
 
-// Above a point or the end of a bar, or below where the value is negative.
-double Layer::symbolClearance(const DataSet& set, bool across) const {
-  if (hasSymbolScale_) return 0;  // a label sits within a bubble
-  if (!set.symbol.isShown()) return 0;
-  const Size drawn = set.symbol.drawnSize({set.symbolSize.width, set.symbolSize.height});
-  return (across ? drawn.width : drawn.height) / 2;
-}
-
-void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::vector<PlacedPoint>>& points) const {
+void Layer::paintLabels(Painter painter, const Axis& x, const Axis& y,
+                        const std::vector<std::vector<PlacedPoint>>& points) const {
   const Notation& notation = chart_->theme().notation;
   // Most layers have no labels at all, and a long line should not pay for looking.
   const bool labelsPoints =
-      labelFormat_ || !customLabels_.empty() ||
-      std::any_of(dataSets_.begin(), dataSets_.end(), [](const DataSet& set) { return set.labelFormat.has_value(); });
+      labels_.labelsAny() || std::any_of(dataSets_.begin(), dataSets_.end(),
+                                         [](const DataSet& set) { return set.labels.format().has_value(); });
   const bool labelsTotals = aggregateFormat_ || !customTotals_.empty();
   const bool isStacked = (kind_ == Kind::Bar || kind_ == Kind::Area) &&
                          (combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage);
@@ -299,35 +271,26 @@ void Layer::paintLabels(Painter painter, const Axis& x, const std::vector<std::v
         if (point.top < stack.lowest.top) stack.lowest = point;
       }
       if (!labelsPoints) continue;
-      const auto custom = customLabels_.find({static_cast<int>(point.dataSet), static_cast<int>(point.item)});
-      const bool isCustom = custom != customLabels_.end();
-      const std::optional<std::string>& format = isCustom          ? custom->second.text
-                                                 : set.labelFormat ? set.labelFormat
-                                                                   : labelFormat_;
-      if (!format) continue;
+      const auto label = labels_.of(static_cast<int>(point.dataSet), static_cast<int>(point.item), &set.labels);
+      if (!label) continue;
       const bool isSmall =
           (kind_ == Kind::Bar || kind_ == Kind::Area) && std::abs(point.valuePixel - point.basePixel) < minLabelSize_;
-      if (isSmall && !isCustom) continue;
-      const TextBox& style = isCustom ? custom->second.style : set.labelFormat ? set.labelStyle : labelStyle_;
-      const std::string expanded = expand(*format, fieldsOf(x, point), notation);
+      if (isSmall && !label->isOwn) continue;
+      // Above a point or the end of a bar, or below where the value is negative, beyond the symbol.
       const bool below = point.value < 0, swapped = swapsXY();
-      const double beside = sideOffset(x, point.dataSet), away = 3 + symbolClearance(set, swapped);
-      Point anchor = point.at + (swapped ? Point{below ? -away : away, beside} : Point{beside, below ? away : -away});
-      Alignment side =
-          swapped ? (below ? Alignment::Right : Alignment::Left) : (below ? Alignment::Top : Alignment::Bottom);
+      const double beside = sideOffset(x, point.dataSet);
+      const Point way = swapped ? Point{below ? -1.0 : 1.0, 0} : Point{0, below ? 1.0 : -1.0};
+      const Size size{set.symbolSize.width, set.symbolSize.height};
+      const auto bubble = symbolScale_.isSet() && set.symbol.isShown() ? symbolPlace(set, point, x, y) : std::nullopt;
+      LabelPlace place = bubble ? labelWithin(bubble->first)
+                                : labelBeside(point.at + (swapped ? Point{0, beside} : Point{beside, 0}), way,
+                                              labelClearance(set.symbol, size, way, symbolScale_.isSet()));
       if (isStacked) {
         // Beyond its end a segment's label would stand in the next segment and read as that one's value.
         const double middle = (point.valuePixel + point.basePixel) / 2;
-        anchor = swapped ? Point{middle, point.at.y + beside} : Point{point.at.x + beside, middle};
-        side = Alignment::Center;
+        place = {swapped ? Point{middle, point.at.y + beside} : Point{point.at.x + beside, middle}, Alignment::Center};
       }
-      if (isCustom) {
-        // A label of its own is a whole box, with what the client set of it.
-        custom->second.style.paintWith(expanded, painter, anchor, side);
-        continue;
-      }
-      const TextBlock text(chart_->theme(), expanded, style.style);
-      text.draw(painter, Rect::at(anchor, text.size(), side).topLeft());
+      paintPointLabel(painter, *label, expand(*label->format, fieldsOf(x, point), notation), place);
     }
   }
   for (const auto& [item, stack] : totals) {
@@ -442,7 +405,7 @@ Layer::Trace Layer::traceOf(const Object& line) const {
   // Lines that run right to left are walked the other way.
   if (trace.points.size() > 1 && trace.points.front().x > trace.points.back().x) {
     std::reverse(trace.points.begin(), trace.points.end());
-    for (Range& gap : trace.gaps) gap = {std::min(gap.low, gap.high), std::max(gap.low, gap.high)};
+    for (Range& hole : trace.gaps) hole = {std::min(hole.low, hole.high), std::max(hole.low, hole.high)};
   }
   return trace;
 }
@@ -490,7 +453,7 @@ void Layer::paintInterLine(Painter painter) const {
   const bool swapped = swapsXY();
   const auto inGap = [](const Trace& trace, double along) {
     return std::any_of(trace.gaps.begin(), trace.gaps.end(),
-                       [&](const Range& gap) { return along > gap.low && along < gap.high; });
+                       [&](const Range& hole) { return along > hole.low && along < hole.high; });
   };
   const auto colorAt = [&](double along) -> std::optional<Color> {
     const double difference = traceAt(a.points, along) - traceAt(b.points, along);

@@ -4,11 +4,11 @@
 
 namespace vizire {
 
-Mark::Mark(const LaidOut& owner, const Theme& theme, double value, Color lineColor)
-    : TextBox(owner, theme), value(value), lineColor(lineColor), tickColor(lineColor) {
+Mark::Mark(const LaidOut& owner, const Theme& theme, double markValue, Color markColor)
+    : TextBox(owner, theme), value(markValue), lineColor(markColor), tickColor(markColor) {
   alignment = Alignment::Right;
   margins = {3, 3, 1, 1};
-  style.color = lineColor;
+  style.color = markColor;
   z = depth::gridLines;
 }
 
@@ -18,10 +18,10 @@ void Mark::setMarkColor(Color line, Color textColor, std::optional<Color> tick) 
   tickColor = tick.value_or(line);
 }
 
-void Mark::paint(Painter painter, const Axis& axis, const Rect& plotArea) const {
+void Mark::paint(Painter painter, const Axis& onAxis, const Rect& plotArea) const {
   painter = painter.at(z);
-  const double at = std::floor(axis.pixelOf(value));
-  const bool across = axis.isHorizontal();
+  const double at = std::floor(onAxis.pixelOf(value));
+  const bool across = onAxis.isHorizontal();
   if (across ? at < plotArea.left || at >= plotArea.right : at < plotArea.top || at >= plotArea.bottom) return;
   if (across) {
     painter.line({at, plotArea.top}, {at, plotArea.bottom - 1}, lineColor, lineWidth);
@@ -29,10 +29,10 @@ void Mark::paint(Painter painter, const Axis& axis, const Rect& plotArea) const 
     painter.line({plotArea.left, at}, {plotArea.right - 1, at}, lineColor, lineWidth);
   }
   // A tick of its own on the axis, outward like the axis's ticks.
-  const auto frame = axis.lineFrame();
+  const auto frame = onAxis.lineFrame();
   const Point base = across ? Point{at, frame.line} : Point{frame.line, at};
-  if (axis.majorTickLength() > 0)
-    painter.line(base + frame.out, base + frame.out * axis.majorTickLength(), tickColor, lineWidth);
+  if (onAxis.majorTickLength() > 0)
+    painter.line(base + frame.out, base + frame.out * onAxis.majorTickLength(), tickColor, lineWidth);
   if (text.empty()) return;
   // The part of the alignment along the line says where along the plot area the label stands, the part across it on
   // which side of the line: above, on or below a level line, left of, on or right of an upright one. Unless the

@@ -13,15 +13,15 @@ class Mark : public TextBox {
   // Where a mark lies that is drawn over the layers; by default it lies with the grid, under them.
   static constexpr int overLayers = depth::gridLines + 0x1000;
 
-  Mark(const LaidOut& owner, const Theme& theme, double value, Color lineColor);
+  Mark(const LaidOut& owner, const Theme& theme, double markValue, Color markColor);
 
-  void setValue(double value) { this->value = value; }
+  void setValue(double markValue) { value = markValue; }
   void setMarkColor(Color lineColor, Color textColor, std::optional<Color> tickColor);
   void setLineWidth(Length w) { lineWidth = w; }
   void setDrawOnTop(bool b) { z = b ? overLayers : depth::gridLines; }
 
   // The line across the plot area, and the label beside it, each at the mark's z-order.
-  void paint(Painter painter, const Axis& axis, const Rect& plotArea) const;
+  void paint(Painter painter, const Axis& onAxis, const Rect& plotArea) const;
 
   double value;
   const Axis* axis = nullptr;  // the axis that the mark belongs to

@@ -115,7 +115,8 @@ Layer& XYChart::addScatterLayer(Series xData, Series yData, std::string name, Sh
   Layer& layer = addLayer(Layer::Kind::Scatter);
   layer.xData_ = std::move(xData);
   DataSet& set = layer.addDataSet(std::move(yData), fillColor, std::move(name));
-  set.setDataSymbol(symbol, symbolSize, set.color, edgeColor, {1});
+  set.symbol.setShape(symbol, 1);
+  set.symbolSize = symbolSize, set.symbolFill = set.color, set.symbolEdge = edgeColor;
   return layer;
 }
 

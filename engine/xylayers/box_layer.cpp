@@ -7,9 +7,9 @@
 
 namespace vizire {
 
-void BoxLayer::setDataGap(double gap) {
-  require(gap < 1, "gap is not less than the whole");
-  barGap_ = std::max(gap, 0.0);
+void BoxLayer::setDataGap(double spacing) {
+  require(spacing < 1, "gap is not less than the whole");
+  barGap_ = std::max(spacing, 0.0);
   barWidth_.reset();
 }
 
@@ -90,12 +90,12 @@ std::vector<PlacedPoint> BoxLayer::columns(const Axis& x, const Axis& y) const {
   return points;
 }
 
-void BoxLayer::paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
+void BoxLayer::paint(DepthStack& stack, int scene, const Axis& x, const Axis& y, const Rect& plotArea,
                      const Theme& theme) const {
-  const Painter painter(stack, z, theme);
+  const Painter painter(stack, scene, theme);
   painter.clipped(Path::rectangle(plotArea.grown(0.5)), [&](Painter inside) { paintMarks(inside, x, y, {}); });
   // Labels stand over the top of each point's box and lines, with the fields of all its values.
-  paintLabels(painter, x, {columns(x, y)});
+  paintLabels(painter, x, y, {columns(x, y)});
 }
 
 std::vector<HotSpot> BoxLayer::hotSpots(const Axis& x, const Axis& y) const {

@@ -10,10 +10,10 @@ class BoxLayer : public Layer {
   explicit BoxLayer(XYChart& chart) : Layer(chart, Kind::Special) {}
 
   // The gap between the boxes of neighbouring points, as a share of the room of one; a width in pixels overrides it.
-  void setDataGap(double gap);
+  void setDataGap(double spacing);
   void setDataWidth(double width);
 
-  void paint(DepthStack& stack, int z, const Axis& x, const Axis& y, const Rect& plotArea,
+  void paint(DepthStack& stack, int scene, const Axis& x, const Axis& y, const Rect& plotArea,
              const Theme& theme) const override;
   std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
   // With x values, half the least step beyond the first and the last, so that their boxes show whole.

@@ -27,11 +27,11 @@ void requireMonotonic(const Series& values, const char* what) {
 
 // The fields of one point: its place, its value as z and as value, and its item; then the layer's own extra fields
 // and the chart's, by the point's place in the data.
-Fields ContourLayer::pointFields(double x, double y, double z, std::size_t item) const {
+Fields ContourLayer::pointFields(double x, double y, double value, std::size_t item) const {
   return vizire::fieldsOf({{"x", Field(x)},
                            {"y", Field(y)},
-                           {"z", Field(z)},
-                           {"value", Field(z)},
+                           {"z", Field(value)},
+                           {"value", Field(value)},
                            {"dataSet", Field(0)},
                            {"dataItem", Field(item)}},
                           [own = &extraFields_, extra = &chart_->extraFields(), item](std::string_view name) {
@@ -137,10 +137,10 @@ TextBox& ContourLayer::setContourLabelStyle(std::string font, FontSize fontSize,
   return contourLabels_;
 }
 
-Mark& ContourLayer::addCustomContour(double z, Color contourColor, Length contourWidth, std::string contourLabel,
+Mark& ContourLayer::addCustomContour(double level, Color contourColor, Length contourWidth, std::string contourLabel,
                                      std::string font, FontSize fontSize, Color fontcolor) {
   require(custom_.size() < static_cast<std::size_t>(limits::contourLevels), "there are too many custom contours");
-  Mark& mark = custom_.emplace_back(*chart_, chart_->theme(), z, contourColor);
+  Mark& mark = custom_.emplace_back(*chart_, chart_->theme(), level, contourColor);
   mark.setLineWidth(contourWidth);
   mark.text = std::move(contourLabel);
   mark.setFontStyle(std::move(font), {});
@@ -197,7 +197,9 @@ std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const 
   std::vector<HotSpot> spots;
   if (ownMap_.isDisabled()) return spots;
   const std::string query = ownMap_.query("x={x}&y={y}&z={z}");
-  const auto fields = [this](double xv, double yv, double z, std::size_t item) { return pointFields(xv, yv, z, item); };
+  const auto fields = [this](double xv, double yv, double zv, std::size_t item) {
+    return pointFields(xv, yv, zv, item);
+  };
   // Half way to the value on either side, or the value itself at an end.
   const auto halfWay = [](const Series& values, std::size_t i, int side) {
     const std::size_t j = side < 0 ? (i > 0 ? i - 1 : i) : (i + 1 < values.size() ? i + 1 : i);
@@ -250,8 +252,8 @@ std::vector<ContourLayer::Line> ContourLayer::lines() const {
   for (std::size_t i = 1; i + 1 < levels.size(); ++i)
     all.push_back({levels[i], color, width, contourFormat_.value_or(""), &contourLabels_});
   if (minorColor_) {
-    for (const double z : axis_.minorLevels())
-      all.push_back({z, *minorColor_, minorWidth_.value_or(width), "", nullptr});
+    for (const double level : axis_.minorLevels())
+      all.push_back({level, *minorColor_, minorWidth_.value_or(width), "", nullptr});
   }
   for (const Mark& mark : custom_) all.push_back({mark.value, mark.lineColor, mark.lineWidth, mark.text, &mark});
   return all;
@@ -277,7 +279,7 @@ void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
     for (const Line& line : all) levels.push_back(line.z);
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-    std::erase_if(levels, [&](double z) { return z < low || z > high; });
+    std::erase_if(levels, [&](double level) { return level < low || level > high; });
   } else if (axis_.isContinuous()) {
     for (int i = 0; i < continuousSteps; ++i) levels.push_back(low + (high - low) * i / continuousSteps);
     levels.push_back(high);
@@ -291,16 +293,16 @@ void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
   for (std::size_t k = 0; k < regions.size(); ++k) {
     if (regions[k].empty()) continue;
     // Each band in the colour of its middle; the outer two in those of values beyond the scale.
-    const double z = k == 0                    ? low - (high - low) - 1
-                     : k + 1 == regions.size() ? high + (high - low) + 1
-                                               : (levels[k] + levels[k + 1]) / 2;
+    const double middle = k == 0                    ? low - (high - low) - 1
+                          : k + 1 == regions.size() ? high + (high - low) + 1
+                                                    : (levels[k] + levels[k + 1]) / 2;
     Path path;
     for (const contour::Polyline& piece : regions[k]) {
       path.moveTo({piece[0].x, piece[0].y});
       for (std::size_t i = 1; i < piece.size(); ++i) path.lineTo({piece[i].x, piece[i].y});
       path.close();
     }
-    painter.fill(std::move(path), colorOf(z).color());
+    painter.fill(std::move(path), colorOf(middle).color());
   }
 
   // Labels first, so that the lines can pass them by.
@@ -316,25 +318,24 @@ void ContourLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
   // Each point's label of its own (data set 0 at its item), or the layer's format, centred on the point; a label of
   // a point at an edge moves in until it is whole. The contour labels keep clear of them, and the lines pass them by.
   std::vector<std::pair<const TextBox*, std::pair<std::string, Point>>> own;
-  for (std::size_t item = 0; item < z_.size() && (labelFormat_ || !customLabels_.empty()); ++item) {
+  for (std::size_t item = 0; item < z_.size() && labels_.labelsAny(); ++item) {
     const double xv = isGrid_ ? x_[item % x_.size()] : x_[item], yv = isGrid_ ? y_[item / x_.size()] : y_[item];
     if (isGap(z_[item]) || isGap(xv) || isGap(yv)) continue;
     const Point at = pixelOf(x, y, xv, yv);
     if (!inside.contains(at)) continue;
-    const Fields fields = pointFields(xv, yv, z_[item], item);
-    const auto custom = customLabels_.find({0, static_cast<int>(item)});
-    if (custom == customLabels_.end() && !labelFormat_) continue;
-    TextBox box = custom != customLabels_.end() ? custom->second.style : labelStyle_;
-    box.text = expand(custom != customLabels_.end() ? custom->second.text : *labelFormat_, fields, notation);
+    const auto label = labels_.of(0, static_cast<int>(item));
+    if (!label) continue;
+    TextBox box = *label->style;
+    box.text = expand(*label->format, pointFields(xv, yv, z_[item], item), notation);
     Rect place = Rect::at(at, box.size(), Alignment::Center);
     place = place.moved({std::max(0.0, inside.left - place.left) - std::max(0.0, place.right - inside.right),
                          std::max(0.0, inside.top - place.top) - std::max(0.0, place.bottom - inside.bottom)});
     placed.push_back(
         {{place.topLeft(), {place.right, place.top}, {place.right, place.bottom}, {place.left, place.bottom}}, place});
-    if (custom != customLabels_.end()) {
-      own.push_back({&custom->second.style, {std::move(box.text), place.center()}});
+    if (label->isOwn) {
+      own.push_back({label->style, {std::move(box.text), place.center()}});
     } else {
-      TextBlock text(chart_->theme(), box.text, labelStyle_.style);
+      TextBlock text(chart_->theme(), box.text, label->style->style);
       const Point corner = Rect::at(place.center(), text.size(), Alignment::Center).topLeft();
       texts.emplace_back(std::move(text), corner);
     }

@@ -35,8 +35,8 @@ class ContourLayer : public Layer {
   TextBox& setContourLabelStyle(std::string font, FontSize fontSize, Color fontcolor);
   // A line at one value, with a label of its own (a format with the field value); its style and place are the
   // mark's.
-  Mark& addCustomContour(double z, Color contourColor, Length contourWidth, std::string contourLabel, std::string font,
-                         FontSize fontSize, Color fontcolor);
+  Mark& addCustomContour(double level, Color contourColor, Length contourWidth, std::string contourLabel,
+                         std::string font, FontSize fontSize, Color fontcolor);
   // A label every labelSpacing pixels along a line, on lines at least minContourLen pixels long.
   void setContourLabelSpacing(Length labelSpacing, Length minContourLen);
   double getZAtValue(double x, double y) const;
@@ -72,7 +72,7 @@ class ContourLayer : public Layer {
   std::vector<Line> lines() const;
   void updateScale();
   Point pixelOf(const Axis& x, const Axis& y, double xv, double yv) const;
-  Fields pointFields(double x, double y, double z, std::size_t item) const;
+  Fields pointFields(double x, double y, double value, std::size_t item) const;
 
   Series x_, y_, z_;
   bool isGrid_, isSmooth_ = false;

@@ -156,18 +156,18 @@ void HeatMapLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
       paintBox(painter, cell.place, own);
     }
   }
-  if (!labelFormat_ && customLabels_.empty()) return;
+  if (!labels_.labelsAny()) return;
   const Notation& notation = chart_->theme().notation;
   for (const Cell& cell : all) {
     // A cell's label of its own is that of data set 0 at the cell's item, a whole box with what the client set of it.
-    const auto custom = customLabels_.find({0, static_cast<int>(cell.item)});
-    if (custom != customLabels_.end()) {
-      custom->second.style.paintWith(expand(custom->second.text, cellFields(x, y, cell), notation), painter,
-                                     cell.place.center(), Alignment::Center);
+    const auto label = labels_.of(0, static_cast<int>(cell.item));
+    if (!label) continue;
+    std::string expanded = expand(*label->format, cellFields(x, y, cell), notation);
+    if (label->isOwn) {
+      label->style->paintWith(std::move(expanded), painter, cell.place.center(), Alignment::Center);
       continue;
     }
-    if (!labelFormat_) continue;
-    const TextBlock text(chart_->theme(), expand(*labelFormat_, cellFields(x, y, cell), notation), labelStyle_.style);
+    const TextBlock text(chart_->theme(), expanded, label->style->style);
     const Size size = text.size();
     if (size.width > cell.place.width() || size.height > cell.place.height()) continue;
     text.draw(painter, Rect::at(cell.place.center(), size, Alignment::Center).snapped().topLeft());

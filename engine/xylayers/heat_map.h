@@ -17,7 +17,7 @@ class HeatMapLayer : public Layer {
   // The values are the cells' colours.
   void setDirectColoring(bool b) { isDirect_ = b, axis_.setShown(!b); }
   // Room between cells, in pixels.
-  void setCellGap(Length gap) { gap_ = gap; }
+  void setCellGap(Length spacing) { gap_ = spacing; }
   // The colour axis at (x, y), the point of its box that the alignment names, its bar `length` pixels long (0 for as
   // long as the plot area), with its labels at the side `orientation`.
   ColorAxis& setColorAxis(double x, double y, Alignment alignment, Length length, Alignment orientation);

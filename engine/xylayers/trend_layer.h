@@ -51,7 +51,7 @@ class TrendLayer : public Layer {
   Series samples(std::size_t count) const;
   std::vector<Point> pixelsOf(const Axis& x, const Axis& y, const Series& xs, const Series& ys) const;
 
-  int kind_ = linear;
+  int kind_ = linearFit;
   std::vector<Band> bands_;
   UntilChanged<std::vector<Fit>> fits_;
 };

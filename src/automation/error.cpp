@@ -64,8 +64,8 @@ Error::Error(RuntimeError number) : status(statusOf(number)), source(ownSource) 
   }
 }
 
-Error::Error(HRESULT status, std::wstring source, std::wstring description)
-    : status(status), source(std::move(source)), description(std::move(description)) {}
+Error::Error(HRESULT failure, std::wstring origin, std::wstring text)
+    : status(failure), source(std::move(origin)), description(std::move(text)) {}
 
 Error Error::take(EXCEPINFO& exception) {
   if (exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);

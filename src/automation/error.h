@@ -34,7 +34,7 @@ constexpr HRESULT statusOf(RuntimeError number) {
 struct Error {
   // The runtime's own error, with its standard description.
   explicit Error(RuntimeError number);
-  Error(HRESULT status, std::wstring source, std::wstring description);
+  Error(HRESULT failure, std::wstring origin, std::wstring text);
 
   // Takes over, and frees, what a failed IDispatch::Invoke filled in.
   static Error take(EXCEPINFO& exception);

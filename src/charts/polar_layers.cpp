@@ -24,8 +24,10 @@ const Family& polarLayerMembers() {
       },
       dataSymbolMembers(7),
       {
-          procedure("setSymbolScale", {"zData", {"scaleType", 0}},
-                    "Symbol sizes from z values, in pixels, or in units of the radial axis for any other type."),
+          procedure(
+              "setSymbolScale", {"zData", {"scaleType", 0}},
+              "Sizes the symbols that setDataSymbol gives the points from z values, in pixels, or in units of the "
+              "radial axis for any other type. A point's label stands in the middle of its symbol."),
           procedure("setImageMapWidth", {"width"},
                     "The size of the hot spot about each point, in pixels; without it, a hot spot covers the point's "
                     "symbol as drawn, and is at least 10 pixels across."),

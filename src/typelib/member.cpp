@@ -36,8 +36,8 @@ Member&& Member::computedBy(Handler function) && {
   return std::move(*this).handledBy(function);
 }
 
-Member&& Member::returning(Result kind) && {
-  result = kind;
+Member&& Member::returning(Result resultKind) && {
+  result = resultKind;
   return std::move(*this);
 }
 

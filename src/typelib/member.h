@@ -46,9 +46,8 @@ enum class Marshal : unsigned char {
 
 // "x" is required, {"x", 5} has a default, optional("x") arrives as the missing value when omitted.
 struct Parameter {
-  constexpr Parameter(const char* name) : name(name) {}
-  constexpr Parameter(const char* name, Literal defaultValue)
-      : name(name), defaultValue(defaultValue), isOptional(true) {}
+  constexpr Parameter(const char* named) : name(named) {}
+  constexpr Parameter(const char* named, Literal byDefault) : name(named), defaultValue(byDefault), isOptional(true) {}
 
   const char* name;
   Literal defaultValue;
@@ -93,7 +92,7 @@ struct Member {
   Member&& handledBy(Handler function) &&;
   // A function that sends no request of its own.
   Member&& computedBy(Handler function) &&;
-  Member&& returning(Result kind) &&;
+  Member&& returning(Result resultKind) &&;
 
   const char* name;
   std::vector<Parameter> parameters;

@@ -52,7 +52,8 @@ std::vector<Member> dataSymbolMembers(short omittedSize) {
       tagged(omittedSize,
              procedure("setDataSymbol",
                        {"symbol", optional("size"), {"fillColor", -1}, {"edgeColor", -1}, {"lineWidth", 1}},
-                       "Marks the points with a symbol of this size; an array is a polygon, other text an image file.")
+                       "Marks the points with a symbol of this size; an array is a polygon, other text an image file, "
+                       "fitted within the size where one is given.")
                  .handledBy(setDataSymbol)),
       procedure("setDataSymbol2", {"image"}, "Marks the points with an image file, or a drawing surface's picture.")
           .handledBy(setDataSymbol2),

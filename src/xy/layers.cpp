@@ -42,8 +42,9 @@ const Family& lineMembers() {
       "LineLayer",
       {
           procedure("setSymbolScale", {"zDataX", {"scaleTypeX", 0}, optional("zDataY"), {"scaleTypeY", 0}},
-                    "Sizes each point's symbol from z values: PixelScale, XAxisScale, YAxisScale, or EndPoints for "
-                    "a symbol that reaches to the z value; without zDataY, as high as it is wide."),
+                    "Sizes the symbols that setDataSymbol gives the points from z values: PixelScale, XAxisScale, "
+                    "YAxisScale, or EndPoints for a symbol that reaches to the z value; without zDataY, as high as it "
+                    "is wide. A point's label stands in the middle of its symbol."),
           procedure("setGapColor", {"LineColor", {"lineWidth", -1}},
                     "Bridges gaps in the data with a line of this colour, and this width or the layer's."),
           procedure("setImageMapWidth", {"width"},

@@ -20,8 +20,8 @@ class Colour : public EngineTest {
   }
   std::uint32_t colorOf(double z) { return axis->colorOf(z).color().bits; }
   void setColorScale(const List& stops) {
-    Root* owner = nullptr;
-    axis->setColorScale(Argument(Value(stops), "colorStops", &owner), {}, {});
+    Root* holder = nullptr;
+    axis->setColorScale(Argument(Value(stops), "colorStops", &holder), {}, {});
   }
 
   Unmoved owner;

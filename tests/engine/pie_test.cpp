@@ -186,10 +186,10 @@ TEST_F(Pie, JoinLinesRunAcrossToSideColumnsWithoutCrossing) {
   for (std::size_t at = text.find("<path d=\""); at != std::string::npos; at = text.find("<path d=\"", at + 1)) {
     const std::size_t end = text.find("/>", at);
     if (text.substr(at, end - at).find("stroke=\"#123456\"") == std::string::npos) continue;
-    std::string data = text.substr(at + 9, text.find('"', at + 9) - at - 9);
+    std::string path = text.substr(at + 9, text.find('"', at + 9) - at - 9);
     std::replace_if(
-        data.begin(), data.end(), [](char c) { return c == 'M' || c == 'L'; }, ' ');
-    std::istringstream numbers(data);
+        path.begin(), path.end(), [](char c) { return c == 'M' || c == 'L'; }, ' ');
+    std::istringstream numbers(path);
     std::vector<Point>& line = lines.emplace_back();
     for (Point p; numbers >> p.x >> p.y;) line.push_back(p);
   }

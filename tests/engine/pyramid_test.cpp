@@ -113,9 +113,9 @@ TEST_F(Pyramid, CentreLabelsStandInsideTheirLayerOrNotAtAll) {
   // "bbbb" is 36 wide, which the layer is only below height 109 - 9 for its top half: it stands lower, near y 80.
   top("PyramidLayer.setCenterLabel", {"bbbb", omitted, omitted, omitted});
   const Pixels lower = pixels();
-  const auto darkIn = [&](const Pixels& in, int top, int bottom) {
+  const auto darkIn = [&](const Pixels& in, int fromY, int toY) {
     int dark = 0;
-    for (int y = top; y <= bottom; ++y) {
+    for (int y = fromY; y <= toY; ++y) {
       for (int x = 70; x <= 130; ++x) dark += in.red(x, y) < 100 && (in.at(x, y) >> 8 & 0xFF) < 100;
     }
     return dark;

@@ -12,7 +12,7 @@ const Series anscombeX{10, 8, 13, 9, 11, 14, 6, 4, 12, 7, 5},
 }  // namespace
 
 TEST(Regression, ALineThroughAnscombesFirstDataSet) {
-  const Fit fit(anscombeX, anscombeY, linear);
+  const Fit fit(anscombeX, anscombeY, linearFit);
   ASSERT_TRUE(fit.isValid());
   EXPECT_NEAR(fit.slope(), 0.50009091, 1e-8);
   EXPECT_NEAR(fit.intercept(), 3.00009091, 1e-8);
@@ -81,7 +81,7 @@ TEST(Regression, DatesInSecondsFitAsWellAsSmallNumbers) {
     curved.push_back(1 + 0.1 * k + 0.02 * k * k);
   }
   // By hand, in days from the first: slope 0.50606061 a day and 4.97272727 at the first.
-  const Fit line(days, wavy, linear);
+  const Fit line(days, wavy, linearFit);
   EXPECT_NEAR(line.slope() * 86400, 0.506060606060606, 1e-12);
   EXPECT_NEAR(line.at(6.3e10), 4.97272727272727, 1e-9);
   EXPECT_NEAR(line.intercept() / -368997.552525252, 1, 1e-9);
@@ -93,20 +93,20 @@ TEST(Regression, DatesInSecondsFitAsWellAsSmallNumbers) {
 
 TEST(Regression, TooFewOrUnhelpfulPointsGiveNoFit) {
   const Series nine(4, 9), rising{1, 2, 3, 4};
-  EXPECT_FALSE(Fit(nine, rising, linear).isValid()) << "all at one x";
+  EXPECT_FALSE(Fit(nine, rising, linearFit).isValid()) << "all at one x";
   EXPECT_FALSE(Fit(Series{1, 2}, Series{1, 2}, 2).isValid()) << "two points, three coefficients";
   EXPECT_FALSE(Fit(Series{1, 2, 2, 1}, rising, 2).isValid()) << "four points but two x";
-  EXPECT_FALSE(Fit(Series{}, Series{}, linear).isValid());
-  EXPECT_TRUE(isGap(Fit(nine, rising, linear).slope()));
-  const Fit two(Series{1, 3}, Series{1, 5}, linear);
+  EXPECT_FALSE(Fit(Series{}, Series{}, linearFit).isValid());
+  EXPECT_TRUE(isGap(Fit(nine, rising, linearFit).slope()));
+  const Fit two(Series{1, 3}, Series{1, 5}, linearFit);
   ASSERT_TRUE(two.isValid());
   EXPECT_EQ(two.slope(), 2);
   EXPECT_TRUE(isGap(two.standardError())) << "no degrees of freedom left";
   EXPECT_FALSE(two.band(2, 0.95, false));
-  const Fit flat(rising, nine, linear);
+  const Fit flat(rising, nine, linearFit);
   EXPECT_EQ(flat.slope(), 0);
   EXPECT_TRUE(isGap(flat.correlation())) << "y does not vary";
-  const Fit withGaps(Series{1, gap, 3, 4}, Series{2, 5, gap, 8}, linear);
+  const Fit withGaps(Series{1, gap, 3, 4}, Series{2, 5, gap, 8}, linearFit);
   EXPECT_EQ(withGaps.count(), 2u);
   EXPECT_NEAR(withGaps.slope(), 2, 1e-12);
   EXPECT_NE(errorOf([] { Fit(Series{}, Series{}, 11); }), "");

@@ -426,8 +426,8 @@ TEST_F(ThreeD, AnAxisMapsItsLabelsAndItsLineWhereTheyAreDrawn) {
     const std::string label = link.substr(link.find('=') + 1);
     const std::size_t end = text.find(">" + label + "</text>");
     ASSERT_NE(end, std::string::npos) << label;
-    const std::size_t x = text.rfind(" x=\"", end), y = text.rfind(" y=\"", end);
-    const double left = std::stod(text.substr(x + 4)), baseline = std::stod(text.substr(y + 4));
+    const std::size_t xAt = text.rfind(" x=\"", end), yAt = text.rfind(" y=\"", end);
+    const double left = std::stod(text.substr(xAt + 4)), baseline = std::stod(text.substr(yAt + 4));
     EXPECT_TRUE(left >= c[0] - 1 && left < c[2] && baseline > c[1] && baseline <= c[3] + 1) << label;
   }
   const Point start = at(made, 0, 0, 0), middle = at(made, 5, 0, 0);

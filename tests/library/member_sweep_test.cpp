@@ -161,9 +161,9 @@ Variant pictureChart() {
 }
 
 Variant datedChart(const Variant& api) {
-  const Variant chart = xyScene(api, [](const Variant& chart) {
-                          chart.call("addLineLayer", {series(), -1, "Line"});
-                          return chart;
+  const Variant chart = xyScene(api, [](const Variant& made) {
+                          made.call("addLineLayer", {series(), -1, "Line"});
+                          return made;
                         }).chart;
   const Variant axis = chart.call("xAxis");
   axis.run("setDateScale", {63'900'000'000.0, 63'900'000'000.0 + 4 * 86400, 86400});
@@ -457,8 +457,30 @@ const std::map<std::string, Recipe>& recipes() {
                            scene.object.call("addDataSet", {numbers({5, 5, 5, 5, 5}), -1, "Grouped"});
                          },
                          [](const Scene& scene) { scene.object.run("setDataCombineMethod", {1}); }};
-    // Lines and symbols.
+    // Lines and symbols. Lines and polar layers draw no symbols until they are given one, which z values size and an
+    // offset moves.
     set("setSymbolScale", {numbers({5, 20, 40, 10, 30})});
+    const auto symbolOn = [](const Variant& object) { object.run("setDataSymbol", {2, 9}); };
+    for (const char* kind : {"LineLayer", "SplineLayer", "StepLineLayer"}) {
+      set(std::string(kind) + ".setSymbolScale", {numbers({5, 20, 40, 10, 30})});
+      r[std::string(kind) + ".setSymbolScale"].prepare = [=](const Scene& scene) {
+        symbolOn(scene.object.call("getDataSet", {0}));
+      };
+    }
+    set("DataSet.setSymbolOffset", {8, 8});
+    r["DataSet.setSymbolOffset"].prepare = [=](const Scene& scene) { symbolOn(scene.object); };
+    for (const char* kind :
+         {"PolarLineLayer", "PolarAreaLayer", "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer"}) {
+      set(std::string(kind) + ".setSymbolScale", {numbers({5, 20, 40, 10, 30})});
+      set(std::string(kind) + ".setSymbolOffset", {8, 8});
+      for (const char* member : {".setSymbolScale", ".setSymbolOffset"})
+        r[std::string(kind) + member].prepare = [=](const Scene& scene) { symbolOn(scene.object); };
+    }
+    // A legend key shows only for a layer with a name.
+    set("PolarVectorLayer.setIconSize", {20, 30});
+    r["PolarVectorLayer.setIconSize"].prepare = [](const Scene& scene) {
+      scene.object.run("setData", {series(), -1, "Vectors"});
+    };
     set("setFastLineMode", {});
     // Axes.
     set("setLabelStyle", {"bold", 14, 0xFF0000L});
@@ -854,7 +876,6 @@ const std::set<std::string>& pending() {
       "ColorAxis.setRoundedCorners",
       "ColorAxis.setRounding",
       "ColorAxis.setWidth",
-      "DataSet.setSymbolOffset",
       "FinanceChart.addBand",
       "FinanceChart.addBarIndicator2",
       "FinanceChart.addChart",
@@ -869,30 +890,16 @@ const std::set<std::string>& pending() {
       "FinanceChart.setDateLabelSpacing",
       "FinanceChart.setDefaultFonts",
       "FinanceChart.setToolTipDateFormat",
-      "LineLayer.setSymbolScale",
-      "PolarAreaLayer.setSymbolOffset",
-      "PolarAreaLayer.setSymbolScale",
       "PolarChart.setNumberFormat",
       "PolarLineLayer.setBorderColor",
       "PolarLineLayer.setGapColor",
-      "PolarLineLayer.setSymbolOffset",
-      "PolarLineLayer.setSymbolScale",
-      "PolarSplineAreaLayer.setSymbolOffset",
-      "PolarSplineAreaLayer.setSymbolScale",
       "PolarSplineLineLayer.setBorderColor",
       "PolarSplineLineLayer.setGapColor",
-      "PolarSplineLineLayer.setSymbolOffset",
-      "PolarSplineLineLayer.setSymbolScale",
-      "PolarVectorLayer.setIconSize",
-      "PolarVectorLayer.setSymbolOffset",
-      "PolarVectorLayer.setSymbolScale",
       "RadialAxis.setFormatCondition",
       "RadialAxis.setLabelStep",
       "RadialAxis.setMinTickInc",
       "RadialAxis.syncAxis",
       "RadialAxis.syncScale",
-      "SplineLayer.setSymbolScale",
-      "StepLineLayer.setSymbolScale",
   };
   return listed;
 }

@@ -69,8 +69,8 @@ TEST_F(Soak, ApartmentsStartedAndEnded) {
     std::thread([] {
       ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
       {
-        const Variant api = createObject(L"Zintaro.API");
-        for (int i = 0; i < 3; ++i) makeChart(api, i);
+        const Variant ownApi = createObject(L"Zintaro.API");
+        for (int i = 0; i < 3; ++i) makeChart(ownApi, i);
       }
       CoUninitialize();
     }).join();

@@ -126,10 +126,10 @@ TEST_F(TypeLibrary, NumbersTheChartsProceduresInTheOrderTheyCameIn) {
     ASSERT_EQ(chart->GetIDsOfNames(names, 1, &found), S_OK);
     EXPECT_EQ(found, id) << narrow(name);
   }
-  const ComPtr<ITypeInfo> api = registeredType(rootClass().interfaceId());
+  const ComPtr<ITypeInfo> rootType = registeredType(rootClass().interfaceId());
   wchar_t* version[] = {const_cast<wchar_t*>(L"getVersion")};
   DISPID found = 0;
-  ASSERT_EQ(api->GetIDsOfNames(version, 1, &found), S_OK);
+  ASSERT_EQ(rootType->GetIDsOfNames(version, 1, &found), S_OK);
   EXPECT_EQ(found, 0x60030001);
 }
 
