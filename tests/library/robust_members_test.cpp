@@ -173,9 +173,15 @@ class Watchdog {
           while (!done_) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const auto took = std::chrono::steady_clock::now() - started_.load();
-            if ((inCall_ && took > perCall) || committedBytes() > capBytes) {
-              printf("\nthe call %s took %.1f s or over %.0f MB; ending the run\n", current_.c_str(),
-                     std::chrono::duration<double>(took).count(), capBytes / 1e6);
+            const double bytes = committedBytes();
+            if (bytes > peakBytes_) peakBytes_ = bytes;
+            if ((inCall_ && took > perCall) || bytes > capBytes) {
+              if (bytes > capBytes)
+                printf("\nin the call %s the process held %.0f MB, over the cap of %.0f MB; ending the run\n",
+                       current_.c_str(), bytes / 1e6, capBytes / 1e6);
+              else
+                printf("\nthe call %s took over %.1f s; ending the run\n", current_.c_str(),
+                       std::chrono::duration<double>(took).count());
               fflush(stdout);
               TerminateProcess(GetCurrentProcess(), 3);
             }
@@ -196,6 +202,8 @@ class Watchdog {
     inCall_ = false;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_.load()).count();
   }
+  // The most memory that the process held at any of the watchdog's looks.
+  double peakBytes() const { return peakBytes_; }
 
  private:
   static double committedBytes() {
@@ -209,6 +217,7 @@ class Watchdog {
   }
 
   std::atomic<bool> done_ = false, inCall_ = false;
+  std::atomic<double> peakBytes_ = 0;
   std::atomic<std::chrono::steady_clock::time_point> started_ = std::chrono::steady_clock::now();
   std::string current_;
   std::thread thread_;
@@ -218,13 +227,12 @@ class Watchdog {
 
 TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws) {
   namespace fs = std::filesystem;
-  const fs::path home = fs::current_path(), scratch = fs::temp_directory_path() / "zintaro-live-calls";
+  // A folder of this process's own, so that the soak's sweep and a test run can go on side by side.
+  const fs::path home = fs::current_path(),
+                 scratch = fs::temp_directory_path() / ("zintaro-live-calls-" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(scratch);
   fs::current_path(scratch);
   const bool isLong = std::getenv("ZINTARO_SOAK") != nullptr;
-  // The sweep still ends in its memory cap: an XY chart, after the calls before it, takes over 3 GB to draw once
-  // addTrendLayer2 has given it x values of +-1E+308. Until that is mended it runs in `./dev soak` alone.
-  if (!isLong) GTEST_SKIP() << "runs with ZINTARO_SOAK=1";
   const std::vector<Live> live = liveObjects(api);
   EXPECT_GE(live.size(), 25u) << "classes reached";
   // Values that a visitor could send: huge, tiny, negative, not finite, long texts, wrong kinds.
@@ -293,8 +301,8 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  printf("%zu live objects, %d calls each followed by drawing, %.0f s; the slowest, %.2f s: %s\n", live.size(), calls,
-         seconds, worst, worstCall.c_str());
+  printf("%zu live objects, %d calls each followed by drawing, %.0f s; the slowest, %.2f s: %s; at most %.0f MB\n",
+         live.size(), calls, seconds, worst, worstCall.c_str(), watchdog.peakBytes() / 1e6);
   EXPECT_GT(calls, isLong ? 10'000 : 300);
   fs::current_path(home);
   fs::remove_all(scratch);
@@ -302,7 +310,8 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
 
 TEST_F(Members, WrongCallsEndInAResultOrAnError) {
   namespace fs = std::filesystem;
-  const fs::path home = fs::current_path(), scratch = fs::temp_directory_path() / "zintaro-wrong-calls";
+  const fs::path home = fs::current_path(),
+                 scratch = fs::temp_directory_path() / ("zintaro-wrong-calls-" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(scratch);
   fs::current_path(scratch);
 
