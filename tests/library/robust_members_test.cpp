@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -233,6 +234,13 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
   fs::create_directories(scratch);
   fs::current_path(scratch);
   const bool isLong = std::getenv("ZINTARO_SOAK") != nullptr;
+  // The sample of a test run is shared out among entries that run side by side: ZINTARO_SWEEP_SHARD=k/n runs the k-th
+  // of n parts.
+  unsigned shard = 0, shards = 1;
+  if (const char* part = std::getenv("ZINTARO_SWEEP_SHARD"); part && !isLong) {
+    ASSERT_EQ(std::sscanf(part, "%u/%u", &shard, &shards), 2) << part;
+    ASSERT_LT(shard, shards) << part;
+  }
   const std::vector<Live> live = liveObjects(api);
   EXPECT_GE(live.size(), 25u) << "classes reached";
   // Values that a visitor could send: huge, tiny, negative, not finite, long texts, wrong kinds.
@@ -267,6 +275,7 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
                                      Variant::date(3e6)};
   Watchdog watchdog(std::chrono::seconds(isLong ? 30 : 60), 3e9);
   int calls = 0;
+  std::size_t candidates = 0;
   double worst = 0;
   std::string worstCall;
   const auto started = std::chrono::steady_clock::now();
@@ -279,7 +288,9 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
       if (std::string_view(slot.member->name) == "Init" || std::string_view(slot.member->name) == "ptr") continue;
       for (std::size_t i = 0; i < slot.parameters.size(); ++i) {
         for (std::size_t w = 0; w < wild.size(); ++w) {
-          if (!isLong && (calls + static_cast<int>(w)) % 23 != 0) continue;
+          // One call in 23 of each test run: as each parameter takes 24 values, the sample moves through them.
+          const std::size_t candidate = candidates++;
+          if (!isLong && (candidate % 23 != 0 || candidate / 23 % shards != shard)) continue;
           std::vector<Variant> arguments;
           for (std::size_t k = 0; k < slot.parameters.size(); ++k)
             arguments.push_back(k == i ? wild[w] : slot.defaults[k].vt == VT_ERROR ? Variant(1) : slot.defaults[k]);
@@ -303,7 +314,7 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   printf("%zu live objects, %d calls each followed by drawing, %.0f s; the slowest, %.2f s: %s; at most %.0f MB\n",
          live.size(), calls, seconds, worst, worstCall.c_str(), watchdog.peakBytes() / 1e6);
-  EXPECT_GT(calls, isLong ? 10'000 : 300);
+  EXPECT_GT(calls, isLong ? 10'000 : 300 / static_cast<int>(shards));
   fs::current_path(home);
   fs::remove_all(scratch);
 }
