@@ -3,11 +3,13 @@
     peers.py OUTPUT_FOLDER [SCENE...]
 
 Prints one line a scene and peer: the scene, the peer and the milliseconds that one chart took, warm. matplotlib
-draws in this process, repeated for a second or more; gnuplot draws in one process of its own, and the time of one
-chart is the difference between runs of many charts and of one, divided.
+draws in a process forked from this one, repeated for a second or more; a chart that takes longer than a limit is
+given up, and its time printed as ">LIMIT". gnuplot draws in one process of its own, and the time of one chart is the
+difference between runs of many charts and of one, divided.
 """
 import io
 import math
+import multiprocessing
 import os
 import subprocess
 import sys
@@ -188,6 +190,41 @@ def timed(make):
             return 1000 * elapsed / count
 
 
+# matplotlib makes an object of its own for every bar, which for a million bars takes minutes and gigabytes.
+MATPLOTLIB_LIMIT_SECONDS = 60
+
+
+def matplotlib_time(scene, data, folder):
+    """The milliseconds of one chart, or None when the first took longer than the limit or did not finish."""
+    context = multiprocessing.get_context("fork")
+    reader, writer = context.Pipe(duplex=False)
+
+    def draw():
+        started = time.perf_counter()
+        png = matplotlib_scene(scene, data)
+        first = 1000 * (time.perf_counter() - started)
+        writer.send(first)
+        with open(os.path.join(folder, f"{scene}_matplotlib.png"), "wb") as file:
+            file.write(png)
+        # A chart of ten seconds or more is timed once: its warm-up is lost in it.
+        writer.send(first if first >= 10_000 else timed(lambda: matplotlib_scene(scene, data)))
+
+    process = context.Process(target=draw)
+    process.start()
+    if not reader.poll(MATPLOTLIB_LIMIT_SECONDS):
+        process.kill()
+        process.join()
+        return None
+    try:
+        reader.recv()
+        ms = reader.recv()
+    except EOFError:
+        # The process died, out of memory or otherwise, without a time to give.
+        ms = None
+    process.join()
+    return ms
+
+
 GNUPLOT_FRAME = """set terminal pngcairo size 800,500 font "Liberation Sans,9"
 set title "{title}" font ",12"
 set xlabel "{x}"
@@ -299,9 +336,8 @@ def main():
             "contour": lambda: grid(100),
             "surface": lambda: grid(50),
         }[scene]()
-        with open(os.path.join(folder, f"{scene}_matplotlib.png"), "wb") as file:
-            file.write(matplotlib_scene(scene, data))
-        print(scene, "matplotlib", f"{timed(lambda: matplotlib_scene(scene, data)):.2f}", flush=True)
+        ms = matplotlib_time(scene, data, folder)
+        print(scene, "matplotlib", f">{1000 * MATPLOTLIB_LIMIT_SECONDS}" if ms is None else f"{ms:.2f}", flush=True)
         # gnuplot fills contours in no way like the others, so it sits that scene out.
         if scene != "contour" and scene not in MATPLOTLIB_ONLY:
             write_gnuplot_data(scene, data, folder)

@@ -3,8 +3,9 @@
     report.py FOLDER OURS PEERS [MEASURES]
 
 OURS and PEERS hold lines of "scene ms" and "scene peer ms", and OURS lines of "question ms ratio" for the cost of
-questions against one tenth of the items; FOLDER holds each scene's pictures, as SCENE.png and
-SCENE_PEER.png. The ratios are Zintaro's time and PNG size over those of the faster peer. MEASURES holds lines of
+questions against one tenth of the items; FOLDER holds each scene's pictures, as SCENE.png and SCENE_PEER.png. The
+ratios are Zintaro's time and PNG size over those of the faster peer. A peer's time of ">LIMIT" is one that it did not
+finish within the limit: it is shown so, and the time ratio against it as "<". MEASURES holds lines of
 "name value" from measures.exe, and "load AVERAGE PROCESSORS" of the machine as they began.
 """
 import os
@@ -26,20 +27,30 @@ def main():
             forwarded = float(ms)
         else:
             ours[scene] = float(ms)
-    peers = {}
+    peers, unfinished = {}, set()
     for line in open(peers_file):
         scene, peer, ms = line.split()
-        peers.setdefault(scene, {})[peer] = float(ms)
-    print(f"{'scene':<12}{'Zintaro':>10}{'matplotlib':>12}{'gnuplot':>10}{'time ratio':>12}{'size ratio':>12}")
+        if ms.startswith(">"):
+            unfinished.add((scene, peer))
+        peers.setdefault(scene, {})[peer] = float(ms.lstrip(">"))
+    print(f"{'scene':<16}{'Zintaro':>10}{'matplotlib':>12}{'gnuplot':>10}{'time ratio':>12}{'size ratio':>12}")
     for scene, ms in ours.items():
         theirs = peers.get(scene, {})
         faster = min(theirs, key=theirs.get) if theirs else None
-        cells = [f"{scene:<12}", f"{ms:>10.1f}"]
-        cells += [f"{theirs[p]:>{w}.1f}" if p in theirs else f"{'-':>{w}}" for p, w in (("matplotlib", 12), ("gnuplot", 10))]
+        cells = [f"{scene:<16}", f"{ms:>10.1f}"]
+        for peer, width in (("matplotlib", 12), ("gnuplot", 10)):
+            mark = ">" if (scene, peer) in unfinished else ""
+            cells.append(f"{mark}{theirs[peer]:.1f}".rjust(width) if peer in theirs else f"{'-':>{width}}")
         if faster:
-            size = os.path.getsize(os.path.join(folder, f"{scene}.png"))
-            their_size = os.path.getsize(os.path.join(folder, f"{scene}_{faster}.png"))
-            cells += [f"{ms / theirs[faster]:>9.2f} {faster[0]}", f"{size / their_size:>12.2f}"]
+            mark = "<" if (scene, faster) in unfinished else ""
+            ratio = ms / theirs[faster]
+            # Against a peer that took minutes, two places would show nothing but zeros.
+            shown = f"{ratio:.2f}" if ratio >= 0.01 else f"{ratio:.1e}"
+            cells.append(f"{mark}{shown} {faster[0]}".rjust(12))
+            their_picture = os.path.join(folder, f"{scene}_{faster}.png")
+            if os.path.exists(their_picture) and (scene, faster) not in unfinished:
+                size = os.path.getsize(os.path.join(folder, f"{scene}.png"))
+                cells.append(f"{size / os.path.getsize(their_picture):>12.2f}")
         print("".join(cells))
     if "lines" in ours and "lines_10x" in ours:
         print(f"Ten times the points of the lines took {ours['lines_10x'] / ours['lines']:.1f} times the time (aim: 12).")

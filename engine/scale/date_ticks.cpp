@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/limits.h"
 #include "text/format.h"
@@ -87,12 +88,20 @@ Series dateTicks(double low, double high, DateStep step, std::size_t maxTicks) {
   if (step.seconds() > 0 &&
       (high - low) / step.seconds() > static_cast<double>(std::min<std::size_t>(maxTicks, limits::ticks)))
     return ticks;
-  // Counted in whole steps, so that months and years fall on their first days.
+  // Counted in whole steps, so that months and years fall on their first days. The first step starts at most one
+  // before the low end; beyond the calendar's reach, or where a count of steps is too large for a double to tell it
+  // from the next, steps no longer reach the range or move on, and there are no more ticks.
   const double first = std::ceil(unitsBefore(low - 1e-6, step.unit) / step.count - 1e-9);
+  double previous = -std::numeric_limits<double>::infinity();
+  int before = 0;
   for (double index = first;; ++index) {
     const double time = startOfUnit(index * step.count, step.unit);
-    if (time > high + 1e-6 || ticks.size() >= maxTicks) break;
-    if (time >= low - 1e-6) ticks.push_back(time);
+    if (time > high + 1e-6 || ticks.size() >= maxTicks || !(time > previous)) break;
+    previous = time;
+    if (time >= low - 1e-6)
+      ticks.push_back(time);
+    else if (++before > 2)
+      break;
   }
   return ticks;
 }

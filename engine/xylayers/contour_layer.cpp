@@ -437,7 +437,8 @@ Series ContourLayer::getCrossSection(double x0, double y0, double x1, double y1)
   const Axis &x = chart_->xAxis(), &y = chart_->yAxisOf(*this);
   const Point a = pixelOf(x, y, x0, y0), b = pixelOf(x, y, x1, y1);
   const double pixels = std::hypot(b.x - a.x, b.y - a.y);
-  const auto count = static_cast<std::size_t>(std::clamp(std::round(pixels) + 1, 2.0, 100'000.0));
+  // A length that is not a number, from an axis that cannot map its range, gives the two ends.
+  const std::size_t count = pixels >= 1 ? static_cast<std::size_t>(std::min(std::round(pixels) + 1, 100'000.0)) : 2;
   Series values;
   for (std::size_t i = 0; i < count; ++i) {
     const double share = static_cast<double>(i) / static_cast<double>(count - 1);

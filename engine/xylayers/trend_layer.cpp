@@ -64,10 +64,11 @@ Series TrendLayer::samples(std::size_t count) const {
   Series xs;
   if (range.isEmpty()) return xs;
   count = std::max<std::size_t>(count, 2);
-  for (std::size_t i = 0; i < count; ++i)
-    xs.push_back(i + 1 == count
-                     ? range.high
-                     : range.low + (range.high - range.low) * static_cast<double>(i) / static_cast<double>(count - 1));
+  // Weighed between the ends, since their difference overflows for ends near the largest doubles.
+  for (std::size_t i = 0; i < count; ++i) {
+    const double share = static_cast<double>(i) / static_cast<double>(count - 1);
+    xs.push_back(i + 1 == count ? range.high : range.low * (1 - share) + range.high * share);
+  }
   return xs;
 }
 
@@ -85,10 +86,12 @@ std::vector<Point> TrendLayer::pixelsOf(const Axis& x, const Axis& y, const Seri
 
 namespace {
 
-// Enough points for a curve to look smooth: one every two pixels across the points' range.
+// Enough points for a curve to look smooth: one every two pixels across the points' range, at most 2,000. An axis
+// that cannot map the range, such as one of a pixel over values near the largest doubles, gives no number of pixels:
+// then two points.
 std::size_t sampleCount(const Axis& x, const Range& range) {
-  if (range.isEmpty()) return 2;
-  return static_cast<std::size_t>(std::clamp(std::abs(x.pixelOf(range.high) - x.pixelOf(range.low)) / 2, 2.0, 2000.0));
+  const double pixels = range.isEmpty() ? 0 : std::abs(x.pixelOf(range.high) - x.pixelOf(range.low));
+  return pixels >= 4 ? static_cast<std::size_t>(std::min(pixels / 2, 2000.0)) : 2;
 }
 
 }  // namespace

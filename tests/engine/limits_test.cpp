@@ -133,7 +133,22 @@ TEST_F(Limits, DepthsOfThreeDEffects) {
 }
 
 TEST_F(Limits, CoordinatesFarBeyondThePicture) {
-  // A trend whose x values reach the largest doubles, beside bars: drawing once asked for gigabytes.
+  // A trend whose x values reach the largest doubles, beside bars, on a plot area of a pixel: the axis cannot map
+  // them, and the trend was once sampled at a number of points made from the pixels that it spans, which were not a
+  // number. Drawing asked for gigabytes.
+  const Handle tiny = xyChart(300, 200);
+  tiny.part("XYChart.setPlotArea", {1, 1, 1, 1, 1, 1, 1, 1, 1});
+  tiny.part("XYChart.addBarLayer", {List{3, 5, 2, 8}, omitted, "bars", 0});
+  tiny.part("XYChart.addTrendLayer2", {List{1e308, -1e308, 0}, 1, omitted, "wide", 0});
+  EXPECT_GT(tiny("BaseChart.makeChart2", {0}).bytes().size(), 100u);
+  EXPECT_NE(tiny.text("BaseChart.getHTMLImageMap", {"x", omitted, omitted, omitted, omitted}), "");
+  // So was a contour's cross-section between two such places: their two values are the ends'.
+  const Handle contour = xyChart(300, 200);
+  contour.part("XYChart.setPlotArea", {1, 1, 1, 1, 1, 1, 1, 1, 1});
+  const Handle layer = contour.part("XYChart.addContourLayer", {List{-1e308, 1e308}, List{0, 1}, List{1, 2, 3, 4}});
+  EXPECT_EQ(numbersOf(layer("ContourLayer.getCrossSection", {-1e308, 0, 1e308, 0})).size(), 2u);
+
+  // The same beside every other kind of layer, on a plot area of the usual size.
   const Handle chart = xyChart(400, 300);
   chart.part("XYChart.addBarLayer", {List{1, 2, 3}, omitted, "bars", 0});
   chart.part("XYChart.addTrendLayer2", {List{0, 1e308}, List{1, 2}, omitted, "trend", 0});
@@ -203,5 +218,22 @@ TEST_F(Limits, APostedViewerStateThatThePageCannotUseIsIgnoredWhole) {
     viewer("WebChartViewer.syncAxisWithViewPort", {axis, "y", Value(Value::Kind::Short, 4)});
     EXPECT_GT(axis.number("Axis.getMinValue"), 0);
     EXPECT_EQ(viewer.number("WebChartViewer.getAttrF", {"6", 1}), 1) << "the posted view port is ignored too";
+  }
+}
+
+TEST_F(Limits, DateScalesOfValuesBeyondTheCalendar) {
+  // A date scale over values beyond the calendar's million years, or too large for a double to step through, once
+  // stepped on forever: its axis goes without ticks, and the chart draws, on an axis of an XY chart and on the colour
+  // axis of a surface alike.
+  for (const double value : {1e308, -1e308, 1e17, -1e17}) {
+    SCOPED_TRACE(value);
+    const Handle xy = xyChart(200, 100);
+    xy.part("XYChart.addLineLayer", {List{value}, omitted, "line", 0});
+    xy.part("XYChart.yAxis")("Axis.setDateScale3", {omitted});
+    EXPECT_GT(xy("BaseChart.makeChart2", {0}).bytes().size(), 100u);
+    const Handle surface = create("SurfaceChart", {200, 200, 0xFFFFFF, transparent, 0});
+    surface("SurfaceChart.setData", {1, 1, value});
+    surface.part("ThreeDChart.colorAxis")("Axis.setDateScale3", {omitted});
+    EXPECT_GT(surface("BaseChart.makeChart2", {0}).bytes().size(), 100u);
   }
 }

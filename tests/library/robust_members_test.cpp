@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -173,9 +174,15 @@ class Watchdog {
           while (!done_) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const auto took = std::chrono::steady_clock::now() - started_.load();
-            if ((inCall_ && took > perCall) || committedBytes() > capBytes) {
-              printf("\nthe call %s took %.1f s or over %.0f MB; ending the run\n", current_.c_str(),
-                     std::chrono::duration<double>(took).count(), capBytes / 1e6);
+            const double bytes = committedBytes();
+            if (bytes > peakBytes_) peakBytes_ = bytes;
+            if ((inCall_ && took > perCall) || bytes > capBytes) {
+              if (bytes > capBytes)
+                printf("\nin the call %s the process held %.0f MB, over the cap of %.0f MB; ending the run\n",
+                       current_.c_str(), bytes / 1e6, capBytes / 1e6);
+              else
+                printf("\nthe call %s took over %.1f s; ending the run\n", current_.c_str(),
+                       std::chrono::duration<double>(took).count());
               fflush(stdout);
               TerminateProcess(GetCurrentProcess(), 3);
             }
@@ -196,6 +203,8 @@ class Watchdog {
     inCall_ = false;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_.load()).count();
   }
+  // The most memory that the process held at any of the watchdog's looks.
+  double peakBytes() const { return peakBytes_; }
 
  private:
   static double committedBytes() {
@@ -209,6 +218,7 @@ class Watchdog {
   }
 
   std::atomic<bool> done_ = false, inCall_ = false;
+  std::atomic<double> peakBytes_ = 0;
   std::atomic<std::chrono::steady_clock::time_point> started_ = std::chrono::steady_clock::now();
   std::string current_;
   std::thread thread_;
@@ -218,13 +228,19 @@ class Watchdog {
 
 TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws) {
   namespace fs = std::filesystem;
-  const fs::path home = fs::current_path(), scratch = fs::temp_directory_path() / "zintaro-live-calls";
+  // A folder of this process's own, so that the soak's sweep and a test run can go on side by side.
+  const fs::path home = fs::current_path(),
+                 scratch = fs::temp_directory_path() / ("zintaro-live-calls-" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(scratch);
   fs::current_path(scratch);
   const bool isLong = std::getenv("ZINTARO_SOAK") != nullptr;
-  // The sweep still ends in its memory cap: an XY chart, after the calls before it, takes over 3 GB to draw once
-  // addTrendLayer2 has given it x values of +-1E+308. Until that is mended it runs in `./dev soak` alone.
-  if (!isLong) GTEST_SKIP() << "runs with ZINTARO_SOAK=1";
+  // The sample of a test run is shared out among entries that run side by side: ZINTARO_SWEEP_SHARD=k/n runs the k-th
+  // of n parts.
+  unsigned shard = 0, shards = 1;
+  if (const char* part = std::getenv("ZINTARO_SWEEP_SHARD"); part && !isLong) {
+    ASSERT_EQ(std::sscanf(part, "%u/%u", &shard, &shards), 2) << part;
+    ASSERT_LT(shard, shards) << part;
+  }
   const std::vector<Live> live = liveObjects(api);
   EXPECT_GE(live.size(), 25u) << "classes reached";
   // Values that a visitor could send: huge, tiny, negative, not finite, long texts, wrong kinds.
@@ -259,6 +275,7 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
                                      Variant::date(3e6)};
   Watchdog watchdog(std::chrono::seconds(isLong ? 30 : 60), 3e9);
   int calls = 0;
+  std::size_t candidates = 0;
   double worst = 0;
   std::string worstCall;
   const auto started = std::chrono::steady_clock::now();
@@ -271,7 +288,9 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
       if (std::string_view(slot.member->name) == "Init" || std::string_view(slot.member->name) == "ptr") continue;
       for (std::size_t i = 0; i < slot.parameters.size(); ++i) {
         for (std::size_t w = 0; w < wild.size(); ++w) {
-          if (!isLong && (calls + static_cast<int>(w)) % 23 != 0) continue;
+          // One call in 23 of each test run: as each parameter takes 24 values, the sample moves through them.
+          const std::size_t candidate = candidates++;
+          if (!isLong && (candidate % 23 != 0 || candidate / 23 % shards != shard)) continue;
           std::vector<Variant> arguments;
           for (std::size_t k = 0; k < slot.parameters.size(); ++k)
             arguments.push_back(k == i ? wild[w] : slot.defaults[k].vt == VT_ERROR ? Variant(1) : slot.defaults[k]);
@@ -293,16 +312,17 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  printf("%zu live objects, %d calls each followed by drawing, %.0f s; the slowest, %.2f s: %s\n", live.size(), calls,
-         seconds, worst, worstCall.c_str());
-  EXPECT_GT(calls, isLong ? 10'000 : 300);
+  printf("%zu live objects, %d calls each followed by drawing, %.0f s; the slowest, %.2f s: %s; at most %.0f MB\n",
+         live.size(), calls, seconds, worst, worstCall.c_str(), watchdog.peakBytes() / 1e6);
+  EXPECT_GT(calls, isLong ? 10'000 : 300 / static_cast<int>(shards));
   fs::current_path(home);
   fs::remove_all(scratch);
 }
 
 TEST_F(Members, WrongCallsEndInAResultOrAnError) {
   namespace fs = std::filesystem;
-  const fs::path home = fs::current_path(), scratch = fs::temp_directory_path() / "zintaro-wrong-calls";
+  const fs::path home = fs::current_path(),
+                 scratch = fs::temp_directory_path() / ("zintaro-wrong-calls-" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(scratch);
   fs::current_path(scratch);
 
