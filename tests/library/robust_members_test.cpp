@@ -272,7 +272,20 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
                                      arrayOf({1e308, -1e308, 0}),
                                      Variant::array(0),
                                      Variant::date(-700000),
-                                     Variant::date(3e6)};
+                                     Variant::date(3e6),
+                                     Variant(-0.5),
+                                     Variant(1e-10),
+                                     Variant(65536),
+                                     Variant(-65536),
+                                     Variant(4294901760.0),  // a palette reference, as a double
+                                     Variant(2147483648.0),
+                                     Variant(L"%s%n%x%p"),
+                                     Variant(L"\x01\x1f\x7f\xfffe"),
+                                     Variant(L"{value|"),
+                                     Variant(L"<*font=nothing.ttf,size=1000*>x"),
+                                     arrayOf({L"a", L"b"}),
+                                     arrayOf({std::numeric_limits<double>::quiet_NaN(), 1.0}),
+                                     Variant::array(10'000)};
   Watchdog watchdog(std::chrono::seconds(isLong ? 30 : 60), 3e9);
   int calls = 0;
   std::size_t candidates = 0;
@@ -288,7 +301,8 @@ TEST_F(Members, EveryMemberOfLiveObjectsTakesEachWildValueAndTheChartStillDraws)
       if (std::string_view(slot.member->name) == "Init" || std::string_view(slot.member->name) == "ptr") continue;
       for (std::size_t i = 0; i < slot.parameters.size(); ++i) {
         for (std::size_t w = 0; w < wild.size(); ++w) {
-          // One call in 23 of each test run: as each parameter takes 24 values, the sample moves through them.
+          // One call in 23 of each test run: as each parameter takes more values than that, the sample moves through
+          // them.
           const std::size_t candidate = candidates++;
           if (!isLong && (candidate % 23 != 0 || candidate / 23 % shards != shard)) continue;
           std::vector<Variant> arguments;
