@@ -420,11 +420,15 @@ std::vector<HotSpot> Chart::hotSpots() const {
   return legend_ ? legend_->laidSpots().spots() : std::vector<HotSpot>();
 }
 
+void Chart::forEachHotSpot(const SpotVisitor& visit) const {
+  for (const HotSpot& spot : hotSpots()) visit(spot);
+}
+
 std::string Chart::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                    std::optional<std::string> extraAttr, std::optional<double> offsetX,
                                    std::optional<double> offsetY) const {
-  return htmlImageMap(hotSpots(), std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX, offsetY,
-                      theme_.notation);
+  return htmlImageMap([&](const SpotVisitor& visit) { forEachHotSpot(visit); }, std::move(url), std::move(queryFormat),
+                      std::move(extraAttr), offsetX, offsetY, theme_.notation);
 }
 
 Json Chart::metrics() const {
@@ -452,11 +456,11 @@ Json Chart::model(bool withHotSpots) const {
   model.set("legend", legend);
   if (withHotSpots) {
     Json spots = Json::array();
-    for (const HotSpot& spot : hotSpots()) {
+    forEachHotSpot([&](const HotSpot& spot) {
       spots.append(Json::object()
                        .set("area", spot.area({}))
                        .set("query", expand(spot.query, spot.fields, theme_.notation, escapedForUrl)));
-    }
+    });
     model.set("hotSpots", spots);
   }
   return model;

@@ -99,6 +99,8 @@ class Chart : public Root, public LaidOut {
   std::string getJsChartModel(std::string options) const;
 
   virtual std::vector<HotSpot> hotSpots() const;
+  // Visits what hotSpots gives, in its order, without gathering the spots where a kind keeps them already.
+  virtual void forEachHotSpot(const SpotVisitor& visit) const;
   virtual Json metrics() const;
   virtual Json model(bool withHotSpots) const;
 

@@ -101,11 +101,21 @@ void checkMapTexts(const ImageMapFormat& format) {
 std::string htmlImageMap(std::span<const HotSpot> spots, std::string url, std::optional<std::string> queryFormat,
                          std::optional<std::string> extraAttr, std::optional<double> offsetX,
                          std::optional<double> offsetY, const Notation& notation) {
+  return htmlImageMap(
+      [&](const SpotVisitor& visit) {
+        for (const HotSpot& spot : spots) visit(spot);
+      },
+      std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX, offsetY, notation);
+}
+
+std::string htmlImageMap(const std::function<void(const SpotVisitor&)>& each, std::string url,
+                         std::optional<std::string> queryFormat, std::optional<std::string> extraAttr,
+                         std::optional<double> offsetX, std::optional<double> offsetY, const Notation& notation) {
   const ImageMapFormat format{
       std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
   checkMapTexts(format);
   std::string map;
-  for (const HotSpot& spot : spots) {
+  each([&](const HotSpot& spot) {
     // A part's own address may have been set where nothing looked at its length.
     checkLength(spot.url, "url");
     checkLength(spot.extraAttributes, "extraAttr");
@@ -120,7 +130,7 @@ std::string htmlImageMap(std::span<const HotSpot> spots, std::string url, std::o
       if (*extra && !(*extra)->empty()) map += " " + expand(**extra, spot.fields, notation, escapedForMarkup);
     }
     map += ">\n";
-  }
+  });
   return map;
 }
 

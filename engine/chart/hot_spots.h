@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <unordered_map>
 
@@ -72,6 +73,11 @@ class SpotIndex {
 // One <area> a line, for the arguments that every part's getHTMLImageMap takes: the offsets move each spot. Field
 // values are escaped for the URL and for the attribute that they go into; the rest is the page author's text, and goes
 // in as it was given.
+using SpotVisitor = std::function<void(const HotSpot&)>;
+// The same for the spots that `each` visits, one at a time, so that they need not be gathered first.
+std::string htmlImageMap(const std::function<void(const SpotVisitor&)>& each, std::string url,
+                         std::optional<std::string> queryFormat, std::optional<std::string> extraAttr,
+                         std::optional<double> offsetX, std::optional<double> offsetY, const Notation& notation);
 std::string htmlImageMap(std::span<const HotSpot> spots, std::string url, std::optional<std::string> queryFormat,
                          std::optional<std::string> extraAttr, std::optional<double> offsetX,
                          std::optional<double> offsetY, const Notation& notation);

@@ -12,6 +12,16 @@ std::optional<double> numberIn(const Value& value) {
   return value.isText() ? parseNumber(value.text()) : std::nullopt;
 }
 
+// Where a text laid out would break its lines: at a line feed, a lone carriage return and a break of mark-up.
+std::size_t lineBreaksIn(std::string_view text) {
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++breaks;
+    if (text[i] == '<' && text.substr(i, 4) == "<*br") ++breaks;
+  }
+  return breaks;
+}
+
 double gapIfNoValue(double number) { return number != noValue && std::isfinite(number) ? number : gap; }
 
 }  // namespace
@@ -58,6 +68,19 @@ bool Argument::boolean() const {
 }
 
 std::string Argument::text() const {
+  if (value_.isText()) {
+    // Refused here, as the text is taken, rather than when a picture lays it out and can never be drawn again.
+    const std::string& text = value_.text();
+    if (text.size() > limits::textLength) reject("is too long");
+    if (lineBreaksIn(text) >= limits::textLines) {
+      reject("has more than " + std::to_string(limits::textLines) + " lines");
+    }
+    return text;
+  }
+  return wholeText();
+}
+
+std::string Argument::wholeText() const {
   if (value_.isText()) return value_.text();
   if (value_.isAbsent()) return {};
   if (value_.kind() == Value::Kind::Boolean) return value_.number() != 0 ? "True" : "False";

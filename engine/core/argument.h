@@ -38,8 +38,9 @@ class Argument {
   double datum() const;
   int integer() const;
   bool boolean() const;
-  std::string text() const;
-  Color color() const;  // the target keeps a special colour's owner alive
+  std::string text() const;       // within the limits of a text that is laid out
+  std::string wholeText() const;  // a document, such as an image map, that is read rather than laid out
+  Color color() const;            // the target keeps a special colour's owner alive
 
   // An absent argument is an empty list, and a single value a list of one.
   std::size_t size() const;
@@ -91,6 +92,15 @@ template <>
 struct FromArgument<Texts> : ConvertedBy<Texts, &Argument::texts> {};
 template <>
 struct FromArgument<Colors> : ConvertedBy<Colors, &Argument::colors> {};
+
+// A document that a request reads whole, such as an image map, with limits of its own.
+struct WholeText {
+  std::string text;
+};
+template <>
+struct FromArgument<WholeText> {
+  static WholeText from(const Argument& argument) { return {argument.wholeText()}; }
+};
 
 template <>
 struct FromArgument<Datum> {

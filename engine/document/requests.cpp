@@ -7,7 +7,7 @@ namespace vizire {
 namespace {
 
 std::unique_ptr<MultiPagePdf> createDocument() { return std::make_unique<MultiPagePdf>(); }
-std::unique_ptr<ImageMapHandler> createHandler(std::string map) { return std::make_unique<ImageMapHandler>(map); }
+std::unique_ptr<ImageMapHandler> createHandler(WholeText map) { return std::make_unique<ImageMapHandler>(map.text); }
 
 }  // namespace
 

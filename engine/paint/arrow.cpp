@@ -42,7 +42,8 @@ void ArrowStyle::setAlignment(Alignment alignment) {
 }
 
 void ArrowStyle::setMargin(double startMargin, std::optional<double> endMargin) {
-  require(startMargin >= 0 && endMargin.value_or(0) >= 0, "a margin is negative");
+  require(startMargin >= 0, "startMargin is negative");
+  require(endMargin.value_or(0) >= 0, "endMargin is negative");
   startMargin_ = startMargin, endMargin_ = endMargin.value_or(startMargin);
 }
 

@@ -42,13 +42,13 @@ Value WebChartViewer::getAttrF(Argument key, Argument fallback) const {
   return number ? Value(*number) : fallback.value();
 }
 
-void WebChartViewer::putAttrS(Argument key, std::string value) {
+void WebChartViewer::putAttrS(Argument key, WholeText value) {
   const std::string name = key.text();
   if (name == ":state") {
     ViewerStore before = store_;
-    if (restoreState(store_, value)) beforeState_ = std::move(before);
+    if (restoreState(store_, value.text)) beforeState_ = std::move(before);
   }
-  store_.attributes[name] = Value(std::move(value));
+  store_.attributes[name] = Value(std::move(value.text));
 }
 
 void WebChartViewer::putAttrF(Argument key, double value) { store_.attributes[key.text()] = Value(value); }

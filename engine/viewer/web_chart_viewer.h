@@ -16,7 +16,7 @@ class WebChartViewer : public Root {
   Value getAttrS(Argument key, Argument fallback) const;
   Value getAttrF(Argument key, Argument fallback) const;
   // Under ":state", the state that a browser posted is taken in as well, where it is a good one.
-  void putAttrS(Argument key, std::string value);
+  void putAttrS(Argument key, WholeText value);
   void putAttrF(Argument key, double value);
 
   void setFullRange(std::string id, double minValue, double maxValue);

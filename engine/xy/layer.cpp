@@ -444,22 +444,28 @@ std::vector<LegendEntry> Layer::legendEntries(const Palette& palette) const {
   return entries;
 }
 
+// Looked up when a format names them, so that a hot spot of each of millions of points keeps only this much.
 Fields Layer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
-  const std::string label = x.hasLabels() && point.item < x.labelCount() ? x.labelAt(point.item) : "";
-  return vizire::fieldsOf(
-      {{"x", label.empty() ? Field(point.x) : Field(point.x, label)},
-       {"xLabel", x.labelValueAt(point.item) && point.item < x.labelCount() ? Field(*x.labelValueAt(point.item), label)
-                                                                            : Field(label)},
-       {"value", Field(point.value)},
-       {"dataSet", Field(point.dataSet)},
-       {"dataSetName", Field(dataSets_[point.dataSet].name)},
-       {"dataItem", Field(point.item)}},
-      // The layer's own extra fields, then the chart's, by the item as the client numbered it.
-      [own = &extraFields_, extra = &chart_->extraFields(),
-       item = point.item + chart_->trim().first](std::string_view name) {
-        std::optional<Field> field = own->find(name, item);
-        return field ? field : extra->find(name, item);
-      });
+  return [layer = this, axis = &x, set = point.dataSet, item = point.item, at = point.x,
+          value = point.value](std::string_view name) -> std::optional<Field> {
+    const auto label = [&] { return axis->hasLabels() && item < axis->labelCount() ? axis->labelAt(item) : ""; };
+    if (name == "x") {
+      std::string text = label();
+      return text.empty() ? Field(at) : Field(at, std::move(text));
+    }
+    if (name == "xLabel") {
+      return axis->labelValueAt(item) && item < axis->labelCount() ? Field(*axis->labelValueAt(item), label())
+                                                                   : Field(label());
+    }
+    if (name == "value") return Field(value);
+    if (name == "dataSet") return Field(set);
+    if (name == "dataSetName") return Field(layer->dataSets_[set].name);
+    if (name == "dataItem") return Field(item);
+    // The layer's own extra fields, then the chart's, by the item as the client numbered it.
+    const std::size_t numbered = item + layer->chart_->trim().first;
+    std::optional<Field> field = layer->extraFields_.find(name, numbered);
+    return field ? field : layer->chart_->extraFields().find(name, numbered);
+  };
 }
 
 std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {

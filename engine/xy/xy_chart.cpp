@@ -552,6 +552,17 @@ std::vector<HotSpot> XYChart::hotSpots() const {
   return spots;
 }
 
+void XYChart::forEachHotSpot(const SpotVisitor& visit) const {
+  for (const HotSpot& spot : Chart::hotSpots()) visit(spot);
+  for (const Layer& layer : layers()) {
+    for (const HotSpot& laid : layer.laidSpots().spots()) {
+      HotSpot spot = laid;
+      layer.applyOwnImageMap(spot);
+      visit(spot);
+    }
+  }
+}
+
 Json XYChart::metrics() const {
   Json metrics = Chart::metrics();
   const Rect& area = plotArea_.place;

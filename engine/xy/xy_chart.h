@@ -86,6 +86,7 @@ class XYChart : public Chart {
   const Axis& yAxisOf(const Layer& layer) const;
   Color nextDataColor() { return Color::paletteEntry(colors::firstDataEntry + dataColors_++); }
   std::vector<HotSpot> hotSpots() const override;
+  void forEachHotSpot(const SpotVisitor& visit) const override;
   // The hot spots of one layer, where it was drawn.
   std::vector<HotSpot> hotSpotsOf(const Layer& layer) const;
   Json metrics() const override;

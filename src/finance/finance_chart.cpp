@@ -179,29 +179,44 @@ long checkedInteger(long long value) {
 
 namespace {
 
+constexpr long pixelsPerSide = 32'000;  // of any chart
+
 std::vector<Handler>& financeHandlers() {
   static std::vector<Handler> handlers;
   return handlers;
 }
 
-// A number that is not finite is refused before anything is done, as the engine refuses it for the other classes.
-void checkFinite(const Call& call) {
+}  // namespace
+
+void rejectArgument(const Call& call, std::size_t index, std::string_view reason) {
+  const std::string text = std::string("FinanceChart.") + call.slot().member->name + ": " +
+                           call.slot().parameters[index].name + " " + std::string(reason);
+  throw Error(statusOf(RuntimeError::InvalidCall), L"FinanceChart", std::wstring(text.begin(), text.end()));
+}
+
+namespace {
+
+// A number that is not finite, or a height that no chart can have, is refused before anything is done, as the
+// engine refuses it for the other classes, rather than by the chart that the member stacks.
+void checkArguments(const Call& call) {
   for (std::size_t i = 0; i < call.size(); ++i) {
     const VARIANT& value = call.values()[i];
     const bool isFinite = value.vt == VT_R8 || value.vt == VT_DATE ? std::isfinite(value.dblVal)
                           : value.vt == VT_R4                      ? std::isfinite(value.fltVal)
                                                                    : true;
-    if (isFinite) continue;
-    const std::string name = std::string("FinanceChart.") + call.slot().member->name + ": " +
-                             call.slot().parameters[i].name + " is not finite";
-    throw Error(statusOf(RuntimeError::InvalidCall), L"FinanceChart", std::wstring(name.begin(), name.end()));
+    if (!isFinite) rejectArgument(call, i, "is not finite");
+    if (std::string_view(call.slot().parameters[i].name) == "height" && call[i].isNumeric()) {
+      const double height = call[i].toDouble();
+      if (height < 0) rejectArgument(call, i, "is negative");
+      if (height > pixelsPerSide) rejectArgument(call, i, "is over " + std::to_string(pixelsPerSide) + " pixels");
+    }
   }
 }
 
 // Runs a member as one change: when it fails, the chart's settings and its stack are as they were.
 Variant runFinanceMember(Call& call) {
   FinanceChart& self = call.self<FinanceChart>();
-  checkFinite(call);
+  checkArguments(call);
   const Handler handler = financeHandlers()[static_cast<std::size_t>(call.tag())];
   if (self.callDepth > 0) return handler(call);
   const Fields fields = self;

@@ -160,6 +160,9 @@ class AM {
 // 32-bit integer arithmetic, which raises the runtime's overflow error as a script's would.
 long checkedInteger(long long value);
 
+// The error of a finance member about its argument `index`, in the words the engine uses for the other classes.
+[[noreturn]] void rejectArgument(const Call& call, std::size_t index, std::string_view reason);
+
 // The factor 2 / (period + 1) of an exponential average over a period, a double; a period of -1 divides by zero.
 inline Variant smoothing(const Variant& period) { return 2.0 / (period + 1_i2); }
 

@@ -103,7 +103,8 @@ const Family& axisMembers() {
           procedure("setLinearScale",
                     {optional("lowerLimit"), optional("upperLimit"), {"majorTickInc", 0}, {"minorTickInc", 0}},
                     "A linear scale between the limits, with ticks at the steps; with labels, or a format alone, as "
-                    "the other forms.")
+                    "the other forms. A step that would give ticks closer than two pixels, or more than 10000, gives "
+                    "way to a round one that fits.")
               .handledBy(setLinearScale),
           procedure("setLinearScale2", {"lowerLimit", "upperLimit", "labels"},
                     "A linear scale between the limits, with the labels spread evenly across it."),

@@ -1,6 +1,8 @@
 // Inputs that a visitor of a page can send, each at a size or value that once took the process down, hung it or grew
 // its memory faster than the input: each ends in an error that names the request and the argument, or in a result
 // drawn in time that grows with the input.
+#include <functional>
+
 #include "support/engine_support.h"
 
 namespace {
@@ -168,12 +170,58 @@ TEST_F(Limits, CoordinatesFarBeyondThePicture) {
 TEST_F(Limits, TextsAndAddressesOfImageMaps) {
   const Handle chart = xyChart(200, 100);
   chart.part("XYChart.addBarLayer", {List{1, 2, 3}, omitted, "bars", 0});
-  // A title of line breaks once took a thousand times its size.
-  std::string breaks;
-  for (int i = 0; i < 40'000; ++i) breaks += "<*br*>";
-  chart.part("BaseChart.addTitle", {breaks, "", 8, 0, transparent, transparent});
-  EXPECT_EQ(errorOf([&] { chart("BaseChart.makeChart2", {0}); }),
-            "BaseChart.makeChart2: a text has more than 10000 lines");
+  // A text over the limits is refused by the member that takes it, and the chart can still be drawn: it was once
+  // taken, and every later drawing failed. A title of line breaks once took a thousand times its size too.
+  const Handle xAxis = chart.part("XYChart.xAxis");
+  const std::string tooLong(1'000'001, 'x'), feeds(10'000, '\n'), returns(20'000, '\r');
+  std::string breaks, lines;
+  for (int i = 0; i < 10'000; ++i) breaks += "<*br*>";
+  for (int i = 0; i < 10'000; ++i) lines += "ab\r\n";
+  const struct {
+    std::function<void()> call;
+    std::string error;
+  } cases[] = {
+      {[&] {
+         chart("BaseChart.addTitle", {tooLong, "", 8, 0, transparent, transparent});
+       },
+       "BaseChart.addTitle: text is too long"},
+      {[&] {
+         chart("BaseChart.addTitle", {feeds, "", 8, 0, transparent, transparent});
+       },
+       "BaseChart.addTitle: text has more than 10000 lines"},
+      {[&] {
+         chart("BaseChart.addTitle", {lines, "", 8, 0, transparent, transparent});
+       },
+       "BaseChart.addTitle: text has more than 10000 lines"},
+      {[&] {
+         chart("BaseChart.addTitle", {returns, "", 8, 0, transparent, transparent});
+       },
+       "BaseChart.addTitle: text has more than 10000 lines"},
+      {[&] {
+         chart("BaseChart.addTitle", {breaks, "", 8, 0, transparent, transparent});
+       },
+       "BaseChart.addTitle: text has more than 10000 lines"},
+      {[&] {
+         xAxis("Axis.setTitle", {breaks, omitted, omitted, omitted});
+       },
+       "Axis.setTitle: text has more than 10000 lines"},
+      {[&] { xAxis("Axis.setLabelFormat", {tooLong}); }, "Axis.setLabelFormat: formatString is too long"},
+      {[&] {
+         xAxis("Axis.setLabels", {List{"a", feeds, "c"}});
+       },
+       "Axis.setLabels: labels(1) has more than 10000 lines"},
+      {[&] {
+         xAxis("Axis.addMark", {1, 0, tooLong, omitted, omitted});
+       },
+       "Axis.addMark: text is too long"},
+  };
+  for (const auto& [call, error] : cases) {
+    EXPECT_EQ(errorOf(call), error);
+    EXPECT_GT(chart("BaseChart.makeChart2", {0}).bytes().size(), 100u) << error;
+  }
+  // The longest text that is taken is drawn.
+  chart("BaseChart.addTitle", {feeds.substr(1), "", 8, 0, transparent, transparent});
+  EXPECT_GT(chart("BaseChart.makeChart2", {0}).bytes().size(), 100u);
 
   const Handle other = xyChart(200, 100);
   const Handle layer = other.part("XYChart.addBarLayer", {List{1, 2, 3}, omitted, "bars", 0});

@@ -566,7 +566,8 @@ TEST_F(XyLayers, VectorLayersOfBothKindsDrawAndCheckTheirArrowsAlike) {
     std::string error;
   } wrongs[] = {
       {"setArrowAlignment", {7}, "alignment is not Bottom, Center or Top"},
-      {"setVectorMargin", {-1, noValue}, "a margin is negative"},
+      {"setVectorMargin", {-1, noValue}, "startMargin is negative"},
+      {"setVectorMargin", {1, -1}, "endMargin is negative"},
       {"setArrowStem", {List{1, 2, 3}}, "polygon is not of x and y pairs"},
       {"setArrowStem", {List{-1}}, "polygon, a width, is negative"},
       {"setArrowHead", {-1, 0}, "a size of the head is negative"},
