@@ -371,6 +371,11 @@ double Layer::alignedOffset(const Axis& x) const {
              : 0;
 }
 
+std::optional<double> Layer::alignedWidth(const Axis& x) const {
+  if (!alignTo_ || alignTo_->second >= alignTo_->first->dataSets_.size()) return std::nullopt;
+  return alignTo_->first->subBarWidth(x);
+}
+
 // Where the bar of a data set stands in its category, beside the others.
 double Layer::sideOffset(const Axis& x, std::size_t dataSet) const {
   const double count = slotCount();

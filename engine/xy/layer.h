@@ -317,6 +317,8 @@ class Layer : public Object {
   double slotOf(std::size_t dataSet) const;
   // How far across its category this layer's points move to stand on the bar of the layer it is aligned with.
   double alignedOffset(const Axis& x) const;
+  // The width of the bar this layer stands over when it is aligned with a layer of bars.
+  std::optional<double> alignedWidth(const Axis& x) const;
   double subBarWidth(const Axis& x) const;
 
   XYChart* chart_;
