@@ -10,6 +10,8 @@ Variant FinanceChart::addIndicator(const Variant& height) {
   chart.run("setTrimData", {extraPoints});
   if (!lastChart.isNothing()) {
     chart.call("xAxis").run("copyAxis", {lastChart.call("xAxis")});
+    // Date label formats or spacing set since the chart above was stacked apply from this chart on.
+    if (dateLabelSettings() != dateLabelsGiven) applyDateLabels(chart.call("xAxis"));
     stacked.push_back({chart, lastChart, checkedInteger(1LL * totalHeight + plotAreaGap)});
     totalHeight = (Variant(totalHeight) + height + 1_i2 + Variant(plotAreaGap)).toLong();
   } else {
@@ -94,6 +96,8 @@ void FinanceChart::addThreshold(const Variant& chart, const Variant& layer, cons
                                 const Variant& topColor, const Variant& bottomRange, const Variant& bottomColor) const {
   const Variant transparent = constant("Transparent");
   const Variant top = chart.call("yAxis").call("addMark", {topRange, topColor, formatValue(topRange, generalFormat)});
+  // Each level's label stands on the side of its line away from its fill, where the fill cannot cover it.
+  top.run("setAlignment", {constant("BottomRight")});
   const Variant bottom =
       chart.call("yAxis").call("addMark", {bottomRange, bottomColor, formatValue(bottomRange, generalFormat)});
   chart.call("addInterLineLayer", {layer.call("getLine"), top.call("getLine"), topColor, transparent});

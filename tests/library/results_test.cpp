@@ -138,6 +138,50 @@ TEST_F(Results, AFinanceChartsMonthNamesReachItsDateLabels) {
   EXPECT_EQ(svg.find(">Dec<"), std::string::npos);
 }
 
+// Date label formats set after the price chart is stacked reach the charts stacked from then on. The date labels show
+// on the lowest chart; those of the charts above it are hidden.
+TEST_F(Results, DateLabelFormatsReachTheChartsStackedAfterThem) {
+  const Variant chart = api.call("FinanceChart", {640});
+  std::vector<Variant> stamps, prices;
+  // From the third of November 2025, every other day into June: a label at each month.
+  const double start = api.call("chartTime", {2025, 11, 3}).toDouble();
+  for (int i = 0; i < 120; ++i) stamps.emplace_back(start + i * 2 * 86400.0), prices.emplace_back(100.0 + i % 7);
+  const Variant stamped = Variant::array(stamps), priced = Variant::array(prices);
+  chart.run("setData", {stamped, priced, priced, priced, priced, priced, 0});
+  chart.call("addMainChart", {200});
+  chart.run("setDateLabelFormat", {"", "{value|yyyy-mm}", "{value|mm}", "", "", "", ""});
+  chart.call("addRSI", {100, 14, 0x800080, 20, 0xFF6666, 0x6666FF});
+  const std::string svg = textOf(chart.call("makeChart2", {5}));
+  for (const char* label : {">12<", ">2026-01<", ">04<"}) EXPECT_NE(svg.find(label), std::string::npos) << label;
+  EXPECT_EQ(svg.find(">Dec<"), std::string::npos) << "the format the price chart took";
+}
+
+// Prices that only rise keep the RSI at 100, so the upper zone is filled from its level up along most of the chart.
+// The level's label stands below its line at the right end of the plot area, 40 to 600 across, where the fill does not
+// reach; the line itself is found at the left, before the first RSI value.
+TEST_F(Results, TheUpperLevelsLabelOfAnRsiStandsClearOfItsFill) {
+  const Variant chart = api.call("FinanceChart", {640});
+  std::vector<Variant> stamps, prices;
+  const double start = api.call("chartTime", {2025, 11, 3}).toDouble();
+  for (int i = 0; i < 60; ++i) stamps.emplace_back(start + i * 86400.0), prices.emplace_back(100.0 + i);
+  const Variant stamped = Variant::array(stamps), priced = Variant::array(prices);
+  chart.run("setData", {stamped, priced, priced, priced, priced, priced, 0});
+  chart.call("addRSI", {100, 14, 0x008000L, 20, 0xFF0000L, 0x0000FFL});
+  const Variant drawn = chart.call("makeChart3");
+  const auto isRed = [&](int x, int y) {
+    const long pixel = drawn.call("getPixel", {x, y}).toLong();
+    return (pixel >> 16 & 0xFF) > 200 && (pixel >> 8 & 0xFF) < 120 && (pixel & 0xFF) < 120;
+  };
+  int line = 0;
+  for (int y = 30; y < 131 && line == 0; ++y) line = isRed(45, y) ? y : 0;
+  ASSERT_GT(line, 30) << "the line at 70";
+  int below = 0;
+  for (int y = line + 1; y <= line + 14; ++y) {
+    for (int x = 560; x < 600; ++x) below += isRed(x, y);
+  }
+  EXPECT_GT(below, 5) << "the label \"70.0\" under its line";
+}
+
 // The plot area title's box fills the top margin over the plot area, whichever way the title is aligned in it.
 TEST_F(Results, APlotAreaTitleFillsTheTopMarginAtEachAlignment) {
   for (int alignment = 1; alignment <= 9; ++alignment) {
