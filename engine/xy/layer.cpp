@@ -4,10 +4,8 @@
 #include "core/recycled.h"
 #include "paint/box_style.h"
 #include "paint/symbol.h"
-#include "scale/ticks.h"
 #include "xy/axis.h"
 #include "xy/column_thinner.h"
-#include "xy/mark.h"
 #include "xy/xy_chart.h"
 
 namespace vizire {
@@ -34,8 +32,7 @@ void DataSet::setDataSymbol(Argument shape, SymbolSize size, std::optional<Color
   symbolFill = fillColor, symbolEdge = edge;
 }
 
-Layer::Layer(XYChart& chart, Kind kind)
-    : chart_(&chart), kind_(kind), labels_(chart, chart.theme()), aggregateStyle_(chart, chart.theme()) {}
+Layer::Layer(XYChart& chart) : chart_(&chart), labels_(chart, chart.theme()), aggregateStyle_(chart, chart.theme()) {}
 
 TextBox& Layer::setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle) {
   aggregateStyle_.setFont(std::move(font), fontSize, fontcolor, fontAngle);
@@ -99,7 +96,7 @@ void Layer::set3D2(double xDepth, double yDepth, double xGap, double yGap) {
 
 std::vector<std::size_t> Layer::zOrder() const {
   std::vector<std::size_t> order(dataSets_.size());
-  const bool reversed = combine_ == DataCombine::Depth || (overlap_ > 0 && isFirstOnTop_);
+  const bool reversed = isFirstInFront();
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = reversed ? order.size() - 1 - i : i;
   return order;
 }
@@ -185,11 +182,6 @@ void Layer::setIconSize(double height, OrAuto<double> width) {
   iconSize_ = Size{width.value_or(height), height};
 }
 
-void Layer::setOverlapRatio(double overlapRatio, bool firstOnTop) {
-  require(overlapRatio > -1 && overlapRatio < 1, "overlapRatio is not between -1 and 1");
-  overlap_ = overlapRatio, isFirstOnTop_ = firstOnTop;
-}
-
 void Layer::setSize(double x, double y, double w, double h, bool swapXY) {
   require(w > 0 && h > 0, "the width and height must be above 0");
   ownArea_ = Rect::at({x, y}, {w, h}), swapsOwnXY_ = swapXY;
@@ -240,15 +232,6 @@ Range Layer::xRange() const {
   return range;
 }
 
-Range Layer::xReach() const {
-  Range range = xRange();
-  if (kind_ != Kind::Bar || !hasXData() || range.isEmpty()) return range;
-  Series xs;
-  for (std::size_t i = 0, count = pointCount(); i < count; ++i) xs.push_back(xOf(i));
-  range.include(boxedRange(xs));
-  return range;
-}
-
 const Axis& Layer::yAxisOf(const DataSet& set) const {
   if (set.yAxis) return *set.yAxis;
   if (set.usesYAxis2) return *set.usesYAxis2 ? chart_->yAxis2() : chart_->yAxis();
@@ -269,7 +252,7 @@ std::vector<std::pair<const Axis*, Range>> Layer::yRanges() const {
 Range Layer::yRange() const {
   Range range;
   const Axis& own = chart_->yAxisOf(*this);
-  const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
+  const bool isStacked = stacks();
   // Each data group is a stack of its own.
   std::vector<double> above(groupNames_.size()), below(groupNames_.size());
   const std::size_t count = pointCount(), single = singleItemSets();
@@ -279,7 +262,7 @@ Range Layer::yRange() const {
       const DataSet& set = dataSets_[s];
       const double value = dataAt(set, i);
       if (isGap(value) || &yAxisOf(set) != &own) return;
-      if (!stacks) {
+      if (!isStacked) {
         range.include(value);
         return;
       }
@@ -288,7 +271,7 @@ Range Layer::yRange() const {
       // that rises from zero is the axis's to take or not.
       if (combine_ == DataCombine::Stack) range.include((value >= 0 ? above : below)[set.group]);
     });
-    for (std::size_t g = 0; stacks && g < above.size(); ++g) {
+    for (std::size_t g = 0; isStacked && g < above.size(); ++g) {
       if (combine_ == DataCombine::Percentage)
         range.include(Range{below[g] < baseLine_ ? -100.0 : 0.0, above[g] > baseLine_ ? 100.0 : 0.0});
       else if (baseLine_ != 0 || !startsAtZero())
@@ -312,7 +295,7 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
   if (!thinned) {
     for (std::size_t s = 0; s < points.size(); ++s) points[s] = Recycled<PlacedPoint>::take(s < single ? 1 : count);
   }
-  const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
+  const bool isStacked = stacks();
   const std::size_t groups = groupNames_.size();
   std::vector<double> above(groups), below(groups), total(groups);
   const double aligned = alignedOffset(x);
@@ -335,7 +318,7 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
       // A data set of another axis than the layer's stands on its own.
       const bool isOwnAxis = &yAxisOf(dataSets_[s]) != &chart_->yAxisOf(*this);
       const Axis& y = isOwnAxis ? yAxisOf(dataSets_[s]) : layerAxis;
-      if (stacks && !isOwnAxis)
+      if (isStacked && !isOwnAxis)
         base = value >= 0 ? above[group] : below[group], (value >= 0 ? above : below)[group] += value;
       // In the Depth combine, each data set lies one depth and gap further back and up.
       const double back = combine_ == DataCombine::Depth ? static_cast<double>(s) : 0;
@@ -357,13 +340,6 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
   return points;
 }
 
-// A bar from its base to its value, about the middle of its category, in whole pixels.
-Rect Layer::barRect(double center, double width, double base, double value) const {
-  const double low = std::round(center - width / 2), high = std::max(std::round(center + width / 2), low + 1);
-  const double a = std::round(base), b = std::round(value);
-  return swapsXY() ? Rect{std::min(a, b), low, std::max(a, b), high} : Rect{low, std::min(a, b), high, std::max(a, b)};
-}
-
 // A layer aligned with another stands its points where that layer's bar of the data set stands.
 double Layer::alignedOffset(const Axis& x) const {
   return alignTo_ && alignTo_->second < alignTo_->first->dataSets_.size()
@@ -373,36 +349,7 @@ double Layer::alignedOffset(const Axis& x) const {
 
 std::optional<double> Layer::alignedWidth(const Axis& x) const {
   if (!alignTo_ || alignTo_->second >= alignTo_->first->dataSets_.size()) return std::nullopt;
-  return alignTo_->first->subBarWidth(x);
-}
-
-// Where the bar of a data set stands in its category, beside the others.
-double Layer::sideOffset(const Axis& x, std::size_t dataSet) const {
-  const double count = slotCount();
-  if (count < 2) return 0;
-  const double slot = barWidth(x) / (count - (count - 1) * overlap_);
-  return (slotOf(dataSet) - (count - 1) / 2) * slot * (1 - overlap_);
-}
-
-// Bars side by side in a category: one for each data set, or for each stacked group.
-double Layer::slotCount() const {
-  if (kind_ != Kind::Bar) return 1;
-  if (combine_ == DataCombine::Side) return std::max<double>(static_cast<double>(dataSets_.size()), 1);
-  const bool stacks = combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage;
-  return stacks ? static_cast<double>(groupNames_.size()) : 1;
-}
-
-double Layer::slotOf(std::size_t dataSet) const {
-  return combine_ == DataCombine::Side ? static_cast<double>(dataSet) : dataSets_[dataSet].group;
-}
-
-// The width of one bar: its share of the category, less the gap between bars, or the width given.
-double Layer::subBarWidth(const Axis& x) const {
-  const double count = slotCount();
-  if (count < 2) return barWidth(x);
-  const double slot = barWidth(x) / (count - (count - 1) * overlap_);
-  if (subBarWidth_) return std::min(*subBarWidth_, slot);
-  return std::max(1.0, slot * (1 - (overlap_ > 0 ? 0 : subBarGap_)));
+  return alignTo_->first->oneBarWidth(x);
 }
 
 double Layer::barWidth(const Axis& x) const {
@@ -420,37 +367,6 @@ double Layer::barWidth(const Axis& x) const {
   }
   if (barWidth_) return std::min(*barWidth_, std::max(slot, 1.0));
   return std::max(1.0, slot * (1 - barGap_));
-}
-
-void Layer::setBarGap(double barGap, double subBarGap) {
-  require(barGap < 1 && subBarGap < 1, "a gap is not less than the whole");
-  barGap_ = barGap == -1.7e-100 ? 0 : std::max(barGap, 0.0);
-  subBarGap_ = std::max(subBarGap, 0.0);
-  barWidth_.reset();
-}
-
-void Layer::setBarWidth(double barWidth, OrAuto<double> subBarWidth) {
-  require(barWidth > 0, "barWidth is not positive");
-  barWidth_ = barWidth;
-  subBarWidth_ = subBarWidth;
-}
-
-void Layer::setBarShape(ShapeCode shape, int dataGroup, int dataItem) {
-  if (dataGroup < 0 && dataItem < 0) {
-    barShape_ = shape;
-  } else {
-    itemShapes_[{dataGroup, dataItem}] = shape;
-  }
-}
-
-void Layer::setBarShape2(Series polygon, int dataGroup, int dataItem) {
-  require(polygon.size() >= 6 && polygon.size() % 2 == 0, "shape needs x and y of at least three points");
-  std::vector<Point> points;
-  for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
-    require(!isGap(polygon[i]) && !isGap(polygon[i + 1]), "shape has a gap");
-    points.push_back({polygon[i], polygon[i + 1]});
-  }
-  itemPolygons_[{dataGroup, dataItem}] = std::move(points);
 }
 
 void Layer::setRoundedCorners(std::optional<double> r1, std::optional<double> r2, std::optional<double> r3,
@@ -514,13 +430,10 @@ int Layer::getXIndexOf(double xValue, double tolerance) const {
 
 LegendEntry Layer::entryOf(const DataSet& set, const Palette& palette) const {
   LegendEntry entry{set.name, set.color};
-  const bool isLine = kind_ == Kind::Line || kind_ == Kind::Spline || kind_ == Kind::StepLine;
-  if (isLine) entry.lineWidth = set.lineWidth.value_or(lineWidth_.value_or(1));
-  // Symbols without a line, as a scatter layer draws them, stand alone in their key.
+  entry.lineWidth = keyLineWidth(set);
   const Color fill = set.symbolFill.value_or(set.color);
   addSymbolKey(entry, set.symbol, {set.symbolSize.width, set.symbolSize.height}, fill,
-               set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme(),
-               kind_ == Kind::Scatter || (isLine && !(entry.lineWidth > 0)));
+               set.symbolEdge.value_or(palette.brightened(fill, 0.7)), Theme(), keysSymbolAlone(set));
   entry.fields = vizire::fieldsOf({{"dataSetName", Field(set.name)}, {"label", Field(set.name)}});
   entry.keySize = iconSize_;
   return entry;
@@ -558,29 +471,16 @@ std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
   std::vector<HotSpot> spots;
   if (ownMap_.isDisabled()) return spots;
   const auto points = place(x, y);
-  const double subWidth = kind_ == Kind::Bar ? subBarWidth(x) : 0;
+  const std::string query = ownMap_.query(pointQuery);
   for (std::size_t s = 0; s < points.size(); ++s) {
     for (const PlacedPoint& point : points[s]) {
-      Fields fields = fieldsOf(x, point);
-      const std::string query =
-          ownMap_.query("x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}");
-      if (kind_ == Kind::Bar) {
-        Rect bar = barRect(point.category + sideOffset(x, s), subWidth, point.basePixel, point.valuePixel);
-        // A bar too small to point at gets a hot spot of the least size about its middle.
-        const Point middle = bar.center();
-        const double w = std::max(bar.width(), minMapSize_), h = std::max(bar.height(), minMapSize_);
-        bar = {std::round(middle.x - w / 2), std::round(middle.y - h / 2), std::round(middle.x - w / 2) + std::round(w),
-               std::round(middle.y - h / 2) + std::round(h)};
-        spots.push_back(HotSpot::rectangle(bar, std::move(fields), query));
-      } else {
-        // Over the symbol as it is drawn; about the point itself where it has none.
-        const DataSet& set = dataSets_[s];
-        std::optional<std::pair<Point, Size>> place = std::pair(point.at, Size{});
-        if (set.symbol.isShown()) place = symbolPlace(set, point, x, y);
-        if (!place) continue;
-        spots.push_back(pointHotSpot(place->first, set.symbol.isShown() ? set.symbol.drawnSize(place->second) : Size{},
-                                     ownMap_.width(), std::move(fields), query));
-      }
+      // Over the symbol as it is drawn; about the point itself where it has none.
+      const DataSet& set = dataSets_[s];
+      std::optional<std::pair<Point, Size>> place = std::pair(point.at, Size{});
+      if (set.symbol.isShown()) place = symbolPlace(set, point, x, y);
+      if (!place) continue;
+      spots.push_back(pointHotSpot(place->first, set.symbol.isShown() ? set.symbol.drawnSize(place->second) : Size{},
+                                   ownMap_.width(), fieldsOf(x, point), query));
     }
   }
   return spots;
@@ -628,42 +528,11 @@ DataLine& Layer::getLine(int dataSet) {
   return lines_.try_emplace(index, *this, index).first->second;
 }
 
-void Layer::setGapColor(Color lineColor, OrAuto<double> lineWidth) {
-  require(!lineWidth || *lineWidth >= 0, "lineWidth is negative");
-  gapLine_ = lineColor, gapWidth_ = lineWidth;
-}
-
-void Layer::setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor21) {
-  gapInter12_ = gapColor12;
-  gapInter21_ = gapColor21.value_or(gapColor12);
-}
-
 void Layer::setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY) {
   require(scaleTypeX >= 0 && scaleTypeX <= 3, "scaleTypeX is not a scale type");
   require(scaleTypeY >= 0 && scaleTypeY <= 3, "scaleTypeY is not a scale type");
   symbolScale_.set(std::move(zDataX), static_cast<SymbolScale::Type>(scaleTypeX), std::move(zDataY),
                    static_cast<SymbolScale::Type>(scaleTypeY));
-}
-
-void Layer::setAlignment(Alignment a) {
-  require(a == Alignment::Left || a == Alignment::Center || a == Alignment::Right, "a is not Left, Center or Right");
-  stepAlign_ = a;
-}
-
-void Layer::setInterLines(const Object& line1, const Object& line2, Color color12, std::optional<Color> color21) {
-  int number = 1;
-  for (const Object* line : {&line1, &line2}) {
-    const std::string name = "line" + std::to_string(number++);
-    const auto* data = dynamic_cast<const DataLine*>(line);
-    const auto* mark = dynamic_cast<const Mark*>(line);
-    require(data || mark, (name + " is neither the line of a layer nor a mark").c_str());
-    require(data ? data->layer->chart_ == chart_ : &mark->owner() == static_cast<const LaidOut*>(chart_),
-            (name + " belongs to another chart").c_str());
-    require(!mark || (mark->axis != &chart_->xAxis() && mark->axis != &chart_->xAxis2()),
-            (name + " is a mark of an x axis").c_str());
-  }
-  line1_ = &line1, line2_ = &line2;
-  color12_ = color12, color21_ = color21.value_or(colors::transparent);
 }
 
 }  // namespace vizire

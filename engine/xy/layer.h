@@ -1,4 +1,5 @@
-// The layers of an XY chart and their data sets: what is drawn from the data, and how data sets combine.
+// The layers of an XY chart and their data sets: what is drawn from the data, and how data sets combine. Each kind of
+// layer is a subclass: bars, lines and the like beside this file, the layers of kinds of their own in xylayers/.
 #pragma once
 
 #include <deque>
@@ -101,13 +102,10 @@ struct PlacedPoint {
   bool followsGap = false;                 // whether a gap lies between it and the point before
 };
 
+// What every kind of layer has: data sets and their x values, how they combine, colours, depth, labels, legend
+// entries and hot spots. Each kind is a class of its own that paints its marks and answers for their extent.
 class Layer : public Object {
  public:
-  // A Special layer is a class of its own that paints its marks and answers for their extent.
-  enum class Kind { Bar, Line, Area, Scatter, Spline, StepLine, InterLine, Special };
-
-  Layer(XYChart& chart, Kind kind);
-
   DataSet& addDataSet(Series data, OrAuto<Color> color, std::string name);
   DataSet& getDataSet(int dataSetNo);
   int getDataSetCount() const { return static_cast<int>(dataSets_.size()); }
@@ -136,9 +134,7 @@ class Layer : public Object {
   void setMinLabelSize(double s) { minLabelSize_ = s; }
   // Legend keys of this size.
   void setIconSize(double height, OrAuto<double> width);
-  // Bars of one category overlapping by this share of their width, the first on top or at the back.
-  void setOverlapRatio(double overlapRatio, bool firstOnTop);
-  // Hot spots of bars at least this many pixels across, about the middle of the bar.
+  // Hot spots of bars and boxes at least this many pixels across, about their middle.
   void setMinImageMapSize(double s) { minMapSize_ = s; }
   // The order of the layer's data sets in the legend, and the place of the layer among the others there.
   void setLegendOrder(int dataSetOrder, OrAuto<int> layerOrder);
@@ -165,6 +161,7 @@ class Layer : public Object {
   // axis runs the other way across the chart than the chart's does.
   void setSize(double x, double y, double w, double h, bool swapXY);
   const std::optional<Rect>& ownArea() const { return ownArea_; }
+  const XYChart& chart() const { return *chart_; }
   // Whether the x axis stands upright for this layer.
   bool swapsXY() const;
   void setUseYAxis2(bool b) { usesYAxis2_ = b, yAxis_ = nullptr; }
@@ -194,12 +191,7 @@ class Layer : public Object {
   int getXPosition(int i) const;
   double getNearestXValue(double target) const;
   int getXIndexOf(double xValue, double tolerance) const;
-  // Bars: the gap between categories and between the bars of one, as shares of the room; or widths in pixels.
-  void setBarGap(double barGap, double subBarGap);
-  void setBarWidth(double barWidth, OrAuto<double> subBarWidth);
-  void setBarShape(ShapeCode shape, int dataGroup, int dataItem);
-  // A polygon of x and y pairs within the unit square, stretched over each bar, its base at the bottom.
-  void setBarShape2(Series polygon, int dataGroup, int dataItem);
+  // The corners of bars and boxes, rounded.
   void setRoundedCorners(std::optional<double> r1, std::optional<double> r2, std::optional<double> r3,
                          std::optional<double> r4);
   void setDataLabelFormat(std::string formatString) { labels_.setFormat(std::move(formatString)); }
@@ -208,33 +200,20 @@ class Layer : public Object {
   }
   void setAggregateLabelFormat(std::string formatString) { aggregateFormat_ = std::move(formatString); }
   TextBox& setAggregateLabelStyle(std::string font, FontSize fontSize, Color fontcolor, double fontAngle);
-  // The object that stands for a data set's line, for an inter-line layer; the same one each time.
+  // The object that stands for a data set's line, for an inter-line layer; the same one each time. It and the two
+  // below are asked of the layers of lines (the first of trend layers too), and belong to what every kind's points
+  // have.
   DataLine& getLine(int dataSet);
-  // Lines: how a gap is bridged, in a colour and width of its own (the layer's width for -1).
-  void setGapColor(Color lineColor, OrAuto<double> lineWidth);
-  // Areas: the fill under a gap, bridged.
-  void setAreaGapColor(Color fillColor) { gapFill_ = fillColor; }
-  // Inter-line fills: the colours across a gap of either line, which is then bridged.
-  void setInterLineGapColor(Color gapColor12, std::optional<Color> gapColor21);
   // The size of the hot spot about each point, in pixels.
   void setImageMapWidth(double width) { ownMap_.setWidth(width); }
   // Symbol sizes from z values: in pixels, in units of the x or y axis, or as the other end point.
   void setSymbolScale(Series zDataX, int scaleTypeX, std::optional<Series> zDataY, int scaleTypeY);
-  // Draws at most a few points per pixel column of a line, which looks the same and is far quicker.
-  void setFastLineMode(bool b) { isFast_ = b; }
-  // Steps: each value's level starts at its point (Left), is centred on it (Center) or ends at it (Right).
-  void setAlignment(Alignment a);
-  // The region between two lines, given by getLine of a layer or a mark.
-  void setInterLines(const Object& line1, const Object& line2, Color color12, std::optional<Color> color21);
-  void setTension(double tension) { tension_ = tension; }
-  void setMonotonicity(Monotonicity m) { monotonicity_ = m; }
   double getMinX() const;
   double getMaxX() const;
   // On the y axis, stacking included; with False, of the values as they were given.
   double getMaxY(bool yAxis) const;
   double getMinY(bool yAxis) const;
 
-  Kind kind() const { return kind_; }
   bool usesYAxis2() const { return usesYAxis2_; }
   bool hasXData() const { return !xData_.empty() || xSpread_; }
   bool hasTimes() const { return xIsTime_; }
@@ -249,12 +228,11 @@ class Layer : public Object {
   std::size_t singleItemSets() const;
   // The x and y ranges that the layer needs, stacking included.
   virtual Range xRange() const;
-  // The x range that the marks reach over: bars at x values reach half the least step beyond the first and the last,
-  // so that they show whole.
-  virtual Range xReach() const;
+  // The x range that the marks reach over, where they reach beyond their points.
+  virtual Range xReach() const { return xRange(); }
   virtual Range yRange() const;
   virtual Range valueRange() const;
-  virtual bool startsAtZero() const { return kind_ == Kind::Bar || kind_ == Kind::Area; }
+  virtual bool startsAtZero() const { return false; }
   Color colorOf(std::size_t dataSet) const;
 
   // With `thinned`, each run of a data set keeps only what ColumnThinner keeps of it in each pixel column.
@@ -270,12 +248,20 @@ class Layer : public Object {
   // The line that the layer draws for a data set where it is not one through the points, in pixels; for inter-line
   // layers to fill against.
   virtual std::optional<std::vector<Point>> drawnLine(std::size_t) const { return std::nullopt; }
+  // The line of a data set through one run of its points, in pixels, as inter-line layers fill against it.
+  virtual std::vector<Point> lineThrough(std::vector<Point> run) const { return run; }
   // The colour axis that the layer colours by, laid out and painted with the chart; none for most.
   virtual ColorAxis* colorAxis() const { return nullptr; }
 
   int z = 0;
 
  protected:
+  explicit Layer(XYChart& chart);
+
+  // How far beyond the plot area the marks may reach: half a pixel, for the width of a line along its edge.
+  virtual double clipMargin() const { return 0.5; }
+  // Whether the first data set is drawn in front of the others: in the Depth combine, each lies behind the one before.
+  virtual bool isFirstInFront() const { return combine_ == DataCombine::Depth; }
   // The right side and the top of a box set back in depth by `shift`.
   static void paintDepthFaces(Painter painter, const Rect& box, Point shift, Color side, Color top, Color edge);
   // The band that a line sweeps when it is set back in depth by `shift`: a quadrilateral for each segment, all turned
@@ -284,23 +270,20 @@ class Layer : public Object {
   // Whether the layer is drawn in depth, and the shift to its back.
   bool hasDepth() const { return depthX_ > 0 || depthY_ > 0; }
   Point depthShift() const { return {depthX_, -depthY_}; }
-  // The marks of a Special layer, inside the plot area's clip.
+  // The marks of the kind, inside the plot area's clip: symbols and labels are painted over them.
   virtual void paintMarks(Painter, const Axis&, const Axis&, const std::vector<std::vector<PlacedPoint>>&) const {}
-  void paintBars(Painter painter, const Axis& x, const Axis& y,
-                 const std::vector<std::vector<PlacedPoint>>& points) const;
-  void paintLines(Painter painter, const std::vector<std::vector<PlacedPoint>>& points, const Axis& y) const;
-  // The corners of a step from the end of a line to the next point.
-  void stepTo(std::vector<Point>& line, Point next) const;
-  void paintInterLine(Painter painter) const;
-  // A data line or a mark as points of (category pixel, value pixel), and the gaps between its runs.
-  struct Trace {
-    std::vector<Point> points;
-    std::vector<Range> gaps;
-  };
-  Trace traceOf(const Object& line) const;
   // Whether a series has so many more points than there are columns of pixels that the points of each column look
-  // the same as the few that ColumnThinner keeps, or fast line mode asks to keep only those.
+  // the same as the few that ColumnThinner keeps.
   bool isDense() const;
+  // Whether the layer draws only what ColumnThinner keeps of its points, where they carry no marks.
+  virtual bool thinsPoints() const { return false; }
+  bool stacks() const { return combine_ == DataCombine::Stack || combine_ == DataCombine::Percentage; }
+  // Whether the label of a stacked point stands in the middle of its segment.
+  virtual bool labelsWithinSegments() const { return false; }
+  // The width of the line that a data set's legend key shows; 0 for a box of its colour.
+  virtual double keyLineWidth(const DataSet&) const { return 0; }
+  // Whether a data set's symbol stands alone in its legend key, without the line or box of its colour.
+  virtual bool keysSymbolAlone(const DataSet&) const { return false; }
   // Where a point's symbol is drawn and how large, from the z values if the layer has them; nothing where its z
   // value is a gap.
   std::optional<std::pair<Point, Size>> symbolPlace(const DataSet& set, const PlacedPoint& point, const Axis& x,
@@ -310,21 +293,23 @@ class Layer : public Object {
   void paintLabels(Painter painter, const Axis& x, const Axis& y,
                    const std::vector<std::vector<PlacedPoint>>& points) const;
   virtual Fields fieldsOf(const Axis& x, const PlacedPoint& point) const;
+  // What the link of a point's hot spot asks for where the client gives no query format.
+  static constexpr std::string_view pointQuery =
+      "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}";
+  // The width that the bars or boxes of one point take of its category, less the gap between categories.
   double barWidth(const Axis& x) const;
-  Rect barRect(double center, double width, double base, double value) const;
-  double sideOffset(const Axis& x, std::size_t dataSet) const;
-  double slotCount() const;
-  double slotOf(std::size_t dataSet) const;
+  // Where a data set's point stands across its category, from the middle: beside the others, for bars.
+  virtual double sideOffset(const Axis&, std::size_t) const { return 0; }
   // How far across its category this layer's points move to stand on the bar of the layer it is aligned with.
   double alignedOffset(const Axis& x) const;
   // The width of the bar this layer stands over when it is aligned with a layer of bars.
   std::optional<double> alignedWidth(const Axis& x) const;
-  double subBarWidth(const Axis& x) const;
+  // The width of one of its bars, for a layer of bars.
+  virtual std::optional<double> oneBarWidth(const Axis&) const { return std::nullopt; }
 
   XYChart* chart_;
   std::optional<Rect> ownArea_;
   bool swapsOwnXY_ = false;
-  Kind kind_;
   std::deque<DataSet> dataSets_;
   Series xData_;
   std::optional<Range> xSpread_;
@@ -341,17 +326,13 @@ class Layer : public Object {
   std::map<std::pair<int, int>, CustomLabel> groupLabels_;   // by group and item
   std::vector<std::string> groupNames_{""};
   std::optional<std::pair<const Layer*, std::size_t>> alignTo_;
-  double minLabelSize_ = 0, minMapSize_ = 0, overlap_ = 0;
-  bool isFirstOnTop_ = true;
+  double minLabelSize_ = 0, minMapSize_ = 0;
   std::optional<Size> iconSize_;
   bool usesYAxis2_ = false;
   const Axis* yAxis_ = nullptr;
   int legendOrder_ = 0;
-  double barGap_ = 0.2, subBarGap_ = 0;
-  std::optional<double> barWidth_, subBarWidth_;
-  std::optional<ShapeCode> barShape_;
-  std::map<std::pair<int, int>, ShapeCode> itemShapes_;  // by data set and item; -1 for all
-  std::map<std::pair<int, int>, std::vector<Point>> itemPolygons_;
+  double barGap_ = 0.2;  // between the bars or boxes of neighbouring points, as a share of the room of one
+  std::optional<double> barWidth_;
   Corners barCorners_;
   ExtraFields extraFields_;
   OwnImageMap ownMap_;
@@ -360,15 +341,7 @@ class Layer : public Object {
   std::optional<std::string> aggregateFormat_;
   TextBox aggregateStyle_;
   std::map<std::size_t, DataLine> lines_;
-  std::optional<Color> gapLine_, gapFill_, gapInter12_, gapInter21_;
-  std::optional<double> gapWidth_;
   SymbolScale symbolScale_;
-  bool isFast_ = false;
-  Alignment stepAlign_ = Alignment::Left;
-  const Object *line1_ = nullptr, *line2_ = nullptr;
-  Color color12_ = colors::transparent, color21_ = colors::transparent;
-  double tension_ = 0;
-  Monotonicity monotonicity_ = Monotonicity::Auto;
   friend class XYChart;
 };
 

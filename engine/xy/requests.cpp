@@ -1,5 +1,8 @@
 // The requests of XY charts, their axes, plot areas, layers and data sets.
 #include "core/request_table.h"
+#include "xy/bar_layer.h"
+#include "xy/inter_line_layer.h"
+#include "xy/line_layers.h"
 #include "xy/xy_chart.h"
 
 namespace vizire {
@@ -217,27 +220,27 @@ void addXyRequests(RequestTable& table) {
   auto lines = table.of("LineLayer");
   lines.action<&Layer::getLine>("getLine(DataSet)");
   lines.setter<&Layer::setSymbolScale>("setSymbolScale(zDataX, scaleTypeX, zDataY, scaleTypeY)");
-  lines.setter<&Layer::setGapColor>("setGapColor(LineColor, lineWidth)");
+  lines.setter<&LineLayer::setGapColor>("setGapColor(LineColor, lineWidth)");
   lines.setter<&Layer::setImageMapWidth>("setImageMapWidth(width)");
-  lines.setter<&Layer::setFastLineMode>("setFastLineMode(b)");
-  table.of("StepLineLayer").setter<&Layer::setAlignment>("setAlignment(a)");
+  lines.setter<&LineLayer::setFastLineMode>("setFastLineMode(b)");
+  table.of("StepLineLayer").setter<&StepLineLayer::setAlignment>("setAlignment(a)");
   auto areas = table.of("AreaLayer");
-  areas.setter<&Layer::setAreaGapColor>("setGapColor(fillColor)");
+  areas.setter<&AreaLayer::setGapColor>("setGapColor(fillColor)");
   areas.setter<&Layer::setMinLabelSize>("setMinLabelSize(s)");
-  table.of("InterLineLayer").setter<&Layer::setInterLineGapColor>("setGapColor(gapColor12, gapColor21)");
+  table.of("InterLineLayer").setter<&InterLineLayer::setGapColor>("setGapColor(gapColor12, gapColor21)");
   auto bars = table.of("BarLayer");
-  bars.setter<&Layer::setBarGap>("setBarGap(barGap, subBarGap)");
-  bars.setter<&Layer::setBarWidth>("setBarWidth(barWidth, subBarWidth)");
-  bars.setter<&Layer::setBarShape>("setBarShape(shape, dataGroup, dataItem)");
-  bars.setter<&Layer::setBarShape2>("setBarShape2(shape, dataGroup, dataItem)");
+  bars.setter<&BarLayer::setBarGap>("setBarGap(barGap, subBarGap)");
+  bars.setter<&BarLayer::setBarWidth>("setBarWidth(barWidth, subBarWidth)");
+  bars.setter<&BarLayer::setBarShape>("setBarShape(shape, dataGroup, dataItem)");
+  bars.setter<&BarLayer::setBarShape2>("setBarShape2(shape, dataGroup, dataItem)");
   bars.setter<&Layer::setRoundedCorners>("setRoundedCorners(r1, r2, r3, r4)");
   bars.setter<&Layer::setMinLabelSize>("setMinLabelSize(s)");
   bars.setter<&Layer::setIconSize>("setIconSize(height, width)");
-  bars.setter<&Layer::setOverlapRatio>("setOverlapRatio(overlapRatio, firstOnTop)");
+  bars.setter<&BarLayer::setOverlapRatio>("setOverlapRatio(overlapRatio, firstOnTop)");
   bars.setter<&Layer::setMinImageMapSize>("setMinImageMapSize(s)");
   auto spline = table.of("SplineLayer");
-  spline.setter<&Layer::setTension>("setTension(tension)");
-  spline.setter<&Layer::setMonotonicity>("setMonotonicity(m)");
+  spline.setter<&SplineLayer::setTension>("setTension(tension)");
+  spline.setter<&SplineLayer::setMonotonicity>("setMonotonicity(m)");
 
   auto set = table.of("DataSet");
   set.setter<&DataSet::setData>("setData(data)");

@@ -4,7 +4,10 @@
 
 #include "core/limits.h"
 #include "paint/palette.h"
+#include "xy/bar_layer.h"
 #include "xy/color_axis.h"
+#include "xy/inter_line_layer.h"
+#include "xy/line_layers.h"
 
 namespace vizire {
 
@@ -72,47 +75,41 @@ void XYChart::adopt(std::unique_ptr<Layer> layer) {
   layers_.push_back(std::move(layer));
 }
 
-Layer& XYChart::addLayer(Layer::Kind kind) { return addLayerOf<Layer>(kind); }
-
-Layer& XYChart::addLayer(Layer::Kind kind, DataCombine combine, double depth) {
-  Layer& layer = addLayer(kind);
+template <class L>
+L& XYChart::addCombined(DataCombine combine, double depth) {
+  L& layer = addLayerOf<L>();
   layer.combine_ = combine;
   layer.depthX_ = layer.depthY_ = std::max(depth, 0.0);
   return layer;
 }
 
-Layer& XYChart::withData(Layer& layer, Series data, OrAuto<Color> color, std::string name) {
-  layer.addDataSet(std::move(data), color, std::move(name));
-  return layer;
-}
-
-Layer& XYChart::addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
+BarLayer& XYChart::addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
   return withData(addBarLayer2(DataCombine::Side, depth), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addBarLayer2(DataCombine dataCombineMethod, Depth depth) {
-  return addLayer(Layer::Kind::Bar, dataCombineMethod, depth);
+BarLayer& XYChart::addBarLayer2(DataCombine dataCombineMethod, Depth depth) {
+  return addCombined<BarLayer>(dataCombineMethod, depth);
 }
 
-Layer& XYChart::addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
+LineLayer& XYChart::addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
   return withData(addLineLayer2(DataCombine::Overlay, depth), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addLineLayer2(DataCombine dataCombineMethod, Depth depth) {
-  return addLayer(Layer::Kind::Line, dataCombineMethod, depth);
+LineLayer& XYChart::addLineLayer2(DataCombine dataCombineMethod, Depth depth) {
+  return addCombined<LineLayer>(dataCombineMethod, depth);
 }
 
-Layer& XYChart::addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
+AreaLayer& XYChart::addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth) {
   return withData(addAreaLayer2(DataCombine::Stack, depth), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addAreaLayer2(DataCombine dataCombineMethod, Depth depth) {
-  return addLayer(Layer::Kind::Area, dataCombineMethod, depth);
+AreaLayer& XYChart::addAreaLayer2(DataCombine dataCombineMethod, Depth depth) {
+  return addCombined<AreaLayer>(dataCombineMethod, depth);
 }
 
-Layer& XYChart::addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
-                                OrAuto<Color> fillColor, OrAuto<Color> edgeColor) {
-  Layer& layer = addLayer(Layer::Kind::Scatter);
+ScatterLayer& XYChart::addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol,
+                                       SymbolSize symbolSize, OrAuto<Color> fillColor, OrAuto<Color> edgeColor) {
+  ScatterLayer& layer = addLayerOf<ScatterLayer>();
   layer.xData_ = std::move(xData);
   DataSet& set = layer.addDataSet(std::move(yData), fillColor, std::move(name));
   set.symbol.setShape(symbol, 1);
@@ -120,23 +117,20 @@ Layer& XYChart::addScatterLayer(Series xData, Series yData, std::string name, Sh
   return layer;
 }
 
-Layer& XYChart::addStepLineLayer(Series data, OrAuto<Color> color, std::string name) {
-  Layer& layer = addLayer(Layer::Kind::StepLine);
-  layer.addDataSet(std::move(data), color, std::move(name));
-  return layer;
+StepLineLayer& XYChart::addStepLineLayer(Series data, OrAuto<Color> color, std::string name) {
+  return withData(addLayerOf<StepLineLayer>(), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addSplineLayer(Series data, OrAuto<Color> color, std::string name) {
-  Layer& layer = addLayer(Layer::Kind::Spline);
-  layer.addDataSet(std::move(data), color, std::move(name));
-  return layer;
+SplineLayer& XYChart::addSplineLayer(Series data, OrAuto<Color> color, std::string name) {
+  return withData(addLayerOf<SplineLayer>(), std::move(data), color, std::move(name));
 }
 
-Layer& XYChart::addInterLineLayer(const Object& line1, const Object& line2, Color color12,
-                                  std::optional<Color> color21) {
-  Layer probe(*this, Layer::Kind::InterLine);
+InterLineLayer& XYChart::addInterLineLayer(const Object& line1, const Object& line2, Color color12,
+                                           std::optional<Color> color21) {
+  // Lines that will not do leave no layer behind.
+  InterLineLayer probe(*this);
   probe.setInterLines(line1, line2, color12, color21);
-  Layer& layer = addLayer(Layer::Kind::InterLine);
+  InterLineLayer& layer = addLayerOf<InterLineLayer>();
   layer.setInterLines(line1, line2, color12, color21);
   return layer;
 }
@@ -260,8 +254,8 @@ Color XYChart::yScaleColor(Argument colorScale, const Axis* yAxis) {
   return scaleColor(colorScale, axis, 1 + axisNumber(axis));
 }
 
-Layer& XYChart::addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names,
-                             std::optional<Depth> depth) {
+BarLayer& XYChart::addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names,
+                                std::optional<Depth> depth) {
   // A list of lists is one data set each; a list of numbers, one bar each in a colour of its own. Every list is read
   // before the layer is added, so that one that is wrong adds nothing.
   const bool isNested = data.size() > 0 && data[0].value().kind() == Value::Kind::List;
@@ -273,7 +267,7 @@ Layer& XYChart::addBarLayer3(Argument data, std::optional<Colors> colors, std::o
   }
   const std::size_t sets = isNested ? lists.size() : lists.front().size();
   require(sets <= static_cast<std::size_t>(limits::tableCells), "data has more bars than a layer can hold");
-  Layer& layer = addBarLayer2(DataCombine::Side, depth.value_or(Depth{0}));
+  BarLayer& layer = addBarLayer2(DataCombine::Side, depth.value_or(Depth{0}));
   const auto colorOf = [&](std::size_t i) {
     return colors && i < colors->size() ? OrAuto<Color>((*colors)[i]) : OrAuto<Color>();
   };

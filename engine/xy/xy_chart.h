@@ -10,6 +10,14 @@
 
 namespace vizire {
 
+class AreaLayer;
+class BarLayer;
+class InterLineLayer;
+class LineLayer;
+class ScatterLayer;
+class SplineLayer;
+class StepLineLayer;
+
 class XYChart : public Chart {
  public:
   static std::unique_ptr<XYChart> create(Length width, Length height, Color bgColor, Color edgeColor,
@@ -30,18 +38,19 @@ class XYChart : public Chart {
   PlotArea& getPlotArea() { return plotArea_; }
   void packPlotArea(double leftX, double topY, double rightX, double bottomY, Length minWidth, Length minHeight);
 
-  Layer& addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
-  Layer& addBarLayer2(DataCombine dataCombineMethod, Depth depth);
-  Layer& addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
-  Layer& addLineLayer2(DataCombine dataCombineMethod, Depth depth);
-  Layer& addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
-  Layer& addAreaLayer2(DataCombine dataCombineMethod, Depth depth);
-  Layer& addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
-                         OrAuto<Color> fillColor, OrAuto<Color> edgeColor);
-  Layer& addStepLineLayer(Series data, OrAuto<Color> color, std::string name);
-  Layer& addSplineLayer(Series data, OrAuto<Color> color, std::string name);
+  BarLayer& addBarLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
+  BarLayer& addBarLayer2(DataCombine dataCombineMethod, Depth depth);
+  LineLayer& addLineLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
+  LineLayer& addLineLayer2(DataCombine dataCombineMethod, Depth depth);
+  AreaLayer& addAreaLayer(Series data, OrAuto<Color> color, std::string name, Depth depth);
+  AreaLayer& addAreaLayer2(DataCombine dataCombineMethod, Depth depth);
+  ScatterLayer& addScatterLayer(Series xData, Series yData, std::string name, ShapeCode symbol, SymbolSize symbolSize,
+                                OrAuto<Color> fillColor, OrAuto<Color> edgeColor);
+  StepLineLayer& addStepLineLayer(Series data, OrAuto<Color> color, std::string name);
+  SplineLayer& addSplineLayer(Series data, OrAuto<Color> color, std::string name);
   // Fills between two lines, each from a layer's getLine or a mark of a y axis: color12 where the first is above.
-  Layer& addInterLineLayer(const Object& line1, const Object& line2, Color color12, std::optional<Color> color21);
+  InterLineLayer& addInterLineLayer(const Object& line1, const Object& line2, Color color12,
+                                    std::optional<Color> color21);
 
   int getXCoor(double v) const { return layOut(), roundToInt(x_.pixelOf(v)); }
   int getYCoor(double v, const Axis* yAxis) const { return layOut(), roundToInt((yAxis ? *yAxis : y_).pixelOf(v)); }
@@ -59,8 +68,8 @@ class XYChart : public Chart {
   Color xScaleColor(Argument colorScale);
   Color yScaleColor(Argument colorScale, const Axis* yAxis);
   // Bars of data sets given at once, with their colours and names.
-  Layer& addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names,
-                      std::optional<Depth> depth);
+  BarLayer& addBarLayer3(Argument data, std::optional<Colors> colors, std::optional<Texts> names,
+                         std::optional<Depth> depth);
   int getLayerCount() const { return static_cast<int>(layers_.size()); }
   void moveLayer(Layer& layer, const Layer* other, bool toFront);
 
@@ -111,9 +120,14 @@ class XYChart : public Chart {
   // Runs `use` with the axes of a layer laid along its own area, if it has one, and puts them back after.
   template <class Use>
   void alongLayer(const Layer& layer, Use&& use) const;
-  Layer& addLayer(Layer::Kind kind);
-  Layer& addLayer(Layer::Kind kind, DataCombine combine, double depth);
-  Layer& withData(Layer& layer, Series data, OrAuto<Color> color, std::string name);
+  // A layer of a kind, its data sets combined so and drawn in depth.
+  template <class L>
+  L& addCombined(DataCombine combine, double depth);
+  template <class L>
+  L& withData(L& layer, Series data, OrAuto<Color> color, std::string name) {
+    layer.addDataSet(std::move(data), color, std::move(name));
+    return layer;
+  }
   void scaleAxes(const Rect& area) const;
   double colorAxesRoom(const Rect& area) const;
   void placeColorAxes(const Rect& area) const;

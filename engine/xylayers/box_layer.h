@@ -7,7 +7,7 @@ namespace vizire {
 
 class BoxLayer : public Layer {
  public:
-  explicit BoxLayer(XYChart& chart) : Layer(chart, Kind::Special) {}
+  explicit BoxLayer(XYChart& chart) : Layer(chart) {}
 
   // The gap between the boxes of neighbouring points, as a share of the room of one; a width in pixels overrides it.
   void setDataGap(double spacing);

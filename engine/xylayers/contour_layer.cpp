@@ -41,7 +41,7 @@ Fields ContourLayer::pointFields(double x, double y, double value, std::size_t i
 }
 
 ContourLayer::ContourLayer(XYChart& chart, Series xData, Series yData, Series zData)
-    : Layer(chart, Kind::Special),
+    : Layer(chart),
       x_(std::move(xData)),
       y_(std::move(yData)),
       isGrid_(false),

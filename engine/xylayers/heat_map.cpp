@@ -22,7 +22,7 @@ Series edgesAbout(const Series& middles) {
 }  // namespace
 
 HeatMapLayer::HeatMapLayer(XYChart& chart, Argument zData, int xCount)
-    : Layer(chart, Kind::Special), z_(zData.series()), isCounted_(true), axis_(chart, chart.theme(), true) {
+    : Layer(chart), z_(zData.series()), isCounted_(true), axis_(chart, chart.theme(), true) {
   takeColors(zData);
   require(xCount > 0, "xCount is not a count of cells");
   require(xCount <= limits::pixelsPerSide, "xCount is more cells than a chart can show side by side");
@@ -35,7 +35,7 @@ HeatMapLayer::HeatMapLayer(XYChart& chart, Argument zData, int xCount)
 }
 
 HeatMapLayer::HeatMapLayer(XYChart& chart, Series xGrid, Series yGrid, Argument zData)
-    : Layer(chart, Kind::Special), z_(zData.series()), isCounted_(false), axis_(chart, chart.theme(), true) {
+    : Layer(chart), z_(zData.series()), isCounted_(false), axis_(chart, chart.theme(), true) {
   takeColors(zData);
   const std::size_t nx = xGrid.size(), ny = yGrid.size(), count = z_.size();
   require(nx > 0 && ny > 0, "xGrid and yGrid need a value each at least");

@@ -6,8 +6,7 @@
 
 namespace vizire {
 
-TrendLayer::TrendLayer(XYChart& chart, Series data, Color color, std::string name, double depth)
-    : Layer(chart, Kind::Special) {
+TrendLayer::TrendLayer(XYChart& chart, Series data, Color color, std::string name, double depth) : Layer(chart) {
   addDataSet(std::move(data), color, std::move(name));
   depthX_ = depthY_ = std::max(depth, 0.0);
 }

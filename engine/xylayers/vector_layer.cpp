@@ -7,7 +7,7 @@ namespace vizire {
 
 VectorLayer::VectorLayer(XYChart& chart, Series yData, Series lengths, Series directions, Scale lengthScale,
                          Color color, std::string name)
-    : Layer(chart, Kind::Special) {
+    : Layer(chart) {
   addDataSet(std::move(yData), color, std::move(name));
   setVector(std::move(lengths), std::move(directions), lengthScale);
 }

@@ -1061,3 +1061,66 @@ TEST_F(Xy, AnAxisTitleStandsWhereItsPositionSays) {
   xAxis("Axis.setTitlePos", {6, 3});
   EXPECT_NEAR(titleColumns().second, 450, 3) << "at its right end";
 }
+
+TEST_F(Xy, EachKindOfLayerAnswersTheRequestsOfItsKindAndRefusesAnothersOwn) {
+  const List values{1, 2, 3};
+  const Handle line = chart.part("XYChart.addLineLayer", {values, automatic, "", 0});
+  const List lineRequests[] = {{"LineLayer.setGapColor", 0xFF0000, automatic},
+                               {"LineLayer.setFastLineMode", true},
+                               {"LineLayer.setSymbolScale", values, 0, omitted, 0},
+                               {"LineLayer.setImageMapWidth", 8},
+                               {"LineLayer.getLine", 0}};
+  struct Case {
+    const char* name;
+    Handle layer;
+    std::vector<List> own;  // requests with their values, each of which the layer answers
+    std::string other;      // the request of another kind, which it refuses
+  } cases[] = {
+      {"bars",
+       chart.part("XYChart.addBarLayer", {values, automatic, "", 0}),
+       {{"BarLayer.setBarGap", 0.3, 0.1},
+        {"BarLayer.setBarWidth", 12, 4},
+        {"BarLayer.setBarShape", 3, -1, -1},
+        {"BarLayer.setBarShape2", List{0, 0, 0.5, 1, 1, 0}, 0, 1},
+        {"BarLayer.setOverlapRatio", 0.5, true},
+        {"BarLayer.setRoundedCorners", 4, omitted, omitted, omitted},
+        {"BarLayer.setMinLabelSize", 5},
+        {"BarLayer.setIconSize", 12, automatic},
+        {"BarLayer.setMinImageMapSize", 6}},
+       "LineLayer.setGapColor"},
+      {"lines", line, {std::begin(lineRequests), std::end(lineRequests)}, "BarLayer.setBarGap"},
+      {"symbols",
+       chart.part("XYChart.addScatterLayer", {values, values, "", 2, 7, automatic, automatic}),
+       {std::begin(lineRequests), std::end(lineRequests)},
+       "SplineLayer.setTension"},
+      {"splines",
+       chart.part("XYChart.addSplineLayer", {values, automatic, ""}),
+       {{"SplineLayer.setTension", 0.5}, {"SplineLayer.setMonotonicity", 0}, lineRequests[0], lineRequests[4]},
+       "StepLineLayer.setAlignment"},
+      {"steps",
+       chart.part("XYChart.addStepLineLayer", {values, automatic, ""}),
+       {{"StepLineLayer.setAlignment", 5}, lineRequests[0], lineRequests[4]},
+       "SplineLayer.setTension"},
+      {"areas",
+       chart.part("XYChart.addAreaLayer", {values, automatic, "", 0}),
+       {{"AreaLayer.setGapColor", 0xC0C0C0}, {"AreaLayer.setMinLabelSize", 5}},
+       "BarLayer.setOverlapRatio"},
+      {"fills between lines",
+       chart.part("XYChart.addInterLineLayer",
+                  {line("LineLayer.getLine", {0}), yAxis("Axis.addMark", {2, 0, "", "", 8}), 0xFF0000, automatic}),
+       {{"InterLineLayer.setGapColor", 0x00FF00, automatic}},
+       "AreaLayer.setGapColor"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    for (List request : each.own) {
+      const std::string name = request.front().text();
+      request.erase(request.begin());
+      EXPECT_EQ(errorOf([&] { each.layer(name, request); }), "") << name;
+    }
+    // Each kind's own requests are the functions of its class, so that another kind's handle is not taken for one.
+    EXPECT_NE(errorOf([&] { each.layer(each.other, {0.5, automatic}); }), "") << each.other;
+  }
+  // Every kind draws, with all of that set.
+  EXPECT_GT(chart("BaseChart.makeChart2", {4}).bytes().size(), 0u);
+}
