@@ -303,9 +303,7 @@ const Family& stackMembers() {
           financeMember("addThreshold", {"c", "Layer", "topRange", "topColor", "bottomRange", "bottomColor"},
                         addThreshold,
                         "Marks two levels on a chart's value axis and fills where a line layer goes above the top "
-                        "one, or below the bottom one, in that level's colour. Each level is labelled at the right "
-                        "end, between the "
-                        "two levels, where no fill covers its label."),
+                        "one, or below the bottom one, in that level's colour."),
           financeMember("setPlotAreaBorder", {"borderColor", "borderGap"}, setPlotAreaBorder,
                         "Sets the border colour of the plot areas, and the gap in pixels between stacked charts, for "
                         "the charts stacked from now on."),

@@ -96,8 +96,6 @@ void FinanceChart::addThreshold(const Variant& chart, const Variant& layer, cons
                                 const Variant& topColor, const Variant& bottomRange, const Variant& bottomColor) const {
   const Variant transparent = constant("Transparent");
   const Variant top = chart.call("yAxis").call("addMark", {topRange, topColor, formatValue(topRange, generalFormat)});
-  // Each level's label stands on the side of its line away from its fill, where the fill cannot cover it.
-  top.run("setAlignment", {constant("BottomRight")});
   const Variant bottom =
       chart.call("yAxis").call("addMark", {bottomRange, bottomColor, formatValue(bottomRange, generalFormat)});
   chart.call("addInterLineLayer", {layer.call("getLine"), top.call("getLine"), topColor, transparent});

@@ -156,32 +156,6 @@ TEST_F(Results, DateLabelFormatsReachTheChartsStackedAfterThem) {
   EXPECT_EQ(svg.find(">Dec<"), std::string::npos) << "the format the price chart took";
 }
 
-// Prices that only rise keep the RSI at 100, so the upper zone is filled from its level up along most of the chart.
-// The level's label stands below its line at the right end of the plot area, 40 to 600 across, where the fill does not
-// reach; the line itself is found at the left, before the first RSI value.
-TEST_F(Results, TheUpperLevelsLabelOfAnRsiStandsClearOfItsFill) {
-  const Variant chart = api.call("FinanceChart", {640});
-  std::vector<Variant> stamps, prices;
-  const double start = api.call("chartTime", {2025, 11, 3}).toDouble();
-  for (int i = 0; i < 60; ++i) stamps.emplace_back(start + i * 86400.0), prices.emplace_back(100.0 + i);
-  const Variant stamped = Variant::array(stamps), priced = Variant::array(prices);
-  chart.run("setData", {stamped, priced, priced, priced, priced, priced, 0});
-  chart.call("addRSI", {100, 14, 0x008000L, 20, 0xFF0000L, 0x0000FFL});
-  const Variant drawn = chart.call("makeChart3");
-  const auto isRed = [&](int x, int y) {
-    const long pixel = drawn.call("getPixel", {x, y}).toLong();
-    return (pixel >> 16 & 0xFF) > 200 && (pixel >> 8 & 0xFF) < 120 && (pixel & 0xFF) < 120;
-  };
-  int line = 0;
-  for (int y = 30; y < 131 && line == 0; ++y) line = isRed(45, y) ? y : 0;
-  ASSERT_GT(line, 30) << "the line at 70";
-  int below = 0;
-  for (int y = line + 1; y <= line + 14; ++y) {
-    for (int x = 560; x < 600; ++x) below += isRed(x, y);
-  }
-  EXPECT_GT(below, 5) << "the label \"70.0\" under its line";
-}
-
 // The plot area title's box fills the top margin over the plot area, whichever way the title is aligned in it.
 TEST_F(Results, APlotAreaTitleFillsTheTopMarginAtEachAlignment) {
   for (int alignment = 1; alignment <= 9; ++alignment) {
