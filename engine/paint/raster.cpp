@@ -129,9 +129,10 @@ class Rasterizer {
         inner.mask_ = &mask;
       }
     }
-    if (group.opacity >= 1) return inner.draw(group.scene->items());
+    const Scene& scene = group.asPixels ? *group.asPixels : *group.scene;
+    if (group.opacity >= 1) return inner.draw(scene.items());
     Bitmap layer(roundToInt(inner.clip_.width()), roundToInt(inner.clip_.height()));
-    rasterize(group.scene->items(), layer, inner.offset_ - inner.clip_.topLeft());
+    rasterize(scene.items(), layer, inner.offset_ - inner.clip_.topLeft());
     inner.paintBitmap(layer, inner.clip_.topLeft(), toChannel(255 * group.opacity));
   }
 

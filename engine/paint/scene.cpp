@@ -23,9 +23,12 @@ void Scene::add(Item item) {
   const Scene* inner = nullptr;
   if (const auto* group = std::get_if<item::Group>(&item)) inner = group->scene.get();
   if (const auto* stamps = std::get_if<item::Stamps>(&item)) inner = stamps->picture.scene.get();
+  const Scene* pixels = nullptr;
+  if (const auto* group = std::get_if<item::Group>(&item)) pixels = group->asPixels.get();
   items_.push_back(std::move(item));
-  weight_ += 1 + (inner ? inner->weight_ : 0);
+  weight_ += 1 + (inner ? inner->weight_ : 0) + (pixels ? pixels->weight_ : 0);
   if (inner) depth_ = std::max(depth_, inner->depth_ + 1);
+  if (pixels) depth_ = std::max(depth_, pixels->depth_ + 1);
 }
 
 void Scene::append(Scene other) {

@@ -74,6 +74,8 @@ struct Group {
   Point offset;              // in whole pixels
   std::optional<Path> clip;  // in the outer scene's coordinates, filled by the even-odd rule
   double opacity = 1;
+  // Drawn in place of the scene where the output is pixels: the same drawing, kept as shapes for vector formats.
+  std::shared_ptr<const Scene> asPixels;
 };
 
 // One small picture in many places.

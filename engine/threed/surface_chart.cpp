@@ -537,7 +537,10 @@ void SurfaceChart::drawLines(SurfaceCanvas& canvas, const std::vector<Vertex>& v
 }
 
 void SurfaceChart::paintData(DepthStack& stack) const {
-  // A chart that keeps what it draws as shapes has its surface as triangles and lines, not as one picture.
+  const DepthCanvas& drawn = canvas();
+  const Picture picture = drawn.picture();
+  // A chart that keeps what it draws as shapes has its surface as triangles and lines in vector formats, and the
+  // same smooth picture as without them where the output is pixels.
   if (theme_.keepsAllShapes) {
     layOut();
     Rect bounds;
@@ -546,11 +549,12 @@ void SurfaceChart::paintData(DepthStack& stack) const {
     drawSurface(shapes, vertices);
     drawLines(shapes, vertices);
     shapes.finish();
-    shapes.paint(Painter(stack, dataDepth, theme_));
+    auto asShapes = std::make_shared<Scene>(), asPixels = std::make_shared<Scene>();
+    shapes.paint(Painter(*asShapes, theme_));
+    Painter(*asPixels, theme_).picture(picture, drawn.corner());
+    Painter(stack, dataDepth, theme_).add(item::Group{asShapes, {}, std::nullopt, 1, asPixels});
     return;
   }
-  const DepthCanvas& drawn = canvas();
-  const Picture picture = drawn.picture();
   Painter(stack, dataDepth, theme_).picture(picture, drawn.corner());
 }
 

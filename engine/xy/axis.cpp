@@ -244,6 +244,10 @@ Mark& Axis::addMark(double value, Color lineColor, std::string text, std::string
   return mark;
 }
 
+void Axis::placeMarks(const Rect& plotArea) const {
+  for (const Mark& mark : marks_) mark.place(*this, plotArea);
+}
+
 void Axis::paintMarks(Painter painter, const Rect& plotArea) const {
   for (const Mark& mark : marks_) mark.paint(painter, *this, plotArea);
 }

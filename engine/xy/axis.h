@@ -60,6 +60,7 @@ class Axis : public Object {
   void addLabel(double pos, std::string label);
   void addZone(double startValue, double endValue, Color color);
   Mark& addMark(double value, Color lineColor, std::string text, std::string font, FontSize fontSize);
+  void placeMarks(const Rect& plotArea) const;
   void paintMarks(Painter painter, const Rect& plotArea) const;
 
   void setLabelStep(int majorTickStep, int minorTickStep, int majorTickOffset, OrAuto<int> minorTickOffset);

@@ -31,6 +31,7 @@ class BarLayer : public Layer {
   bool isFirstInFront() const override { return Layer::isFirstInFront() || (overlap_ > 0 && isFirstOnTop_); }
   bool labelsWithinSegments() const override { return stacks(); }
   double sideOffset(const Axis& x, std::size_t dataSet) const override;
+  std::optional<double> oneBarWidth(const Axis& x) const override { return subBarWidth(x); }
   void paintMarks(Painter painter, const Axis& x, const Axis& y,
                   const std::vector<std::vector<PlacedPoint>>& points) const override;
 

@@ -347,6 +347,11 @@ double Layer::alignedOffset(const Axis& x) const {
              : 0;
 }
 
+std::optional<double> Layer::alignedWidth(const Axis& x) const {
+  if (!alignTo_ || alignTo_->second >= alignTo_->first->dataSets_.size()) return std::nullopt;
+  return alignTo_->first->oneBarWidth(x);
+}
+
 double Layer::barWidth(const Axis& x) const {
   double slot = std::abs(x.pixelOf(1) - x.pixelOf(0));
   if (hasXData()) {

@@ -302,6 +302,10 @@ class Layer : public Object {
   virtual double sideOffset(const Axis&, std::size_t) const { return 0; }
   // How far across its category this layer's points move to stand on the bar of the layer it is aligned with.
   double alignedOffset(const Axis& x) const;
+  // The width of the bar this layer stands over when it is aligned with a layer of bars.
+  std::optional<double> alignedWidth(const Axis& x) const;
+  // The width of one of its bars, for a layer of bars.
+  virtual std::optional<double> oneBarWidth(const Axis&) const { return std::nullopt; }
 
   XYChart* chart_;
   std::optional<Rect> ownArea_;

@@ -22,11 +22,17 @@ class Mark : public TextBox {
 
   // The line across the plot area, and the label beside it, each at the mark's z-order.
   void paint(Painter painter, const Axis& onAxis, const Rect& plotArea) const;
+  // Places the label where it will be drawn, so that questions about its geometry have answers before drawing.
+  void place(const Axis& onAxis, const Rect& plotArea) const;
 
   double value;
   const Axis* axis = nullptr;  // the axis that the mark belongs to
   Color lineColor, tickColor;
   double lineWidth = 1;
+
+ private:
+  Rect labelPlace(const Axis& onAxis, const Rect& plotArea) const;
+  bool isWithin(const Axis& onAxis, const Rect& plotArea) const;
 };
 
 }  // namespace vizire

@@ -455,6 +455,8 @@ void XYChart::layOutContent() const {
   for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->frame = area, axis->picture = picture, axis->settle();
   for (const auto& [axis, offset] : addedAxes_) axis.frame = area, axis.picture = picture, axis.settle();
   placeColorAxes(area);
+  for (const Axis* axis : {&x_, &y_, &x2_, &y2_}) axis->placeMarks(area);
+  for (const auto& [axis, offset] : addedAxes_) axis.placeMarks(area);
 }
 
 // Colour axes without a place of their own stand in a row at the right of the plot area, beyond its axes.

@@ -22,7 +22,9 @@ void BoxLayer::setDataWidth(double width) {
 double BoxLayer::pixelOf(const Axis& y, double value) { return std::round(y.pixelOf(value)); }
 
 BoxLayer::Column BoxLayer::columnOf(const Axis& x, double category) const {
-  double width = std::max(1.0, std::round(barWidth(x)));
+  // Aligned with a layer of bars, a box is no wider than the bar it stands over.
+  const std::optional<double> bar = alignedWidth(x);
+  double width = std::max(1.0, std::round(bar ? std::min(barWidth(x), *bar) : barWidth(x)));
   if (std::fmod(width, 2) == 0) --width;
   const double middle = std::floor(category), half = (width - 1) / 2;
   return {middle, middle - half, middle + half + 1};

@@ -182,7 +182,7 @@ constexpr Constant constants[] = {
     {"ReverseLegend", 1, "A layer's legend keys are in reverse order."},
     {"NoLegend", 2, "A layer has no legend keys."},
 
-    {"PixelScale", 0, "Lengths are in pixels."},
+    {"PixelScale", 0, "Lengths are in pixels; a polar chart's vector layer measures them on its radial axis."},
     {"XAxisScale", 1, "Lengths are in units of the x axis."},
     {"YAxisScale", 2, "Lengths are in units of the y axis."},
     {"EndPoints", 3, "A vector's length and direction are the coordinates of its end."},

@@ -286,14 +286,16 @@ const Family& stackMembers() {
                          "firstHourFormat", "otherHourFormat"},
                         setDateLabelFormat,
                         "Sets the formats of the date labels, for the first label of a year, month, day or hour "
-                        "and the others; an empty text keeps a format. The first chart stacked takes them and the "
-                        "charts below take its dates, so call it before addMainChart."),
+                        "and the others; an empty text keeps a format. They apply to the charts stacked from now on; "
+                        "the date labels show on the lowest chart."),
           financeMember("setDateLabelSpacing", {"labelSpacing"}, setDateLabelSpacing,
-                        "Sets the least distance between date labels, in pixels; 0 below 0. The first chart stacked "
-                        "takes it and the charts below take its dates, so call it before addMainChart."),
+                        "Sets the least distance between date labels, in pixels; 0 below 0, for the charts stacked "
+                        "from now on; the date labels show on the lowest chart."),
           financeMember("setToolTipDateFormat", {"monthFormat", "dayFormat", "hourFormat"}, setToolTipDateFormat,
-                        "Sets the date formats of the price tool tips for monthly, daily and shorter data, in the "
-                        "price layers added from now on; an empty text keeps a format."),
+                        "Sets the tool tip templates of the price layers added from now on, such as "
+                        "\"[{xLabel|mmm d, yyyy}]\", for monthly, daily and shorter data; an empty text keeps a "
+                        "template. The spacing that chooses one is the span of the time stamps over their count, so "
+                        "that a few dozen daily stamps count as shorter than daily."),
           financeMember("setNumberLabelFormat", {"formatString"}, setNumberLabelFormat,
                         "Sets the number format of legends, marks and tool tips of what is stacked from now on, "
                         "\"P3\" at first; an empty text keeps it."),

@@ -61,6 +61,8 @@ struct Fields {
   std::wstring firstHourFormat = L"<*font=bold*>{value|d mmm<*br*>h:nna}";
   std::wstring otherHourFormat = L"{value|h:nna}";
   long timeLabelSpacing = 50;
+  // The date label formats and spacing that the stacked charts' date axis was last given.
+  std::wstring dateLabelsGiven;
   std::wstring generalFormat = L"P3";
   std::wstring toolTipMonthFormat = L"[{xLabel|mmm yyyy}]";
   std::wstring toolTipDayFormat = L"[{xLabel|mmm d, yyyy}]";
@@ -108,8 +110,9 @@ class FinanceChart : public Object, public Fields {
   // The data, its date labels and tool tips.
   long lastValidIndex(const Variant& series) const;
   Variant firstValidClose() const;
-  void applyDateLabels(const Variant& axis) const;
+  void applyDateLabels(const Variant& axis);
   std::wstring getToolTipDateFormat() const;
+  std::wstring dateLabelSettings() const;
   std::wstring getPriceToolTip() const;
 };
 

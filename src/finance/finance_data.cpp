@@ -67,7 +67,8 @@ Variant FinanceChart::firstValidClose() const {
 
 // Labels at least timeLabelSpacing pixels apart, at the starts of years, months, days or hours, whichever the
 // spacing of the visible points calls for.
-void FinanceChart::applyDateLabels(const Variant& axis) const {
+void FinanceChart::applyDateLabels(const Variant& axis) {
+  dateLabelsGiven = dateLabelSettings();
   axis.call("setLabels2", {timeStamps});
   const long points = count(timeStamps);
   if (points <= extraPoints) return;
@@ -97,6 +98,14 @@ void FinanceChart::applyDateLabels(const Variant& axis) const {
     axis.run("setMultiFormat", {filter("StartOfDayFilter", {1_i2, 0.5}), firstHourFormat,
                                 filter("StartOfHourFilter", {1_i2, 0.5}), otherHourFormat, labelStep});
   }
+}
+
+std::wstring FinanceChart::dateLabelSettings() const {
+  std::wstring settings = std::to_wstring(timeLabelSpacing);
+  for (const std::wstring* format : {&yearFormat, &firstMonthFormat, &otherMonthFormat, &firstDayFormat,
+                                     &otherDayFormat, &firstHourFormat, &otherHourFormat})
+    settings += L'\n' + *format;
+  return settings;
 }
 
 // From the first time stamp, hidden ones included, over all of them.

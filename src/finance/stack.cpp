@@ -10,6 +10,8 @@ Variant FinanceChart::addIndicator(const Variant& height) {
   chart.run("setTrimData", {extraPoints});
   if (!lastChart.isNothing()) {
     chart.call("xAxis").run("copyAxis", {lastChart.call("xAxis")});
+    // Date label formats or spacing set since the chart above was stacked apply from this chart on.
+    if (dateLabelSettings() != dateLabelsGiven) applyDateLabels(chart.call("xAxis"));
     stacked.push_back({chart, lastChart, checkedInteger(1LL * totalHeight + plotAreaGap)});
     totalHeight = (Variant(totalHeight) + height + 1_i2 + Variant(plotAreaGap)).toLong();
   } else {

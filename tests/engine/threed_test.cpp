@@ -501,7 +501,8 @@ TEST_F(ThreeD, DatesMakeAScaleOfDates) {
 
 // Seen from above, a surface covers x 100 to 200 and y 60 to 140: a grid of three by three values is four cells,
 // eight triangles. Kept as shapes, it is those triangles in the SVG and the PDF, in colours of their own where
-// the values rise, and a level one looks as it does in pixels.
+// the values rise, and a level one looks as it does in pixels. The pictures in pixels stay as they were, smoothly
+// shaded.
 TEST_F(ThreeD, ASurfaceKeptAsShapesIsItsTrianglesInVectorFormats) {
   const auto countOf = [](const Bytes& file, const std::string& what) {
     const std::string text(file.begin(), file.end());
@@ -515,7 +516,9 @@ TEST_F(ThreeD, ASurfaceKeptAsShapesIsItsTrianglesInVectorFormats) {
   EXPECT_EQ(countOf(svg, "<image"), 1u) << "one embedded picture";
   EXPECT_GE(countOf(surface("BaseChart.makeChart2", {7}).bytes(), "/Image"), 1u) << "and in the PDF";
   const std::size_t fills = countOf(svg, "Z\" fill=\"#");
+  const std::vector<std::uint32_t> shaded = pixels(surface).colors;
   surface("BaseChart.enableVectorOutput");
+  EXPECT_TRUE(pixels(surface).colors == shaded) << "the same picture in pixels";
   const Bytes shapes = surface("BaseChart.makeChart2", {5}).bytes();
   EXPECT_EQ(countOf(shapes, "<image"), 0u);
   EXPECT_GE(countOf(shapes, "Z\" fill=\"#"), fills + 8) << "a filled outline for each triangle at least";

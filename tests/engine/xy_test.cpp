@@ -107,6 +107,11 @@ TEST_F(Xy, MarksCrossThePlotAreaAtTheirValue) {
   chart("XYChart.addLineLayer", {List{0, 100}, automatic, "", 0});
   yAxis("Axis.setLinearScale", {0, 100, 20, 0});
   const Handle mark = yAxis.part("Axis.addMark", {50, 0xFF0000, "Target", "", 8});
+  // Its label is placed when the chart is laid out, before it is drawn: above the line, at the right end.
+  chart("BaseChart.layout");
+  EXPECT_EQ(mark.number("Box.getLeftX") + mark.number("Box.getWidth"), 451) << "laid out";
+  EXPECT_EQ(mark.number("Box.getTopY") + mark.number("Box.getHeight"), 120) << "laid out";
+  EXPECT_GT(mark.number("Box.getWidth"), 20) << "laid out";
   const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
   EXPECT_EQ(picture.at(60, 120), 0xFF0000u) << "halfway up the 200 pixels";
   EXPECT_EQ(picture.at(60, 121), 0xFFFFFFu);

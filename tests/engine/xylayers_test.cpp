@@ -298,7 +298,8 @@ TEST_F(XyLayers, PlainBoxesHaveNoWhiskersAndTheLayersBorder) {
 }
 
 // Bars with a gap of half are 40 pixels wide: two side by side from 71 to 91 and from 91 to 111, so that the second's
-// middle is x = 101. Each of these layers draws a line at its middle through row 70 for the value 75.
+// middle is x = 101. Each of these layers draws a line at its middle through row 70 for the value 75, and takes the
+// width of the bar it stands over: 20 pixels, made odd to have a middle, so 19 from 92 to 111.
 TEST_F(XyLayers, BoxesAndPriceBarsStandOnTheBarTheyAreAlignedWith) {
   const List top{70}, bottom{30}, max{90}, min{10}, mid{50};
   for (const std::string maker : {"addCandleStickLayer", "addHLOCLayer", "addBoxWhiskerLayer"}) {
@@ -316,8 +317,9 @@ TEST_F(XyLayers, BoxesAndPriceBarsStandOnTheBarTheyAreAlignedWith) {
     const Pixels drawn = pixelsOfBmp(c("BaseChart.makeChart2", {4}).bytes());
     EXPECT_EQ(drawn.at(101, 70), black) << maker;
     EXPECT_EQ(drawn.at(91, 70), white) << maker << ": not left in the middle of the category";
-    EXPECT_NE(c.text("BaseChart.getHTMLImageMap", {"", "", omitted, 0, 0}).find("coords=\"70,"), std::string::npos)
-        << maker << ": the hot spot moves with it, 63 pixels wide about 101";
+    EXPECT_EQ(drawn.at(88, 70), white) << maker << ": no wider than its bar";
+    EXPECT_NE(c.text("BaseChart.getHTMLImageMap", {"", "", omitted, 0, 0}).find("coords=\"92,"), std::string::npos)
+        << maker << ": the hot spot moves with it, 19 pixels wide about 101";
   }
 }
 

@@ -138,6 +138,24 @@ TEST_F(Results, AFinanceChartsMonthNamesReachItsDateLabels) {
   EXPECT_EQ(svg.find(">Dec<"), std::string::npos);
 }
 
+// Date label formats set after the price chart is stacked reach the charts stacked from then on. The date labels show
+// on the lowest chart; those of the charts above it are hidden.
+TEST_F(Results, DateLabelFormatsReachTheChartsStackedAfterThem) {
+  const Variant chart = api.call("FinanceChart", {640});
+  std::vector<Variant> stamps, prices;
+  // From the third of November 2025, every other day into June: a label at each month.
+  const double start = api.call("chartTime", {2025, 11, 3}).toDouble();
+  for (int i = 0; i < 120; ++i) stamps.emplace_back(start + i * 2 * 86400.0), prices.emplace_back(100.0 + i % 7);
+  const Variant stamped = Variant::array(stamps), priced = Variant::array(prices);
+  chart.run("setData", {stamped, priced, priced, priced, priced, priced, 0});
+  chart.call("addMainChart", {200});
+  chart.run("setDateLabelFormat", {"", "{value|yyyy-mm}", "{value|mm}", "", "", "", ""});
+  chart.call("addRSI", {100, 14, 0x800080, 20, 0xFF6666, 0x6666FF});
+  const std::string svg = textOf(chart.call("makeChart2", {5}));
+  for (const char* label : {">12<", ">2026-01<", ">04<"}) EXPECT_NE(svg.find(label), std::string::npos) << label;
+  EXPECT_EQ(svg.find(">Dec<"), std::string::npos) << "the format the price chart took";
+}
+
 // The plot area title's box fills the top margin over the plot area, whichever way the title is aligned in it.
 TEST_F(Results, APlotAreaTitleFillsTheTopMarginAtEachAlignment) {
   for (int alignment = 1; alignment <= 9; ++alignment) {

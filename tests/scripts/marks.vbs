@@ -34,7 +34,8 @@ Check "an upright mark's label left of its line", x.getLeftX() + x.getWidth(), 2
 Check "at the top", x.getTopY(), 20
 
 ' Candles on the second of two bars side by side: bars of half the room are 40 pixels wide, from 71 to 91 and from
-' 91 to 111, so the candles' wicks stand at x = 101.
+' 91 to 111, so the candles' wicks stand at x = 101. Less the default gap of a fifth between bars, a bar is 16 wide;
+' the candles standing on it take that width, made odd to have a middle: 15, from 94 to 109.
 Set c = Plain()
 Dim bars : Set bars = c.addBarLayer2(z.Side)
 bars.addDataSet Array(5, 5, 5, 5, 5), &HFFFF00
@@ -46,7 +47,7 @@ candles.alignLayer bars, 1
 Set d = c.makeChart3()
 Check "a wick on the second bar", Hex(d.getPixel(101, 70)), "0"
 Check "none in the middle of the day", Hex(d.getPixel(91, 70)), "FFFFFF"
-Check "its tool tip moves with it", InStr(c.getHTMLImageMap(""), "coords=""70,") > 0, True
+Check "its tool tip moves with it", InStr(c.getHTMLImageMap(""), "coords=""94,") > 0, True
 
 ' Boxes with whiskers take the border colour for their edges; the first box's left edge is column 60.
 Set c = Plain()
