@@ -1,7 +1,6 @@
 // The price data, the choice of date labels for the shared axis, and the tool tips of the price layers.
 #include <cmath>
 
-#include "bridge/startup.h"
 #include "finance/finance_chart.h"
 
 namespace zintaro::finance {
@@ -10,33 +9,26 @@ namespace {
 constexpr double hours6 = 21600, day = 86400, days7 = 604800, days30 = 2592000, days60 = 5184000, days90 = 7776000,
                  days360 = 31104000, days720 = 62208000;
 
-// A series as an array of variants, from any array or a script's array; anything else is refused by name.
-Variant seriesOf(const Call& call, std::size_t index, const Variant& value) {
-  if (value.vt == (VT_ARRAY | VT_VARIANT)) return value;
-  if (!startup::IsArrayLike(value)) rejectArgument(call, index, "is not an array");
-  std::vector<Variant> elements;
-  value.forEach([&](const Variant& element) {
-    elements.push_back(element);
-    return true;
-  });
-  return Variant::array(std::move(elements));
+// A series is an array of variants, as a script makes it; any other value is a type mismatch.
+Variant arrayOfVariants(const Variant& value) {
+  if (value.vt != (VT_ARRAY | VT_VARIANT)) throw Error(RuntimeError::TypeMismatch);
+  return value;
 }
 
 long count(const Variant& series) { return series.upperBound() + 1; }
 
 Variant setData(Call& call) {
   FinanceChart& self = call.self<FinanceChart>();
-  self.timeStamps = seriesOf(call, 0, self.rootObject.call("CTime", {seriesOf(call, 0, call[0])}));
-  self.highData = seriesOf(call, 1, call[1]);
-  self.lowData = seriesOf(call, 2, call[2]);
-  self.openData = seriesOf(call, 3, call[3]);
-  self.closeData = seriesOf(call, 4, call[4]);
   const Variant& extraPoints = call[6];
-  if (!extraPoints.isNumeric()) rejectArgument(call, 6, "is not a number");
+  self.timeStamps = arrayOfVariants(self.rootObject.call("CTime", {call[0]}));
+  self.highData = arrayOfVariants(call[1]);
+  self.lowData = arrayOfVariants(call[2]);
+  self.openData = arrayOfVariants(call[3]);
+  self.closeData = arrayOfVariants(call[4]);
   self.extraPoints = extraPoints > 0_i2 ? extraPoints.toLong() : 0;
 
   // Volumes in the largest unit of a thousand to the power k that is not above the largest of them.
-  const Variant volumes = seriesOf(call, 5, call[5]);
+  const Variant& volumes = call[5];
   const double largest = AM(self, volumes).max().toDouble();
   int k = 3;
   while (k > 0 && std::pow(1000.0, k) > largest) --k;
@@ -128,7 +120,7 @@ const Family& dataMembers() {
       nullptr,
       {
           financeMember("setData",
-                        {"timeStamps", "highData", "lowData", "openData", "closeData", "volData", {"extraPoints", 0}},
+                        {"timeStamps", "highData", "lowData", "openData", "closeData", "volData", "extraPoints"},
                         setData,
                         "Sets the prices and volumes of each time stamp, dates or chart times. The first "
                         "extraPoints points only warm the indicators up and are not shown. Volumes are shown in "

@@ -1,4 +1,4 @@
-// A script's own arrays are taken wherever an array is, and a refused argument is named with its member.
+// A finance chart takes its series as arrays of variants, and names its refused arguments with its member.
 var z = new ActiveXObject("Zintaro.API");
 
 function errorOf(call) {
@@ -21,6 +21,13 @@ for (var i = 0; i < 40; i++) {
   volumes.push(1000 + i);
 }
 
+// A JScript array is an object; the finance chart's series are arrays of variants, as a dictionary's items are.
+function variants(list) {
+  var dictionary = new ActiveXObject("Scripting.Dictionary");
+  for (var i = 0; i < list.length; i++) dictionary.add(i, list[i]);
+  return dictionary.Items();
+}
+
 function candleTips(chart) {
   var map = chart.getHTMLImageMap("", "", "title='{high}'");
   return map.match(/title='\d+'/g) || [];
@@ -28,8 +35,8 @@ function candleTips(chart) {
 
 function financeChart(extraPoints) {
   var chart = z.FinanceChart(500);
-  if (extraPoints === undefined) chart.setData(stamps, highs, lows, opens, closes, volumes);
-  else chart.setData(stamps, highs, lows, opens, closes, volumes, extraPoints);
+  chart.setData(variants(stamps), variants(highs), variants(lows), variants(opens), variants(closes),
+                variants(volumes), extraPoints);
   chart.addMainChart(200);
   chart.addCandleStick(0x00FF00, 0xFF0000);
   return chart;
@@ -38,12 +45,13 @@ function financeChart(extraPoints) {
 var tips = candleTips(financeChart(10));
 check("candles of the shown points", tips.length, 30);
 check("the first shown candle's high", tips[0], "title='112'");
-check("extraPoints may be left out", candleTips(financeChart()).length, 40);
+check("no points to warm up", candleTips(financeChart(0)).length, 40);
 
 var chart = financeChart(10);
-check("a price series that is not one",
-      errorOf(function () { chart.setData(stamps, "x", lows, opens, closes, volumes, 10); }),
-      "FinanceChart.setData: highData is not an array");
+check("a price series that is no array of variants",
+      errorOf(function () { chart.setData(variants(stamps), highs, variants(lows), variants(opens), variants(closes),
+                                          variants(volumes), 10); }),
+      "Type mismatch");
 check("a negative height", errorOf(function () { chart.addRSI(-5, 14, 0x800080, 20, 0xFF0000, 0x0000FF); }),
       "FinanceChart.addRSI: height is negative");
 check("a height no chart can have", errorOf(function () { chart.addIndicator(40000); }),
