@@ -119,12 +119,14 @@ const Family& dataMembers() {
   static const Family family(
       nullptr,
       {
-          financeMember("setData",
-                        {"timeStamps", "highData", "lowData", "openData", "closeData", "volData", "extraPoints"},
-                        setData,
-                        "Sets the prices and volumes of each time stamp, dates or chart times. The first "
-                        "extraPoints points only warm the indicators up and are not shown. Volumes are shown in "
-                        "thousands (K), millions (M) or billions (B), the largest unit not above the largest volume."),
+          financeMember(
+              "setData", {"timeStamps", "highData", "lowData", "openData", "closeData", "volData", "extraPoints"},
+              setData,
+              "Sets the prices and volumes of each time stamp, dates or chart times. The first "
+              "extraPoints points only warm the indicators up and are not shown. Volumes are shown in "
+              "thousands (K), millions (M) or billions (B), the largest unit not above the largest volume. The prices "
+              "are arrays of variants, as VBScript makes them; any other value, a JScript array among them, "
+              "is a type mismatch."),
           financeMember("getToolTipDateFormat", {}, getToolTipDateFormat,
                         "The date format of the tool tips that suits the spacing of the time stamps."),
       });
