@@ -99,13 +99,8 @@ std::vector<HotSpot> BarLayer::hotSpots(const Axis& x, const Axis& y) const {
   const std::string query = ownMap_.query(pointQuery);
   for (std::size_t s = 0; s < points.size(); ++s) {
     for (const PlacedPoint& point : points[s]) {
-      Rect bar = barRect(point.category + sideOffset(x, s), subWidth, point.basePixel, point.valuePixel);
-      // A bar too small to point at gets a hot spot of the least size about its middle.
-      const Point middle = bar.center();
-      const double w = std::max(bar.width(), minMapSize_), h = std::max(bar.height(), minMapSize_);
-      bar = {std::round(middle.x - w / 2), std::round(middle.y - h / 2), std::round(middle.x - w / 2) + std::round(w),
-             std::round(middle.y - h / 2) + std::round(h)};
-      spots.push_back(HotSpot::rectangle(bar, fieldsOf(x, point), query));
+      const Rect bar = barRect(point.category + sideOffset(x, s), subWidth, point.basePixel, point.valuePixel);
+      spots.push_back(HotSpot::rectangle(pointableRect(bar), fieldsOf(x, point), query));
     }
   }
   return spots;

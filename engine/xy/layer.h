@@ -2,6 +2,8 @@
 // layer is a subclass: bars, lines and the like beside this file, the layers of kinds of their own in xylayers/.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "chart/hot_spots.h"
@@ -257,6 +259,15 @@ class Layer : public Object {
 
  protected:
   explicit Layer(XYChart& chart);
+
+  // A bar's or a box's hot spot: the shape itself, or one of the least size that setMinImageMapSize asks about its
+  // middle, on whole pixels.
+  Rect pointableRect(const Rect& shape) const {
+    const Point middle = shape.center();
+    const double w = std::max(shape.width(), minMapSize_), h = std::max(shape.height(), minMapSize_);
+    return {std::round(middle.x - w / 2), std::round(middle.y - h / 2), std::round(middle.x - w / 2) + std::round(w),
+            std::round(middle.y - h / 2) + std::round(h)};
+  }
 
   // How far beyond the plot area the marks may reach: half a pixel, for the width of a line along its edge.
   virtual double clipMargin() const { return 0.5; }

@@ -100,13 +100,8 @@ std::vector<HotSpot> BoxLayer::hotSpots(const Axis& x, const Axis& y) const {
   const std::string query = ownMap_.query(defaultQuery());
   for (const PlacedPoint& point : columns(x, y)) {
     const Column column = columnOf(x, point.category);
-    Rect box = boxOf(column, std::round(point.valuePixel), std::round(point.basePixel));
-    // A box too small to point at gets a hot spot of the least size about its middle.
-    const Point middle = box.center();
-    const double w = std::max(box.width(), minMapSize_), h = std::max(box.height(), minMapSize_);
-    box = {std::round(middle.x - w / 2), std::round(middle.y - h / 2), std::round(middle.x - w / 2) + std::round(w),
-           std::round(middle.y - h / 2) + std::round(h)};
-    spots.push_back(HotSpot::rectangle(box, fieldsOf(x, point), query));
+    const Rect box = boxOf(column, std::round(point.valuePixel), std::round(point.basePixel));
+    spots.push_back(HotSpot::rectangle(pointableRect(box), fieldsOf(x, point), query));
   }
   return spots;
 }

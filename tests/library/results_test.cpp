@@ -26,6 +26,15 @@ std::wstring scratchFile(const wchar_t* name) {
   return std::wstring(folder) + L"zintaro-results-" + std::to_wstring(GetCurrentProcessId()) + L"-" + name;
 }
 
+// Gives a finance chart prices from the third of November 2025, every other day into June.
+void giveEveryOtherDayFromNovember(const Variant& api, const Variant& chart) {
+  std::vector<Variant> stamps, prices;
+  const double start = api.call("chartTime", {2025, 11, 3}).toDouble();
+  for (int i = 0; i < 120; ++i) stamps.emplace_back(start + i * 2 * 86400.0), prices.emplace_back(100.0 + i % 7);
+  const Variant stamped = Variant::array(stamps), priced = Variant::array(prices);
+  chart.run("setData", {stamped, priced, priced, priced, priced, priced, 0});
+}
+
 }  // namespace
 
 // A palette entry is asked for by its number or by its reference as a colour, 0xFFFF0000 + n, as DataColor is.
@@ -125,12 +134,7 @@ TEST_F(Results, AFinanceChartsMonthNamesReachItsDateLabels) {
   const Variant chart = api.call("FinanceChart", {640});
   chart.run("setMonthNames",
             {arrayOf({"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"})});
-  std::vector<Variant> stamps, prices;
-  // From the third of November 2025, every other day into June.
-  const double start = api.call("chartTime", {2025, 11, 3}).toDouble();
-  for (int i = 0; i < 120; ++i) stamps.emplace_back(start + i * 2 * 86400.0), prices.emplace_back(100.0 + i % 7);
-  const Variant stamped = Variant::array(stamps), priced = Variant::array(prices);
-  chart.run("setData", {stamped, priced, priced, priced, priced, priced, 0});
+  giveEveryOtherDayFromNovember(api, chart);
   chart.call("addMainChart", {200});
   chart.call("addCloseLine", {0x3366CCL});
   const std::string svg = textOf(chart.call("makeChart2", {5}));
@@ -142,12 +146,7 @@ TEST_F(Results, AFinanceChartsMonthNamesReachItsDateLabels) {
 // on the lowest chart; those of the charts above it are hidden.
 TEST_F(Results, DateLabelFormatsReachTheChartsStackedAfterThem) {
   const Variant chart = api.call("FinanceChart", {640});
-  std::vector<Variant> stamps, prices;
-  // From the third of November 2025, every other day into June: a label at each month.
-  const double start = api.call("chartTime", {2025, 11, 3}).toDouble();
-  for (int i = 0; i < 120; ++i) stamps.emplace_back(start + i * 2 * 86400.0), prices.emplace_back(100.0 + i % 7);
-  const Variant stamped = Variant::array(stamps), priced = Variant::array(prices);
-  chart.run("setData", {stamped, priced, priced, priced, priced, priced, 0});
+  giveEveryOtherDayFromNovember(api, chart);  // a label at each month
   chart.call("addMainChart", {200});
   chart.run("setDateLabelFormat", {"", "{value|yyyy-mm}", "{value|mm}", "", "", "", ""});
   chart.call("addRSI", {100, 14, 0x800080, 20, 0xFF6666, 0x6666FF});
