@@ -24,7 +24,7 @@ double dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // Where the light comes from: above, to the left, in front.
 const Vector3 light = normalized({-0.5, 0.6, 1});
 
-// Monotone chain: the outline of a convex layer, for its hot spot.
+// Monotone chain: the outline of a convex layer, for the room that it takes.
 std::vector<Point> hullOf(std::vector<Point> points) {
   std::sort(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   if (points.size() < 3) return points;
@@ -40,6 +40,37 @@ std::vector<Point> hullOf(std::vector<Point> points) {
   }
   hull.resize(k - 1);
   return hull;
+}
+
+// Where an upright line at x meets a polygon that it meets in one run: the top and bottom of the run.
+std::optional<std::pair<double, double>> runAt(const std::vector<Point>& polygon, double x) {
+  double top = std::numeric_limits<double>::infinity(), bottom = -top;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x)) continue;
+    const double y = a.x == b.x ? a.y : std::lerp(a.y, b.y, (x - a.x) / (b.x - a.x));
+    top = std::min({top, y, a.x == b.x ? b.y : y}), bottom = std::max({bottom, y, a.x == b.x ? b.y : y});
+  }
+  if (top > bottom) return std::nullopt;
+  return std::pair{top, bottom};
+}
+
+// The points of a chain that a straight line through its neighbours misses by more than a quarter of a pixel.
+void simplify(const std::vector<Point>& chain, std::size_t from, std::size_t to, std::vector<Point>& kept) {
+  double worst = 0;
+  std::size_t at = from;
+  const Point d = chain[to] - chain[from];
+  const double size = length(d);
+  for (std::size_t i = from + 1; i < to; ++i) {
+    const double off = size > 0 ? std::abs(cross(d, chain[i] - chain[from])) / size : length(chain[i] - chain[from]);
+    if (off > worst) worst = off, at = i;
+  }
+  if (worst > 0.25) {
+    simplify(chain, from, at, kept);
+    simplify(chain, at, to, kept);
+  } else {
+    kept.push_back(chain[to]);
+  }
 }
 
 }  // namespace
@@ -478,9 +509,8 @@ void PyramidChart::layOutLabels() const {
 void PyramidChart::paintContent(DepthStack& stack) const {
   const Painter painter(stack, depth::plotArea, theme_);
   std::vector<const Slab*> order;
-  for (const Slab& slab : slabs_) {
-    if (slab.isShown) order.push_back(&slab);
-  }
+  // From the foot up: a layer's faces cover the top of the one below it.
+  for (const std::size_t i : drawOrder()) order.push_back(&slabs_[i]);
   if (order.empty()) {
     // Nothing to show: the outline of the body alone.
     Path outline = Path::polygon({project(-90, laidRadius_, 0), project(90, laidRadius_, 0),
@@ -489,9 +519,6 @@ void PyramidChart::paintContent(DepthStack& stack) const {
     painter.stroke(outline, colors::line);
     return;
   }
-  // From the foot up: a layer's faces cover the top of the one below it.
-  std::sort(order.begin(), order.end(), [](const Slab* a, const Slab* b) { return a->bottom < b->bottom; });
-  if (elevation_ < 0) std::reverse(order.begin(), order.end());
   const bool isGraded = startBrightness_ != 1 || endBrightness_ != 1;
   const Rect across{laidCenter_.x - laidRadius_, 0, laidCenter_.x + laidRadius_, 0};
   for (const Slab* slab : order) {
@@ -556,11 +583,100 @@ std::vector<LegendEntry> PyramidChart::legendEntries() const {
   return entries;
 }
 
+// The shown layers in the order they are drawn: from the foot up, or from the top down when seen from below.
+std::vector<std::size_t> PyramidChart::drawOrder() const {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < slabs_.size(); ++i) {
+    if (slabs_[i].isShown) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return elevation_ < 0 ? slabs_[a].bottom > slabs_[b].bottom : slabs_[a].bottom < slabs_[b].bottom;
+  });
+  return order;
+}
+
+// Taken without the picture's twist, each face meets an upright line in one run, and so do the faces of a layer
+// together: a layer is seen on each column of pixels over the run of its faces, less what the layers drawn after it
+// cover at either end, and its outline joins the tops of those runs and then their bottoms. So a layer that a
+// funnel's shoulder bends leaves out the background beside its tube, and a top that the layer above stands on is
+// left to that one.
+std::vector<std::vector<Point>> PyramidChart::seenOutlines(const std::vector<std::size_t>& order) const {
+  struct Shape {
+    std::vector<std::vector<Point>> faces;
+    Rect bounds = Rect::none();
+  };
+  std::vector<Shape> shapes(order.size());
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    for (const Face& face : slabs_[order[n]].faces) {
+      std::vector<Point>& points = shapes[n].faces.emplace_back();
+      for (const Point& p : face.points) {
+        points.push_back(laidCenter_ + turned(p - laidCenter_, -twist_));
+        shapes[n].bounds.include(points.back());
+      }
+    }
+  }
+  const auto runOf = [&](const Shape& shape, double x) {
+    std::optional<std::pair<double, double>> run;
+    for (const std::vector<Point>& face : shape.faces) {
+      if (const auto part = runAt(face, x)) {
+        run = run ? std::pair{std::min(run->first, part->first), std::max(run->second, part->second)} : *part;
+      }
+    }
+    return run;
+  };
+  std::vector<std::vector<Point>> outlines(slabs_.size());
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    const Rect& box = shapes[n].bounds;
+    std::vector<const Shape*> above;
+    for (std::size_t m = n + 1; m < order.size(); ++m) {
+      const Rect& other = shapes[m].bounds;
+      if (other.left < box.right && other.right > box.left && other.top < box.bottom && other.bottom > box.top)
+        above.push_back(&shapes[m]);
+    }
+    std::vector<Point> tops, bottoms;
+    const int columns = std::max(static_cast<int>(std::ceil((box.right - box.left) * 2)), 1);
+    for (int c = 0; c <= columns; ++c) {
+      const double x = std::lerp(box.left, box.right, static_cast<double>(c) / columns);
+      const auto own = runOf(shapes[n], x);
+      if (!own) continue;
+      // What the layers drawn later leave of the run, where they leave it one run. A layer drawn over its middle
+      // stays in its area, and is found first in the map.
+      double top = own->first, bottom = own->second;
+      for (const Shape* shape : above) {
+        const auto cover = runOf(*shape, x);
+        if (!cover || cover->second <= top || cover->first >= bottom) continue;
+        if (cover->first <= top)
+          top = std::min(cover->second, bottom);
+        else if (cover->second >= bottom)
+          bottom = cover->first;
+      }
+      if (bottom - top < 0.5) continue;
+      tops.push_back({x, top});
+      bottoms.push_back({x, bottom});
+    }
+    if (tops.size() < 2) continue;
+    std::vector<Point> chain = tops;
+    chain.insert(chain.end(), bottoms.rbegin(), bottoms.rend());
+    std::vector<Point>& outline = outlines[order[n]];
+    const std::size_t corner = tops.size() - 1;
+    outline.push_back(chain.front());
+    simplify(chain, 0, corner, outline);
+    simplify(chain, corner, chain.size() - 1, outline);
+    for (Point& p : outline) p = laidCenter_ + turned(p - laidCenter_, twist_);
+  }
+  return outlines;
+}
+
 void PyramidChart::forEachHotSpot(const SpotVisitor& visit) const {
   layOut();
-  for (std::size_t i = 0; i < slabs_.size(); ++i) {
-    if (slabs_[i].isShown && slabs_[i].outline.size() >= 3)
-      visit({HotSpot::Shape::Polygon, slabs_[i].outline, fieldsOf(i), "layer={layer}&label={label}&value={value}"});
+  // The last drawn first, since a browser takes the first area that holds a point: where a layer is drawn over
+  // another, its area is found.
+  const std::vector<std::size_t> order = drawOrder();
+  const std::vector<std::vector<Point>> outlines = seenOutlines(order);
+  for (auto at = order.rbegin(); at != order.rend(); ++at) {
+    const std::size_t i = *at;
+    if (outlines[i].size() >= 3)
+      visit({HotSpot::Shape::Polygon, outlines[i], fieldsOf(i), "layer={layer}&label={label}&value={value}"});
   }
   Chart::forEachHotSpot(visit);
 }
