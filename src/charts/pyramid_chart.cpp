@@ -36,7 +36,8 @@ std::vector<Member> chartMembers() {
       procedure("setFunnelSize", {"cx", "cy", "radius", "height", {"tubeRadius", 0.2}, {"tubeHeight", 0.3}},
                 "A funnel whose tube has these shares of the radius and of the height."),
       procedure("setData", {"data", optional("labels")},
-                "Sets the values of the layers, from the bottom, and their labels."),
+                "Sets the values of the layers and their labels: a pyramid's or a cone's from its foot up, a funnel's "
+                "from its mouth down to its tube."),
   };
   for (Member& member : labelMembers()) members.push_back(std::move(member));
   members.push_back(
@@ -51,7 +52,10 @@ std::vector<Member> chartMembers() {
       "setLighting", {{"ambientIntensity", 0.5}, {"diffuseIntensity", 0.5}, {"specularIntensity", 1}, {"shininess", 8}},
       "Lights the sides of a 3-D chart."));
   for (Member& member : lineMembers()) members.push_back(std::move(member));
-  members.push_back(maker(pyramidLayerClass, "getLayer", {"layerNo"}, "The layer of this number, from the bottom."));
+  members.push_back(
+      maker(pyramidLayerClass, "getLayer", {"layerNo"},
+            "The layer of this number, counted as setData gives them: from the foot of a pyramid or a cone, from "
+            "the mouth of a funnel."));
   return members;
 }
 
