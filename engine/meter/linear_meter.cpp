@@ -135,7 +135,7 @@ void LinearMeter::layOutContent() const {
       return label.setPlace(Rect::at(middle, size, Alignment::Center));
     // Beyond the side away from the scale; or, where that leaves less room, beyond the scale's own labels.
     const Point in = inwards();
-    const Rect area = contentArea();
+    const Rect area = contentArea().grown(-1);
     const auto roomFrom = [&](Point start, Point direction) {
       return direction.x > 0   ? area.right - start.x
              : direction.x < 0 ? start.x - area.left
