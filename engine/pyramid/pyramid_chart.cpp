@@ -42,18 +42,49 @@ std::vector<Point> hullOf(std::vector<Point> points) {
   return hull;
 }
 
-// Where an upright line at x meets a polygon that it meets in one run: the top and bottom of the run.
-std::optional<std::pair<double, double>> runAt(const std::vector<Point>& polygon, double x) {
-  double top = std::numeric_limits<double>::infinity(), bottom = -top;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-    if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x)) continue;
-    const double y = a.x == b.x ? a.y : std::lerp(a.y, b.y, (x - a.x) / (b.x - a.x));
-    top = std::min({top, y, a.x == b.x ? b.y : y}), bottom = std::max({bottom, y, a.x == b.x ? b.y : y});
+// A polygon that each upright line meets in one run, as its two chains from its leftmost corner to its rightmost,
+// so that the run at any x is found in a time that grows with the logarithm of its corners.
+class Runs {
+ public:
+  explicit Runs(const std::vector<Point>& polygon) {
+    if (polygon.empty()) return;
+    const auto byX = [](Point a, Point b) { return a.x < b.x; };
+    const std::size_t n = polygon.size();
+    const std::size_t first = std::min_element(polygon.begin(), polygon.end(), byX) - polygon.begin();
+    const std::size_t last = std::max_element(polygon.begin(), polygon.end(), byX) - polygon.begin();
+    for (std::size_t i = first;; i = (i + 1) % n) {
+      one_.push_back(polygon[i]);
+      if (i == last) break;
+    }
+    for (std::size_t i = last;; i = (i + 1) % n) {
+      other_.push_back(polygon[i]);
+      if (i == first) break;
+    }
+    std::reverse(other_.begin(), other_.end());
+    for (std::vector<Point>* chain : {&one_, &other_}) {
+      for (std::size_t k = 1; k < chain->size(); ++k) (*chain)[k].x = std::max((*chain)[k].x, (*chain)[k - 1].x);
+    }
+    left_ = polygon[first].x, right_ = polygon[last].x;
   }
-  if (top > bottom) return std::nullopt;
-  return std::pair{top, bottom};
-}
+
+  std::optional<std::pair<double, double>> at(double x) const {
+    if (one_.empty() || x < left_ || x > right_) return std::nullopt;
+    const double a = yOf(one_, x), b = yOf(other_, x);
+    return std::pair{std::min(a, b), std::max(a, b)};
+  }
+
+ private:
+  static double yOf(const std::vector<Point>& chain, double x) {
+    const auto next = std::upper_bound(chain.begin(), chain.end(), x, [](double v, Point p) { return v < p.x; });
+    if (next == chain.begin()) return chain.front().y;
+    if (next == chain.end()) return chain.back().y;
+    const Point a = *(next - 1), b = *next;
+    return b.x > a.x ? std::lerp(a.y, b.y, (x - a.x) / (b.x - a.x)) : a.y;
+  }
+
+  std::vector<Point> one_, other_;
+  double left_ = 0, right_ = 0;
+};
 
 // The points of a chain that a straight line through its neighbours misses by more than a quarter of a pixel.
 void simplify(const std::vector<Point>& chain, std::size_t from, std::size_t to, std::vector<Point>& kept) {
@@ -602,23 +633,24 @@ std::vector<std::size_t> PyramidChart::drawOrder() const {
 // left to that one.
 std::vector<std::vector<Point>> PyramidChart::seenOutlines(const std::vector<std::size_t>& order) const {
   struct Shape {
-    std::vector<std::vector<Point>> faces;
+    std::vector<Runs> faces;
     Rect bounds = Rect::none();
   };
   std::vector<Shape> shapes(order.size());
   for (std::size_t n = 0; n < order.size(); ++n) {
     for (const Face& face : slabs_[order[n]].faces) {
-      std::vector<Point>& points = shapes[n].faces.emplace_back();
+      std::vector<Point> points;
       for (const Point& p : face.points) {
         points.push_back(laidCenter_ + turned(p - laidCenter_, -twist_));
         shapes[n].bounds.include(points.back());
       }
+      shapes[n].faces.emplace_back(points);
     }
   }
   const auto runOf = [&](const Shape& shape, double x) {
     std::optional<std::pair<double, double>> run;
-    for (const std::vector<Point>& face : shape.faces) {
-      if (const auto part = runAt(face, x)) {
+    for (const Runs& face : shape.faces) {
+      if (const auto part = face.at(x)) {
         run = run ? std::pair{std::min(run->first, part->first), std::max(run->second, part->second)} : *part;
       }
     }
@@ -627,11 +659,12 @@ std::vector<std::vector<Point>> PyramidChart::seenOutlines(const std::vector<std
   std::vector<std::vector<Point>> outlines(slabs_.size());
   for (std::size_t n = 0; n < order.size(); ++n) {
     const Rect& box = shapes[n].bounds;
-    std::vector<const Shape*> above;
-    for (std::size_t m = n + 1; m < order.size(); ++m) {
-      const Rect& other = shapes[m].bounds;
+    // The layer drawn next stands on this one's top, and covers it; what others cover, the order of the map settles.
+    const Shape* above = nullptr;
+    if (n + 1 < order.size()) {
+      const Rect& other = shapes[n + 1].bounds;
       if (other.left < box.right && other.right > box.left && other.top < box.bottom && other.bottom > box.top)
-        above.push_back(&shapes[m]);
+        above = &shapes[n + 1];
     }
     std::vector<Point> tops, bottoms;
     const int columns = std::max(static_cast<int>(std::ceil((box.right - box.left) * 2)), 1);
@@ -639,18 +672,16 @@ std::vector<std::vector<Point>> PyramidChart::seenOutlines(const std::vector<std
       const double x = std::lerp(box.left, box.right, static_cast<double>(c) / columns);
       const auto own = runOf(shapes[n], x);
       if (!own) continue;
-      // What the layers drawn later leave of the run, where they leave it one run. A layer drawn over its middle
+      // What the layer drawn next leaves of the run, where it leaves it one run. A layer drawn over its middle
       // stays in its area, and is found first in the map.
       double top = own->first, bottom = own->second;
-      for (const Shape* shape : above) {
-        const auto cover = runOf(*shape, x);
-        if (!cover || cover->second <= top || cover->first >= bottom) continue;
+      if (const auto cover = above ? runOf(*above, x) : std::nullopt;
+          cover && cover->second > top && cover->first < bottom) {
         if (cover->first <= top)
           top = std::min(cover->second, bottom);
         else if (cover->second >= bottom)
           bottom = cover->first;
       }
-      if (bottom - top < 0.5) continue;
       tops.push_back({x, top});
       bottoms.push_back({x, bottom});
     }
