@@ -42,9 +42,12 @@ Range roundedOut(double low, double high, double step) {
 
 int decimalsOfStep(double step) {
   int decimals = 0;
-  for (double scaled = step; decimals < 15 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::abs(scaled);
-       ++decimals)
-    scaled *= 10;
+  double scaled = step;
+  for (; decimals < 15 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::abs(scaled); ++decimals) scaled *= 10;
+  // A step finer than fifteen decimals can write, such as one of 1e-301, is written as it is: in fifteen decimals
+  // every label would read 0.
+  if (decimals == 15 && std::abs(step) < 1e-9 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::abs(scaled))
+    return -1;
   return decimals;
 }
 

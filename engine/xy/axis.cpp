@@ -1035,6 +1035,11 @@ std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& pl
         if (crowds) continue;
       }
     }
+    // A label that would run past the edge of the picture beyond the axis, as wide numbers do beside a plot area
+    // that the client placed near that edge, is left out rather than drawn cut off.
+    if (picture && (across ? place.top < picture->top - 0.5 || place.bottom > picture->bottom + 0.5
+                           : place.left < picture->left - 0.5 || place.right > picture->right + 0.5))
+      continue;
     // A label at an end of the axis stays inside the picture.
     if (picture && across)
       place = place.moved({std::max(picture->left - place.left, 0.0) - std::max(place.right - picture->right, 0.0), 0});
