@@ -967,7 +967,8 @@ Size Axis::labelSize() const {
 
 double Axis::thickness() const {
   const Size labels = labelSize();
-  double reach = std::max(majorTickLength_, 0.0) + (labels.width > 0 ? labelGap_ : 0) +
+  // The labels stand a pixel beyond the gap, where labelPlaces puts them.
+  double reach = std::max(majorTickLength_, 0.0) + (labels.width > 0 ? labelGap_ + 1 : 0) +
                  (isHorizontal() ? labels.height : labels.width);
   if (!title_.text.empty()) {
     TextStyle style = title_.style;

@@ -425,4 +425,14 @@ TEST_F(Axes, LabelsOfExtremeMagnitudesAreWholeAndTellTheirTicksApart) {
       }
     }
   }
+  // Packed against the picture's edges, the plot area leaves room for every label whole.
+  const Handle packed = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  packed("XYChart.packPlotArea", {0, 0, 500, 300, 0, 0});
+  packed("XYChart.addLineLayer", {List{1, 2, 3}, 0x0000FF, "", 0});
+  const Handle packedY = packed.part("XYChart.yAxis");
+  packedY("Axis.setLinearScale", {0, 1e308, 0, 0});
+  const std::vector<Label> labels = labelsOf(packedY);
+  EXPECT_EQ(labels.size(), numbersOf(packedY("Axis.getTicks")).size());
+  for (const Label& label : labels) EXPECT_GE(label.left, 0) << label.text;
+  for (const Label& label : labelsOf(packed.part("XYChart.xAxis"))) EXPECT_LE(label.bottom, 300) << label.text;
 }
