@@ -27,8 +27,9 @@ Series ticksWithin(double low, double high, double step, std::size_t maxTicks) {
   const double first = std::ceil((low - slack) / step), last = std::floor((high + slack) / step);
   if (!(last - first < static_cast<double>(std::min<std::size_t>(maxTicks, limits::ticks)))) return ticks;
   // Counted, not stepped: far from zero a tiny step can be too small to change the index it is added to.
+  // A tick that the rounding of the product puts a hair beyond an end, as 5 * 2e307 is beyond 1e308, is at that end.
   for (double i = 0, count = last - first; i <= count; ++i) {
-    const double tick = (first + i) * step;
+    const double tick = std::clamp((first + i) * step, low, high);
     if (ticks.empty() || tick != ticks.back()) ticks.push_back(std::abs(tick) < slack ? 0 : tick);
   }
   return ticks;

@@ -396,15 +396,16 @@ TEST_F(Axes, AFormattedLabelIsTheLabelThatTheAxisDraws) {
   EXPECT_EQ(given, textsOf(labelsOf(items)));
 }
 
-// Scales of the largest, the smallest and negative magnitudes, on both axes of a plot area placed 20 pixels from the
+// Scales of the largest, the smallest and negative magnitudes, one whose span passes the largest double, and one whose
+// last tick the step puts a hair past its end (3 times 0.1), on both axes of a plot area placed 20 pixels from the
 // left edge and 30 from the bottom: every label drawn lies whole in the picture of 500 by 300, and labels of
 // different ticks read differently, however fine the step.
 TEST_F(Axes, LabelsOfExtremeMagnitudesAreWholeAndTellTheirTicksApart) {
   struct Case {
     double low, high, step;
   };
-  for (const Case& c :
-       {Case{0, 1e308, 1}, Case{0, 1e300, 0}, Case{0, 1e-300, 0}, Case{-1e300, 0, 0}, Case{-3e-300, -1e-300, 0}}) {
+  for (const Case& c : {Case{0, 1e308, 1}, Case{0, 1e300, 0}, Case{0, 1e-300, 0}, Case{-1e300, 0, 0},
+                        Case{-3e-300, -1e-300, 0}, Case{-1e308, 1e308, 0}, Case{0, 0.3, 0.1}}) {
     const Handle narrow = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
     narrow("XYChart.setPlotArea", {20, 20, 461, 251, 0xFFFFFF, -1, -1, transparent, transparent});
     narrow("XYChart.addLineLayer", {List{1, 2, 3}, 0x0000FF, "", 0});
@@ -424,7 +425,22 @@ TEST_F(Axes, LabelsOfExtremeMagnitudesAreWholeAndTellTheirTicksApart) {
         EXPECT_GE(labels.size(), 3u) << c.low << " to " << c.high << ": room for them";
       }
     }
+    // With room for them, every tick is labelled, the ends too.
+    narrow("XYChart.setPlotArea", {70, 20, 411, 251, 0xFFFFFF, -1, -1, transparent, transparent});
+    const Handle y = narrow.part("XYChart.yAxis");
+    EXPECT_EQ(labelsOf(y).size(), numbersOf(y("Axis.getTicks")).size()) << c.low << " to " << c.high;
   }
+  // Data from -1e308 to 1e308, whose span passes the largest double, take a scale that reaches both ends in round
+  // steps.
+  const Handle wide = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  wide.part("XYChart.addLineLayer", {List{1, 2}, 0x0000FF, "", 0})("Layer.setXData", {List{-1e308, 1e308}});
+  const Handle wideX = wide.part("XYChart.xAxis");
+  const Series wideTicks = numbersOf(wideX("Axis.getTicks"));
+  EXPECT_GE(wideTicks.size(), 3u);
+  EXPECT_LE(wideX.number("Axis.getMinValue"), -1e308);
+  EXPECT_GE(wideX.number("Axis.getMaxValue"), 1e308);
+  EXPECT_LT(wideX.number("Axis.getMaxValue"), 1.7e308) << "a value, not the mark of none";
+  EXPECT_LT(wide.number("XYChart.getXCoor", {-1e308}), wide.number("XYChart.getXCoor", {1e308}));
   // Packed against the picture's edges, the plot area leaves room for every label whole.
   const Handle packed = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
   packed("XYChart.packPlotArea", {0, 0, 500, 300, 0, 0});
