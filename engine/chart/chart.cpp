@@ -416,12 +416,15 @@ Picture Chart::picture() const {
 }
 
 std::vector<HotSpot> Chart::hotSpots() const {
-  layOut();
-  return legend_ ? legend_->laidSpots().spots() : std::vector<HotSpot>();
+  std::vector<HotSpot> spots;
+  forEachHotSpot([&](const HotSpot& spot) { spots.push_back(spot); });
+  return spots;
 }
 
 void Chart::forEachHotSpot(const SpotVisitor& visit) const {
-  for (const HotSpot& spot : hotSpots()) visit(spot);
+  layOut();
+  if (!legend_) return;
+  for (const HotSpot& spot : legend_->laidSpots().spots()) visit(spot);
 }
 
 std::string Chart::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
@@ -459,7 +462,7 @@ Json Chart::model(bool withHotSpots) const {
     forEachHotSpot([&](const HotSpot& spot) {
       spots.append(Json::object()
                        .set("area", spot.area({}))
-                       .set("query", expand(spot.query, spot.fields, theme_.notation, escapedForUrl)));
+                       .set("query", expand(spot.query.text(), spot.fields, theme_.notation, escapedForUrl)));
     });
     model.set("hotSpots", spots);
   }

@@ -98,9 +98,10 @@ class Chart : public Root, public LaidOut {
   std::string getChartMetrics() const;
   std::string getJsChartModel(std::string options) const;
 
-  virtual std::vector<HotSpot> hotSpots() const;
-  // Visits what hotSpots gives, in its order, without gathering the spots where a kind keeps them already.
+  // Every spot of the chart in the order of its image map: each kind visits its own, made one at a time where there
+  // can be millions, then the legend's; hotSpots gathers them.
   virtual void forEachHotSpot(const SpotVisitor& visit) const;
+  std::vector<HotSpot> hotSpots() const;
   virtual Json metrics() const;
   virtual Json model(bool withHotSpots) const;
 

@@ -1,5 +1,6 @@
 #include "chart/hot_spots.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -22,7 +23,12 @@ std::optional<std::int64_t> numberOf(const Fields& fields, std::string_view name
 
 }  // namespace
 
-HotSpot HotSpot::rectangle(const Rect& rect, Fields fields, std::string query) {
+const std::string& SharedText::text() const {
+  static const std::string none;
+  return text_ ? *text_ : none;
+}
+
+HotSpot HotSpot::rectangle(const Rect& rect, Fields fields, SharedText query) {
   return {Shape::Rectangle, {rect.topLeft(), {rect.right, rect.bottom}}, std::move(fields), std::move(query)};
 }
 
@@ -55,38 +61,36 @@ SpotIndex::SpotIndex(std::vector<HotSpot> spots) : spots_(std::move(spots)) {
   for (std::size_t i = 0; i < spots_.size(); ++i) {
     const std::optional<std::int64_t> set = numberOf(spots_[i].fields, "dataSet");
     const std::optional<std::int64_t> item = numberOf(spots_[i].fields, "dataItem");
-    if (set) first_.try_emplace({*set, item.value_or(Key::noItem)}, i);
-    if (item) byItem_[*item].push_back(i);
+    if (set) byBoth_.push_back({*set, item.value_or(noItem), i});
+    if (item) byItem_.push_back({*item, i});
   }
+  std::sort(byBoth_.begin(), byBoth_.end());
+  std::sort(byItem_.begin(), byItem_.end());
+  byBoth_.shrink_to_fit(), byItem_.shrink_to_fit();
 }
 
-std::size_t SpotIndex::Key::Hash::operator()(const Key& key) const {
-  const auto set = static_cast<std::uint64_t>(key.dataSet), item = static_cast<std::uint64_t>(key.dataItem);
-  return std::hash<std::uint64_t>()(set * 1000003 ^ item);
+const HotSpot* SpotIndex::first(std::int64_t dataSet, std::int64_t dataItem) const {
+  const auto found = std::lower_bound(byBoth_.begin(), byBoth_.end(), ByBoth{dataSet, dataItem, 0});
+  return found != byBoth_.end() && found->dataSet == dataSet && found->dataItem == dataItem ? &spots_[found->spot]
+                                                                                            : nullptr;
 }
 
-const HotSpot* SpotIndex::find(int dataSet, int dataItem) const {
-  const auto found = first_.find({dataSet, dataItem});
-  return found == first_.end() ? nullptr : &spots_[found->second];
-}
+const HotSpot* SpotIndex::find(int dataSet, int dataItem) const { return first(dataSet, dataItem); }
 
-const HotSpot* SpotIndex::findSet(int dataSet) const {
-  const auto found = first_.find({dataSet, Key::noItem});
-  return found == first_.end() ? nullptr : &spots_[found->second];
-}
+const HotSpot* SpotIndex::findSet(int dataSet) const { return first(dataSet, noItem); }
 
 std::vector<const HotSpot*> SpotIndex::ofItem(int dataItem) const {
   std::vector<const HotSpot*> found;
-  if (const auto list = byItem_.find(dataItem); list != byItem_.end()) {
-    for (const std::size_t i : list->second) found.push_back(&spots_[i]);
-  }
+  for (auto at = std::lower_bound(byItem_.begin(), byItem_.end(), ByItem{dataItem, 0});
+       at != byItem_.end() && at->dataItem == dataItem; ++at)
+    found.push_back(&spots_[at->spot]);
   return found;
 }
 
 namespace {
 
-void checkLength(const std::optional<std::string>& text, const char* name) {
-  if (text && text->size() > limits::urlLength)
+void checkLength(std::string_view text, const char* name) {
+  if (text.size() > limits::urlLength)
     fail(std::string(name) + " is longer than " + std::to_string(limits::urlLength) + " bytes");
 }
 
@@ -94,8 +98,8 @@ void checkLength(const std::optional<std::string>& text, const char* name) {
 
 void checkMapTexts(const ImageMapFormat& format) {
   checkLength(format.url, "url");
-  checkLength(format.query, "queryFormat");
-  checkLength(format.extraAttributes, "extraAttr");
+  checkLength(format.query.value_or(""), "queryFormat");
+  checkLength(format.extraAttributes.value_or(""), "extraAttr");
 }
 
 std::string htmlImageMap(std::span<const HotSpot> spots, std::string url, std::optional<std::string> queryFormat,
@@ -114,20 +118,22 @@ std::string htmlImageMap(const std::function<void(const SpotVisitor&)>& each, st
   const ImageMapFormat format{
       std::move(url), std::move(queryFormat), std::move(extraAttr), {offsetX.value_or(0), offsetY.value_or(0)}};
   checkMapTexts(format);
+  const std::string mapAttributes = format.extraAttributes.value_or("");
   std::string map;
   each([&](const HotSpot& spot) {
     // A part's own address may have been set where nothing looked at its length.
-    checkLength(spot.url, "url");
-    checkLength(spot.extraAttributes, "extraAttr");
+    checkLength(spot.url.text(), "url");
+    checkLength(spot.extraAttributes.text(), "extraAttr");
     require(map.size() <= limits::fileSize, "the image map is too long");
-    const std::string query = expand(format.query.value_or(spot.query), spot.fields, notation, escapedForUrl);
-    std::string href = expand(spot.url.value_or(format.url), spot.fields, notation, escapedForUrl);
+    const std::string query =
+        expand(format.query ? *format.query : spot.query.text(), spot.fields, notation, escapedForUrl);
+    std::string href = expand(spot.url.empty() ? format.url : spot.url.text(), spot.fields, notation, escapedForUrl);
     if (!query.empty()) href += (href.find('?') == std::string::npos ? "?" : "&") + query;
     map += "<area " + spot.area(format.offset);
     if (!href.empty()) map += " href=\"" + escapedForMarkup(href) + "\"";
     // The map's attributes, then those of the part that drew the spot.
-    for (const auto* extra : {&format.extraAttributes, &spot.extraAttributes}) {
-      if (*extra && !(*extra)->empty()) map += " " + expand(**extra, spot.fields, notation, escapedForMarkup);
+    for (const std::string* extra : {&mapAttributes, &spot.extraAttributes.text()}) {
+      if (!extra->empty()) map += " " + expand(*extra, spot.fields, notation, escapedForMarkup);
     }
     map += ">\n";
   });

@@ -4,18 +4,32 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
-#include <unordered_map>
+#include <vector>
 
 #include "core/geometry.h"
 #include "text/format.h"
 
 namespace vizire {
 
+// A text that the spots of a part share, so that each of millions keeps a pointer; empty is none.
+class SharedText {
+ public:
+  SharedText() = default;
+  SharedText(std::string text) : text_(text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text))) {}
+  SharedText(const char* text) : SharedText(std::string(text)) {}
+  const std::string& text() const;
+  bool empty() const { return !text_; }
+
+ private:
+  std::shared_ptr<const std::string> text_;
+};
+
 struct HotSpot {
   enum class Shape { Rectangle, Polygon, Circle };
 
-  static HotSpot rectangle(const Rect& rect, Fields fields, std::string query);
+  static HotSpot rectangle(const Rect& rect, Fields fields, SharedText query);
   // Over an axis label, snapped to whole pixels, with the label's value and text.
   static HotSpot label(const Rect& place, double value, std::string text);
 
@@ -26,9 +40,9 @@ struct HotSpot {
   Shape shape = Shape::Rectangle;
   std::vector<Point> points;  // two corners, the corners of a polygon, or the centre and a point on the circle
   Fields fields;
-  std::string query;  // what the link asks for where the client gives no query format
+  SharedText query;  // what the link asks for where the client gives no query format
   // What the layer of the spot set for its own: a link in place of the map's, attributes besides the map's.
-  std::optional<std::string> url, extraAttributes;
+  SharedText url, extraAttributes;
 };
 
 struct ImageMapFormat {
@@ -41,7 +55,8 @@ struct ImageMapFormat {
 void checkMapTexts(const ImageMapFormat& format);
 
 // The hot spots of one part of a chart (a layer, the legend, the sectors of a pie) in the order of the map, found by
-// the data set and the item that their fields name at the same cost however many there are.
+// the data set and the item that their fields name in a time that grows with the logarithm of their number. The
+// index is two sorted arrays, a few words a spot.
 class SpotIndex {
  public:
   SpotIndex() = default;
@@ -56,18 +71,23 @@ class SpotIndex {
   std::vector<const HotSpot*> ofItem(int dataItem) const;
 
  private:
-  struct Key {
-    static constexpr std::int64_t noItem = INT64_MIN;
-    struct Hash {
-      std::size_t operator()(const Key& key) const;
-    };
-    bool operator==(const Key&) const = default;
+  static constexpr std::int64_t noItem = INT64_MIN;
+  // Sorted by the data set, the item, then the place in the map, so that the first of equal keys is the first spot.
+  struct ByBoth {
+    auto operator<=>(const ByBoth&) const = default;
     std::int64_t dataSet, dataItem;
+    std::size_t spot;
   };
+  struct ByItem {
+    auto operator<=>(const ByItem&) const = default;
+    std::int64_t dataItem;
+    std::size_t spot;
+  };
+  const HotSpot* first(std::int64_t dataSet, std::int64_t dataItem) const;
 
   std::vector<HotSpot> spots_;
-  std::unordered_map<Key, std::size_t, Key::Hash> first_;
-  std::unordered_map<std::int64_t, std::vector<std::size_t>> byItem_;  // in the order of the map
+  std::vector<ByBoth> byBoth_;
+  std::vector<ByItem> byItem_;
 };
 
 // One <area> a line, for the arguments that every part's getHTMLImageMap takes: the offsets move each spot. Field

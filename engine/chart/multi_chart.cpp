@@ -109,15 +109,11 @@ void MultiChart::setMainChart(Chart& chart) {
   main_ = &chart;
 }
 
-std::vector<HotSpot> MultiChart::hotSpots() const {
-  std::vector<HotSpot> spots = Chart::hotSpots();
-  std::map<const Chart*, std::vector<HotSpot>> asked;
-  for (const Placed& placed : charts_) {
-    auto known = asked.find(placed.chart);
-    if (known == asked.end()) known = asked.emplace(placed.chart, placed.chart->hotSpots()).first;
-    for (const HotSpot& spot : known->second) spots.push_back(spot.moved(placed.offset));
-  }
-  return spots;
+// A chart held twice gives its spots at each of its places; how many charts a multi-chart holds in all is bounded.
+void MultiChart::forEachHotSpot(const SpotVisitor& visit) const {
+  Chart::forEachHotSpot(visit);
+  for (const Placed& placed : charts_)
+    placed.chart->forEachHotSpot([&](const HotSpot& spot) { visit(spot.moved(placed.offset)); });
 }
 
 Json MultiChart::metrics() const {

@@ -19,7 +19,7 @@ class MultiChart : public Chart {
 
   bool holds(const Chart& chart) const;
   std::vector<const Chart*> charts() const;
-  std::vector<HotSpot> hotSpots() const override;
+  void forEachHotSpot(const SpotVisitor& visit) const override;
   Json metrics() const override;
   Json model(bool withHotSpots) const override;
 

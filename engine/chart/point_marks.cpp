@@ -152,7 +152,7 @@ void paintPointLabel(Painter painter, const PointLabels::Chosen& label, std::str
   block.draw(painter, Rect::at(place.anchor, block.size(), place.side).topLeft());
 }
 
-HotSpot pointHotSpot(Point center, Size drawn, std::optional<double> width, Fields fields, std::string query) {
+HotSpot pointHotSpot(Point center, Size drawn, std::optional<double> width, Fields fields, SharedText query) {
   const double radius = width ? *width / 2 : std::max({drawn.width / 2, drawn.height / 2, 5.0});
   return {HotSpot::Shape::Circle, {center, center + Point{radius, 0}}, std::move(fields), std::move(query)};
 }
@@ -161,6 +161,7 @@ void OwnImageMap::set(std::string url, std::optional<std::string> queryFormat, s
   ImageMapFormat format{std::move(url), std::move(queryFormat), std::move(extraAttr), {}};
   checkMapTexts(format);
   isDisabled_ = format.url == "{disable}";
+  url_ = format.url, extraAttributes_ = format.extraAttributes.value_or("");
   format_ = std::move(format);
 }
 
@@ -174,9 +175,8 @@ std::string OwnImageMap::query(std::string_view usual) const {
 }
 
 void OwnImageMap::apply(HotSpot& spot) const {
-  if (!format_) return;
-  if (!format_->url.empty()) spot.url = format_->url;
-  if (format_->extraAttributes && !format_->extraAttributes->empty()) spot.extraAttributes = format_->extraAttributes;
+  if (!url_.empty()) spot.url = url_;
+  if (!extraAttributes_.empty()) spot.extraAttributes = extraAttributes_;
 }
 
 }  // namespace vizire

@@ -124,7 +124,7 @@ void paintPointLabel(Painter painter, const PointLabels::Chosen& label, std::str
 
 // The hot spot of a point: a circle over its symbol as drawn, and never less than ten pixels across; or as wide as
 // the client set.
-HotSpot pointHotSpot(Point center, Size drawn, std::optional<double> width, Fields fields, std::string query);
+HotSpot pointHotSpot(Point center, Size drawn, std::optional<double> width, Fields fields, SharedText query);
 
 // What a layer sets of its hot spots: a link and attributes of their own in the chart's map, the query that they ask,
 // and how wide the spots of its points are. "{disable}" as the link leaves the layer's spots out.
@@ -143,6 +143,7 @@ class OwnImageMap {
 
  private:
   std::optional<ImageMapFormat> format_;
+  SharedText url_, extraAttributes_;  // as the spots take them
   bool isDisabled_ = false;
   std::optional<double> width_;
 };

@@ -708,10 +708,9 @@ const SpotIndex& PieChart::sectorSpots() const {
   });
 }
 
-std::vector<HotSpot> PieChart::hotSpots() const {
-  std::vector<HotSpot> spots = sectorSpots().spots();
-  for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
-  return spots;
+void PieChart::forEachHotSpot(const SpotVisitor& visit) const {
+  for (const HotSpot& spot : sectorSpots().spots()) visit(spot);
+  Chart::forEachHotSpot(visit);
 }
 
 // A sector's fields name it as the data set.

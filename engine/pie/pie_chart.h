@@ -87,7 +87,7 @@ class PieChart : public Chart {
   std::string sectorArea(std::size_t index, Point offset) const;
   std::string labelArea(std::size_t index, Point offset) const;
 
-  std::vector<HotSpot> hotSpots() const override;
+  void forEachHotSpot(const SpotVisitor& visit) const override;
 
  protected:
   void layOutContent() const override;

@@ -381,17 +381,16 @@ std::vector<LegendEntry> PolarChart::legendEntries() const {
   return entries;
 }
 
-std::vector<HotSpot> PolarChart::hotSpots() const {
+void PolarChart::forEachHotSpot(const SpotVisitor& visit) const {
   layOut();
-  std::vector<HotSpot> spots;
   for (const auto& layer : layers_) {
-    for (HotSpot spot : layer->laidSpots().spots()) {
+    layer->eachHotSpot([&](const HotSpot& laid) {
+      HotSpot spot = laid;
       layer->applyOwnImageMap(spot);
-      spots.push_back(std::move(spot));
-    }
+      visit(spot);
+    });
   }
-  for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
-  return spots;
+  Chart::forEachHotSpot(visit);
 }
 
 }  // namespace vizire

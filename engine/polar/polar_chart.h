@@ -58,7 +58,7 @@ class PolarChart : public Chart {
   Point radialWay() const { return heading(90.0 * radialQuarter_); }
   Point radialLabelSide() const { return radial_.lineFrame().out; }
 
-  std::vector<HotSpot> hotSpots() const override;
+  void forEachHotSpot(const SpotVisitor& visit) const override;
 
  protected:
   void layOutContent() const override;

@@ -221,35 +221,35 @@ std::optional<LegendEntry> PolarLayer::legendEntry() const {
   return entry;
 }
 
-std::vector<HotSpot> PolarLayer::hotSpots() const {
-  std::vector<HotSpot> spots;
-  if (ownMap_.isDisabled()) return spots;
-  const std::string query = ownMap_.query("dataSet={dataSet}&dataSetName={dataSetName}&angle={angle}&value={value}");
+void PolarLayer::eachHotSpot(const SpotVisitor& visit) const {
+  chart_->layOut();
+  if (ownMap_.isDisabled()) return;
+  const SharedText query = ownMap_.query("dataSet={dataSet}&dataSetName={dataSetName}&angle={angle}&value={value}");
   // Over the symbol as it is drawn; about the point itself where there is none.
   const PointSymbol& symbol = points_.symbol;
   for (const PolarPoint& point : place()) {
     if (!symbol.isShown()) {
-      spots.push_back(pointHotSpot(point.at, {}, ownMap_.width(), fieldsOf(point), query));
+      visit(pointHotSpot(point.at, {}, ownMap_.width(), fieldsOf(point), query));
     } else if (const std::optional<Size> size = symbolSizeOf(point)) {
-      spots.push_back(pointHotSpot(point.at + points_.symbolOffset, symbol.drawnSize(*size), ownMap_.width(),
-                                   fieldsOf(point), query));
+      visit(pointHotSpot(point.at + points_.symbolOffset, symbol.drawnSize(*size), ownMap_.width(), fieldsOf(point),
+                         query));
     }
   }
-  return spots;
 }
 
 const SpotIndex& PolarLayer::laidSpots() const {
   return spots_.get([&] {
-    chart_->layOut();
-    return SpotIndex(hotSpots());
+    std::vector<HotSpot> spots;
+    eachHotSpot([&](const HotSpot& spot) { spots.push_back(spot); });
+    return SpotIndex(std::move(spots));
   });
 }
 
 std::string PolarLayer::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                         std::optional<std::string> extraAttr, std::optional<double> offsetX,
                                         std::optional<double> offsetY) const {
-  return htmlImageMap(laidSpots().spots(), std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX,
-                      offsetY, chart_->theme().notation);
+  return htmlImageMap([&](const SpotVisitor& visit) { eachHotSpot(visit); }, std::move(url), std::move(queryFormat),
+                      std::move(extraAttr), offsetX, offsetY, chart_->theme().notation);
 }
 
 std::string PolarLayer::getImageCoor(int dataItem, std::optional<double> offsetX, std::optional<double> offsetY) const {

@@ -78,6 +78,8 @@ class PolarLayer : public Object {
   std::optional<LegendEntry> legendEntry() const;
   // The hot spots as the chart is laid out, built once for each layout, without the layer's own link.
   const SpotIndex& laidSpots() const;
+  // The same spots, made one at a time for an image map.
+  void eachHotSpot(const SpotVisitor& visit) const;
   // The link and attributes that the layer set for its own hot spots, in the chart's map.
   void applyOwnImageMap(HotSpot& spot) const { ownMap_.apply(spot); }
 
@@ -105,7 +107,6 @@ class PolarLayer : public Object {
   // How large a point's symbol is drawn; nothing where its z value is a gap.
   std::optional<Size> symbolSizeOf(const PolarPoint& point) const;
   void paintLabels(Painter painter, const std::vector<PolarPoint>& points) const;
-  std::vector<HotSpot> hotSpots() const;
 
   SymbolScale symbolScale_;
   OwnImageMap ownMap_;

@@ -556,17 +556,13 @@ std::vector<LegendEntry> PyramidChart::legendEntries() const {
   return entries;
 }
 
-std::vector<HotSpot> PyramidChart::hotSpots() const {
+void PyramidChart::forEachHotSpot(const SpotVisitor& visit) const {
   layOut();
-  std::vector<HotSpot> spots;
   for (std::size_t i = 0; i < slabs_.size(); ++i) {
-    if (slabs_[i].isShown && slabs_[i].outline.size() >= 3) {
-      spots.push_back(
-          {HotSpot::Shape::Polygon, slabs_[i].outline, fieldsOf(i), "layer={layer}&label={label}&value={value}"});
-    }
+    if (slabs_[i].isShown && slabs_[i].outline.size() >= 3)
+      visit({HotSpot::Shape::Polygon, slabs_[i].outline, fieldsOf(i), "layer={layer}&label={label}&value={value}"});
   }
-  for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
-  return spots;
+  Chart::forEachHotSpot(visit);
 }
 
 }  // namespace vizire

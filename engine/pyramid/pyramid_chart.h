@@ -83,7 +83,7 @@ class PyramidChart : public Chart {
   void setLayerGap(Length spacing) { settings_.setLayerGap(spacing); }
   PyramidLayer& getLayer(int layerNo);
 
-  std::vector<HotSpot> hotSpots() const override;
+  void forEachHotSpot(const SpotVisitor& visit) const override;
 
  protected:
   void layOutContent() const override;

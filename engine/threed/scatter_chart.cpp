@@ -119,9 +119,8 @@ std::vector<LegendEntry> ThreeDScatterChart::legendEntries() const {
   return entries;
 }
 
-std::vector<HotSpot> ThreeDScatterChart::hotSpots() const {
+void ThreeDScatterChart::forEachHotSpot(const SpotVisitor& visit) const {
   layOut();
-  std::vector<HotSpot> spots;
   std::vector<Placed> points = placed();
   // The nearest first, as the visitor sees them.
   std::reverse(points.begin(), points.end());
@@ -135,12 +134,10 @@ std::vector<HotSpot> ThreeDScatterChart::hotSpots() const {
                   {"dataSetName", Field(group.name)},
                   {"dataItem", Field(point.item)}},
                  [this, item = point.item](std::string_view name) { return extraFields().find(name, item); });
-    spots.push_back(pointHotSpot(rounded(point.at), group.symbol.drawnSize({group.size.width, group.size.height}),
-                                 std::nullopt, std::move(fields),
-                                 "x={x}&y={y}&z={z}&dataSet={dataSet}&dataItem={dataItem}"));
+    visit(pointHotSpot(rounded(point.at), group.symbol.drawnSize({group.size.width, group.size.height}), std::nullopt,
+                       std::move(fields), "x={x}&y={y}&z={z}&dataSet={dataSet}&dataItem={dataItem}"));
   }
-  for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
-  return spots;
+  Chart::forEachHotSpot(visit);
 }
 
 }  // namespace vizire

@@ -51,7 +51,7 @@ class ThreeDScatterChart : public ThreeDChart {
                                       std::optional<Color> edgeColor);
 
   // Each point is a circle, with the fields x, y, z, dataSet, dataSetName and dataItem.
-  std::vector<HotSpot> hotSpots() const override;
+  void forEachHotSpot(const SpotVisitor& visit) const override;
 
  protected:
   Ranges dataRanges() const override;

@@ -270,26 +270,23 @@ std::vector<LegendEntry> TreeMapChart::legendEntries() const {
   return entries;
 }
 
-void TreeMapChart::collectSpots(const TreeMapNode& node, const TreeMapNode* parent, std::size_t index,
-                                std::vector<HotSpot>& spots) const {
+void TreeMapChart::visitSpots(const TreeMapNode& node, const TreeMapNode* parent, std::size_t index,
+                              const SpotVisitor& visit) const {
   if (!node.isDrawn) return;
   bool hasDrawnChildren = false;
   for (std::size_t i = 0; i < node.children.size(); ++i) {
-    collectSpots(*node.children[i], &node, i, spots);
+    visitSpots(*node.children[i], &node, i, visit);
     hasDrawnChildren |= node.children[i]->isDrawn;
   }
   if (!hasDrawnChildren && parent) {
-    spots.push_back(
-        HotSpot::rectangle(snapped(node.cell), fieldsOf(node, parent, index), "label={label}&value={value}"));
+    visit(HotSpot::rectangle(snapped(node.cell), fieldsOf(node, parent, index), "label={label}&value={value}"));
   }
 }
 
-std::vector<HotSpot> TreeMapChart::hotSpots() const {
+void TreeMapChart::forEachHotSpot(const SpotVisitor& visit) const {
   layOut();
-  std::vector<HotSpot> spots;
-  collectSpots(root_, nullptr, 0, spots);
-  for (HotSpot& spot : Chart::hotSpots()) spots.push_back(std::move(spot));
-  return spots;
+  visitSpots(root_, nullptr, 0, visit);
+  Chart::forEachHotSpot(visit);
 }
 
 }  // namespace vizire

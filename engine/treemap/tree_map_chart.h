@@ -87,7 +87,7 @@ class TreeMapChart : public Chart {
   TreeMapNode& getLevelPrototype(int level);
   void setMapLevel(int level);
 
-  std::vector<HotSpot> hotSpots() const override;
+  void forEachHotSpot(const SpotVisitor& visit) const override;
 
  protected:
   void layOutContent() const override;
@@ -104,8 +104,8 @@ class TreeMapChart : public Chart {
   Fields fieldsOf(const TreeMapNode& node, const TreeMapNode* parent, std::size_t index) const;
   void paintNode(Painter painter, Painter labels, const TreeMapNode& node, Color inherited, std::size_t index,
                  const TreeMapNode* parent) const;
-  void collectSpots(const TreeMapNode& node, const TreeMapNode* parent, std::size_t index,
-                    std::vector<HotSpot>& spots) const;
+  void visitSpots(const TreeMapNode& node, const TreeMapNode* parent, std::size_t index,
+                  const SpotVisitor& visit) const;
 
   std::optional<Rect> plotArea_;
   TreeMapNode root_;

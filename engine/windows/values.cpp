@@ -121,7 +121,7 @@ Variant variantOf(const Value& value) {
     case Value::Kind::Integer: return static_cast<long>(value.number());
     case Value::Kind::Real:
     case Value::Kind::Time: return value.number();
-    case Value::Kind::Text: return automation::widen(value.text());
+    case Value::Kind::Text: return Variant::text(automation::Bstr::ofUtf8(value.text()));
     case Value::Kind::Binary: return Variant::bytes(value.bytes());
     case Value::Kind::List: {
       const Sequence& list = value.list();

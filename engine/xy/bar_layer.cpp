@@ -91,19 +91,17 @@ bool BarLayer::thinsPoints() const {
          (!barShape_ || barShape_->kind == ShapeCode::Square) && isDense();
 }
 
-std::vector<HotSpot> BarLayer::hotSpots(const Axis& x, const Axis& y) const {
-  std::vector<HotSpot> spots;
-  if (ownMap_.isDisabled()) return spots;
+void BarLayer::eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const {
+  if (ownMap_.isDisabled()) return;
   const auto points = place(x, y);
   const double subWidth = subBarWidth(x);
-  const std::string query = ownMap_.query(pointQuery);
+  const SharedText query = ownMap_.query(pointQuery);
   for (std::size_t s = 0; s < points.size(); ++s) {
     for (const PlacedPoint& point : points[s]) {
       const Rect bar = barRect(point.category + sideOffset(x, s), subWidth, point.basePixel, point.valuePixel);
-      spots.push_back(HotSpot::rectangle(pointableRect(bar), fieldsOf(x, point), query));
+      visit(HotSpot::rectangle(pointableRect(bar), fieldsOf(x, point), query));
     }
   }
-  return spots;
 }
 
 void BarLayer::paintMarks(Painter painter, const Axis& x, const Axis&,

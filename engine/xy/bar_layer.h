@@ -22,7 +22,7 @@ class BarLayer : public Layer {
   // At x values, half the least step beyond the first and the last, so that the bars there show whole.
   Range xReach() const override;
   // Over each bar, and at least as large as setMinImageMapSize asks about its middle.
-  std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
+  void eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const override;
 
  protected:
   double clipMargin() const override { return 0; }

@@ -387,8 +387,8 @@ const SpotIndex& Layer::laidSpots() const {
 std::string Layer::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,
                                    std::optional<std::string> extraAttr, std::optional<double> offsetX,
                                    std::optional<double> offsetY) const {
-  return htmlImageMap(laidSpots().spots(), std::move(url), std::move(queryFormat), std::move(extraAttr), offsetX,
-                      offsetY, chart_->theme().notation);
+  return htmlImageMap([&](const SpotVisitor& visit) { chart_->eachHotSpotOf(*this, visit); }, std::move(url),
+                      std::move(queryFormat), std::move(extraAttr), offsetX, offsetY, chart_->theme().notation);
 }
 
 std::string Layer::getImageCoor(int dataSetNo, int dataItem, std::optional<double> offsetX,
@@ -473,11 +473,10 @@ Fields Layer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
   };
 }
 
-std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
-  std::vector<HotSpot> spots;
-  if (ownMap_.isDisabled()) return spots;
+void Layer::eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const {
+  if (ownMap_.isDisabled()) return;
   const auto points = place(x, y);
-  const std::string query = ownMap_.query(pointQuery);
+  const SharedText query = ownMap_.query(pointQuery);
   for (std::size_t s = 0; s < points.size(); ++s) {
     for (const PlacedPoint& point : points[s]) {
       // Over the symbol as it is drawn; about the point itself where it has none.
@@ -485,11 +484,10 @@ std::vector<HotSpot> Layer::hotSpots(const Axis& x, const Axis& y) const {
       std::optional<std::pair<Point, Size>> place = std::pair(point.at, Size{});
       if (set.symbol.isShown()) place = symbolPlace(set, point, x, y);
       if (!place) continue;
-      spots.push_back(pointHotSpot(place->first, set.symbol.isShown() ? set.symbol.drawnSize(place->second) : Size{},
-                                   ownMap_.width(), fieldsOf(x, point), query));
+      visit(pointHotSpot(place->first, set.symbol.isShown() ? set.symbol.drawnSize(place->second) : Size{},
+                         ownMap_.width(), fieldsOf(x, point), query));
     }
   }
-  return spots;
 }
 
 int Layer::getXCoor(double v) const { return chart_->getXCoor(v); }

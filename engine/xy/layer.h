@@ -244,7 +244,7 @@ class Layer : public Object {
   virtual std::vector<LegendEntry> legendEntries(const Palette& palette) const;
   std::vector<std::size_t> zOrder() const;
   virtual LegendEntry entryOf(const DataSet& set, const Palette& palette) const;
-  virtual std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const;
+  virtual void eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const;
   // The hot spots as the chart is laid out, built once for each layout, without the layer's own link.
   const SpotIndex& laidSpots() const;
   // The line that the layer draws for a data set where it is not one through the points, in pixels; for inter-line

@@ -539,29 +539,25 @@ std::vector<LegendEntry> XYChart::legendEntries() const {
 
 std::vector<HotSpot> XYChart::hotSpotsOf(const Layer& layer) const {
   std::vector<HotSpot> spots;
-  alongLayer(layer, [&](const Axis& y, const Rect&) { spots = layer.hotSpots(x_, y); });
+  eachHotSpotOf(layer, [&](const HotSpot& spot) { spots.push_back(spot); });
   return spots;
 }
 
-std::vector<HotSpot> XYChart::hotSpots() const {
-  std::vector<HotSpot> spots = Chart::hotSpots();
-  for (const Layer& layer : layers()) {
-    for (HotSpot spot : layer.laidSpots().spots()) {
-      layer.applyOwnImageMap(spot);
-      spots.push_back(std::move(spot));
-    }
-  }
-  return spots;
+void XYChart::eachHotSpotOf(const Layer& layer, const SpotVisitor& visit) const {
+  layOut();
+  alongLayer(layer, [&](const Axis& y, const Rect&) { layer.eachHotSpot(x_, y, visit); });
 }
 
+// The layers' spots are made as the map is written, rather than gathered first: a map of millions of points then
+// holds one spot at a time besides the text.
 void XYChart::forEachHotSpot(const SpotVisitor& visit) const {
-  for (const HotSpot& spot : Chart::hotSpots()) visit(spot);
+  Chart::forEachHotSpot(visit);
   for (const Layer& layer : layers()) {
-    for (const HotSpot& laid : layer.laidSpots().spots()) {
+    eachHotSpotOf(layer, [&](const HotSpot& laid) {
       HotSpot spot = laid;
       layer.applyOwnImageMap(spot);
       visit(spot);
-    }
+    });
   }
 }
 

@@ -85,10 +85,10 @@ class XYChart : public Chart {
   // The y axis that a layer is drawn against.
   const Axis& yAxisOf(const Layer& layer) const;
   Color nextDataColor() { return Color::paletteEntry(colors::firstDataEntry + dataColors_++); }
-  std::vector<HotSpot> hotSpots() const override;
   void forEachHotSpot(const SpotVisitor& visit) const override;
-  // The hot spots of one layer, where it was drawn.
+  // The hot spots of one layer, where it was drawn, gathered or visited one at a time.
   std::vector<HotSpot> hotSpotsOf(const Layer& layer) const;
+  void eachHotSpotOf(const Layer& layer, const SpotVisitor& visit) const;
   Json metrics() const override;
 
  protected:

@@ -94,16 +94,14 @@ void BoxLayer::paint(DepthStack& stack, int scene, const Axis& x, const Axis& y,
   paintLabels(painter, x, y, {columns(x, y)});
 }
 
-std::vector<HotSpot> BoxLayer::hotSpots(const Axis& x, const Axis& y) const {
-  std::vector<HotSpot> spots;
-  if (ownMap_.isDisabled()) return spots;
-  const std::string query = ownMap_.query(defaultQuery());
+void BoxLayer::eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const {
+  if (ownMap_.isDisabled()) return;
+  const SharedText query = ownMap_.query(defaultQuery());
   for (const PlacedPoint& point : columns(x, y)) {
     const Column column = columnOf(x, point.category);
     const Rect box = boxOf(column, std::round(point.valuePixel), std::round(point.basePixel));
-    spots.push_back(HotSpot::rectangle(pointableRect(box), fieldsOf(x, point), query));
+    visit(HotSpot::rectangle(pointableRect(box), fieldsOf(x, point), query));
   }
-  return spots;
 }
 
 }  // namespace vizire

@@ -15,7 +15,7 @@ class BoxLayer : public Layer {
 
   void paint(DepthStack& stack, int scene, const Axis& x, const Axis& y, const Rect& plotArea,
              const Theme& theme) const override;
-  std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
+  void eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const override;
   // With x values, half the least step beyond the first and the last, so that their boxes show whole.
   Range xReach() const override;
 

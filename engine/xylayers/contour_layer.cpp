@@ -193,10 +193,9 @@ Point ContourLayer::pixelOf(const Axis& x, const Axis& y, double xv, double yv) 
   return swapsXY() ? Point{y.pixelOf(yv), x.pixelOf(xv)} : Point{x.pixelOf(xv), y.pixelOf(yv)};
 }
 
-std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const {
-  std::vector<HotSpot> spots;
-  if (ownMap_.isDisabled()) return spots;
-  const std::string query = ownMap_.query("x={x}&y={y}&z={z}");
+void ContourLayer::eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const {
+  if (ownMap_.isDisabled()) return;
+  const SharedText query = ownMap_.query("x={x}&y={y}&z={z}");
   const auto fields = [this](double xv, double yv, double zv, std::size_t item) {
     return pointFields(xv, yv, zv, item);
   };
@@ -210,10 +209,10 @@ std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const 
     if (!isGrid_) {
       if (isGap(x_[item]) || isGap(y_[item])) continue;
       const Point at = pixelOf(x, y, x_[item], y_[item]);
-      spots.push_back({HotSpot::Shape::Circle,
-                       {at, at + Point{ownMap_.widthOr(10) / 2, 0}},
-                       fields(x_[item], y_[item], z_[item], item),
-                       query});
+      visit({HotSpot::Shape::Circle,
+             {at, at + Point{ownMap_.widthOr(10) / 2, 0}},
+             fields(x_[item], y_[item], z_[item], item),
+             query});
       continue;
     }
     const std::size_t i = item % x_.size(), j = item / x_.size();
@@ -222,9 +221,8 @@ std::vector<HotSpot> ContourLayer::hotSpots(const Axis& x, const Axis& y) const 
     Rect place = Rect::none();
     place.include(a), place.include(b);
     if (place.width() < 1 || place.height() < 1) continue;
-    spots.push_back(HotSpot::rectangle(wholePixels(place), fields(x_[i], y_[j], z_[item], item), query));
+    visit(HotSpot::rectangle(wholePixels(place), fields(x_[i], y_[j], z_[item], item), query));
   }
-  return spots;
 }
 
 std::vector<LegendEntry> ContourLayer::legendEntries(const Palette&) const {

@@ -53,7 +53,7 @@ class ContourLayer : public Layer {
   std::vector<LegendEntry> legendEntries(const Palette& palette) const override;
   // About each point of a grid, the rectangle half way to its neighbours; about each scattered point, a circle the
   // image map width across; with the fields x, y and z (also value).
-  std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
+  void eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const override;
   ColorAxis* colorAxis() const override { return &axis_; }
 
  protected:

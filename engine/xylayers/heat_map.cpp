@@ -174,12 +174,10 @@ void HeatMapLayer::paintMarks(Painter painter, const Axis& x, const Axis& y,
   }
 }
 
-std::vector<HotSpot> HeatMapLayer::hotSpots(const Axis& x, const Axis& y) const {
-  std::vector<HotSpot> spots;
-  if (ownMap_.isDisabled()) return spots;
-  const std::string query = ownMap_.query("x={x}&y={y}&value={value}");
-  for (const Cell& cell : cells(x, y)) spots.push_back(HotSpot::rectangle(cell.place, cellFields(x, y, cell), query));
-  return spots;
+void HeatMapLayer::eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const {
+  if (ownMap_.isDisabled()) return;
+  const SharedText query = ownMap_.query("x={x}&y={y}&value={value}");
+  for (const Cell& cell : cells(x, y)) visit(HotSpot::rectangle(cell.place, cellFields(x, y, cell), query));
 }
 
 }  // namespace vizire

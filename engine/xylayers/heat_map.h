@@ -29,7 +29,7 @@ class HeatMapLayer : public Layer {
   Range valueRange() const override;
   bool startsAtZero() const override { return false; }
   std::vector<LegendEntry> legendEntries(const Palette&) const override { return {}; }
-  std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
+  void eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const override;
   ColorAxis* colorAxis() const override { return &axis_; }
 
  protected:

@@ -185,10 +185,9 @@ Fields TrendLayer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
 }
 
 // A band about each fitted line, as wide as the image map width.
-std::vector<HotSpot> TrendLayer::hotSpots(const Axis& x, const Axis& y) const {
-  std::vector<HotSpot> spots;
-  if (ownMap_.isDisabled()) return spots;
-  const std::string query = ownMap_.query("dataSetName={dataSetName}&slope={slope}&intercept={intercept}");
+void TrendLayer::eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const {
+  if (ownMap_.isDisabled()) return;
+  const SharedText query = ownMap_.query("dataSetName={dataSetName}&slope={slope}&intercept={intercept}");
   const Series xs = samples(16);
   const bool swapped = swapsXY();
   const Point half = swapped ? Point{ownMap_.widthOr(10) / 2, 0} : Point{0, ownMap_.widthOr(10) / 2};
@@ -210,9 +209,8 @@ std::vector<HotSpot> TrendLayer::hotSpots(const Axis& x, const Axis& y) const {
                                             {"intercept", Field(fit.intercept())},
                                             {"correlation", Field(fit.correlation())},
                                             {"stdError", Field(fit.standardError())}});
-    spots.push_back({HotSpot::Shape::Polygon, std::move(outline), fields, query});
+    visit({HotSpot::Shape::Polygon, std::move(outline), fields, query});
   }
-  return spots;
 }
 
 LegendEntry TrendLayer::entryOf(const DataSet& set, const Palette& palette) const {

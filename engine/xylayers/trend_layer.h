@@ -29,7 +29,7 @@ class TrendLayer : public Layer {
   double getCoefficient(int i) const { return fitOf(0).coefficient(i); }
 
   Range yRange() const override;
-  std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
+  void eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const override;
   LegendEntry entryOf(const DataSet& set, const Palette& palette) const override;
   std::optional<std::vector<Point>> drawnLine(std::size_t dataSet) const override;
 

@@ -102,10 +102,9 @@ Fields VectorLayer::fieldsOf(const Axis& x, const PlacedPoint& point) const {
 }
 
 // About each arrow, as wide as its head or the image map width.
-std::vector<HotSpot> VectorLayer::hotSpots(const Axis& x, const Axis& y) const {
-  std::vector<HotSpot> spots;
-  if (ownMap_.isDisabled() || dataSets_.empty()) return spots;
-  const std::string query = ownMap_.query("x={x}&xLabel={xLabel}&value={value}&length={length}&direction={direction}");
+void VectorLayer::eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const {
+  if (ownMap_.isDisabled() || dataSets_.empty()) return;
+  const SharedText query = ownMap_.query("x={x}&xLabel={xLabel}&value={value}&length={length}&direction={direction}");
   const double half = std::max(ownMap_.widthOr(10) / 2, arrow_.headHalfWidth(lineWidth_.value_or(1)));
   const auto points = place(x, y);
   for (const PlacedPoint& point : points.front()) {
@@ -116,9 +115,8 @@ std::vector<HotSpot> VectorLayer::hotSpots(const Axis& x, const Axis& y) const {
     std::vector<Point> corners;
     for (const Point& corner : {arrow->tail - across, arrow->tip - across, arrow->tip + across, arrow->tail + across})
       corners.push_back({std::round(corner.x), std::round(corner.y)});
-    spots.push_back({HotSpot::Shape::Polygon, std::move(corners), fieldsOf(x, point), query});
+    visit({HotSpot::Shape::Polygon, std::move(corners), fieldsOf(x, point), query});
   }
-  return spots;
 }
 
 // An arrow pointing right across the key.

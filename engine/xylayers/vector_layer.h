@@ -29,7 +29,7 @@ class VectorLayer : public Layer {
 
   Range xRange() const override;
   Range yRange() const override;
-  std::vector<HotSpot> hotSpots(const Axis& x, const Axis& y) const override;
+  void eachHotSpot(const Axis& x, const Axis& y, const SpotVisitor& visit) const override;
   LegendEntry entryOf(const DataSet& set, const Palette& palette) const override;
 
  protected:

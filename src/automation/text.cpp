@@ -1,6 +1,7 @@
 #include "automation/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <new>
 
 #include "automation/error.h"
@@ -53,6 +54,20 @@ std::wstring guidText(const GUID& guid) {
 
 Bstr::Bstr(std::wstring_view text) : text_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {
   if (!text_) throw std::bad_alloc();
+}
+
+Bstr Bstr::ofUtf8(std::string_view text) {
+  if (text.size() > INT_MAX) throw std::bad_alloc();
+  const int size = static_cast<int>(text.size());
+  const bool ascii = isAscii(text);
+  const int length = ascii || size == 0 ? size : MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  Bstr owner = adopt(SysAllocStringLen(nullptr, static_cast<UINT>(length)));
+  if (!owner.text_) throw std::bad_alloc();
+  if (ascii)
+    std::copy(text.begin(), text.end(), owner.text_);
+  else if (size > 0)
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, owner.text_, length);
+  return owner;
 }
 
 }  // namespace automation

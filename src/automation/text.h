@@ -27,6 +27,8 @@ class Bstr {
  public:
   Bstr() = default;
   explicit Bstr(std::wstring_view text);
+  // Converted straight into the automation string, so that a long text is not held a third time on the way.
+  static Bstr ofUtf8(std::string_view text);
   Bstr(Bstr&& other) noexcept : text_(other.detach()) {}
   Bstr& operator=(Bstr other) noexcept {
     std::swap(text_, other.text_);

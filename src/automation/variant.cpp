@@ -125,6 +125,12 @@ Variant Variant::bytes(std::span<const std::uint8_t> data) {
   return array;
 }
 
+Variant Variant::text(Bstr text) {
+  Variant value;
+  value.bstrVal = text.detach(), value.vt = VT_BSTR;
+  return value;
+}
+
 bool Variant::isNothing() const {
   if (!isObject()) throw Error(RuntimeError::ObjectRequired);
   return punkVal == nullptr;

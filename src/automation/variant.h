@@ -54,6 +54,7 @@ class Variant : public VARIANT {
   static Variant array(long count);  // of Empty values, from index 0
   static Variant array(std::vector<Variant> elements);
   static Variant bytes(std::span<const std::uint8_t> data);
+  static Variant text(Bstr text);
 
   // Someone else's value, seen as a Variant.
   static const Variant& view(const VARIANT& value) { return static_cast<const Variant&>(value); }

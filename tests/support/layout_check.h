@@ -78,7 +78,7 @@ inline std::vector<std::string> layoutFaults(const vizire::Chart& chart) {
   }
   for (const vizire::HotSpot& spot : chart.hotSpots()) {
     // The legend's own entries are no marks, and a point's circle is wider than its symbol.
-    if (spot.query.starts_with("dataSet={dataSet}&dataSetName=") || spot.shape == vizire::HotSpot::Shape::Circle)
+    if (spot.query.text().starts_with("dataSet={dataSet}&dataSetName=") || spot.shape == vizire::HotSpot::Shape::Circle)
       continue;
     for (const Ink& ink : inks) {
       const vizire::Rect box = ink.box.grown(-1);
