@@ -692,10 +692,10 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   if (follows_) return scaleFollower(intervals, pixels, spacing);
   Range values = data;
   if (isLog_) {
-    Range positive;
-    if (!data.isEmpty()) positive = {data.low > 0 ? data.low : (data.high > 0 ? data.high / 10 : 1), data.high};
-    if (positive.isEmpty() || positive.high <= 0) positive = {1, 10};
-    values = {std::log10(positive.low), std::log10(std::max(positive.high, positive.low))};
+    // Values of 0 and below have no place on the scale, and are left out of its range as gaps are.
+    const double least = data.isEmpty() ? gap : data.positiveLow();
+    const Range positive = std::isfinite(least) ? Range{least, std::max(data.high, least)} : Range{1, 10};
+    values = {std::log10(positive.low), std::log10(positive.high)};
   }
   if (lowerLimit_) values.low = isLog_ ? std::log10(std::max(*lowerLimit_, 1e-300)) : *lowerLimit_;
   if (upperLimit_) values.high = isLog_ ? std::log10(std::max(*upperLimit_, 1e-300)) : *upperLimit_;

@@ -122,7 +122,8 @@ const Family& axisMembers() {
           procedure("setLogScale3", {{"formatString", ""}},
                     "An automatic logarithmic scale with labels in the format; False gives a linear one. Data that "
                     "span a power of ten or more take whole powers of ten; narrower data take round steps that fit "
-                    "them, as a linear scale does: 97 to 202 runs from 80 to 220 by 20.")
+                    "them, as a linear scale does: 97 to 202 runs from 80 to 220 by 20. Values of 0 and below have no "
+                    "place on it, and are left out as gaps are.")
               .handledBy(setLogScale3),
           procedure("setDateScale",
                     {optional("lowerLimit"), optional("upperLimit"), {"majorTickInc", 0}, {"minorTickInc", 0}},
