@@ -10,6 +10,7 @@ namespace vizire {
 namespace {
 
 constexpr double defaultSpacing[] = {50, 30};  // between major ticks, across and upright
+constexpr double labelSpacing[] = {8, 2};      // the least room between neighbouring labels, across and upright
 
 }  // namespace
 
@@ -188,7 +189,7 @@ void Axis::scaleDates(Range values, double pixels, double intervals, bool isGive
   if (majorStep_ > 0) {
     chosen.step = dateStepOf(majorStep_);
   } else {
-    chosen = fittedDateTicks(values, pixels, intervals, label, extent, isHorizontal() ? 8 : 2);
+    chosen = fittedDateTicks(values, pixels, intervals, label, extent, labelSpacing[isHorizontal() ? 0 : 1]);
   }
   // Dates fill the axis; rounding out to a whole week or month would leave it empty at the ends.
   if (!isGiven && (values.high - values.low) < 2 * chosen.step.seconds()) {
@@ -502,6 +503,23 @@ std::string Axis::formatted(double value, int decimals) const {
   return formatNumber(value, decimals >= 0 ? std::to_string(decimals) : "", theme_->notation);
 }
 
+// Labels along an upright axis need only their height, which the spacing of its ticks allows for.
+bool Axis::labelsFit(double pixels) const {
+  if (!isHorizontal()) return true;
+  Series values, places, extents;
+  for (const Tick& tick : ticks_) {
+    if (tick.isMajor) values.push_back(tick.value);
+  }
+  const Texts labels = labelsOf(values);
+  const double span = range_.high - range_.low;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double unit = isLog_ ? std::log10(values[i]) : values[i];
+    places.push_back(span == 0 ? 0 : (unit - range_.low) / span * pixels);
+    extents.push_back(labels[i].empty() ? 0 : TextBlock(*theme_, labels[i], labelTextStyle(labels[i])).size().width);
+  }
+  return labelsLeaveRoom(places, extents, labelSpacing[0]);
+}
+
 std::vector<Axis::Tick> Axis::linearTicks(double step, double minorStep) const {
   std::vector<Tick> ticks;
   for (const double value : ticksWithin(range_.low, range_.high, step, limits::ticks))
@@ -526,12 +544,12 @@ std::vector<Axis::Tick> Axis::logTicks() const {
   }
   const double low = std::floor(range_.low + 1e-9), high = std::ceil(range_.high - 1e-9);
   const double decades = std::max(range_.high - range_.low, 1e-9);
-  const int every = std::max(1, ceilToInt(decades / 10));
+  const int every = logEvery_ > 0 ? logEvery_ : std::max(1, ceilToInt(decades / 10));
   for (double power = low; power <= high && ticks.size() < limits::ticks; ++power) {
     for (const double multiple : {1.0, 2.0, 5.0}) {
       const double exponent = power + std::log10(multiple);
       if (exponent < range_.low - 1e-9 || exponent > range_.high + 1e-9) continue;
-      const bool isMajor = multiple == 1 ? std::fmod(power - low, every) == 0 : decades <= 2;
+      const bool isMajor = multiple == 1 ? std::fmod(power - low, every) == 0 : decades <= 2 && logNamesMultiples_;
       if (multiple == 1 || decades <= 4) {
         const double value = std::pow(10.0, exponent);
         ticks.push_back({value, isMajor, ""});
@@ -632,7 +650,7 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   // The margins are no part of the scale, so ticks are spaced over what is left.
   pixels = std::max(1.0, pixels - topMargin_ - bottomMargin_);
   isLog_ = kind_ == Kind::Logarithmic;
-  logStep_ = 0, logTicked_ = false, isItems_ = false;
+  logStep_ = 0, logTicked_ = false, isItems_ = false, logEvery_ = 0, logNamesMultiples_ = true;
   dateStep_.reset(), stepDecimals_ = -1, labelWrap_ = 0, labelTurn_ = 0, labelScale_ = 1;
   const double spacing = majorSpacing_ > 0 ? majorSpacing_ : defaultSpacing[isHorizontal() ? 0 : 1];
   const double intervals = std::max(1.0, std::floor(std::max(pixels, 1.0) / spacing));
@@ -729,10 +747,16 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
 
   logStep_ = 0;
   if (isLog_) {
-    // Whole powers of ten, or round steps that fit a narrower range.
+    // Whole powers of ten, or round steps that fit a narrower range and its labels.
+    logTicked_ = true;
+    const auto labelsFitStep = [&](Range range, double step) {
+      range_ = {std::log10(range.low), std::log10(range.high)}, logStep_ = step;
+      ticks_ = logTicks();
+      return labelsFit(pixels);
+    };
     const LogScale log = logScaleOf({std::pow(10.0, range_.low), std::pow(10.0, range_.high)}, pixels, intervals,
-                                    spacing / 2, !lowerLimit_, !upperLimit_);
-    range_ = {std::log10(log.range.low), std::log10(log.range.high)}, logStep_ = log.step;
+                                    spacing / 2, !lowerLimit_, !upperLimit_, labelsFitStep);
+    range_ = {std::log10(log.range.low), std::log10(log.range.high)}, logStep_ = log.step, logTicked_ = false;
   }
   if (!spreadLabels_.empty()) {
     ticks_.clear();
@@ -746,7 +770,15 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   }
   if (isLog_) {
     logTicked_ = true;
-    ticks_ = logTicks();
+    // Labels that would run into each other leave out 2 and 5 times the powers of ten, then every other power, and
+    // so on.
+    const double decades = range_.high - range_.low;
+    for (ticks_ = logTicks(); logStep_ == 0 && !labelsFit(pixels) && logEvery_ < decades; ticks_ = logTicks()) {
+      if (logNamesMultiples_ && decades <= 2)
+        logNamesMultiples_ = false;
+      else
+        logEvery_ = std::max(logEvery_, std::max(1, ceilToInt(decades / 10))) + 1;
+    }
     return labelTicks();
   }
   double step = majorStep_ > 0 ? majorStep_ : std::max(roundStep(range_.high - range_.low, intervals), minTickInc_);
@@ -754,18 +786,25 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   const double span = range_.high - range_.low;
   if (majorStep_ > 0 && span > 0 && (span / step > limits::ticks || span / step > pixels / 2))
     step = std::max(roundStep(span, intervals), step);
-  if (!isGiven && step > 0) {
-    const Range rounded = roundedOut(range_.low, range_.high, step);
-    if (roundMin_ && !lowerLimit_) range_.low = rounded.low;
-    if (roundMax_ && !upperLimit_) range_.high = rounded.high;
+  // A round step of the scale's own widens until its labels leave room between them.
+  const Range unrounded = range_;
+  for (int tries = 0;; ++tries, step = coarserStep(step)) {
+    range_ = unrounded;
+    if (!isGiven && step > 0) {
+      const Range rounded = roundedOut(range_.low, range_.high, step);
+      if (roundMin_ && !lowerLimit_) range_.low = rounded.low;
+      if (roundMax_ && !upperLimit_) range_.high = rounded.high;
+    }
+    const double minorStep = minorStep_ > 0 && span / minorStep_ <= std::min<double>(limits::ticks, pixels) ? minorStep_
+                             : minorStep_ > 0                                                               ? 0
+                             : minorSpacing_ > 0 ? roundStep(range_.high - range_.low, pixels / minorSpacing_)
+                                                 : 0;
+    stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
+    ticks_ = step > 0 && (range_.high - range_.low) / step <= limits::ticks ? linearTicks(step, minorStep)
+                                                                            : std::vector<Tick>{};
+    const auto majors = std::ranges::count_if(ticks_, [](const Tick& tick) { return tick.isMajor; });
+    if (majorStep_ > 0 || !(step > 0) || tries >= 64 || majors <= 2 || labelsFit(pixels)) break;
   }
-  const double minorStep = minorStep_ > 0 && span / minorStep_ <= std::min<double>(limits::ticks, pixels) ? minorStep_
-                           : minorStep_ > 0                                                               ? 0
-                           : minorSpacing_ > 0 ? roundStep(range_.high - range_.low, pixels / minorSpacing_)
-                                               : 0;
-  stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
-  ticks_ = step > 0 && (range_.high - range_.low) / step <= limits::ticks ? linearTicks(step, minorStep)
-                                                                          : std::vector<Tick>{};
   labelTicks();
   for (const auto& [pos, label] : extraLabels_) ticks_.push_back({pos, true, label});
 }

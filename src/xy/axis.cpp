@@ -90,7 +90,8 @@ const Family& axisMembers() {
                     "How an automatic scale reaches beyond the data, and how readily it starts at zero."),
           procedure("setRounding", {"roundMin", "roundMax"}, "Whether an automatic scale ends on a tick."),
           procedure("setTickDensity", {"majorTickSpacing", {"minorTickSpacing", -1}},
-                    "Sets the least room between ticks, in pixels, for an automatic scale."),
+                    "Sets the least room between ticks, in pixels, for an automatic scale. Along a level axis the "
+                    "ticks of an automatic step lie further apart where their labels need it."),
           procedure("setReverse", {{"b", true}}, "Runs the scale the other way."),
           maker(textBoxClass, "setLabels", {"labels", optional("formatString")},
                 "Gives the axis a label for each position; with a format, as setLabels2 does.")

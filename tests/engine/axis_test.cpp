@@ -203,6 +203,47 @@ TEST_F(Axes, BarsAndAreasOnALogarithmicAxisRiseFromItsBottom) {
   }
 }
 
+TEST_F(Axes, LongNumbersAlongAHorizontalAxisWidenItsStep) {
+  // 400 columns take at most 8 intervals: steps of 5E11 from 1E12 to 4E12 would put labels of 13 digits, some 77
+  // pixels, 57 pixels apart; steps of 1E12 put them 133 apart. Alike for 10 decimals 50 pixels apart, and for chart
+  // times past 2199, which are numbers of 11 digits: steps of 1E9 put them 67 pixels apart.
+  struct Case {
+    double low, high;
+    Texts expected;
+  };
+  for (const Case& c : {
+           Case{1E12, 4E12, {"1000000000000", "2000000000000", "3000000000000", "4000000000000"}},
+           Case{1E-9, 5E-9, {"0.000000001", "0.000000002", "0.000000003", "0.000000004", "0.000000005"}},
+           Case{64E9, 70E9, {"64000000000", "66000000000", "68000000000", "70000000000"}},
+       }) {
+    const Handle made = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    made("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    made.part("XYChart.addLineLayer", {List{1, 2}, 0x0000FF, "", 0})("Layer.setXData", {List{c.low, c.high}});
+    const Handle x = made.part("XYChart.xAxis");
+    x("Axis.setLinearScale", {c.low, c.high, 0, 0});
+    const std::vector<Label> labels = labelsOf(x);
+    EXPECT_EQ(textsOf(labels), c.expected);
+    expectApart(labels);
+  }
+  // Logarithmic scales alike: a narrow one of round steps, and the value axis of a bar chart turned on its side,
+  // 1E-9 to 1E9, whose labels of ten digits and more cannot stand at every other power of ten.
+  line({0, 1}, {1, 2})("Layer.setXData", {List{1E12, 4E12}});
+  xAxis("Axis.setLogScale3", {""});
+  expectApart(labelsOf(xAxis));
+  EXPECT_GE(labelsOf(xAxis).size(), 2u);
+  const Handle turned = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  turned("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  turned("XYChart.swapXY", {true});
+  turned("XYChart.addBarLayer", {List{1E-9, 1, 1E9}, 0x0000FF, "", 0});
+  const Handle values = turned.part("XYChart.yAxis");
+  values("Axis.setLogScale3", {""});
+  const std::vector<Label> powers = labelsOf(values);
+  expectApart(powers);
+  ASSERT_GE(powers.size(), 2u);
+  EXPECT_EQ(powers.front().text, "0.000000001");
+  EXPECT_EQ(powers.back().text, "1000000000");
+}
+
 TEST_F(Axes, APercentageStackEndsAtAHundred) {
   const Handle layer = chart.part("XYChart.addBarLayer2", {4, 0});
   layer("Layer.addDataSet", {List{10, 20, 30}, 0xFF0000, "a"});
