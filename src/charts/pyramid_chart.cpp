@@ -7,13 +7,16 @@ namespace {
 
 // The settings that a layer has as well as the chart, where the layer's stand over the chart's.
 std::vector<Member> labelMembers() {
-  const Parameters label = {{"labelTemplate", "skip}"}, {"font", "skip}"}, {"fontSize", -1}, {"fontcolor", -1}};
+  const Parameters label = {optional("labelTemplate"), optional("font"), {"fontSize", -1}, {"fontcolor", -1}};
   return {
       maker(textBoxClass, "setCenterLabel", label,
             "The label in the middle of a layer, or as near it as the layer is wide enough for it, with the "
-            "fields {label}, {value} and {percent}; returns its box."),
-      maker(textBoxClass, "setRightLabel", label, "The label right of a layer, joined to it by a line."),
-      maker(textBoxClass, "setLeftLabel", label, "The label left of a layer, joined to it by a line."),
+            "fields {label}, {value} and {percent}; returns its box. A template, font, size or colour left out "
+            "keeps the one set before."),
+      maker(textBoxClass, "setRightLabel", label,
+            "The label right of a layer, joined to it by a line; what is left out stays as set before."),
+      maker(textBoxClass, "setLeftLabel", label,
+            "The label left of a layer, joined to it by a line; what is left out stays as set before."),
   };
 }
 

@@ -228,6 +228,27 @@ TEST_F(Meters, AZoneLabelThatDoesNotFitStandsWholeBesideTheMeter) {
   }
 }
 
+TEST_F(Meters, LabelsOfManyDecimalsOnADialKeepClearOfItsMiddle) {
+  // 0 to 1E-9 is written with nine or ten decimals. Both ends are labelled, no label is left out of the picture for
+  // crowding, and none reaches the middle of the dial, the 20-pixel square about the centre at (100, 100) where the
+  // pointers turn.
+  const Handle meter = dial();
+  meter("BaseMeter.setScale", {0, 1E-9, 0, 0, 0});
+  std::vector<std::string> listed = labels(meter), drawn;
+  ASSERT_GE(listed.size(), 2u);
+  EXPECT_EQ(parseNumber(listed.front()), 0);
+  EXPECT_EQ(parseNumber(listed.back()), 1E-9);
+  std::vector<layout_check::Ink> inks;
+  collectInk(*layout_check::chartOf(meter.value)->picture().scene, {}, inks);
+  for (const layout_check::Ink& ink : inks) {
+    drawn.push_back(ink.text);
+    EXPECT_FALSE(ink.box.overlaps(Rect{90, 80, 110, 100})) << ink.text;
+  }
+  std::sort(listed.begin(), listed.end());
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, listed);
+}
+
 TEST_F(Meters, WrongSettingsSayWhatIsWrong) {
   const Handle meter = dial();
   const Handle pointer = meter.part("BaseMeter.addPointer", {50, 0xFF0000, -1});
