@@ -568,7 +568,7 @@ Json XYChart::metrics() const {
   Json axes = Json::object();
   const std::pair<const char*, const Axis*> named[] = {{"x", &x_}, {"y", &y_}, {"x2", &x2_}, {"y2", &y2_}};
   for (const auto& [name, axis] : named) {
-    axes.set(name, Json::object().set("min", axis->range().low).set("max", axis->range().high));
+    axes.set(name, Json::object().set("min", axis->getMinValue()).set("max", axis->getMaxValue()));
   }
   return metrics.set("axes", axes);
 }

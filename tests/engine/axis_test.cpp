@@ -381,6 +381,9 @@ TEST_F(Axes, ValuesALogarithmicScaleCannotShowAreLeftOutOfItsRange) {
   EXPECT_EQ(x.number("Axis.getCoor", {100}), 251);
   EXPECT_EQ(points.text("Layer.getImageCoor", {0, 0, 0, 0}), "");
   EXPECT_NE(points.text("Layer.getImageCoor", {0, 1, 0, 0}), "");
+  // A browser's script reads the axes' ends in the metrics as values, not as their logarithms.
+  const std::string metrics = scatter.text("BaseChart.getChartMetrics");
+  EXPECT_NE(metrics.find(R"("x":{"min":10,"max":1000})"), std::string::npos) << metrics;
   // Bars of 0, 10, 100 and 1000 span 10 to 1000: the bar of 100 rises to row 120.
   const Handle bars = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
   bars("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
