@@ -66,6 +66,10 @@ class PolarChart : public Chart {
   std::vector<LegendEntry> legendEntries() const override;
   double plotFit(Size room) const override { return std::min(room.width, room.height); }
   bool reaches(const Rect& box) const override;
+  std::optional<Rect> placedPlot() const override {
+    if (!givenCenter_ || !givenRadius_) return std::nullopt;
+    return Rect::at(*givenCenter_, {2 * *givenRadius_, 2 * *givenRadius_}, Alignment::Center);
+  }
 
  private:
   template <class T, class... Arguments>
