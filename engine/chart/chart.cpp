@@ -306,8 +306,8 @@ void Chart::layOut() const {
 
 // The legend stays within the picture, and within what the titles leave where it stands there. Where it does not
 // fit from its place, a row wraps and a column flows into the next before the legend moves, and only what cannot
-// fit at all gets smaller. Beside a plot that the script placed, it then keeps to the part of the picture that the
-// plot leaves on its side, rather than move over the plot.
+// fit at all gets smaller. Beside a plot that the script placed, a legend that would reach over the plot keeps to
+// the part of the picture that the plot leaves on its side.
 void Chart::placeLegend(const Rect& area) const {
   const Point at = legend_->position.value_or(Point{});
   const Point share = shareOf(legend_->alignment);
@@ -327,7 +327,8 @@ void Chart::placeLegend(const Rect& area) const {
   const Rect wanted = placeWithin(bounds);
   const bool fits = wanted.left >= bounds.left - 0.5 && wanted.top >= bounds.top - 0.5 &&
                     wanted.right <= bounds.right + 0.5 && wanted.bottom <= bounds.bottom + 0.5;
-  if (const std::optional<Rect> plot = placedPlot(); !fits && plot && !plot->grown(-0.5).contains(at)) {
+  const std::optional<Rect> plot = placedPlot();
+  if (plot && !plot->grown(-0.5).contains(at) && (!fits || reachesPlacedPlot(wanted))) {
     const Rect sides[] = {
         {bounds.left, bounds.top, bounds.right, std::min(plot->top, bounds.bottom)},
         {bounds.left, std::max(plot->bottom, bounds.top), bounds.right, bounds.bottom},
