@@ -307,7 +307,7 @@ void Chart::layOut() const {
 // The legend stays within the picture, and within what the titles leave where it stands there. Where it does not
 // fit from its place, a row wraps and a column flows into the next before the legend moves, and only what cannot
 // fit at all gets smaller. Beside a plot that the script placed, a legend that would reach over the plot keeps to
-// the part of the picture that the plot leaves on its side.
+// the part of the picture that the plot leaves on its side, where it has room there or none where it stands.
 void Chart::placeLegend(const Rect& area) const {
   const Point at = legend_->position.value_or(Point{});
   const Point share = shareOf(legend_->alignment);
@@ -343,7 +343,14 @@ void Chart::placeLegend(const Rect& area) const {
       const double held = shared.isEmpty() ? 0 : shared.width() * shared.height();
       if (held > bestShare) best = &side, bestShare = held;
     }
-    if (best) bounds = *best, placeWithin(bounds);
+    // A legend that fits where the script put it stays there, over the plot, unless the side holds it as well.
+    if (best) {
+      placeWithin(*best);
+      if (!fits || !legend_->layOutEntries().isSmaller)
+        bounds = *best;
+      else
+        placeWithin(bounds);
+    }
   }
   legend_->setPlace(movedInside(legend_->placeAt(at), bounds));
 }

@@ -169,10 +169,13 @@ LegendBox::Layout LegendBox::layOutEntries() const {
   }
   // Only when wrapping, more columns and moving are not enough do the entries get smaller.
   const double smallest = std::min(style.size, smallestLegendSize);
-  for (double size = style.size - 1; !allFit(layout) && size > smallest - 1; --size)
+  for (double size = style.size - 1; !allFit(layout) && size > smallest - 1; --size) {
     layout = layOutAt(all, std::max(size, smallest), content);
+    layout.isSmaller = true;
+  }
   // What does not fit even then is left out, rather than drawn beyond the room.
   const auto firstOut = std::find_if_not(layout.entries.begin(), layout.entries.end(), fits);
+  if (firstOut != layout.entries.end()) layout.isSmaller = true;
   layout.entries.erase(firstOut, layout.entries.end());
   layout.texts.resize(layout.entries.size());
   Point reach;

@@ -45,6 +45,7 @@ class LegendBox : public TextBox {
     Size size;
     std::vector<Rect> entries;
     std::vector<TextBlock> texts;
+    bool isSmaller = false;  // whether the entries got smaller, or some were left out, for want of room
   };
   Layout layOutEntries() const;
   Size size() const;

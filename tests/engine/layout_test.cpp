@@ -721,6 +721,15 @@ TEST_F(Layout, ALegendBesideAPlotThatTheScriptPlacedStaysOffThePlot) {
     EXPECT_FALSE(box.overlaps(c.plot.grown(-0.5)));
     EXPECT_EQ(joined(layoutFaults(chart)), "");
   }
+  // Put above a plot that leaves it only 20 px there, a legend that fits in the picture keeps the place it was given,
+  // over the plot, as the script wanted, its long entry wrapping at the picture's edge.
+  const Handle over = lines(500, 300);
+  over("XYChart.setPlotArea", {60, 30, 600, 400, 0xFFFFFF, -1, -1, 0xC0C0C0, transparent});
+  const Rect box = boxOf(over.part("BaseChart.addLegend", {300, 10, true, "", 8}));
+  EXPECT_EQ(box.left, 300);
+  EXPECT_EQ(box.top, 10);
+  EXPECT_LE(box.right, 500);
+  EXPECT_GT(box.bottom, 100) << "ten entries in a column";
 }
 
 TEST_F(Layout, ALegendThatCannotFitGetsSmallerAndLeavesOutOnlyWhatItDoesNotDraw) {
