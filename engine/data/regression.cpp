@@ -182,7 +182,8 @@ double Fit::coefficient(int i) const {
     return i == 1 ? b : kind_ == exponential ? std::exp(a) : a;
   }
   if (kind_ == constrainedLinear) return i == 1 ? coefficients_[0] / scale_ : 0;
-  // c_k ((x - m) / s)^k holds c_k C(k, j) (-m)^(k - j) / s^k of x^j.
+  // c_k ((x - m) / s)^k holds c_k C(k, j) (-m / s)^(k - j) / s^j of x^j, reckoned so that a mean and a reach near
+  // the largest doubles do not overflow on the way.
   const std::size_t j = static_cast<std::size_t>(i);
   if (j >= parameters_) return 0;
   double sum = 0;
@@ -190,8 +191,8 @@ double Fit::coefficient(int i) const {
     double binomial = 1;
     for (std::size_t t = 0; t < k - j; ++t)
       binomial = binomial * static_cast<double>(k - t) / static_cast<double>(t + 1);
-    sum += coefficients_[k] * binomial * std::pow(-center_, static_cast<double>(k - j)) /
-           std::pow(scale_, static_cast<double>(k));
+    sum += coefficients_[k] * binomial * std::pow(-center_ / scale_, static_cast<double>(k - j)) /
+           std::pow(scale_, static_cast<double>(j));
   }
   return sum;
 }

@@ -257,11 +257,7 @@ void AngularMeter::paintScale(Painter painter) const {
   const Point c = laidCenter_;
   const double r = laidRadius_;
   if (axisWidth() > 0) painter.stroke(Path().arc(c, {r, r}, startAngle_, endAngle_), axisColor(), axisWidth());
-  const bool inside = labelsInside(true);
   const double suitable = r * 0.08;
-  // Round a whole circle, the upper end's label would lie on the lower end's.
-  const bool isRound = std::abs(endAngle_ - startAngle_) >= 360 - 1e-9;
-  std::vector<PlacedLabel> labels;
   for (const MeterTick& tick : ticks()) {
     const Point way = heading(angleOf(tick.value));
     const double length = tickLength(tick.level, suitable), width = tickWidth(tick.level);
@@ -269,17 +265,30 @@ void AngularMeter::paintScale(Painter painter) const {
       const double outer = r + (length > 0 ? axisWidth() / 2 : -axisWidth() / 2);
       painter.stroke(Path().moveTo(c + way * outer).lineTo(c + way * (r - length)), tickColor(), width);
     }
+  }
+  paintLabels(painter, placedLabels());
+}
+
+std::vector<Meter::PlacedLabel> AngularMeter::placedLabels() const {
+  const Point c = laidCenter_;
+  const double r = laidRadius_;
+  const bool inside = labelsInside(true);
+  const double major = tickLength(MeterTick::Major, r * 0.08);
+  // Round a whole circle, the upper end's label would lie on the lower end's.
+  const bool isRound = std::abs(endAngle_ - startAngle_) >= 360 - 1e-9;
+  std::vector<PlacedLabel> labels;
+  for (const MeterTick& tick : ticks()) {
     if (!tick.label || tick.label->empty()) continue;
     if (isRound && !labels.empty() && scale_.share(tick.value) == scale_.share(scale_.upper)) continue;
+    const Point way = heading(angleOf(tick.value));
     TextBox box = labelBox(*tick.label, labelSize_);
-    const double major = tickLength(MeterTick::Major, suitable);
     const double reach =
         (inside ? std::max(major, 0.0) : std::max(-major, 0.0) + axisWidth() / 2) + labelGap + labelOffset();
     const Point anchor = c + way * (inside ? r - reach : r + reach);
     const Rect place = boxBeyond(anchor, inside ? -way : way, box.size());
-    labels.push_back({std::move(box), place, tick.isAdded});
+    labels.push_back({std::move(box), place, tick.isAdded, &tick});
   }
-  paintLabels(painter, labels);
+  return labels;
 }
 
 void AngularMeter::paintCap(Painter painter) const {

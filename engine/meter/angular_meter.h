@@ -76,6 +76,7 @@ class AngularMeter : public Meter {
   double angleOf(double value) const { return startAngle_ + scale_.share(value) * (endAngle_ - startAngle_); }
   double outermostRadius() const;
   void paintScale(Painter painter) const;
+  std::vector<PlacedLabel> placedLabels() const override;
   void paintColorScales(Painter painter) const;
   void paintCap(Painter painter) const;
   void paintGlare(Painter painter, const Glare& glare) const;

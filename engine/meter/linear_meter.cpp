@@ -202,9 +202,7 @@ void LinearMeter::paintScale(Painter painter) const {
                        .lineTo(to + shift + Point{std::abs(in.y), std::abs(in.x)} * 0.5),
                    axisColor(), axisWidth());
   }
-  const bool inside = labelsInside(false);
   const double thickness = isHorizontal_ ? laidRect_.height() : laidRect_.width(), suitable = thickness * 0.5;
-  std::vector<PlacedLabel> labels;
   for (const MeterTick& tick : ticks()) {
     const double length = tickLength(tick.level, suitable), width = tickWidth(tick.level);
     const Point base = at(tick.value, 0);
@@ -214,15 +212,25 @@ void LinearMeter::paintScale(Painter painter) const {
       const Point center = rounded(base - along * (width / 2)) + along * (width / 2);
       painter.stroke(Path().moveTo(center).lineTo(center + in * length), tickColor(), width);
     }
+  }
+  paintLabels(painter, placedLabels());
+}
+
+std::vector<Meter::PlacedLabel> LinearMeter::placedLabels() const {
+  const Point in = inwards();
+  const bool inside = labelsInside(false);
+  const double thickness = isHorizontal_ ? laidRect_.height() : laidRect_.width();
+  const double major = tickLength(MeterTick::Major, thickness * 0.5);
+  std::vector<PlacedLabel> labels;
+  for (const MeterTick& tick : ticks()) {
     if (!tick.label || tick.label->empty()) continue;
     TextBox box = labelBox(*tick.label, labelSize_);
-    const double major = tickLength(MeterTick::Major, suitable);
     const double reach = (inside ? std::max(major, 0.0) : std::max(-major, 0.0)) + labelGap + labelOffset();
     const Point direction = inside ? in : -in;
-    const Rect place = boxBeyond(base + direction * reach, direction, box.size());
-    labels.push_back({std::move(box), place, tick.isAdded});
+    const Rect place = boxBeyond(at(tick.value, 0) + direction * reach, direction, box.size());
+    labels.push_back({std::move(box), place, tick.isAdded, &tick});
   }
-  paintLabels(painter, labels);
+  return labels;
 }
 
 }  // namespace vizire

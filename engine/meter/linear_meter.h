@@ -40,6 +40,7 @@ class LinearMeter : public Meter {
   Point at(double value, double depth) const;
   Point inwards() const;  // from the scale's line into the meter
   void paintScale(Painter painter) const;
+  std::vector<PlacedLabel> placedLabels() const override;
   void paintLabel(Painter painter, const Band& band) const;
 
   std::optional<Rect> rect_;

@@ -36,11 +36,18 @@ void Meter::addLabel(double pos, std::string label) {
   scale_.extraLabels.emplace_back(pos, std::move(label));
 }
 
+// The i-th of the ticks that have labels, as drawn: "" for one that a crowded scale leaves out.
 std::string Meter::getLabel(int i) const {
   layOut();
+  const std::vector<PlacedLabel> placed = placedLabels();
+  const std::vector<bool> shown = shownOf(placed);
   int index = 0;
   for (const MeterTick& tick : ticks_) {
-    if (tick.label && index++ == i) return *tick.label;
+    if (!tick.label || index++ != i) continue;
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+      if (placed[k].tick == &tick) return shown[k] ? *tick.label : "";
+    }
+    return "";
   }
   return "";
 }
@@ -134,10 +141,10 @@ TextBox Meter::labelBox(std::string text, double suitableSize) const {
   return box;
 }
 
-void Meter::paintLabels(Painter painter, const std::vector<PlacedLabel>& labels) {
-  std::vector<const PlacedLabel*> own, shown;
-  for (const PlacedLabel& label : labels) (label.isAdded ? shown : own).push_back(&label);
-  const auto touch = [](const PlacedLabel* a, const PlacedLabel* b) { return a->place.grown(1).overlaps(b->place); };
+std::vector<bool> Meter::shownOf(const std::vector<PlacedLabel>& labels) {
+  std::vector<std::size_t> own, shown;
+  for (std::size_t i = 0; i < labels.size(); ++i) (labels[i].isAdded ? shown : own).push_back(i);
+  const auto touch = [&](std::size_t a, std::size_t b) { return labels[a].place.grown(1).overlaps(labels[b].place); };
   const auto crowded = [&](std::size_t stride) {
     for (std::size_t i = 0; i + stride < own.size(); i += stride) {
       if (touch(own[i], own[i + stride])) return true;
@@ -146,8 +153,8 @@ void Meter::paintLabels(Painter painter, const std::vector<PlacedLabel>& labels)
   };
   std::size_t stride = 1;
   while (stride < own.size() && crowded(stride)) ++stride;
-  const auto show = [&](const PlacedLabel* label) {
-    if (std::none_of(shown.begin(), shown.end(), [&](const PlacedLabel* other) { return touch(label, other); }))
+  const auto show = [&](std::size_t label) {
+    if (std::none_of(shown.begin(), shown.end(), [&](std::size_t other) { return touch(label, other); }))
       shown.push_back(label);
   };
   if (!own.empty()) {
@@ -155,8 +162,17 @@ void Meter::paintLabels(Painter painter, const std::vector<PlacedLabel>& labels)
     if (own.size() > 1) show(own.back());
   }
   for (std::size_t i = stride; i + 1 < own.size(); i += stride) show(own[i]);
-  for (const PlacedLabel* label : shown)
-    label->box.paint(label->box.z ? painter.at(label->box.z) : painter, label->place);
+  std::vector<bool> isShown(labels.size(), false);
+  for (const std::size_t i : shown) isShown[i] = true;
+  return isShown;
+}
+
+void Meter::paintLabels(Painter painter, const std::vector<PlacedLabel>& labels) {
+  const std::vector<bool> shown = shownOf(labels);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const TextBox& box = labels[i].box;
+    if (shown[i]) box.paint(box.z ? painter.at(box.z) : painter, labels[i].place);
+  }
 }
 
 Rect Meter::boxBeyond(Point anchor, Point direction, Size size) {

@@ -54,10 +54,15 @@ class Meter : public Chart {
   struct PlacedLabel {
     TextBox box;
     Rect place;
-    bool isAdded;  // by the client, and shown whatever it touches
+    bool isAdded;           // by the client, and shown whatever it touches
+    const MeterTick* tick;  // that the label names
   };
-  // Paints the labels: all that the client added, and of the scale's own every second one or fewer where they would
-  // touch, with both ends, leaving out those that would touch one already shown.
+  // The labels of the ticks where the laid-out meter puts them, in the order of the ticks.
+  virtual std::vector<PlacedLabel> placedLabels() const = 0;
+  // Which of them are drawn: all that the client added, and of the scale's own every second one or fewer where they
+  // would touch, with both ends, leaving out those that would touch one already shown.
+  static std::vector<bool> shownOf(const std::vector<PlacedLabel>& labels);
+  // Paints the labels that shownOf keeps.
   static void paintLabels(Painter painter, const std::vector<PlacedLabel>& labels);
   // Where a box of `size` lies when its nearest point is at `anchor` and it stands in `direction` from it.
   static Rect boxBeyond(Point anchor, Point direction, Size size);

@@ -338,7 +338,7 @@ void PolarChart::paintMarks(Painter painter) const {
     const Rect place = label.position ? Rect::at(*label.position, label.size())
                                       : Rect::at(anchor, label.size(), anchorFor(side + way));
     label.setPlace(place);
-    label.paint(at, place);
+    label.paint(painter.at(mark.labelDepth()), place);
   }
 }
 

@@ -9,8 +9,11 @@ double scaleUnitOf(const ScaleMap& map, double value) {
 
 double pixelOf(const ScaleMap& map, double value) {
   if (isGap(value)) return gap;
-  const double span = map.range.high - map.range.low;
-  double share = span == 0 ? 0 : (scaleUnitOf(map, value) - map.range.low) / span;
+  const double span = map.range.high - map.range.low, unit = scaleUnitOf(map, value);
+  // A span past the largest double, as from -1e308 to 1e308, is reckoned on halves.
+  double share = span == 0             ? 0
+                 : std::isfinite(span) ? (unit - map.range.low) / span
+                                       : (unit / 2 - map.range.low / 2) / (map.range.high / 2 - map.range.low / 2);
   if (map.isReversed) share = 1 - share;
   return map.from + share * (map.to - map.from);
 }
@@ -18,7 +21,9 @@ double pixelOf(const ScaleMap& map, double value) {
 double valueAt(const ScaleMap& map, double pixel) {
   double share = map.to == map.from ? 0 : (pixel - map.from) / (map.to - map.from);
   if (map.isReversed) share = 1 - share;
-  const double unit = map.range.low + share * (map.range.high - map.range.low);
+  const double span = map.range.high - map.range.low;
+  const double unit =
+      std::isfinite(span) ? map.range.low + share * span : map.range.low * (1 - share) + map.range.high * share;
   return map.isLog ? std::pow(10.0, unit) : unit;
 }
 

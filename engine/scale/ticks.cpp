@@ -27,8 +27,9 @@ Series ticksWithin(double low, double high, double step, std::size_t maxTicks) {
   const double first = std::ceil((low - slack) / step), last = std::floor((high + slack) / step);
   if (!(last - first < static_cast<double>(std::min<std::size_t>(maxTicks, limits::ticks)))) return ticks;
   // Counted, not stepped: far from zero a tiny step can be too small to change the index it is added to.
+  // A tick that the rounding of the product puts a hair beyond an end, as 5 * 2e307 is beyond 1e308, is at that end.
   for (double i = 0, count = last - first; i <= count; ++i) {
-    const double tick = (first + i) * step;
+    const double tick = std::clamp((first + i) * step, low, high);
     if (ticks.empty() || tick != ticks.back()) ticks.push_back(std::abs(tick) < slack ? 0 : tick);
   }
   return ticks;
@@ -42,9 +43,12 @@ Range roundedOut(double low, double high, double step) {
 
 int decimalsOfStep(double step) {
   int decimals = 0;
-  for (double scaled = step; decimals < 15 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::abs(scaled);
-       ++decimals)
-    scaled *= 10;
+  double scaled = step;
+  for (; decimals < 15 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::abs(scaled); ++decimals) scaled *= 10;
+  // A step finer than fifteen decimals can write, such as one of 1e-301, is written as it is: in fifteen decimals
+  // every label would read 0.
+  if (decimals == 15 && std::abs(step) < 1e-9 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::abs(scaled))
+    return -1;
   return decimals;
 }
 

@@ -21,7 +21,8 @@ Series ticksWithin(double low, double high, double step, std::size_t maxTicks);
 // `low` and `high` moved out to the nearest multiples of `step`.
 Range roundedOut(double low, double high, double step);
 
-// The fewest decimals that write every multiple of the step exactly.
+// The fewest decimals that write every multiple of the step exactly, at most 15; -1 for a step too fine for fifteen
+// decimals to write, whose multiples are written as they are.
 int decimalsOfStep(double step);
 
 // The ends of a logarithmic scale, and the step of its ticks: 0 for ticks at powers of ten and their 2 and 5 times.

@@ -11,6 +11,13 @@ namespace {
 
 constexpr double defaultSpacing[] = {50, 30};  // between major ticks, across and upright
 
+// A round step over a range whose span may pass the largest double, as from -1e308 to 1e308: then reckoned on halves.
+double roundStepOver(Range range, double intervals) {
+  const double span = range.high - range.low;
+  if (std::isfinite(span)) return roundStep(span, intervals);
+  return roundStep(range.high / 2 - range.low / 2, std::max(1.0, intervals / 2));
+}
+
 }  // namespace
 
 Axis::Axis(const LaidOut& owner, const Theme& theme, Alignment side)
@@ -716,9 +723,12 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
       values = values.high > 0 ? Range{0, values.high} : values.high < 0 ? Range{values.low, 0} : Range{0, size};
       if (values.high == values.low) values.high += size;
     }
-    const double span = values.high - values.low;
+    // A span past the largest double is taken as the largest, and the ends extended no further than it.
+    const double span = std::min(values.high - values.low, std::numeric_limits<double>::max());
     if (values.high != 0 || values.low == 0) values.high += span * topExtension_ * (values.high > 0 ? 1 : 0);
     if (values.low != 0) values.low -= span * bottomExtension_ * (values.low < 0 ? 1 : 0);
+    values = {std::max(values.low, -std::numeric_limits<double>::max()),
+              std::min(values.high, std::numeric_limits<double>::max())};
     // Percentages end where they must: a full stack reaches 100 and no further.
     if (bound && data.high <= bound->high) values.high = std::min(values.high, bound->high);
     if (bound && data.low >= bound->low) values.low = std::max(values.low, bound->low);
@@ -749,23 +759,25 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
     ticks_ = logTicks();
     return labelTicks();
   }
-  double step = majorStep_ > 0 ? majorStep_ : std::max(roundStep(range_.high - range_.low, intervals), minTickInc_);
+  double step = majorStep_ > 0 ? majorStep_ : std::max(roundStepOver(range_, intervals), minTickInc_);
   // A given step finer than two pixels, or than the tick limit allows, gives way to a round one that fits.
   const double span = range_.high - range_.low;
   if (majorStep_ > 0 && span > 0 && (span / step > limits::ticks || span / step > pixels / 2))
-    step = std::max(roundStep(span, intervals), step);
+    step = std::max(roundStepOver(range_, intervals), step);
   if (!isGiven && step > 0) {
     const Range rounded = roundedOut(range_.low, range_.high, step);
-    if (roundMin_ && !lowerLimit_) range_.low = rounded.low;
-    if (roundMax_ && !upperLimit_) range_.high = rounded.high;
+    // Rounded out past the largest double, an end keeps the last step within it.
+    const double most = std::floor(std::numeric_limits<double>::max() / step) * step;
+    if (roundMin_ && !lowerLimit_) range_.low = std::max(rounded.low, -most);
+    if (roundMax_ && !upperLimit_) range_.high = std::min(rounded.high, most);
   }
   const double minorStep = minorStep_ > 0 && span / minorStep_ <= std::min<double>(limits::ticks, pixels) ? minorStep_
                            : minorStep_ > 0                                                               ? 0
                            : minorSpacing_ > 0 ? roundStep(range_.high - range_.low, pixels / minorSpacing_)
                                                : 0;
   stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
-  ticks_ = step > 0 && (range_.high - range_.low) / step <= limits::ticks ? linearTicks(step, minorStep)
-                                                                          : std::vector<Tick>{};
+  ticks_ = step > 0 && range_.high / step - range_.low / step <= limits::ticks ? linearTicks(step, minorStep)
+                                                                               : std::vector<Tick>{};
   labelTicks();
   for (const auto& [pos, label] : extraLabels_) ticks_.push_back({pos, true, label});
 }
@@ -967,7 +979,8 @@ Size Axis::labelSize() const {
 
 double Axis::thickness() const {
   const Size labels = labelSize();
-  double reach = std::max(majorTickLength_, 0.0) + (labels.width > 0 ? labelGap_ : 0) +
+  // The labels stand a pixel beyond the gap, where labelPlaces puts them.
+  double reach = std::max(majorTickLength_, 0.0) + (labels.width > 0 ? labelGap_ + 1 : 0) +
                  (isHorizontal() ? labels.height : labels.width);
   if (!title_.text.empty()) {
     TextStyle style = title_.style;
@@ -1036,6 +1049,11 @@ std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& pl
         if (crowds) continue;
       }
     }
+    // A label that would run past the edge of the picture beyond the axis, as wide numbers do beside a plot area
+    // that the client placed near that edge, is left out rather than drawn cut off.
+    if (picture && (across ? place.top < picture->top - 0.5 || place.bottom > picture->bottom + 0.5
+                           : place.left < picture->left - 0.5 || place.right > picture->right + 0.5))
+      continue;
     // A label at an end of the axis stays inside the picture.
     const Rect atTick = place;
     if (picture && across)

@@ -65,7 +65,7 @@ void Mark::paint(Painter painter, const Axis& onAxis, const Rect& plotArea) cons
   if (text.empty()) return;
   const Rect place = labelPlace(onAxis, plotArea);
   setPlace(place);
-  TextBox::paint(painter, place);
+  TextBox::paint(painter.at(labelDepth()), place);
 }
 
 }  // namespace vizire

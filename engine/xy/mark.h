@@ -20,10 +20,13 @@ class Mark : public TextBox {
   void setLineWidth(Length w) { lineWidth = w; }
   void setDrawOnTop(bool b) { z = b ? overLayers : depth::gridLines; }
 
-  // The line across the plot area, and the label beside it, each at the mark's z-order.
+  // The line across the plot area at the mark's z-order, and the label beside it at labelDepth.
   void paint(Painter painter, const Axis& onAxis, const Rect& plotArea) const;
   // Places the label where it will be drawn, so that questions about its geometry have answers before drawing.
   void place(const Axis& onAxis, const Rect& plotArea) const;
+  // A mark that lies with the grid keeps its label over the layers, so that no zone or bar covers the text; one that
+  // the client put elsewhere keeps its label there too.
+  int labelDepth() const { return z == depth::gridLines ? overLayers : z; }
 
   double value;
   const Axis* axis = nullptr;  // the axis that the mark belongs to

@@ -167,14 +167,17 @@ namespace zintaro {
 
 const ClassInfo& markClass() {
   static const Family own(
-      "Mark", {
-                  procedure("setValue", {"value"}, "Moves the mark to a value of its axis."),
-                  procedure("setMarkColor", {"LineColor", {"textColor", textColor}, {"tickColor", -1}},
-                            "Sets the colours of the line, the label and the tick."),
-                  procedure("setLineWidth", {"w"}, "Sets the width of the line."),
-                  procedure("setDrawOnTop", {"b"}, "Draws the mark over the layers rather than under them."),
-                  function("getLine", {}, "What stands for the mark's line, for an inter-line layer."),
-              });
+      "Mark",
+      {
+          procedure("setValue", {"value"}, "Moves the mark to a value of its axis."),
+          procedure("setMarkColor", {"LineColor", {"textColor", textColor}, {"tickColor", -1}},
+                    "Sets the colours of the line, the label and the tick."),
+          procedure("setLineWidth", {"w"}, "Sets the width of the line."),
+          procedure("setDrawOnTop", {"b"},
+                    "Draws the mark's line over the layers rather than under them; its label is drawn over them "
+                    "either way, unless setZOrder put the mark elsewhere."),
+          function("getLine", {}, "What stands for the mark's line, for an inter-line layer."),
+      });
   const Family &box = boxMembers(), &text = textBoxMembers();
   static const ClassInfo info({
       .identity = {"Mark",

@@ -315,10 +315,11 @@ const Family& stackMembers() {
           financeMember("addBarIndicator2", {"c", "data", "color", "name"}, addBarIndicator2,
                         "Adds bars of the data to a stacked chart, named with its latest value, and returns the "
                         "layer."),
-          financeMember("addThreshold", {"c", "Layer", "topRange", "topColor", "bottomRange", "bottomColor"},
-                        addThreshold,
-                        "Marks two levels on a chart's value axis and fills where a line layer goes above the top "
-                        "one, or below the bottom one, in that level's colour."),
+          financeMember(
+              "addThreshold", {"c", "Layer", "topRange", "topColor", "bottomRange", "bottomColor"}, addThreshold,
+              "Marks two levels on a chart's value axis and fills where a line layer goes above the top "
+              "one, or below the bottom one, in that level's colour. Each level's label, in the colour of the value "
+              "axis's labels, stands over the fills."),
           financeMember("setPlotAreaBorder", {"borderColor", "borderGap"}, setPlotAreaBorder,
                         "Sets the border colour of the plot areas, and the gap in pixels between stacked charts, for "
                         "the charts stacked from now on."),

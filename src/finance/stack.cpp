@@ -98,6 +98,9 @@ void FinanceChart::addThreshold(const Variant& chart, const Variant& layer, cons
   const Variant top = chart.call("yAxis").call("addMark", {topRange, topColor, formatValue(topRange, generalFormat)});
   const Variant bottom =
       chart.call("yAxis").call("addMark", {bottomRange, bottomColor, formatValue(bottomRange, generalFormat)});
+  // The labels stand over the fills, which take the levels' colours, so they are written as the value axis is.
+  top.run("setMarkColor", {topColor, yAxisFontColor});
+  bottom.run("setMarkColor", {bottomColor, yAxisFontColor});
   chart.call("addInterLineLayer", {layer.call("getLine"), top.call("getLine"), topColor, transparent});
   chart.call("addInterLineLayer", {layer.call("getLine"), bottom.call("getLine"), transparent, bottomColor});
 }

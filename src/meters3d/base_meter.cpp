@@ -47,7 +47,9 @@ const Family& meterBaseMembers() {
           procedure("addLabel", {"pos", "label"},
                     "Adds a major tick with a label at a value of the scale, in place of any label there; it is "
                     "drawn even where the scale's own labels crowd it, and those that it would touch are left out."),
-          function("getLabel", {"i"}, "The text of the i-th label from the lower end, counted from 0; \"\" beyond."),
+          function("getLabel", {"i"},
+                   "The text of the i-th label from the lower end, counted from 0, as drawn: \"\" for one that a "
+                   "crowded scale leaves out, and beyond."),
           function("getTicks", {}, "The values of the major ticks, from the lower end."),
           maker(textBoxClass, "setLabelStyle",
                 {{"font", "bold"}, {"fontSize", -1}, {"fontcolor", textColor}, {"fontAngle", 0}},

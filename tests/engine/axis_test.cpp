@@ -1,6 +1,8 @@
 // The XY axis as a client sees it: dates, logarithmic scales, percentages, axes that follow others, crowded labels and
 // label formats chosen by filters. Pixels are reckoned from a plot area of 401 by 201 pixels at (50, 20): x runs
 // from column 51 to 451, y from row 220 up to 20.
+#include <set>
+
 #include "support/engine_support.h"
 
 namespace {
@@ -92,7 +94,9 @@ TEST_F(Axes, ChartTimesGiveDateTicksInTheTemplateOfTheFormat) {
   const Handle plainX = plain.part("XYChart.xAxis");
   plain.part("XYChart.addLineLayer", {List{1, 2}, 0x0000FF, "", 0})("Layer.setXData", {List{days[0], days[13]}});
   EXPECT_EQ(plainX.text("Axis.getFormattedLabel", {timeOf(2025, 3, 5), ""}), "Mar 5") << "not seconds";
-  // A second x axis that follows the first takes its dates as they are labelled.
+  // A second x axis that follows the first takes its dates as they are labelled, above a plot area that leaves room
+  // for them in the picture.
+  chart("XYChart.setPlotArea", {50, 40, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
   const Handle x2 = chart.part("XYChart.xAxis2");
   x2("Axis.syncAxis", {xAxis, 1, 0});
   EXPECT_EQ(textsOf(labelsOf(x2)), textsOf(labelsOf(xAxis)));
@@ -359,7 +363,7 @@ TEST_F(Axes, AFormattedLabelIsTheLabelThatTheAxisDraws) {
   expectDrawn(yAxis, {"[0]", "[2]", "[4]", "[6]", "[8]", "[10]"});
   EXPECT_EQ(labelOf(yAxis, 3), "[3]");
   const Handle fine = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
-  fine("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  fine("XYChart.setPlotArea", {90, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
   fine("XYChart.addLineLayer", {List{1000000.001, 1000000.002, 1000000.003}, 0x0000FF, "", 0});
   // 0.002 and a tenth more in at most 6 intervals: steps of 0.0005, written with 4 decimals.
   const Handle fineY = fine.part("XYChart.yAxis");
@@ -426,4 +430,61 @@ TEST_F(Axes, LabelsPulledIntoThePictureNeverStandOverOneAnother) {
       }
     }
   }
+}
+
+// Scales of the largest, the smallest and negative magnitudes, one whose span passes the largest double, and one whose
+// last tick the step puts a hair past its end (3 times 0.1), on both axes of a plot area placed 20 pixels from the
+// left edge and 30 from the bottom: every label drawn lies whole in the picture of 500 by 300, and labels of
+// different ticks read differently, however fine the step.
+TEST_F(Axes, LabelsOfExtremeMagnitudesAreWholeAndTellTheirTicksApart) {
+  struct Case {
+    double low, high, step;
+  };
+  for (const Case& c : {Case{0, 1e308, 1}, Case{0, 1e300, 0}, Case{0, 1e-300, 0}, Case{-1e300, 0, 0},
+                        Case{-3e-300, -1e-300, 0}, Case{-1e308, 1e308, 0}, Case{0, 0.3, 0.1}}) {
+    const Handle narrow = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    narrow("XYChart.setPlotArea", {20, 20, 461, 251, 0xFFFFFF, -1, -1, transparent, transparent});
+    narrow("XYChart.addLineLayer", {List{1, 2, 3}, 0x0000FF, "", 0});
+    for (const char* axisName : {"XYChart.xAxis", "XYChart.yAxis"}) {
+      const Handle axis = narrow.part(axisName);
+      axis("Axis.setLinearScale", {c.low, c.high, c.step, 0});
+      const std::vector<Label> labels = labelsOf(axis);
+      std::set<std::string> texts;
+      for (const Label& label : labels) {
+        EXPECT_GE(label.left, 0) << label.text;
+        EXPECT_LE(label.right, 500) << label.text;
+        EXPECT_LE(label.bottom, 300) << label.text;
+        texts.insert(label.text);
+      }
+      EXPECT_EQ(texts.size(), labels.size()) << c.low << " to " << c.high << " on " << axisName;
+      if (axisName[8] == 'x') {
+        EXPECT_GE(labels.size(), 3u) << c.low << " to " << c.high << ": room for them";
+      }
+    }
+    // With room for them, every tick is labelled, the ends too.
+    narrow("XYChart.setPlotArea", {70, 20, 411, 251, 0xFFFFFF, -1, -1, transparent, transparent});
+    const Handle y = narrow.part("XYChart.yAxis");
+    EXPECT_EQ(labelsOf(y).size(), numbersOf(y("Axis.getTicks")).size()) << c.low << " to " << c.high;
+  }
+  // Data from -1e308 to 1e308, whose span passes the largest double, take a scale that reaches both ends in round
+  // steps.
+  const Handle wide = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  wide.part("XYChart.addLineLayer", {List{1, 2}, 0x0000FF, "", 0})("Layer.setXData", {List{-1e308, 1e308}});
+  const Handle wideX = wide.part("XYChart.xAxis");
+  const Series wideTicks = numbersOf(wideX("Axis.getTicks"));
+  EXPECT_GE(wideTicks.size(), 3u);
+  EXPECT_LE(wideX.number("Axis.getMinValue"), -1e308);
+  EXPECT_GE(wideX.number("Axis.getMaxValue"), 1e308);
+  EXPECT_LT(wideX.number("Axis.getMaxValue"), 1.7e308) << "a value, not the mark of none";
+  EXPECT_LT(wide.number("XYChart.getXCoor", {-1e308}), wide.number("XYChart.getXCoor", {1e308}));
+  // Packed against the picture's edges, the plot area leaves room for every label whole.
+  const Handle packed = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  packed("XYChart.packPlotArea", {0, 0, 500, 300, 0, 0});
+  packed("XYChart.addLineLayer", {List{1, 2, 3}, 0x0000FF, "", 0});
+  const Handle packedY = packed.part("XYChart.yAxis");
+  packedY("Axis.setLinearScale", {0, 1e308, 0, 0});
+  const std::vector<Label> labels = labelsOf(packedY);
+  EXPECT_EQ(labels.size(), numbersOf(packedY("Axis.getTicks")).size());
+  for (const Label& label : labels) EXPECT_GE(label.left, 0) << label.text;
+  for (const Label& label : labelsOf(packed.part("XYChart.xAxis"))) EXPECT_LE(label.bottom, 300) << label.text;
 }

@@ -1,5 +1,7 @@
 // The meters, through their requests: where values lie, which ticks and labels a scale has, and pixels at known
 // places.
+#include <set>
+
 #include "support/engine_support.h"
 #include "support/layout_check.h"
 
@@ -61,6 +63,34 @@ TEST_F(Meters, ValuesLieOnTheArcOrTheLineAndRestAtTheEndsBeyondIt) {
   upright("BaseMeter.setScale", {-50, 50, 0, 0, 0});
   EXPECT_EQ(upright.number("BaseMeter.getCoor", {-50}), 220) << "a vertical scale rises";
   EXPECT_EQ(upright.number("BaseMeter.getCoor", {0}), 120);
+}
+
+// A step of 2 from 0 to 100 crowds the labels of a dial with a radius of 80, and of a bar 200 pixels long: some are
+// left out when drawn, and getLabel answers "" for them, so that what it lists is what the picture shows.
+TEST_F(Meters, TheLabelsListedAreThoseDrawn) {
+  for (const bool isLinear : {false, true}) {
+    const Handle meter = isLinear ? bar() : dial();
+    meter("BaseMeter.setScale", {0, 100, 2, 0, 0});
+    meter("BaseMeter.addLabel", {51, "Mid"});
+    const Bytes svg = meter("BaseChart.makeChart2", {5}).bytes();
+    const std::string text(svg.begin(), svg.end());
+    std::multiset<std::string> drawn, listed;
+    for (std::size_t at = text.find("<text"); at != std::string::npos; at = text.find("<text", at + 1)) {
+      const std::size_t start = text.find('>', at) + 1;
+      drawn.insert(text.substr(start, text.find("</text>", start) - start));
+    }
+    const std::size_t ticks = numbersOf(meter("BaseMeter.getTicks")).size();
+    ASSERT_EQ(ticks, 52u) << "with the added label's";
+    int blank = 0;
+    for (int i = 0; i < 53; ++i) {
+      const std::string label = meter.text("BaseMeter.getLabel", {i});
+      label.empty() ? ++blank : (listed.insert(label), 0);
+    }
+    EXPECT_EQ(listed, drawn) << (isLinear ? "bar" : "dial");
+    EXPECT_GT(blank, 10) << "crowded labels are left out";
+    EXPECT_EQ(meter.text("BaseMeter.getLabel", {0}), "0");
+    EXPECT_TRUE(listed.count("100") && listed.count("Mid")) << "the ends, and what the client added";
+  }
 }
 
 TEST_F(Meters, ScalesHaveStepsOrLabels) {

@@ -190,6 +190,34 @@ TEST_F(Xy, AMarkLiesAtItsZOrder) {
   EXPECT_EQ(at(251, 120), 0x00FF00u);
 }
 
+// A line at 100 from x = 0 (column 51) to 4 (column 451), filled down to a mark at 50 (row 120) in green: the fill
+// covers the whole band above the mark, where the mark's black label stands at the right end.
+TEST_F(Xy, AMarksLabelStaysReadableOverAZone) {
+  plainPercentScale();
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 4, 1, 0});
+  const Handle line = chart.part("XYChart.addLineLayer", {List{100, 100}, 0x00FF00, "", 0});
+  line("Layer.setXData", {List{0, 4}});
+  const Handle mark = yAxis.part("Axis.addMark", {50, 0xFF0000, "Level", "", 8});
+  mark("Mark.setMarkColor", {0xFF0000, 0x000000, automatic});
+  chart("XYChart.addInterLineLayer", {line("LineLayer.getLine", {0}), mark("Mark.getLine"), 0x00FF00, transparent});
+  const auto darkInLabel = [&] {
+    const Pixels picture = pixelsOfBmp(chart("BaseChart.makeChart2", {4}).bytes());
+    const int left = static_cast<int>(mark.number("Box.getLeftX")), top = static_cast<int>(mark.number("Box.getTopY"));
+    int dark = 0, green = 0;
+    for (int y = top; y < 120; ++y) {
+      for (int x = left; x < 451; ++x) {
+        const std::uint32_t at = picture.at(x, y);
+        dark += (at >> 16) < 0x40 && (at >> 8 & 0xFF) < 0x40, green += at == 0x00FF00u;
+      }
+    }
+    EXPECT_GT(green, 20) << "the fill lies under the label";
+    return dark;
+  };
+  EXPECT_GT(darkInLabel(), 10) << "the label over the fill, its line under the layers";
+  mark("Mark.setDrawOnTop", {true});
+  EXPECT_GT(darkInLabel(), 10);
+}
+
 // Two pixels a unit up; five categories at x = 91, 171, ... 411.
 TEST_F(Xy, AnInterLineLayerFillsBetweenALineAndAMarkInTwoColours) {
   plainPercentScale();

@@ -389,6 +389,34 @@ TEST_F(XyLayers, TrendLinesAndTheirBands) {
   EXPECT_NE(map.find("?Trend:5"), std::string::npos) << map;
 }
 
+// Through (0, 0), (1, 50) and (1e308, 100), whose sums of squares pass the largest double: the mean x is 1e308 / 3,
+// the sum of products 50e308 and the sum of squares two thirds of 1e616, so the slope is 7.5e-307 and the intercept
+// 50 - 25 = 25. On an x axis from 0 (column 51) to 1e308 (column 451), the line rises from 25 (row 170) to 100 (row
+// 20): halfway across, at column 251, it is at 62.5, row 95.
+TEST_F(XyLayers, ATrendOverTheLargestDoublesCrossesThePlotAreaWhereItsFitSays) {
+  const Handle trend = chart.part("XYChart.addTrendLayer2", {List{0, 1, 1e308}, List{0, 50, 100}, green, "", 0});
+  trend("Layer.setLineWidth", {3});
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {0, 1e308, 0, 0});
+  EXPECT_NEAR(trend.number("TrendLayer.getSlope"), 7.5e-307, 1e-318);
+  EXPECT_NEAR(trend.number("TrendLayer.getIntercept"), 25, 1e-9);
+  const Pixels line = picture();
+  EXPECT_EQ(line.at(251, 95), green) << "halfway";
+  EXPECT_EQ(line.at(61, 166), green) << "at 0.025e308, 26.9";
+  EXPECT_EQ(line.at(441, 24), green) << "at 0.975e308, 98.1";
+  EXPECT_EQ(line.at(251, 120), white);
+  // Through (-1e308, 0), (0, 50) and (1e308, 100), on an axis whose span passes the largest double: the slope is
+  // 1e310 / 2e616 = 5e-307 and the intercept 50, so the line runs through row 120 at column 251 (x = 0), and through
+  // row 170 at column 151 (x = -5e307, 25).
+  trend("Layer.setXData", {List{-1e308, 0, 1e308}});
+  chart.part("XYChart.xAxis")("Axis.setLinearScale", {-1e308, 1e308, 0, 0});
+  EXPECT_NEAR(trend.number("TrendLayer.getSlope"), 5e-307, 1e-318);
+  EXPECT_NEAR(trend.number("TrendLayer.getIntercept"), 50, 1e-9);
+  const Pixels across = picture();
+  EXPECT_EQ(across.at(251, 120), green) << "at 0";
+  EXPECT_EQ(across.at(151, 170), green) << "at -5e307";
+  EXPECT_EQ(across.at(351, 70), green) << "at 5e307";
+}
+
 // A level trend at 30 lies on the top edge of row 160: two pixels wide it fills rows 159 and 160, and its border
 // the rows either side.
 TEST_F(XyLayers, ATrendLinesBorderColourOutlinesItAndItsRibbon) {

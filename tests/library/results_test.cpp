@@ -155,6 +155,38 @@ TEST_F(Results, DateLabelFormatsReachTheChartsStackedAfterThem) {
   EXPECT_EQ(svg.find(">Dec<"), std::string::npos) << "the format the price chart took";
 }
 
+// Prices that only rise keep the RSI at 100, so the upper zone is filled in red from its level up along most of the
+// chart, over the plot area's right end (40 to 600 across) where the level's label "70.0" stands above its line. The
+// line is found at the left, before the first RSI value; the label is written in the dark of the axis labels.
+TEST_F(Results, TheUpperLevelsLabelOfAnRsiIsReadableOverItsFill) {
+  const Variant chart = api.call("FinanceChart", {640});
+  std::vector<Variant> stamps, prices;
+  const double start = api.call("chartTime", {2025, 11, 3}).toDouble();
+  for (int i = 0; i < 60; ++i) stamps.emplace_back(start + i * 86400.0), prices.emplace_back(100.0 + i);
+  const Variant stamped = Variant::array(stamps), priced = Variant::array(prices);
+  chart.run("setData", {stamped, priced, priced, priced, priced, priced, 0});
+  chart.call("addRSI", {100, 14, 0x008000L, 20, 0xFF0000L, 0x0000FFL});
+  const Variant drawn = chart.call("makeChart3");
+  const auto pixel = [&](int x, int y) { return drawn.call("getPixel", {x, y}).toLong(); };
+  const auto isRed = [&](int x, int y) {
+    const long at = pixel(x, y);
+    return (at >> 16 & 0xFF) > 200 && (at >> 8 & 0xFF) < 120 && (at & 0xFF) < 120;
+  };
+  int line = 0;
+  for (int y = 30; y < 131 && line == 0; ++y) line = isRed(45, y) ? y : 0;
+  ASSERT_GT(line, 30) << "the line at 70";
+  int dark = 0, red = 0;
+  for (int y = line - 14; y < line; ++y) {
+    for (int x = 560; x < 600; ++x) {
+      const long at = pixel(x, y);
+      dark += (at >> 16 & 0xFF) < 100 && (at >> 8 & 0xFF) < 100 && (at & 0xFF) < 100;
+      red += isRed(x, y);
+    }
+  }
+  EXPECT_GT(red, 100) << "the fill about the label";
+  EXPECT_GT(dark, 10) << "the label \"70.0\" over the fill";
+}
+
 // The plot area title's box fills the top margin over the plot area, whichever way the title is aligned in it.
 TEST_F(Results, APlotAreaTitleFillsTheTopMarginAtEachAlignment) {
   for (int alignment = 1; alignment <= 9; ++alignment) {
