@@ -328,7 +328,7 @@ void Chart::placeLegend(const Rect& area) const {
   const bool fits = wanted.left >= bounds.left - 0.5 && wanted.top >= bounds.top - 0.5 &&
                     wanted.right <= bounds.right + 0.5 && wanted.bottom <= bounds.bottom + 0.5;
   const std::optional<Rect> plot = placedPlot();
-  if (plot && !plot->grown(-0.5).contains(at) && (!fits || reachesPlacedPlot(wanted))) {
+  if (plot && !plot->contains(at) && (!fits || reachesPlacedPlot(wanted))) {
     const Rect sides[] = {
         {bounds.left, bounds.top, bounds.right, std::min(plot->top, bounds.bottom)},
         {bounds.left, std::max(plot->bottom, bounds.top), bounds.right, bounds.bottom},

@@ -105,7 +105,7 @@ LegendBox::Layout LegendBox::layOutAt(const std::vector<LegendEntry>& all, doubl
     for (const double row : heights) sum += row;
     return heights.empty() ? 0 : sum + lineGap * static_cast<double>(heights.size() - 1);
   };
-  if (columns == 0) {
+  if (columns <= 0) {
     // In one row, each entry as wide as it is, wrapping at the room's width.
     Point next = origin;
     double rowHeight = 0;
