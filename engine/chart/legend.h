@@ -53,7 +53,7 @@ class LegendBox : public TextBox {
   // The hot spots as the chart is laid out, built once for each layout.
   const SpotIndex& laidSpots() const;
 
-  int columns = 1;  // 0: as many as one row takes
+  int columns = 1;  // 0 or less: as many as one row takes
   // The room that the chart leaves the legend, margins included, from its place and where it may move: a row wraps at
   // its width and a column flows into the next at its height, unless the client sized the legend; a side of 0 sets no
   // limit. Entries that do not fit from the place get the room that moving gives, and only then get smaller.
