@@ -19,16 +19,30 @@ using Series = std::vector<double>;
 inline double valueAt(const Series& series, std::size_t index) { return index < series.size() ? series[index] : gap; }
 
 // The lowest and highest of some values; empty until one is included.
+// A range also knows the least of its values above zero, which is where a logarithmic scale of them starts; a range
+// given by its ends alone knows only those.
 struct Range {
   double low = std::numeric_limits<double>::infinity();
   double high = -std::numeric_limits<double>::infinity();
+  double leastPositive = std::numeric_limits<double>::infinity();
 
   bool isEmpty() const { return !(low <= high); }
   void include(double value) {
     if (value < low) low = value;
     if (value > high) high = value;
+    if (value > 0 && value < leastPositive) leastPositive = value;
   }
-  void include(Range other) { low = std::min(low, other.low), high = std::max(high, other.high); }
+  void include(Range other) {
+    low = std::min(low, other.low), high = std::max(high, other.high);
+    leastPositive = std::min(leastPositive, other.positiveLow());
+  }
+  // The least value above zero, infinity where there is none.
+  // An end moved since stays an end.
+  double positiveLow() const {
+    if (low > 0) return low;
+    if (!(high > 0)) return std::numeric_limits<double>::infinity();
+    return std::min(leastPositive, high);
+  }
   void include(const Series& values) {
     for (double value : values) include(value);
   }

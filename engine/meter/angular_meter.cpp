@@ -175,9 +175,23 @@ void AngularMeter::layOutContent() const {
   }
   labelSize_ = suitableSize(laidRadius_);
   const double major = std::abs(tickLength(MeterTick::Major, laidRadius_ * 0.08));
-  const double labelRadius = std::max(inside ? laidRadius_ - major - labelSize_ * 2 : laidRadius_, 1.0);
-  const double arc = labelRadius * radians(std::abs(endAngle_ - startAngle_));
-  layOutTicks(arc, labelSize_, [](Size size) { return std::max(size.width, size.height) * 1.2 + 4; });
+  const auto layOutAt = [&] {
+    const double labelRadius = std::max(inside ? laidRadius_ - major - labelSize_ * 2 : laidRadius_, 1.0);
+    const double arc = labelRadius * radians(std::abs(endAngle_ - startAngle_));
+    layOutTicks(arc, labelSize_, [](Size size) { return std::max(size.width, size.height) * 1.2 + 4; });
+  };
+  layOutAt();
+  // Labels inside the face that would reach more than half way to the centre, such as those of many digits, are
+  // made smaller, down to the least size, unless the client chose their size.
+  if (!inside || hasOwnLabelSize()) return;
+  double widest = 0;
+  for (const MeterTick& tick : ticks()) {
+    if (tick.label && !tick.label->empty()) widest = std::max(widest, labelBox(*tick.label, labelSize_).size().width);
+  }
+  const double room = laidRadius_ / 2;
+  if (widest <= room || labelSize_ <= 7) return;
+  labelSize_ = std::max(7.0, labelSize_ * room / widest);
+  layOutAt();
 }
 
 void AngularMeter::paintContent(DepthStack& stack) const {

@@ -6,6 +6,7 @@ namespace vizire {
 namespace {
 
 constexpr double meterMargin = 6, labelGap = 3;
+constexpr double minLabelSize = 6;  // points, the smallest that a zone's label shrinks to for room
 
 PointerFit linearFit(PointerShape shape) {
   switch (shape) {
@@ -118,23 +119,71 @@ void LinearMeter::layOutContent() const {
       length, labelSize_, [horizontal](Size size) { return horizontal ? size.width + 8 : size.height * 1.8; }, true);
   // Labels stand in the middle of their zone or bar, unless the client placed them, where questions about their
   // geometry find them.
-  // A label too wide for the meter across stands beside it, away from the scale's labels, which would cover it.
-  const auto place = [this](const Band& band, double from, double to) {
+  // A zone's label too wide for the meter across, or too long for its zone along it, stands beside the meter, away
+  // from the scale's labels, which would cover it. There it wraps, then gets smaller, to stay in the picture.
+  const auto place = [this](const Band& band, double from, double to, bool fitsAlong) {
     const TextBox& label = band.label;
+    band.fitted.reset();
     const Rect span = across(band.startValue, band.endValue, from, to);
     const Point middle = span.center();
     if (label.position) return label.setPlace(label.placeAt(*label.position));
     const Size size = label.size();
     const double thickness = isHorizontal_ ? laidRect_.height() : laidRect_.width();
-    if ((isHorizontal_ ? size.height : size.width) <= thickness) {
+    const auto acrossOf = [this](Size s) { return isHorizontal_ ? s.height : s.width; };
+    const auto alongOf = [this](Size s) { return isHorizontal_ ? s.width : s.height; };
+    if (acrossOf(size) <= thickness && (!fitsAlong || alongOf(size) <= (isHorizontal_ ? span.width() : span.height())))
       return label.setPlace(Rect::at(middle, size, Alignment::Center));
-    }
+    // Beyond the side away from the scale; or, where that leaves less room, beyond the scale's own labels.
     const Point in = inwards();
-    const Point far = at((band.startValue + band.endValue) / 2, thickness) + in * labelGap;
-    label.setPlace(movedInside(Rect::at(far, size, anchorFor(in)), contentArea()));
+    const Rect area = contentArea().grown(-1);
+    const auto roomFrom = [&](Point start, Point direction) {
+      return direction.x > 0   ? area.right - start.x
+             : direction.x < 0 ? start.x - area.left
+             : direction.y > 0 ? area.bottom - start.y
+                               : start.y - area.top;
+    };
+    const double value = (band.startValue + band.endValue) / 2;
+    Point start = at(value, thickness) + in * labelGap, direction = in;
+    double room = roomFrom(start, direction);
+    if (room < acrossOf(size)) {
+      const Point near = at(value, 0) - in * (scaleLabelReach() + labelGap);
+      if (roomFrom(near, -in) > room) start = near, direction = -in, room = roomFrom(near, -in);
+    }
+    const double areaLength = isHorizontal_ ? area.width() : area.height();
+    const auto fits = [&](const TextBox& box) {
+      const Size s = box.size();
+      return acrossOf(s) <= room && alongOf(s) <= areaLength;
+    };
+    if (!fits(label)) {
+      TextBox fitted = label;
+      const double wrap = std::max(isHorizontal_ ? area.width() : room, 1.0);
+      if (fitted.style.maxWidth <= 0 || fitted.style.maxWidth > wrap) fitted.style.maxWidth = wrap;
+      const double original = fitted.style.size;
+      for (const double scale : {0.9, 0.8, 0.7, 0.6}) {
+        if (fits(fitted) || fitted.style.size <= minLabelSize) break;
+        fitted.style.size = std::max(original * scale, minLabelSize);
+      }
+      band.fitted = std::move(fitted);
+    }
+    const TextBox& shown = band.fitted ? *band.fitted : label;
+    label.setPlace(movedInside(Rect::at(start, shown.size(), anchorFor(direction)), area));
   };
-  for (const Band& zone : zones_) place(zone, 0, 1);
-  for (const Band& bar : bars_) place(bar, 0.2, 0.8);
+  for (const Band& zone : zones_) place(zone, 0, 1, true);
+  for (const Band& bar : bars_) place(bar, 0.2, 0.8, false);
+}
+
+// How far beyond the scale's side of the meter its labels reach, with their gap and ticks.
+double LinearMeter::scaleLabelReach() const {
+  if (labelsInside(false)) return 0;
+  const double thickness = isHorizontal_ ? laidRect_.height() : laidRect_.width();
+  double widest = 0;
+  for (const MeterTick& tick : ticks()) {
+    if (!tick.label || tick.label->empty()) continue;
+    const Size size = labelBox(*tick.label, labelSize_).size();
+    widest = std::max(widest, isHorizontal_ ? size.height : size.width);
+  }
+  if (widest <= 0) return 0;
+  return std::max(-tickLength(MeterTick::Major, thickness * 0.5), 0.0) + labelGap + labelOffset() + widest;
 }
 
 void LinearMeter::paintContent(DepthStack& stack) const {
@@ -187,8 +236,8 @@ void LinearMeter::paintContent(DepthStack& stack) const {
 }
 
 void LinearMeter::paintLabel(Painter painter, const Band& band) const {
-  const TextBox& label = band.label;
-  if (!label.text.empty()) label.paint(label.z ? painter.at(label.z) : painter, label.place());
+  const TextBox& label = band.fitted ? *band.fitted : band.label;
+  if (!label.text.empty()) label.paint(label.z ? painter.at(label.z) : painter, band.label.place());
 }
 
 void LinearMeter::paintScale(Painter painter) const {

@@ -31,11 +31,14 @@ class LinearMeter : public Meter {
     Effect effect;
     double corners;
     TextBox label;
+    // The label as drawn beside the meter, where it had to wrap or get smaller to stay in the picture.
+    mutable std::optional<TextBox> fitted;
   };
 
   // The rectangle across the meter from one value to another, `from` to `to` being shares of its thickness from the
   // side away from the scale.
   Rect across(double startValue, double endValue, double from, double to) const;
+  double scaleLabelReach() const;
   // A point at a value, `depth` pixels from the scale's line into the meter.
   Point at(double value, double depth) const;
   Point inwards() const;  // from the scale's line into the meter

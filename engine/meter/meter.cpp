@@ -1,6 +1,7 @@
 #include "meter/meter.h"
 
 #include "core/limits.h"
+#include "scale/ticks.h"
 
 namespace vizire {
 
@@ -108,11 +109,13 @@ void Meter::addColorScale(Argument colorStops, std::optional<double> startPos, s
 void Meter::layOutTicks(double length, double suitableSize, const std::function<double(Size)>& spacing,
                         bool isExact) const {
   const double low = std::min(scale_.lower, scale_.upper), high = std::max(scale_.lower, scale_.upper);
-  // The widest labels are those of the ends, or near them.
+  // The widest labels are those of the ends, or near them, with a decimal at least, and as many as a round step of
+  // the range needs: a scale of 0 to 1E-9 is written in tenths of a billionth.
   double needed = 1;
+  const int decimals = std::max(1, decimalsOfStep(roundStep(high - low, 10)));
   for (const double value : {low, high, low + (high - low) / 3}) {
     Field field(value);
-    field.stepDecimals = 1;
+    field.stepDecimals = decimals;
     const std::string text = vizire::formatValue(field, labelFormat_.empty() ? "@" : labelFormat_, theme_.notation);
     needed = std::max(needed, spacing(labelBox(text, suitableSize).size()));
   }

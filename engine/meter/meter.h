@@ -51,6 +51,7 @@ class Meter : public Chart {
   const std::vector<MeterTick>& ticks() const { return ticks_; }
   // A label in the client's style, in the size that suits the meter unless the client chose one.
   TextBox labelBox(std::string text, double suitableSize) const;
+  bool hasOwnLabelSize() const { return (labelStyle_.settings & Box::fontSize) != 0; }
   struct PlacedLabel {
     TextBox box;
     Rect place;

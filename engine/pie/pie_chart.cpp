@@ -236,6 +236,76 @@ Path PieChart::topOf(const Slice& slice) const {
                       {laidInner_, laidInner_ * yScale_});
 }
 
+// A sector's top and, in 3-D, the sides below it that face the viewer: the outer wall in front, the inside of a
+// donut's hole at the back, and a cut face where no neighbour in the same place and of the same depth stands
+// against it. The outline runs round the top and follows a side down where it faces the viewer, so that it is the
+// top swept down over the depth of the sides that are seen.
+std::vector<Point> PieChart::seenOutline(std::size_t index) const {
+  const Slice& slice = slices_[index];
+  const bool sides = is3D_ && !shadowMode_ && slice.depth > 0;
+  const double upper = laidDepth_ / 2 - slice.depth, lower = sides ? laidDepth_ / 2 : upper;
+  std::vector<Point> points;
+  // An arc from angle a to b, low where `isLow` holds, which changes only where the arc turns to or from the viewer.
+  const auto arc = [&](double radius, double a, double b, auto isLow) {
+    std::vector<double> stops{a};
+    for (double turn = std::ceil((std::min(a, b) - 90) / 180) * 180 + 90; turn < std::max(a, b); turn += 180) {
+      if (turn > std::min(a, b)) stops.push_back(turn);
+    }
+    if (a > b) std::reverse(stops.begin() + 1, stops.end());
+    stops.push_back(b);
+    for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+      const double from = stops[i], to = stops[i + 1];
+      const double lift = isLow(std::cos(radians((from + to) / 2))) ? lower : upper;
+      const int steps = std::max(static_cast<int>(std::ceil(std::abs(to - from) / 3)), 1);
+      for (int k = 0; k <= steps; ++k)
+        points.push_back(onRim(slice, std::lerp(from, to, double(k) / steps), radius, lift));
+    }
+  };
+  // The neighbours across the start and the end, and whether they hide the cut faces there.
+  const auto shown = [&](std::size_t i, int step) -> const Slice* {
+    for (std::size_t n = 1; n < slices_.size(); ++n) {
+      const std::size_t at = (i + slices_.size() + step * n) % slices_.size();
+      if (slices_[at].isShown) return &slices_[at];
+    }
+    return nullptr;
+  };
+  const auto hides = [&](const Slice* other) {
+    return other && other != &slice && length(other->offset - slice.offset) < 0.5 && other->depth == slice.depth;
+  };
+  const Slice* before = shown(index, clockwise_ ? -1 : 1);
+  const Slice* after = shown(index, clockwise_ ? 1 : -1);
+  const bool whole = slice.share >= 1;
+  const bool startLow = sides && !whole && std::sin(radians(slice.start)) < 0 && !hides(before);
+  const bool endLow = sides && !whole && std::sin(radians(slice.end)) > 0 && !hides(after);
+  // Each cut edge runs at the top, or at the foot where its face is seen; the arcs meet it at their own levels.
+  const double startLift = startLow ? lower : upper, endLift = endLow ? lower : upper;
+  points.push_back(onRim(slice, slice.start, laidRadius_, startLift));
+  arc(laidRadius_, slice.start, slice.end, [](double cosine) { return cosine < 0; });
+  points.push_back(onRim(slice, slice.end, laidRadius_, endLift));
+  if (laidInner_ > 0) {
+    points.push_back(onRim(slice, slice.end, laidInner_, endLift));
+    const std::size_t first = points.size();
+    arc(laidInner_, slice.end, slice.start, [](double cosine) { return cosine > 0; });
+    // Where the hole is shallower than the sides are deep, the inside at the back shows down to its front edge.
+    const Point middle = onRim(slice, 0, 0, upper);
+    for (std::size_t i = first; i < points.size(); ++i) {
+      const double dx = std::clamp((points[i].x - middle.x) / laidInner_, -1.0, 1.0);
+      points[i].y = std::min(points[i].y, middle.y + laidInner_ * yScale_ * std::sqrt(1 - dx * dx));
+    }
+    points.push_back(onRim(slice, slice.start, laidInner_, startLift));
+  } else {
+    points.push_back(onRim(slice, 0, 0, endLift));
+    points.push_back(onRim(slice, 0, 0, startLift));
+  }
+  // Points that a straight run passes through add nothing.
+  std::vector<Point> kept;
+  for (const Point& p : points) {
+    if (!kept.empty() && length(p - kept.back()) < 0.01) continue;
+    kept.push_back(p);
+  }
+  return kept;
+}
+
 void PieChart::layOutContent() const {
   const Rect area = contentArea();
   slices_.clear();
@@ -637,16 +707,16 @@ void PieChart::paintContent(DepthStack& stack) const {
   for (const Slice& slice : slices_) {
     if (slice.isShown) order.push_back(&slice);
   }
+  if (is3D_ && !shadowMode_) {
+    order.clear();
+    for (const std::size_t i : drawOrder()) order.push_back(&slices_[i]);
+  }
   if (is3D_ && shadowMode_) {
     for (const Slice* slice : order) {
       const Path top = topOf(*slice).moved({0, slice->depth});
       painter.fill(top, Color{0x80000000u | (theme_.palette.brightened(slice->color, 0.3).bits & 0xFFFFFFu)});
     }
   } else if (is3D_) {
-    // The far sectors first: those whose middle lies higher up the picture.
-    std::stable_sort(order.begin(), order.end(), [&](const Slice* a, const Slice* b) {
-      return onRim(*a, a->mid, laidRadius_ * 0.6, 0).y < onRim(*b, b->mid, laidRadius_ * 0.6, 0).y;
-    });
     for (const Slice* slice : order) {
       if (slice->depth > 0) paintSector(painter, *slice);
       // A taller sector behind a lower one shows over it, so each top follows its own sides.
@@ -696,16 +766,30 @@ const SpotIndex& PieChart::sectorSpots() const {
   return sectorSpots_.get([&] {
     layOut();
     std::vector<HotSpot> spots;
-    for (std::size_t i = 0; i < slices_.size(); ++i) {
-      if (!slices_[i].isShown) continue;
-      HotSpot spot{HotSpot::Shape::Polygon, {}, fieldsOf(i), "sector={sector}&label={label}&value={value}"};
-      topOf(slices_[i]).flatten([&](std::span<const Point> points, bool) {
-        if (spot.points.empty()) spot.points.assign(points.begin(), points.end());
-      });
-      spots.push_back(std::move(spot));
+    // In the map the last drawn comes first, since a browser takes the first area that holds a point: where a sector
+    // is drawn over another, its area is found.
+    const std::vector<std::size_t> order = drawOrder();
+    for (auto at = order.rbegin(); at != order.rend(); ++at) {
+      const std::size_t i = *at;
+      spots.push_back(
+          {HotSpot::Shape::Polygon, seenOutline(i), fieldsOf(i), "sector={sector}&label={label}&value={value}"});
     }
     return SpotIndex(std::move(spots));
   });
+}
+
+// The shown sectors in the order they are drawn: in 3-D the far ones first, those whose middle lies higher up the
+// picture.
+std::vector<std::size_t> PieChart::drawOrder() const {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < slices_.size(); ++i) {
+    if (slices_[i].isShown) order.push_back(i);
+  }
+  if (is3D_ && !shadowMode_) {
+    const auto depthOf = [&](std::size_t i) { return onRim(slices_[i], slices_[i].mid, laidRadius_ * 0.6, 0).y; };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return depthOf(a) < depthOf(b); });
+  }
+  return order;
 }
 
 void PieChart::forEachHotSpot(const SpotVisitor& visit) const {

@@ -128,6 +128,9 @@ class PieChart : public Chart {
   // How far below its top a label around the circle stands, to clear the side that a 3-D sector shows in front.
   double frontDrop(const Slice& slice) const;
   Path topOf(const Slice& slice) const;
+  // The outline of what is seen of a sector, for its hot spot.
+  std::vector<Point> seenOutline(std::size_t index) const;
+  std::vector<std::size_t> drawOrder() const;
   double labelFit(const Rect& area, double maxExplode) const;
   double columnHeight(LabelLayout layout, const std::vector<double>& heights) const;
   void fitLabels(const Rect& area, double maxExplode) const;

@@ -73,6 +73,8 @@ std::vector<PolarPoint> PolarLayer::place() const {
                          : i < angles_.size() ? angles_[i]
                                               : gap;
     if (isGap(value) || isGap(angle)) continue;
+    // A logarithmic radial scale has no place for 0 and below, and leaves such a point out as a gap.
+    if (chart_->radialAxis().isLogarithmic() && !(value > 0)) continue;
     PolarPoint point{i, value, angle, 0, 0, chart_->pointAt(value, angle)};
     if (vector) {
       const double length = i < vector->lengths_.size() ? vector->lengths_[i] : gap;

@@ -24,7 +24,7 @@ double dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // Where the light comes from: above, to the left, in front.
 const Vector3 light = normalized({-0.5, 0.6, 1});
 
-// Monotone chain: the outline of a convex layer, for its hot spot.
+// Monotone chain: the outline of a convex layer, for the room that it takes.
 std::vector<Point> hullOf(std::vector<Point> points) {
   std::sort(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   if (points.size() < 3) return points;
@@ -40,6 +40,68 @@ std::vector<Point> hullOf(std::vector<Point> points) {
   }
   hull.resize(k - 1);
   return hull;
+}
+
+// A polygon that each upright line meets in one run, as its two chains from its leftmost corner to its rightmost,
+// so that the run at any x is found in a time that grows with the logarithm of its corners.
+class Runs {
+ public:
+  explicit Runs(const std::vector<Point>& polygon) {
+    if (polygon.empty()) return;
+    const auto byX = [](Point a, Point b) { return a.x < b.x; };
+    const std::size_t n = polygon.size();
+    const std::size_t first = std::min_element(polygon.begin(), polygon.end(), byX) - polygon.begin();
+    const std::size_t last = std::max_element(polygon.begin(), polygon.end(), byX) - polygon.begin();
+    for (std::size_t i = first;; i = (i + 1) % n) {
+      one_.push_back(polygon[i]);
+      if (i == last) break;
+    }
+    for (std::size_t i = last;; i = (i + 1) % n) {
+      other_.push_back(polygon[i]);
+      if (i == first) break;
+    }
+    std::reverse(other_.begin(), other_.end());
+    for (std::vector<Point>* chain : {&one_, &other_}) {
+      for (std::size_t k = 1; k < chain->size(); ++k) (*chain)[k].x = std::max((*chain)[k].x, (*chain)[k - 1].x);
+    }
+    left_ = polygon[first].x, right_ = polygon[last].x;
+  }
+
+  std::optional<std::pair<double, double>> at(double x) const {
+    if (one_.empty() || x < left_ || x > right_) return std::nullopt;
+    const double a = yOf(one_, x), b = yOf(other_, x);
+    return std::pair{std::min(a, b), std::max(a, b)};
+  }
+
+ private:
+  static double yOf(const std::vector<Point>& chain, double x) {
+    const auto next = std::upper_bound(chain.begin(), chain.end(), x, [](double v, Point p) { return v < p.x; });
+    if (next == chain.begin()) return chain.front().y;
+    if (next == chain.end()) return chain.back().y;
+    const Point a = *(next - 1), b = *next;
+    return b.x > a.x ? std::lerp(a.y, b.y, (x - a.x) / (b.x - a.x)) : a.y;
+  }
+
+  std::vector<Point> one_, other_;
+  double left_ = 0, right_ = 0;
+};
+
+// The points of a chain that a straight line through its neighbours misses by more than a quarter of a pixel.
+void simplify(const std::vector<Point>& chain, std::size_t from, std::size_t to, std::vector<Point>& kept) {
+  double worst = 0;
+  std::size_t at = from;
+  const Point d = chain[to] - chain[from];
+  const double size = length(d);
+  for (std::size_t i = from + 1; i < to; ++i) {
+    const double off = size > 0 ? std::abs(cross(d, chain[i] - chain[from])) / size : length(chain[i] - chain[from]);
+    if (off > worst) worst = off, at = i;
+  }
+  if (worst > 0.25) {
+    simplify(chain, from, at, kept);
+    simplify(chain, at, to, kept);
+  } else {
+    kept.push_back(chain[to]);
+  }
 }
 
 }  // namespace
@@ -478,9 +540,8 @@ void PyramidChart::layOutLabels() const {
 void PyramidChart::paintContent(DepthStack& stack) const {
   const Painter painter(stack, depth::plotArea, theme_);
   std::vector<const Slab*> order;
-  for (const Slab& slab : slabs_) {
-    if (slab.isShown) order.push_back(&slab);
-  }
+  // From the foot up: a layer's faces cover the top of the one below it.
+  for (const std::size_t i : drawOrder()) order.push_back(&slabs_[i]);
   if (order.empty()) {
     // Nothing to show: the outline of the body alone.
     Path outline = Path::polygon({project(-90, laidRadius_, 0), project(90, laidRadius_, 0),
@@ -489,9 +550,6 @@ void PyramidChart::paintContent(DepthStack& stack) const {
     painter.stroke(outline, colors::line);
     return;
   }
-  // From the foot up: a layer's faces cover the top of the one below it.
-  std::sort(order.begin(), order.end(), [](const Slab* a, const Slab* b) { return a->bottom < b->bottom; });
-  if (elevation_ < 0) std::reverse(order.begin(), order.end());
   const bool isGraded = startBrightness_ != 1 || endBrightness_ != 1;
   const Rect across{laidCenter_.x - laidRadius_, 0, laidCenter_.x + laidRadius_, 0};
   for (const Slab* slab : order) {
@@ -556,11 +614,100 @@ std::vector<LegendEntry> PyramidChart::legendEntries() const {
   return entries;
 }
 
+// The shown layers in the order they are drawn: from the foot up, or from the top down when seen from below.
+std::vector<std::size_t> PyramidChart::drawOrder() const {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < slabs_.size(); ++i) {
+    if (slabs_[i].isShown) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return elevation_ < 0 ? slabs_[a].bottom > slabs_[b].bottom : slabs_[a].bottom < slabs_[b].bottom;
+  });
+  return order;
+}
+
+// Taken without the picture's twist, each face meets an upright line in one run, and so do the faces of a layer
+// together: a layer is seen on each column of pixels over the run of its faces, less what the layers drawn after it
+// cover at either end, and its outline joins the tops of those runs and then their bottoms. So a layer that a
+// funnel's shoulder bends leaves out the background beside its tube, and a top that the layer above stands on is
+// left to that one.
+std::vector<std::vector<Point>> PyramidChart::seenOutlines(const std::vector<std::size_t>& order) const {
+  struct Shape {
+    std::vector<Runs> faces;
+    Rect bounds = Rect::none();
+  };
+  std::vector<Shape> shapes(order.size());
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    for (const Face& face : slabs_[order[n]].faces) {
+      std::vector<Point> points;
+      for (const Point& p : face.points) {
+        points.push_back(laidCenter_ + turned(p - laidCenter_, -twist_));
+        shapes[n].bounds.include(points.back());
+      }
+      shapes[n].faces.emplace_back(points);
+    }
+  }
+  const auto runOf = [&](const Shape& shape, double x) {
+    std::optional<std::pair<double, double>> run;
+    for (const Runs& face : shape.faces) {
+      if (const auto part = face.at(x)) {
+        run = run ? std::pair{std::min(run->first, part->first), std::max(run->second, part->second)} : *part;
+      }
+    }
+    return run;
+  };
+  std::vector<std::vector<Point>> outlines(slabs_.size());
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    const Rect& box = shapes[n].bounds;
+    // The layer drawn next stands on this one's top, and covers it; what others cover, the order of the map settles.
+    const Shape* above = nullptr;
+    if (n + 1 < order.size()) {
+      const Rect& other = shapes[n + 1].bounds;
+      if (other.left < box.right && other.right > box.left && other.top < box.bottom && other.bottom > box.top)
+        above = &shapes[n + 1];
+    }
+    std::vector<Point> tops, bottoms;
+    const int columns = std::max(static_cast<int>(std::ceil((box.right - box.left) * 2)), 1);
+    for (int c = 0; c <= columns; ++c) {
+      const double x = std::lerp(box.left, box.right, static_cast<double>(c) / columns);
+      const auto own = runOf(shapes[n], x);
+      if (!own) continue;
+      // What the layer drawn next leaves of the run, where it leaves it one run. A layer drawn over its middle
+      // stays in its area, and is found first in the map.
+      double top = own->first, bottom = own->second;
+      if (const auto cover = above ? runOf(*above, x) : std::nullopt;
+          cover && cover->second > top && cover->first < bottom) {
+        if (cover->first <= top)
+          top = std::min(cover->second, bottom);
+        else if (cover->second >= bottom)
+          bottom = cover->first;
+      }
+      tops.push_back({x, top});
+      bottoms.push_back({x, bottom});
+    }
+    if (tops.size() < 2) continue;
+    std::vector<Point> chain = tops;
+    chain.insert(chain.end(), bottoms.rbegin(), bottoms.rend());
+    std::vector<Point>& outline = outlines[order[n]];
+    const std::size_t corner = tops.size() - 1;
+    outline.push_back(chain.front());
+    simplify(chain, 0, corner, outline);
+    simplify(chain, corner, chain.size() - 1, outline);
+    for (Point& p : outline) p = laidCenter_ + turned(p - laidCenter_, twist_);
+  }
+  return outlines;
+}
+
 void PyramidChart::forEachHotSpot(const SpotVisitor& visit) const {
   layOut();
-  for (std::size_t i = 0; i < slabs_.size(); ++i) {
-    if (slabs_[i].isShown && slabs_[i].outline.size() >= 3)
-      visit({HotSpot::Shape::Polygon, slabs_[i].outline, fieldsOf(i), "layer={layer}&label={label}&value={value}"});
+  // The last drawn first, since a browser takes the first area that holds a point: where a layer is drawn over
+  // another, its area is found.
+  const std::vector<std::size_t> order = drawOrder();
+  const std::vector<std::vector<Point>> outlines = seenOutlines(order);
+  for (auto at = order.rbegin(); at != order.rend(); ++at) {
+    const std::size_t i = *at;
+    if (outlines[i].size() >= 3)
+      visit({HotSpot::Shape::Polygon, outlines[i], fieldsOf(i), "layer={layer}&label={label}&value={value}"});
   }
   Chart::forEachHotSpot(visit);
 }

@@ -121,6 +121,9 @@ class PyramidChart : public Chart {
   double radiusAt(double height) const;                             // from the foot
   Point project(double angle, double radius, double height) const;  // on the picture
   void buildFaces(Slab& slab) const;
+  // The outline of what is seen of each layer, for its hot spot; none for a layer that is not seen.
+  std::vector<std::size_t> drawOrder() const;
+  std::vector<std::vector<Point>> seenOutlines(const std::vector<std::size_t>& order) const;
   void layOutLabels() const;
   // The height along the body at which a centre label of this size fits inside the layer, if there is one.
   std::optional<double> centerLabelHeight(const Slab& slab, Size size) const;

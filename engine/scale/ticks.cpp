@@ -1,6 +1,7 @@
 #include "scale/ticks.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/limits.h"
 
@@ -18,6 +19,22 @@ double roundStep(double span, double maxIntervals, std::span<const double> multi
     }
   }
   return power * 10;
+}
+
+double coarserStep(double step) {
+  if (!(step > 0) || !std::isfinite(step)) return step;
+  const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9)), multiple = step / power;
+  return (multiple < 1.5 ? 2 : multiple < 3.5 ? 5 : 10) * power;
+}
+
+bool labelsLeaveRoom(const Series& places, const Series& extents, double spacing) {
+  std::optional<std::size_t> last;
+  for (std::size_t i = 0; i < places.size() && i < extents.size(); ++i) {
+    if (!(extents[i] > 0)) continue;
+    if (last && std::abs(places[i] - places[*last]) < (extents[i] + extents[*last]) / 2 + spacing) return false;
+    last = i;
+  }
+  return true;
 }
 
 Series ticksWithin(double low, double high, double step, std::size_t maxTicks) {
@@ -52,7 +69,8 @@ int decimalsOfStep(double step) {
   return decimals;
 }
 
-LogScale logScaleOf(Range values, double pixels, double maxIntervals, double leastGap, bool roundLow, bool roundHigh) {
+LogScale logScaleOf(Range values, double pixels, double maxIntervals, double leastGap, bool roundLow, bool roundHigh,
+                    const StepTest& accepts) {
   const double low = values.low, high = values.high;
   const auto decades = [&] {
     LogScale scale{values, 0};
@@ -73,9 +91,10 @@ LogScale logScaleOf(Range values, double pixels, double maxIntervals, double lea
     if (ticks.size() < 2) break;
     // Ticks of a linear step crowd towards the high end of a logarithmic scale.
     const double perDecade = pixels / std::log10(range.high / range.low);
-    if (perDecade * std::log10(ticks.back() / ticks[ticks.size() - 2]) >= leastGap) return {range, step};
-    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9)), multiple = step / power;
-    step = (multiple < 1.5 ? 2 : multiple < 3.5 ? 5 : 10) * power;
+    if (perDecade * std::log10(ticks.back() / ticks[ticks.size() - 2]) >= leastGap &&
+        (!accepts || accepts(range, step)))
+      return {range, step};
+    step = coarserStep(step);
   }
   return decades();
 }

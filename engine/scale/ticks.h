@@ -2,6 +2,7 @@
 // so that the thousandth tick is as exact as the first.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "core/numbers.h"
@@ -14,6 +15,13 @@ inline constexpr double roundMultiples[] = {1, 2, 5};
 // The smallest step of the form m * 10^k, m from `multiples`, that divides `span` into at most `maxIntervals`
 // intervals; 0 for an empty or degenerate span.
 double roundStep(double span, double maxIntervals, std::span<const double> multiples = roundMultiples);
+
+// The next round step above `step`: 1, 2 and 5 times a power of ten.
+double coarserStep(double step);
+
+// Whether labels centred on their places, each `extents` long along the axis, leave `spacing` pixels between
+// neighbours. A label of no extent takes no room.
+bool labelsLeaveRoom(const Series& places, const Series& extents, double spacing);
 
 // The multiples of `step` from `low` to `high`, both included where they fall on a tick; at most `maxTicks`.
 Series ticksWithin(double low, double high, double step, std::size_t maxTicks);
@@ -34,7 +42,10 @@ struct LogScale {
 // of ten or more take whole powers of ten. Narrower ones take round steps as a linear scale does, at most
 // `maxIntervals` of them and no two ticks closer than `leastGap` pixels, the ends moved out to a tick; where no such
 // step keeps the low end above 0, powers of ten again. An end that is not to be rounded stays where it is.
-LogScale logScaleOf(Range values, double pixels, double maxIntervals, double leastGap, bool roundLow, bool roundHigh);
+// `accepts`, where given, may refuse a round step, such as one whose labels would run into each other.
+using StepTest = std::function<bool(Range range, double step)>;
+LogScale logScaleOf(Range values, double pixels, double maxIntervals, double leastGap, bool roundLow, bool roundHigh,
+                    const StepTest& accepts = {});
 
 // The range of values widened by half the least step between them at each end, so that a box centred on each value,
 // no wider than that step, lies whole within it. Values that are not finite are left out.

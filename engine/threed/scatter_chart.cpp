@@ -72,6 +72,11 @@ std::vector<ThreeDScatterChart::Placed> ThreeDScatterChart::placed() const {
     const std::size_t count = std::min({group.x.size(), group.y.size(), group.z.size()});
     for (std::size_t i = 0; i < count; ++i) {
       if (isGap(group.x[i]) || isGap(group.y[i]) || isGap(group.z[i])) continue;
+      // A logarithmic scale has no place for 0 and below.
+      const double values[] = {group.x[i], group.y[i], group.z[i]};
+      bool isShown = true;
+      for (int a = 0; a < 3; ++a) isShown = isShown && (values[a] > 0 || !axisOf(a).isLogarithmic());
+      if (!isShown) continue;
       const Vec3 world = worldOf(group.x[i], group.y[i], group.z[i]);
       // Outside the scales that the client set.
       const Vec3 half = box() * 0.5;

@@ -27,7 +27,7 @@ void TreeMapNode::setData(Series data, Texts labels, Colors colors) {
   for (std::size_t i = 0; i < data.size(); ++i) {
     TreeMapNode& child = *children[i];
     child.children.clear();
-    child.value = isGap(data[i]) || data[i] < 0 ? 0 : data[i];
+    child.value = data[i];
     child.label = i < labels.size() ? labels[i] : "";
     child.dataColor = i < colors.size() && colors[i] != colors::automatic ? std::optional(colors[i]) : std::nullopt;
   }
@@ -68,7 +68,7 @@ void TreeMapNode::setLayoutAspectMultiplier(double multiplier) {
 TreeMapNode& TreeMapNode::getNode(int i) { return *children[checkedIndex(i, children.size(), "i")]; }
 
 double TreeMapNode::total() const {
-  if (children.empty()) return value;
+  if (children.empty()) return isGap(value) || value < 0 ? 0 : value;
   double sum = 0;
   for (const auto& child : children) sum += child->total();
   return sum;
@@ -122,7 +122,7 @@ namespace {
 
 // Each node's total once, leaves up, so that laying out and drawing a node costs the same however many it holds.
 double sumTotals(const TreeMapNode& node) {
-  if (node.children.empty()) return node.laidTotal = node.value;
+  if (node.children.empty()) return node.laidTotal = node.total();
   double sum = 0;
   for (const auto& child : node.children) sum += sumTotals(*child);
   return node.laidTotal = sum;

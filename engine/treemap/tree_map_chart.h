@@ -41,7 +41,8 @@ class TreeMapNode : public Object {
   void setSorting(int mode) { settings.sorting = mode; }
   TreeMapNode& getNode(int i);
   int getNodeCount() const { return static_cast<int>(children.size()); }
-  double getValue() const { return total(); }
+  // A leaf's value as the client gave it, a gap among them; a node with children, their total.
+  double getValue() const { return children.empty() ? value : total(); }
   std::string getLabel() const { return label; }
   int getLeftX() const;
   int getTopY() const;
@@ -58,7 +59,7 @@ class TreeMapNode : public Object {
 
   const bool isPrototype;  // of a level: settings without data
   NodeSettings settings;
-  double value = 0;
+  double value = 0;  // as given
   std::string label;
   std::optional<Color> dataColor;  // given with the data of its parent
   std::optional<Rect> position;

@@ -10,6 +10,7 @@ namespace vizire {
 namespace {
 
 constexpr double defaultSpacing[] = {50, 30};  // between major ticks, across and upright
+constexpr double labelSpacing[] = {8, 2};      // the least room between neighbouring labels, across and upright
 
 // A round step over a range whose span may pass the largest double, as from -1e308 to 1e308: then reckoned on halves.
 double roundStepOver(Range range, double intervals) {
@@ -195,7 +196,7 @@ void Axis::scaleDates(Range values, double pixels, double intervals, bool isGive
   if (majorStep_ > 0) {
     chosen.step = dateStepOf(majorStep_);
   } else {
-    chosen = fittedDateTicks(values, pixels, intervals, label, extent, isHorizontal() ? 8 : 2);
+    chosen = fittedDateTicks(values, pixels, intervals, label, extent, labelSpacing[isHorizontal() ? 0 : 1]);
   }
   // Dates fill the axis; rounding out to a whole week or month would leave it empty at the ends.
   if (!isGiven && (values.high - values.low) < 2 * chosen.step.seconds()) {
@@ -509,6 +510,27 @@ std::string Axis::formatted(double value, int decimals) const {
   return formatNumber(value, decimals >= 0 ? std::to_string(decimals) : "", theme_->notation);
 }
 
+// Labels along an upright axis need only their height, which the spacing of its ticks allows for.
+bool Axis::labelsFit(double pixels) const {
+  if (!isHorizontal()) return true;
+  Series values, places, extents;
+  for (const Tick& tick : ticks_) {
+    if (tick.isMajor) values.push_back(tick.value);
+  }
+  const Texts labels = labelsOf(values);
+  const double span = range_.high - range_.low;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double unit = isLog_ ? std::log10(values[i]) : values[i];
+    // A span past the largest double is reckoned on halves, as its pixels are.
+    const double share = span == 0             ? 0
+                         : std::isfinite(span) ? (unit - range_.low) / span
+                                               : (unit / 2 - range_.low / 2) / (range_.high / 2 - range_.low / 2);
+    places.push_back(share * pixels);
+    extents.push_back(labels[i].empty() ? 0 : TextBlock(*theme_, labels[i], labelTextStyle(labels[i])).size().width);
+  }
+  return labelsLeaveRoom(places, extents, labelSpacing[0]);
+}
+
 std::vector<Axis::Tick> Axis::linearTicks(double step, double minorStep) const {
   std::vector<Tick> ticks;
   for (const double value : ticksWithin(range_.low, range_.high, step, limits::ticks))
@@ -533,12 +555,12 @@ std::vector<Axis::Tick> Axis::logTicks() const {
   }
   const double low = std::floor(range_.low + 1e-9), high = std::ceil(range_.high - 1e-9);
   const double decades = std::max(range_.high - range_.low, 1e-9);
-  const int every = std::max(1, ceilToInt(decades / 10));
+  const int every = logEvery_ > 0 ? logEvery_ : std::max(1, ceilToInt(decades / 10));
   for (double power = low; power <= high && ticks.size() < limits::ticks; ++power) {
     for (const double multiple : {1.0, 2.0, 5.0}) {
       const double exponent = power + std::log10(multiple);
       if (exponent < range_.low - 1e-9 || exponent > range_.high + 1e-9) continue;
-      const bool isMajor = multiple == 1 ? std::fmod(power - low, every) == 0 : decades <= 2;
+      const bool isMajor = multiple == 1 ? std::fmod(power - low, every) == 0 : decades <= 2 && logNamesMultiples_;
       if (multiple == 1 || decades <= 4) {
         const double value = std::pow(10.0, exponent);
         ticks.push_back({value, isMajor, ""});
@@ -639,7 +661,7 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   // The margins are no part of the scale, so ticks are spaced over what is left.
   pixels = std::max(1.0, pixels - topMargin_ - bottomMargin_);
   isLog_ = kind_ == Kind::Logarithmic;
-  logStep_ = 0, logTicked_ = false, isItems_ = false;
+  logStep_ = 0, logTicked_ = false, isItems_ = false, logEvery_ = 0, logNamesMultiples_ = true;
   dateStep_.reset(), stepDecimals_ = -1, labelWrap_ = 0, labelTurn_ = 0, labelScale_ = 1;
   const double spacing = majorSpacing_ > 0 ? majorSpacing_ : defaultSpacing[isHorizontal() ? 0 : 1];
   const double intervals = std::max(1.0, std::floor(std::max(pixels, 1.0) / spacing));
@@ -699,10 +721,10 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   if (follows_) return scaleFollower(intervals, pixels, spacing);
   Range values = data;
   if (isLog_) {
-    Range positive;
-    if (!data.isEmpty()) positive = {data.low > 0 ? data.low : (data.high > 0 ? data.high / 10 : 1), data.high};
-    if (positive.isEmpty() || positive.high <= 0) positive = {1, 10};
-    values = {std::log10(positive.low), std::log10(std::max(positive.high, positive.low))};
+    // Values of 0 and below have no place on the scale, and are left out of its range as gaps are.
+    const double least = data.isEmpty() ? gap : data.positiveLow();
+    const Range positive = std::isfinite(least) ? Range{least, std::max(data.high, least)} : Range{1, 10};
+    values = {std::log10(positive.low), std::log10(positive.high)};
   }
   if (lowerLimit_) values.low = isLog_ ? std::log10(std::max(*lowerLimit_, 1e-300)) : *lowerLimit_;
   if (upperLimit_) values.high = isLog_ ? std::log10(std::max(*upperLimit_, 1e-300)) : *upperLimit_;
@@ -739,10 +761,16 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
 
   logStep_ = 0;
   if (isLog_) {
-    // Whole powers of ten, or round steps that fit a narrower range.
+    // Whole powers of ten, or round steps that fit a narrower range and its labels.
+    logTicked_ = true;
+    const auto labelsFitStep = [&](Range range, double step) {
+      range_ = {std::log10(range.low), std::log10(range.high)}, logStep_ = step;
+      ticks_ = logTicks();
+      return labelsFit(pixels);
+    };
     const LogScale log = logScaleOf({std::pow(10.0, range_.low), std::pow(10.0, range_.high)}, pixels, intervals,
-                                    spacing / 2, !lowerLimit_, !upperLimit_);
-    range_ = {std::log10(log.range.low), std::log10(log.range.high)}, logStep_ = log.step;
+                                    spacing / 2, !lowerLimit_, !upperLimit_, labelsFitStep);
+    range_ = {std::log10(log.range.low), std::log10(log.range.high)}, logStep_ = log.step, logTicked_ = false;
   }
   if (!spreadLabels_.empty()) {
     ticks_.clear();
@@ -756,7 +784,15 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   }
   if (isLog_) {
     logTicked_ = true;
-    ticks_ = logTicks();
+    // Labels that would run into each other leave out 2 and 5 times the powers of ten, then every other power, and
+    // so on.
+    const double decades = range_.high - range_.low;
+    for (ticks_ = logTicks(); logStep_ == 0 && !labelsFit(pixels) && logEvery_ < decades; ticks_ = logTicks()) {
+      if (logNamesMultiples_ && decades <= 2)
+        logNamesMultiples_ = false;
+      else
+        logEvery_ = std::max(logEvery_, std::max(1, ceilToInt(decades / 10))) + 1;
+    }
     return labelTicks();
   }
   double step = majorStep_ > 0 ? majorStep_ : std::max(roundStepOver(range_, intervals), minTickInc_);
@@ -764,20 +800,29 @@ void Axis::scale(Range data, double pixels, bool isCategory, bool includesZero, 
   const double span = range_.high - range_.low;
   if (majorStep_ > 0 && span > 0 && (span / step > limits::ticks || span / step > pixels / 2))
     step = std::max(roundStepOver(range_, intervals), step);
-  if (!isGiven && step > 0) {
-    const Range rounded = roundedOut(range_.low, range_.high, step);
-    // Rounded out past the largest double, an end keeps the last step within it.
-    const double most = std::floor(std::numeric_limits<double>::max() / step) * step;
-    if (roundMin_ && !lowerLimit_) range_.low = std::max(rounded.low, -most);
-    if (roundMax_ && !upperLimit_) range_.high = std::min(rounded.high, most);
+  // A round step of the scale's own widens until its labels leave room between them.
+  const Range unrounded = range_;
+  for (int tries = 0;; ++tries, step = coarserStep(step)) {
+    range_ = unrounded;
+    if (!isGiven && step > 0) {
+      const Range rounded = roundedOut(range_.low, range_.high, step);
+      // Rounded out past the largest double, an end keeps the last step within it.
+      const double most = std::floor(std::numeric_limits<double>::max() / step) * step;
+      if (roundMin_ && !lowerLimit_) range_.low = std::max(rounded.low, -most);
+      if (roundMax_ && !upperLimit_) range_.high = std::min(rounded.high, most);
+    }
+    const double minorStep = minorStep_ > 0 && span / minorStep_ <= std::min<double>(limits::ticks, pixels) ? minorStep_
+                             : minorStep_ > 0                                                               ? 0
+                             : minorSpacing_ > 0 ? roundStep(range_.high - range_.low, pixels / minorSpacing_)
+                                                 : 0;
+    stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
+    ticks_ = step > 0 && range_.high / step - range_.low / step <= limits::ticks ? linearTicks(step, minorStep)
+                                                                                 : std::vector<Tick>{};
+    const auto majors = std::ranges::count_if(ticks_, [](const Tick& tick) { return tick.isMajor; });
+    if (majorStep_ > 0 || !(step > 0) || !std::isfinite(coarserStep(step)) || tries >= 64 || majors <= 2 ||
+        labelsFit(pixels))
+      break;
   }
-  const double minorStep = minorStep_ > 0 && span / minorStep_ <= std::min<double>(limits::ticks, pixels) ? minorStep_
-                           : minorStep_ > 0                                                               ? 0
-                           : minorSpacing_ > 0 ? roundStep(range_.high - range_.low, pixels / minorSpacing_)
-                                               : 0;
-  stepDecimals_ = step > 0 ? decimalsOfStep(step) : -1;
-  ticks_ = step > 0 && range_.high / step - range_.low / step <= limits::ticks ? linearTicks(step, minorStep)
-                                                                               : std::vector<Tick>{};
   labelTicks();
   for (const auto& [pos, label] : extraLabels_) ticks_.push_back({pos, true, label});
 }

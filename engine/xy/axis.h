@@ -206,6 +206,8 @@ class Axis : public Object {
                 double minorTickInc);
   std::vector<Tick> linearTicks(double step, double minorStep) const;
   std::vector<Tick> logTicks() const;
+  // Whether the labels of the major ticks leave room between neighbours over `pixels`.
+  bool labelsFit(double pixels) const;
   void scaleDates(Range values, double pixels, double intervals, bool isGiven);
   std::string formatted(double value, int decimals) const;
   Size labelSize() const;
@@ -294,10 +296,12 @@ class Axis : public Object {
   std::function<Drawing()> drawing_;
   std::optional<DateStep> dateStep_;
   double labelWrap_ = 0, labelTurn_ = 0, labelScale_ = 1;
-  int stepDecimals_ = -1;   // of the step between major ticks
-  double logStep_ = 0;      // of the ticks of a narrow logarithmic scale; 0 for powers of ten
-  bool logTicked_ = false;  // whether the ticks are those of a logarithmic scale
-  bool isItems_ = false;    // whether the scale is of items: labels, or positions counted from 0
+  int stepDecimals_ = -1;          // of the step between major ticks
+  double logStep_ = 0;             // of the ticks of a narrow logarithmic scale; 0 for powers of ten
+  int logEvery_ = 0;               // powers of ten from one label to the next; 0 for as many as the decades ask
+  bool logNamesMultiples_ = true;  // whether 2 and 5 times the powers of ten are labelled where there is room
+  bool logTicked_ = false;         // whether the ticks are those of a logarithmic scale
+  bool isItems_ = false;           // whether the scale is of items: labels, or positions counted from 0
 };
 
 }  // namespace vizire

@@ -320,6 +320,8 @@ std::vector<std::vector<PlacedPoint>> Layer::place(const Axis& x, const Axis& la
       const Axis& y = isOwnAxis ? yAxisOf(dataSets_[s]) : layerAxis;
       if (isStacked && !isOwnAxis)
         base = value >= 0 ? above[group] : below[group], (value >= 0 ? above : below)[group] += value;
+      // A logarithmic scale has no place for 0 and below: such a point is a gap, not one at the scale's end.
+      if ((y.isLogarithmic() && !(base + value > 0)) || (x.isLogarithmic() && !(xValue > 0))) return;
       // In the Depth combine, each data set lies one depth and gap further back and up.
       const double back = combine_ == DataCombine::Depth ? static_cast<double>(s) : 0;
       const Point shift{back * (depthX_ + gapX_), -back * (depthY_ + gapY_)};

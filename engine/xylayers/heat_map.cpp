@@ -131,6 +131,7 @@ Fields HeatMapLayer::cellFields(const Axis& x, const Axis& y, const Cell& cell) 
        {"yLabel", Field(yLabel)},
        {"xIndex", Field(column)},
        {"yIndex", Field(row)},
+       {"dataSet", Field(0)},
        {"dataItem", Field(cell.item)}},
       [own = &extraFields_, extra = &chart_->extraFields(), item = cell.item](std::string_view name) {
         std::optional<Field> field = own->find(name, item);

@@ -35,8 +35,10 @@ const ClassInfo& sectorClass() {
                     "Sets the colour and width of the line from the sector to its label."),
           procedure("setColor", {"color", {"edgeColor", -1}, {"joinLineColor", -1}},
                     "Sets the sector's fill, edge and join line colours."),
-          function("getImageCoor", {optional("offsetX"), optional("offsetY")},
-                   "The sector as the shape and coordinates of an HTML image map area, moved by the offsets."),
+          function(
+              "getImageCoor", {optional("offsetX"), optional("offsetY")},
+              "The outline of what is seen of the sector, in 3-D its top with the sides below it, as the shape and "
+              "coordinates of an HTML image map area, moved by the offsets."),
           function("getLabelCoor", {optional("offsetX"), optional("offsetY")},
                    "The sector's label as the shape and coordinates of an HTML image map area."),
           procedure("setStyle", {"shadingMethod", {"edgeColor", -1}, {"edgeWidth", -1}},

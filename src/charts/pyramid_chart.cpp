@@ -7,13 +7,16 @@ namespace {
 
 // The settings that a layer has as well as the chart, where the layer's stand over the chart's.
 std::vector<Member> labelMembers() {
-  const Parameters label = {{"labelTemplate", "skip}"}, {"font", "skip}"}, {"fontSize", -1}, {"fontcolor", -1}};
+  const Parameters label = {optional("labelTemplate"), optional("font"), {"fontSize", -1}, {"fontcolor", -1}};
   return {
       maker(textBoxClass, "setCenterLabel", label,
             "The label in the middle of a layer, or as near it as the layer is wide enough for it, with the "
-            "fields {label}, {value} and {percent}; returns its box."),
-      maker(textBoxClass, "setRightLabel", label, "The label right of a layer, joined to it by a line."),
-      maker(textBoxClass, "setLeftLabel", label, "The label left of a layer, joined to it by a line."),
+            "fields {label}, {value} and {percent}; returns its box. A template, font, size or colour left out "
+            "keeps the one set before."),
+      maker(textBoxClass, "setRightLabel", label,
+            "The label right of a layer, joined to it by a line; what is left out stays as set before."),
+      maker(textBoxClass, "setLeftLabel", label,
+            "The label left of a layer, joined to it by a line; what is left out stays as set before."),
   };
 }
 
@@ -36,7 +39,8 @@ std::vector<Member> chartMembers() {
       procedure("setFunnelSize", {"cx", "cy", "radius", "height", {"tubeRadius", 0.2}, {"tubeHeight", 0.3}},
                 "A funnel whose tube has these shares of the radius and of the height."),
       procedure("setData", {"data", optional("labels")},
-                "Sets the values of the layers, from the bottom, and their labels."),
+                "Sets the values of the layers and their labels: a pyramid's or a cone's from its foot up, a funnel's "
+                "from its mouth down to its tube."),
   };
   for (Member& member : labelMembers()) members.push_back(std::move(member));
   members.push_back(
@@ -51,7 +55,10 @@ std::vector<Member> chartMembers() {
       "setLighting", {{"ambientIntensity", 0.5}, {"diffuseIntensity", 0.5}, {"specularIntensity", 1}, {"shininess", 8}},
       "Lights the sides of a 3-D chart."));
   for (Member& member : lineMembers()) members.push_back(std::move(member));
-  members.push_back(maker(pyramidLayerClass, "getLayer", {"layerNo"}, "The layer of this number, from the bottom."));
+  members.push_back(
+      maker(pyramidLayerClass, "getLayer", {"layerNo"},
+            "The layer of this number, counted as setData gives them: from the foot of a pyramid or a cone, from "
+            "the mouth of a funnel."));
   return members;
 }
 

@@ -8,8 +8,10 @@ const ClassInfo& treeMapNodeClass() {
   static const Family own(
       "TreeMapNode",
       {
-          procedure("setData", {"data", optional("labels"), optional("colors")},
-                    "Gives the node a child for each value, with its label and colour."),
+          procedure(
+              "setData", {"data", optional("labels"), optional("colors")},
+              "Gives the node a child for each value, with its label and colour; a child whose value is not above 0, "
+              "or is NoValue, gets no cell."),
           procedure("addExtraField", {"texts"}, "Adds a list of texts that the children know as field0, field1 ..."),
           procedure("addExtraField2", {"numbers"}, "Adds a list of numbers, as addExtraField does texts."),
           procedure("setColors", {"fillColor", {"edgeColor", -1}, {"raisedEffect", engineChooses}},
@@ -28,7 +30,9 @@ const ClassInfo& treeMapNodeClass() {
                     "largest first in the squarified layout and in order in the others."),
           maker(treeMapNodeClass, "getNode", {"i"}, "Child i of the node, counted from 0."),
           function("getNodeCount", {}, "How many children the node has."),
-          function("getValue", {}, "The node's value: its own, or the sum of its children's."),
+          function("getValue", {},
+                   "The node's value: its own, as it was given, or the sum of its children's, in which values below 0 "
+                   "and NoValue count as 0."),
           function("getLabel", {}, "The node's label."),
           function("getLeftX", {}, "The left edge of the node's cell."),
           function("getTopY", {}, "The top edge of the node's cell."),

@@ -13,8 +13,9 @@ const ClassInfo& linearMeterClass() {
           procedure("setRail", {"railColor", {"railWidth", 2}, {"railOffset", 6}},
                     "Adds a rail along the scale, railOffset pixels inside the scale's line."),
           maker(textBoxClass, "addZone", {"startValue", "endValue", "color", {"label", ""}},
-                "Colours the meter between two values, with a label in the middle; a label wider than the meter "
-                "stands beside it, away from the scale's labels."),
+                "Colours the meter between two values, with a label in the middle; a label wider than the meter, or "
+                "longer than the zone, stands beside it, away from the scale's labels (beyond them where that side "
+                "has more room), and wraps or gets smaller to stay in the picture."),
           maker(textBoxClass, "addBar", {"startValue", "endValue", "color", {"effect", 0}, {"roundedCorners", 0}},
                 "Adds a bar along the scale from one value to another, with an effect and rounded corners, and "
                 "returns its label, empty at first."),

@@ -90,7 +90,8 @@ const Family& axisMembers() {
                     "How an automatic scale reaches beyond the data, and how readily it starts at zero."),
           procedure("setRounding", {"roundMin", "roundMax"}, "Whether an automatic scale ends on a tick."),
           procedure("setTickDensity", {"majorTickSpacing", {"minorTickSpacing", -1}},
-                    "Sets the least room between ticks, in pixels, for an automatic scale."),
+                    "Sets the least room between ticks, in pixels, for an automatic scale. Along a level axis the "
+                    "ticks of an automatic step lie further apart where their labels need it."),
           procedure("setReverse", {{"b", true}}, "Runs the scale the other way."),
           maker(textBoxClass, "setLabels", {"labels", optional("formatString")},
                 "Gives the axis a label for each position; with a format, as setLabels2 does.")
@@ -122,7 +123,8 @@ const Family& axisMembers() {
           procedure("setLogScale3", {{"formatString", ""}},
                     "An automatic logarithmic scale with labels in the format; False gives a linear one. Data that "
                     "span a power of ten or more take whole powers of ten; narrower data take round steps that fit "
-                    "them, as a linear scale does: 97 to 202 runs from 80 to 220 by 20.")
+                    "them, as a linear scale does: 97 to 202 runs from 80 to 220 by 20. Values of 0 and below have no "
+                    "place on it, and are left out as gaps are.")
               .handledBy(setLogScale3),
           procedure("setDateScale",
                     {optional("lowerLimit"), optional("upperLimit"), {"majorTickInc", 0}, {"minorTickInc", 0}},

@@ -21,8 +21,8 @@ const ClassInfo& discreteHeatMapLayerClass() {
           {"DiscreteHeatMapLayer", "54858467-9062-4B94-9980-D87F364ACB00", "33D90CBC-4A06-4557-83D9-1E4EAEF7B4FF", {}},
       .meaning =
           "A layer of cells in a grid, each in the colour of its value; a data label stands in the middle of its "
-          "cell, with the fields x, y, z (also value), xLabel, yLabel, xIndex, yIndex and dataItem, and one of "
-          "its own is data set 0's.",
+          "cell, with the fields x, y, z (also value), xLabel, yLabel, xIndex, yIndex, dataSet and dataItem; the "
+          "cells are data set 0, whose own labels and image map areas are theirs.",
       .construct = instanceOf<Wrapper>,
       .runs = {binding(), own.all(), layerMembers().all()},
   });

@@ -207,6 +207,47 @@ TEST_F(Axes, BarsAndAreasOnALogarithmicAxisRiseFromItsBottom) {
   }
 }
 
+TEST_F(Axes, LongNumbersAlongAHorizontalAxisWidenItsStep) {
+  // 400 columns take at most 8 intervals: steps of 5E11 from 1E12 to 4E12 would put labels of 13 digits, some 77
+  // pixels, 57 pixels apart; steps of 1E12 put them 133 apart. Alike for 10 decimals 50 pixels apart, and for chart
+  // times past 2199, which are numbers of 11 digits: steps of 1E9 put them 67 pixels apart.
+  struct Case {
+    double low, high;
+    Texts expected;
+  };
+  for (const Case& c : {
+           Case{1E12, 4E12, {"1000000000000", "2000000000000", "3000000000000", "4000000000000"}},
+           Case{1E-9, 5E-9, {"0.000000001", "0.000000002", "0.000000003", "0.000000004", "0.000000005"}},
+           Case{64E9, 70E9, {"64000000000", "66000000000", "68000000000", "70000000000"}},
+       }) {
+    const Handle made = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    made("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+    made.part("XYChart.addLineLayer", {List{1, 2}, 0x0000FF, "", 0})("Layer.setXData", {List{c.low, c.high}});
+    const Handle x = made.part("XYChart.xAxis");
+    x("Axis.setLinearScale", {c.low, c.high, 0, 0});
+    const std::vector<Label> labels = labelsOf(x);
+    EXPECT_EQ(textsOf(labels), c.expected);
+    expectApart(labels);
+  }
+  // Logarithmic scales alike: a narrow one of round steps, and the value axis of a bar chart turned on its side,
+  // 1E-9 to 1E9, whose labels of ten digits and more cannot stand at every other power of ten.
+  line({0, 1}, {1, 2})("Layer.setXData", {List{1E12, 4E12}});
+  xAxis("Axis.setLogScale3", {""});
+  expectApart(labelsOf(xAxis));
+  EXPECT_GE(labelsOf(xAxis).size(), 2u);
+  const Handle turned = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  turned("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  turned("XYChart.swapXY", {true});
+  turned("XYChart.addBarLayer", {List{1E-9, 1, 1E9}, 0x0000FF, "", 0});
+  const Handle values = turned.part("XYChart.yAxis");
+  values("Axis.setLogScale3", {""});
+  const std::vector<Label> powers = labelsOf(values);
+  expectApart(powers);
+  ASSERT_GE(powers.size(), 2u);
+  EXPECT_EQ(powers.front().text, "0.000000001");
+  EXPECT_EQ(powers.back().text, "1000000000");
+}
+
 TEST_F(Axes, APercentageStackEndsAtAHundred) {
   const Handle layer = chart.part("XYChart.addBarLayer2", {4, 0});
   layer("Layer.addDataSet", {List{10, 20, 30}, 0xFF0000, "a"});
@@ -291,6 +332,95 @@ TEST_F(Axes, ANarrowLogarithmicScaleFitsItsData) {
   // 100 stands log10(100 / 80) / log10(220 / 80) = 0.2206 of the way up: row 220 - 44.1 = 175.9; 202 at 36.9.
   EXPECT_EQ(yAxis.number("Axis.getCoor", {100}), 176);
   EXPECT_EQ(yAxis.number("Axis.getCoor", {202}), 37);
+}
+
+TEST_F(Axes, ValuesALogarithmicScaleCannotShowAreLeftOutOfItsRange) {
+  // Over 200 rows, 10 to 1000 puts 10 on row 220 and 100 on row 120; 20 to 40 puts 30 at
+  // 220 - log10(1.5) / log10(2) * 200 = 103.0. Nothing positive gives 1 to 10, as no data does.
+  struct Case {
+    Series ys;
+    double low, high, at, row;
+  };
+  for (const Case& c : {Case{{-5, 10, 100, 1000}, 10, 1000, 100, 120}, Case{{0, 10, 100, 1000}, 10, 1000, 10, 220},
+                        Case{{10, -5, 100, 1000}, 10, 1000, 100, 120}, Case{{-5, 20, 30, 40}, 20, 40, 30, 103},
+                        Case{{-5, -10, -100}, 1, 10, 1, 220}}) {
+    for (const char* on : {"y", "y2", "added"}) {
+      const Handle made = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+      made("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+      const Handle layer = made.part("XYChart.addLineLayer", {List(c.ys.begin(), c.ys.end()), 0x0000FF, "", 0});
+      Handle axis = made.part("XYChart.yAxis");
+      if (on == std::string("y2")) layer("Layer.setUseYAxis2", {true}), axis = made.part("XYChart.yAxis2");
+      if (on == std::string("added")) axis = made.part("XYChart.addAxis", {4, 50}), layer("Layer.setUseYAxis", {axis});
+      axis("Axis.setLogScale3", {""});
+      EXPECT_EQ(axis.number("Axis.getMinValue"), c.low) << c.ys[0] << " on " << on;
+      EXPECT_EQ(axis.number("Axis.getMaxValue"), c.high) << c.ys[0] << " on " << on;
+      EXPECT_EQ(axis.number("Axis.getCoor", {c.at}), c.row) << c.ys[0] << " on " << on;
+      // The point that the scale cannot show has no hot spot, as a gap has none, and its neighbour has its own.
+      const std::size_t first = c.ys[0] > 0 ? 1 : 0;
+      EXPECT_EQ(layer.text("Layer.getImageCoor", {0, static_cast<int>(first), 0, 0}), "") << c.ys[0] << " on " << on;
+    }
+  }
+  // Nor is it drawn at the bottom: 1000, -5, 10, 100 once ran from row 20 down to row 220, through row 120 halfway
+  // between the first two items.
+  line({0, 1, 2, 3}, {1000, -5, 10, 100})("Layer.setLineWidth", {3});
+  yAxis("Axis.setLogScale3", {""});
+  EXPECT_EQ(yAxis.number("Axis.getMinValue"), 10);
+  const int halfway = static_cast<int>((xAxis.number("Axis.getCoor", {0}) + xAxis.number("Axis.getCoor", {1})) / 2);
+  const Pixels pixels = picture();
+  EXPECT_EQ(pixels.at(halfway, 120), 0xFFFFFFu);
+  EXPECT_LT(pixels.red(static_cast<int>(xAxis.number("Axis.getCoor", {2.5})), 170), 0x20) << "from 10 to 100";
+  // A logarithmic x axis alike: -1, 10, 100, 1000 spans 10 to 1000 over 400 columns from 51.
+  const Handle scatter = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  scatter("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  const Handle points = scatter.part("XYChart.addScatterLayer",
+                                     {List{-1, 10, 100, 1000}, List{1, 2, 3, 4}, "", 1, 5, 0x0000FF, 0x0000FF});
+  const Handle x = scatter.part("XYChart.xAxis");
+  x("Axis.setLogScale3", {""});
+  EXPECT_EQ(x.number("Axis.getMinValue"), 10);
+  EXPECT_EQ(x.number("Axis.getMaxValue"), 1000);
+  EXPECT_EQ(x.number("Axis.getCoor", {100}), 251);
+  EXPECT_EQ(points.text("Layer.getImageCoor", {0, 0, 0, 0}), "");
+  EXPECT_NE(points.text("Layer.getImageCoor", {0, 1, 0, 0}), "");
+  // Bars of 0, 10, 100 and 1000 span 10 to 1000: the bar of 100 rises to row 120.
+  const Handle bars = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  bars("XYChart.setPlotArea", {50, 20, 401, 201, 0xFFFFFF, -1, -1, transparent, transparent});
+  bars("XYChart.addBarLayer", {List{0, 10, 100, 1000}, 0x0000FF, "", 0});
+  const Handle barY = bars.part("XYChart.yAxis");
+  barY("Axis.setLogScale3", {""});
+  EXPECT_EQ(barY.number("Axis.getMinValue"), 10);
+  const int column = static_cast<int>(bars.part("XYChart.xAxis").number("Axis.getCoor", {2}));
+  const Pixels barPixels = pixelsOfBmp(bars("BaseChart.makeChart2", {4}).bytes());
+  EXPECT_EQ(barPixels.at(column, 125), 0x0000FFu);
+  EXPECT_EQ(barPixels.at(column, 115), 0xFFFFFFu);
+}
+
+TEST_F(Axes, EveryLogarithmicAxisLeavesOutWhatItCannotShow) {
+  const List values{-5, 10, 100, 1000};
+  // The radial axis of a polar chart.
+  const Handle polar = create("PolarChart", {200, 200, 0xFFFFFF, transparent, 0});
+  polar("PolarChart.addLineLayer", {values, 0x0000FF, ""});
+  const Handle radial = polar.part("PolarChart.radialAxis");
+  radial("Axis.setLogScale3", {""});
+  EXPECT_EQ(radial.number("Axis.getMinValue"), 10);
+  EXPECT_EQ(radial.number("Axis.getMaxValue"), 1000);
+  // The z axis of a 3-D scatter chart: 10 to 1000 over the box's 60 rows, from row 130 up, 100 halfway at row 100.
+  const Handle threeD = create("ThreeDScatterChart", {300, 200, 0xFFFFFF, transparent, 0});
+  threeD("ThreeDChart.setPlotRegion", {150, 100, 100, 80, 60});
+  threeD("ThreeDChart.setViewAngle", {0, 0, 0});
+  threeD("ThreeDScatterChart.addScatterGroup",
+         {List{1, 2, 3, 4}, List{1, 2, 3, 4}, List{0, 10, 100, 1000}, "", 1, 9, 0x0000FF, 0x0000FF});
+  const Handle z = threeD.part("ThreeDChart.zAxis");
+  z("Axis.setLogScale3", {""});
+  EXPECT_EQ(z.number("Axis.getMinValue"), 10);
+  EXPECT_EQ(z.number("Axis.getMaxValue"), 1000);
+  EXPECT_EQ(threeD.number("ThreeDChart.getYCoor", {2, 2, 100}), 100);
+  // The colour axis of a heat map.
+  const Handle heat = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+  const Handle colors =
+      heat.part("XYChart.addDiscreteHeatMapLayer", {values, 2}).part("DiscreteHeatMapLayer.colorAxis");
+  colors("Axis.setLogScale3", {""});
+  EXPECT_EQ(colors.number("Axis.getMinValue"), 10);
+  EXPECT_EQ(colors.number("Axis.getMaxValue"), 1000);
 }
 
 TEST_F(Axes, BarsAtXValuesShowWholeAtBothEnds) {

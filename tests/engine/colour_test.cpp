@@ -139,6 +139,19 @@ TEST_F(HeatMap, CellsMeetWithoutASeam) {
   EXPECT_NE(map.find(R"(href="cell.html?x=b&amp;y=high&amp;value=5")"), std::string::npos) << map;
 }
 
+TEST_F(HeatMap, TheQuestionsAboutOneCellAnswerAsTheMapDoes) {
+  // Cell 4 is the middle of the upper row: from column 151 to 251, and from row 20 to 120.
+  const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
+  const std::string area = layer.text("Layer.getImageCoor", {0, 4, 0, 0});
+  EXPECT_EQ(area, R"(shape="rect" coords="151,20,251,120")");
+  EXPECT_EQ(layer.text("Layer.getImageCoor2", {4, 0, 0}), area);
+  EXPECT_NE(layer.text("Layer.getHTMLImageMap", {"cell.html"}).find(area), std::string::npos);
+  EXPECT_EQ(layer.text("Layer.getImageCoor", {0, 0, 0, 0}), R"(shape="rect" coords="51,120,151,220")");
+  EXPECT_EQ(layer.text("Layer.getImageCoor", {1, 4, 0, 0}), "") << "the cells are data set 0";
+  EXPECT_NE(layer.text("Layer.getHTMLImageMap", {"cell.html", "{dataSet}/{dataItem}"}).find("?0/4\""),
+            std::string::npos);
+}
+
 TEST_F(HeatMap, ABorderColourEdgesEachCellAsWideAsTheLinesAndItsEffectRaisesIt) {
   const Handle layer = chart.part("XYChart.addDiscreteHeatMapLayer", {List{1, 2, 3, 4, 5, 6}, 3});
   const std::uint32_t first = pixels().at(100, 170);

@@ -172,6 +172,83 @@ TEST_F(Meters, ALinearMeterDrawsEveryLabelItListsAndAWideZoneLabelBesideIt) {
   }
 }
 
+// A zone's label that does not fit in its zone stands beside the meter, away from the scale's labels where there is
+// room, and wraps or gets smaller to stay whole in the picture: every word is drawn, inside the picture, clear of the
+// meter and of each scale label.
+TEST_F(Meters, AZoneLabelThatDoesNotFitStandsWholeBesideTheMeter) {
+  struct Case {
+    const char* name;
+    double width, height;
+    List meter;  // left, top, width, height, side of the labels
+    double lower, upper, from, to;
+    const char* label;
+    int awayFromScale;  // which way from the meter the label stands: +1 right or down, -1 left or up
+  };
+  const Case cases[] = {
+      {"upright, scale left", 220, 320, {95, 20, 30, 280, 4}, 0, 100, 20, 50, "A zone label that is too wide", 1},
+      {"upright, scale right", 220, 320, {95, 20, 30, 280, 6}, 0, 100, 20, 50, "A zone label that is too wide", -1},
+      {"level, scale below", 320, 100, {20, 50, 280, 25, 2}, 0, 100, 20, 30, "Wide label of a narrow zone", -1},
+      {"level, scale above", 320, 100, {20, 20, 280, 25, 8}, 0, 100, 20, 30, "Wide label of a narrow zone", 1},
+      // 17 pixels left of the meter are too few: the label stands beyond the scale's labels.
+      {"narrow, scale right", 140, 320, {20, 20, 30, 280, 6}, -50, 50, -50, 0, "A zone label that is far too wide", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Handle meter = create("LinearMeter", {c.width, c.height, white, transparent, 0});
+    meter("LinearMeter.setMeter", {c.meter[0], c.meter[1], c.meter[2], c.meter[3], c.meter[4], false});
+    meter("BaseMeter.setScale", {c.lower, c.upper, 10, 0, 0});
+    meter("LinearMeter.addZone", {c.from, c.to, 0x9999FF, c.label});
+    std::vector<layout_check::Ink> inks;
+    collectInk(*layout_check::chartOf(meter.value)->picture().scene, {}, inks);
+    const std::vector<std::string> scale = labels(meter);
+    const Rect box{c.meter[0].number(), c.meter[1].number(), c.meter[0].number() + c.meter[2].number(),
+                   c.meter[1].number() + c.meter[3].number()};
+    const bool upright = box.height() > box.width();
+    std::string words;
+    Rect label = Rect::none();
+    for (const layout_check::Ink& ink : inks) {
+      if (std::find(scale.begin(), scale.end(), ink.text) != scale.end()) continue;
+      words += (words.empty() ? "" : " ") + ink.text;
+      label.include(ink.box);
+    }
+    EXPECT_EQ(words, c.label);
+    EXPECT_GE(label.left, 0);
+    EXPECT_GE(label.top, 0);
+    EXPECT_LE(label.right, c.width);
+    EXPECT_LE(label.bottom, c.height);
+    if (upright) {
+      EXPECT_TRUE(c.awayFromScale > 0 ? label.left >= box.right : label.right <= box.left) << label.left;
+    } else {
+      EXPECT_TRUE(c.awayFromScale > 0 ? label.top >= box.bottom : label.bottom <= box.top) << label.top;
+    }
+    for (const layout_check::Ink& ink : inks) {
+      if (std::find(scale.begin(), scale.end(), ink.text) == scale.end()) continue;
+      EXPECT_FALSE(ink.box.overlaps(label)) << ink.text;
+    }
+  }
+}
+
+TEST_F(Meters, LabelsOfManyDecimalsOnADialKeepClearOfItsMiddle) {
+  // 0 to 1E-9 is written with nine or ten decimals. Both ends are labelled, no label is left out of the picture for
+  // crowding, and none reaches the middle of the dial, the 20-pixel square about the centre at (100, 100) where the
+  // pointers turn.
+  const Handle meter = dial();
+  meter("BaseMeter.setScale", {0, 1E-9, 0, 0, 0});
+  std::vector<std::string> listed = labels(meter), drawn;
+  ASSERT_GE(listed.size(), 2u);
+  EXPECT_EQ(parseNumber(listed.front()), 0);
+  EXPECT_EQ(parseNumber(listed.back()), 1E-9);
+  std::vector<layout_check::Ink> inks;
+  collectInk(*layout_check::chartOf(meter.value)->picture().scene, {}, inks);
+  for (const layout_check::Ink& ink : inks) {
+    drawn.push_back(ink.text);
+    EXPECT_FALSE(ink.box.overlaps(Rect{90, 80, 110, 100})) << ink.text;
+  }
+  std::sort(listed.begin(), listed.end());
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, listed);
+}
+
 TEST_F(Meters, WrongSettingsSayWhatIsWrong) {
   const Handle meter = dial();
   const Handle pointer = meter.part("BaseMeter.addPointer", {50, 0xFF0000, -1});

@@ -294,3 +294,51 @@ TEST_F(Pie, LabelBoxesOfTheMainColourTakeTheirSectors) {
   const Rect third = rectOf(chart.part("PieChart.sector", {2}).text("Sector.getLabelCoor", {omitted, omitted}));
   EXPECT_EQ(pixel(static_cast<int>(third.left) + 1, static_cast<int>(third.top) + 1), blue);
 }
+
+// The area of a sector is the outline of what is seen of it: in 3-D its top with the sides below it, and no
+// background; where sectors are drawn over one another, the map finds the one on top.
+TEST_F(Pie, EachAreaOfA3DPieIsWhatIsSeenOfItsSector) {
+  const std::uint32_t hues[] = {red, green, blue, yellow};
+  // The sector a colour is a shade of: the same channels lit, the others dark.
+  const auto sectorOf = [&](std::uint32_t color) {
+    if (color == white) return -1;
+    const int channels[] = {int(color >> 16 & 0xFF), int(color >> 8 & 0xFF), int(color & 0xFF)};
+    const int most = *std::max_element(channels, channels + 3);
+    for (int i = 0; i < 4; ++i) {
+      bool matches = most > 60;
+      for (int c = 0; c < 3; ++c) {
+        const bool lit = (hues[i] >> (16 - 8 * c) & 0xFF) != 0;
+        matches &= lit ? channels[c] > most * 0.85 : channels[c] < most * 0.15;
+      }
+      if (matches) return i;
+    }
+    return -2;
+  };
+  const auto sectorOfArea = [](const MapArea& area) { return std::stoi(area.href.substr(area.href.find("n=") + 2)); };
+  struct Case {
+    const char* name;
+    List data;
+    double inner, explode, angle;
+    int explodedSector;
+  };
+  const Case cases[] = {
+      {"quarters", {1, 1, 1, 1}, 0, 0, 45, -1},           {"a donut", {1, 1, 1, 1}, 30, 0, 45, -1},
+      {"one sector out", {1, 1, 1, 1}, 0, 15, 45, 1},     {"all out, steep", {3, 1, 2, 2}, 0, 10, 30, -2},
+      {"a donut, all out", {2, 1, 1, 3}, 25, 10, 60, -2}, {"one sector over half", {5, 1, 1, 1}, 0, 12, 45, 0},
+  };
+  for (const Case& c : cases) {
+    if (c.inner > 0) {
+      chart("PieChart.setDonutSize", {100, 90, 70, c.inner});
+    } else {
+      chart("PieChart.setPieSize", {100, 90, 70});
+    }
+    setData(c.data);
+    chart("PieChart.setExplode", {-1, 0});
+    if (c.explodedSector != -1)
+      chart("PieChart.setExplode", {c.explodedSector == -2 ? -1 : c.explodedSector, c.explode});
+    chart("PieChart.set3D", {20, c.angle, false});
+    SCOPED_TRACE(c.name);
+    const int probed = probeMap(pixels(), mapAreas(map("n={sector}")), sectorOf, sectorOfArea);
+    EXPECT_GT(probed, 8000) << c.name;
+  }
+}

@@ -151,3 +151,43 @@ TEST_F(Pyramid, AJoinLineStopsShortOfALabelMovedBackInside) {
   EXPECT_NEAR(lineLeft, 116, 1) << "from beside its layer";
   EXPECT_LT(lineRight, textLeft - 1) << "a line ends before its label";
 }
+
+// The area of a layer is the outline of what is seen of it: a funnel's shoulder and tube with no background beside
+// them, and in 3-D its sides and whatever of its top no layer above stands on.
+TEST_F(Pyramid, EachAreaIsWhatIsSeenOfItsLayer) {
+  const std::uint32_t hues[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+  const auto layerOf = [&](std::uint32_t color) {
+    if (color == white) return -1;
+    for (int i = 0; i < 4; ++i) {
+      if (color == hues[i]) return i;
+    }
+    return -2;
+  };
+  const auto layerOfArea = [](const MapArea& area) { return std::stoi(area.href.substr(area.href.find("n=") + 2)); };
+  struct Case {
+    const char* name;
+    const char* body;
+    double elevation, rotation, twist, gap;
+  };
+  const Case cases[] = {
+      {"funnel", "funnel", 0, 0, 0, 0},
+      {"funnel from above", "funnel", 25, 0, 0, 0},
+      {"cone from above", "cone", 20, 0, 0, 0},
+      {"pyramid turned, from above", "pyramid", 20, 30, 0, 0},
+      {"pyramid with gaps", "pyramid", 30, 10, 0, 6},
+      {"funnel twisted", "funnel", 15, 0, 20, 3},
+      {"cone from below", "cone", -20, 0, 0, 0},
+  };
+  setData({10, 20, 30, 40});
+  for (const Case& c : cases) {
+    const std::string body = c.body;
+    if (body == "funnel") chart("PyramidChart.setFunnelSize", {100, 100, 80, 150, 0.2, 0.3});
+    if (body == "cone") chart("PyramidChart.setConeSize", {100, 100, 80, 140});
+    if (body == "pyramid") chart("PyramidChart.setPyramidSize", {100, 100, 80, 140});
+    chart("PyramidChart.setViewAngle", {c.elevation, c.rotation, c.twist});
+    chart("PyramidChart.setLayerGap", {c.gap});
+    SCOPED_TRACE(c.name);
+    const int probed = probeMap(pixels(), mapAreas(map("n={layer}")), layerOf, layerOfArea);
+    EXPECT_GT(probed, 2000) << c.name;
+  }
+}

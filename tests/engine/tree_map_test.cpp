@@ -117,6 +117,28 @@ TEST_F(TreeMap, HotSpotsForTheCellsDrawnAndNothingForNoData) {
   EXPECT_EQ(pixel(100, 60), 0xFFFFFFu);
 }
 
+// A leaf reports the value that the client gave it; one below 0, 0 or a gap gets no cell, no area and no share of
+// its parent's, and counts as 0 in the totals.
+TEST_F(TreeMap, ALeafKeepsItsOwnValueAndOneNotAbove0GetsNoCell) {
+  const double gap = 1.7e308;
+  node(0)("TreeMapNode.setData", {List{-10, 3, gap, 0, 1}, List{"minus", "a1", "gap", "zero", "a2"}, omitted});
+  struct Row {
+    int child;
+    double value;
+  };
+  for (const Row& row : {Row{0, -10}, Row{1, 3}, Row{2, gap}, Row{3, 0}, Row{4, 1}}) {
+    const Handle leaf = node(0).part("TreeMapNode.getNode", {row.child});
+    EXPECT_EQ(leaf.number("TreeMapNode.getValue"), row.value) << row.child;
+    EXPECT_EQ(area(leaf) > 0, row.value > 0 && row.value != gap) << row.child;
+  }
+  EXPECT_EQ(node(0).number("TreeMapNode.getValue"), 4) << "the group counts only what is above 0";
+  EXPECT_EQ(root.number("TreeMapNode.getValue"), 9);
+  const std::string spots =
+      chart.text("BaseChart.getHTMLImageMap", {"p.htm", "{label}:{value}:{percent|0}", omitted, omitted, omitted});
+  EXPECT_NE(spots.find("p.htm?a1:3:75"), std::string::npos) << spots;
+  for (const char* left : {"minus", "gap", "zero"}) EXPECT_EQ(spots.find(left), std::string::npos) << left;
+}
+
 TEST_F(TreeMap, LabelsThatDoNotFitTheirCellAreLeftOut) {
   root("TreeMapNode.setData", {List{100, 1}, List{"Wide label", "Tiny label"}, omitted});
   const Handle level = chart.part("TreeMapChart.getLevelPrototype", {1});

@@ -53,7 +53,7 @@ TEST_F(ChartKinds, PyramidChartsAndLayersShareTheirLabelAndGapDefaults) {
   const Variant chart = api.call("PyramidChart", {400, 300});
   EXPECT_EQ(sent(), "PyramidChart.create(400L, 300L, 0xFFFF0000, 0xFF000000, 0)?");
   expectRequests(chart, {
-                            {"setCenterLabel", {}, R"(PyramidChart.setCenterLabel(h, "skip}", "skip}", -1, -1)?)"},
+                            {"setCenterLabel", {}, "PyramidChart.setCenterLabel(h, missing, missing, -1, -1)?"},
                             {"setJoinLineGap", {4}, "PyramidChart.setJoinLineGap(h, 4L, 0x80000001, 0x80000001)"},
                             {"setFunnelSize", {1, 2, 3, 4}, "PyramidChart.setFunnelSize(h, 1L, 2L, 3L, 4L, 0.2, 0.3)"},
                             {"setLighting", {}, "PyramidChart.setLighting(h, 0.5, 0.5, 1, 8)"},
@@ -67,7 +67,7 @@ TEST_F(ChartKinds, PyramidChartsAndLayersShareTheirLabelAndGapDefaults) {
   EXPECT_EQ(sent(), "PyramidChart.getLayer(&\"h1\", 1L)?; PyramidChart.getLayer(&\"h1\", 1L)?");
   expectRequests(layer,
                  {
-                     {"setLeftLabel", {"{value}"}, R"(PyramidLayer.setLeftLabel(h, "{value}", "skip}", -1, -1)?)"},
+                     {"setLeftLabel", {"{value}"}, R"(PyramidLayer.setLeftLabel(h, "{value}", missing, -1, -1)?)"},
                      {"setJoinLineGap", {4}, "PyramidLayer.setJoinLineGap(h, 4L, 0x80000001, 0x80000001)"},
                      {"setColor", {5}, "PyramidLayer.setColor(h, 5L)"},
                  });

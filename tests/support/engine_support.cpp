@@ -1,5 +1,7 @@
 #include "support/engine_support.h"
 
+#include <sstream>
+
 Value ask(const std::string& name, const List& values) { return requestTable().answer(name, values); }
 
 std::string errorOf(const std::function<void()>& action) {
@@ -35,4 +37,69 @@ Pixels pixelsOfBmp(const Bytes& file) {
     }
   }
   return pixels;
+}
+
+std::vector<MapArea> mapAreas(const std::string& map) {
+  std::vector<MapArea> areas;
+  for (std::size_t at = map.find("<area"); at != std::string::npos; at = map.find("<area", at + 1)) {
+    const std::size_t end = map.find('>', at);
+    const std::string tag = map.substr(at, end - at);
+    const auto attribute = [&](const std::string& name) {
+      const std::size_t from = tag.find(" " + name + "=\"");
+      if (from == std::string::npos) return std::string();
+      const std::size_t start = from + name.size() + 3;
+      return tag.substr(start, tag.find('"', start) - start);
+    };
+    MapArea area{{}, attribute("href")};
+    std::vector<double> numbers;
+    std::istringstream in(attribute("coords"));
+    for (std::string number; std::getline(in, number, ',');) numbers.push_back(std::stod(number));
+    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) area.corners.push_back({numbers[i], numbers[i + 1]});
+    if (attribute("shape") == "rect" && area.corners.size() == 2) {
+      const Point a = area.corners[0], b = area.corners[1];
+      area.corners = {a, {b.x, a.y}, b, {a.x, b.y}};
+    }
+    areas.push_back(std::move(area));
+  }
+  return areas;
+}
+
+int probeMap(const Pixels& picture, const std::vector<MapArea>& areas, const std::function<int(std::uint32_t)>& itemOf,
+             const std::function<int(const MapArea&)>& itemOfArea) {
+  const auto contains = [](const std::vector<Point>& polygon, Point p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+      const Point a = polygon[i], b = polygon[j];
+      if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+  };
+  const auto nearEdge = [](const std::vector<Point>& polygon, Point p) {
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+      const Point a = polygon[j], d = polygon[i] - a;
+      const double size = dot(d, d);
+      const double t = size > 0 ? std::clamp(dot(p - a, d) / size, 0.0, 1.0) : 0;
+      if (length(a + d * t - p) < 1.5) return true;
+    }
+    return false;
+  };
+  int probed = 0;
+  for (int y = 0; y < picture.height; y += 2) {
+    for (int x = 0; x < picture.width; x += 2) {
+      const int item = itemOf(picture.at(x, y));
+      const Point p{x + 0.5, y + 0.5};
+      if (item == -2) continue;
+      if (std::any_of(areas.begin(), areas.end(), [&](const MapArea& a) { return nearEdge(a.corners, p); })) continue;
+      const auto found =
+          std::find_if(areas.begin(), areas.end(), [&](const MapArea& a) { return contains(a.corners, p); });
+      const int mapped = found == areas.end() ? -1 : itemOfArea(*found);
+      ++probed;
+      if (mapped != item) {
+        ADD_FAILURE() << "the pixel at (" << x << ", " << y << ") is of item " << item << ", its area of item "
+                      << mapped;
+        return probed;
+      }
+    }
+  }
+  return probed;
 }

@@ -46,3 +46,17 @@ class EngineTest : public testing::Test {
  protected:
   std::shared_ptr<Session> session = Session::join();
 };
+
+// An area of an image map: the corners of its polygon (a rectangle's four), and its link.
+struct MapArea {
+  std::vector<Point> corners;
+  std::string href;
+};
+std::vector<MapArea> mapAreas(const std::string& map);
+
+// Probes a picture every other pixel against its image map, as a browser finds the first area that holds a point:
+// where `itemOf` names the item that a colour is a shade of, the pixel lies in that item's area, and where it says
+// the colour is the background (-1), in none. Colours that it cannot name (-2), such as blends at edges, and pixels
+// within 1.5 pixels of an area's edge, are not probed. Each failure names the pixel; returns how many were probed.
+int probeMap(const Pixels& picture, const std::vector<MapArea>& areas, const std::function<int(std::uint32_t)>& itemOf,
+             const std::function<int(const MapArea&)>& itemOfArea);
