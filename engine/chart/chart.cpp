@@ -286,19 +286,7 @@ void Chart::layOut() const {
       if (side == Alignment::Right) area.right = place.left;
     }
     for (const TextBox& text : texts_) text.setPlace(text.placeAt(text.position.value_or(Point{})));
-    if (legend_) {
-      // A row wraps at the edge of the chart, and the legend stays within it.
-      const Rect whole = chartBox();
-      const Point at = legend_->position.value_or(Point{});
-      const double share = shareOf(legend_->alignment).x;
-      double room = share <= 0   ? whole.right - at.x
-                    : share >= 1 ? at.x - whole.left
-                                 : 2 * std::min(at.x - whole.left, whole.right - at.x);
-      if (room < whole.width() / 3) room = whole.width();
-      legend_->rowRoom = room;
-      const Rect place = movedInside(legend_->placeAt(at), whole);
-      legend_->setPlace(place);
-    }
+    if (legend_) placeLegend(area);
     for (const ZtmlTable& table : tables_) table.layOut();
     contentArea_ = area;
     layOutContent();
@@ -314,6 +302,57 @@ void Chart::layOut() const {
     }
     return true;
   });
+}
+
+// The legend stays within the picture, and within what the titles leave where it stands there. Where it does not
+// fit from its place, a row wraps and a column flows into the next before the legend moves, and only what cannot
+// fit at all gets smaller. Beside a plot that the script placed, a legend that would reach over the plot keeps to
+// the part of the picture that the plot leaves on its side, where it has room there or none where it stands.
+void Chart::placeLegend(const Rect& area) const {
+  const Point at = legend_->position.value_or(Point{});
+  const Point share = shareOf(legend_->alignment);
+  // The room from its place to the edge it grows towards, or the whole width or height where that is too little.
+  const auto roomAlong = [](double part, double from, double low, double high) {
+    const double room = part <= 0 ? high - from : part >= 1 ? from - low : 2 * std::min(from - low, high - from);
+    return room < (high - low) / 4 ? high - low : std::min(room, high - low);
+  };
+  const auto placeWithin = [&](const Rect& bounds) {
+    legend_->room = {roomAlong(share.x, at.x, bounds.left, bounds.right),
+                     roomAlong(share.y, at.y, bounds.top, bounds.bottom)};
+    legend_->movedRoom = bounds.size();
+    return legend_->placeAt(at);
+  };
+  const Rect whole = chartBox();
+  Rect bounds = area.contains(at) ? area : whole;
+  const Rect wanted = placeWithin(bounds);
+  const bool fits = wanted.left >= bounds.left - 0.5 && wanted.top >= bounds.top - 0.5 &&
+                    wanted.right <= bounds.right + 0.5 && wanted.bottom <= bounds.bottom + 0.5;
+  const std::optional<Rect> plot = placedPlot();
+  if (plot && !plot->contains(at) && (!fits || reachesPlacedPlot(wanted))) {
+    const Rect sides[] = {
+        {bounds.left, bounds.top, bounds.right, std::min(plot->top, bounds.bottom)},
+        {bounds.left, std::max(plot->bottom, bounds.top), bounds.right, bounds.bottom},
+        {bounds.left, bounds.top, std::min(plot->left, bounds.right), bounds.bottom},
+        {std::max(plot->right, bounds.left), bounds.top, bounds.right, bounds.bottom},
+    };
+    const Rect* best = nullptr;
+    double bestShare = -1;
+    for (const Rect& side : sides) {
+      if (side.isEmpty() || !side.contains(at)) continue;
+      const Rect shared = side.intersection(wanted);
+      const double held = shared.isEmpty() ? 0 : shared.width() * shared.height();
+      if (held > bestShare) best = &side, bestShare = held;
+    }
+    // A legend that fits where the script put it stays there, over the plot, unless the side holds it as well.
+    if (best) {
+      placeWithin(*best);
+      if (!fits || !legend_->layOutEntries().isSmaller)
+        bounds = *best;
+      else
+        placeWithin(bounds);
+    }
+  }
+  legend_->setPlace(movedInside(legend_->placeAt(at), bounds));
 }
 
 Point Chart::absoluteOffset() const {

@@ -130,6 +130,13 @@ class Chart : public Root, public LaidOut {
   virtual double plotFit(Size room) const { return room.width * room.height; }
   // Whether what the content laid out reaches into the box. A kind that does not say leaves the legend where it is.
   virtual bool reaches(const Rect& box) const { return (void)box, false; }
+  // Where the script placed the plot, which then keeps its place: a legend beside it stays beside it. A round plot
+  // says whether a box reaches into it.
+  virtual std::optional<Rect> placedPlot() const { return std::nullopt; }
+  virtual bool reachesPlacedPlot(const Rect& box) const {
+    const std::optional<Rect> plot = placedPlot();
+    return plot && plot->grown(-0.5).overlaps(box);
+  }
 
   // Lets charts that this one holds find it while it lives.
   std::weak_ptr<const Chart> lifeline() const { return lifeline_; }
@@ -150,6 +157,7 @@ class Chart : public Root, public LaidOut {
   };
 
   Rect chartBox() const;  // the background, beside the drop shadow
+  void placeLegend(const Rect& area) const;
   void paintBackground(Painter painter) const;
   void paintFrame(Painter painter) const;
 

@@ -1,11 +1,14 @@
 #include "chart/legend.h"
 
+#include <algorithm>
+
 #include "core/limits.h"
 
 namespace vizire {
 namespace {
 
 constexpr double legendMargin = 5;
+constexpr double smallestLegendSize = 6;  // points, the least that entries shrink to for room
 
 LegendEntry keyOf(std::string text, Color color, double lineWidth, DrawArea* symbol) {
   LegendEntry entry{std::move(text), color, lineWidth, symbol ? symbol->picture() : Picture()};
@@ -65,43 +68,119 @@ std::vector<LegendEntry> LegendBox::entries() const {
   return all;
 }
 
-LegendBox::Layout LegendBox::layOutEntries() const {
+LegendBox::Layout LegendBox::layOutAt(const std::vector<LegendEntry>& all, double textSize, Size content) const {
   Layout layout;
-  const std::vector<LegendEntry> all = entries();
   const double keyGap = keyGap_.value_or(std::round(keySize_.width / 2)), spacing = keySpacing_.value_or(10);
   const double lineGap = lineSpacing_.value_or(2);
   std::vector<Size> sizes;
   for (const LegendEntry& entry : all) {
     TextStyle entryStyle = style;
     entryStyle.justification = 0;
+    entryStyle.size = textSize;
     const std::string label = text.empty() ? entry.text : expand(text, entry.fields, theme().notation);
-    const TextBlock& block = layout.texts.emplace_back(theme(), label, entryStyle);
     const bool hasKey = entry.lineWidth != LegendEntry::textOnly;
-    const Size own = block.size();
     const Size key = entry.keySize.value_or(keySize_);
-    sizes.push_back({(hasKey ? key.width + keyGap : 0) + own.width, std::max(hasKey ? key.height : 0, own.height)});
+    const double keyWidth = hasKey ? key.width + keyGap : 0;
+    TextBlock block(theme(), label, entryStyle);
+    // A text wider than the room wraps at its words.
+    if (keyWidth + block.size().width > content.width) {
+      entryStyle.maxWidth = std::max(content.width - keyWidth, 1.0);
+      block = TextBlock(theme(), label, entryStyle);
+    }
+    const Size own = block.size();
+    layout.texts.push_back(std::move(block));
+    sizes.push_back({keyWidth + own.width, std::max(hasKey ? key.height : 0, own.height)});
   }
-  // Columns as wide as their widest entry; in one row, each entry as wide as it is, wrapping at the maximum width, or
-  // else at the width that setSize gave, or else at the edge of the chart.
-  const double wrapWidth = style.maxWidth > 0 ? style.maxWidth : fixedSize ? fixedSize->width : rowRoom;
-  const double maxWidth = wrapWidth > 0 ? wrapWidth - margins.left - margins.right : 1e300;
-  const std::size_t perRow = columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(all.size(), 1);
-  std::vector<double> columnWidths(std::min(perRow, std::max<std::size_t>(all.size(), 1)));
-  for (std::size_t i = 0; i < sizes.size() && columns > 0; ++i)
-    columnWidths[i % perRow] = std::max(columnWidths[i % perRow], sizes[i].width);
-  Point next{margins.left, margins.top};
-  double rowHeight = 0, right = 0;
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    const bool startsRow = columns > 0 ? i % perRow == 0 && i > 0
-                                       : next.x > margins.left && next.x + sizes[i].width > margins.left + maxWidth;
-    if (startsRow) next = {margins.left, next.y + rowHeight + lineGap}, rowHeight = 0;
-    const double columnWidth = columns > 0 ? columnWidths[i % perRow] : sizes[i].width;
-    layout.entries.push_back(Rect::at(next, {sizes[i].width, sizes[i].height}));
-    right = std::max(right, next.x + columnWidth);
-    next.x += columnWidth + spacing;
-    rowHeight = std::max(rowHeight, sizes[i].height);
+  const std::size_t count = sizes.size();
+  const Point origin{margins.left, margins.top};
+  const auto place = [&](std::size_t i, Point at) { layout.entries.push_back(Rect::at(at, sizes[i])); };
+  // Rows of so many entries each, every column as wide as its widest entry.
+  const auto rowHeights = [&](std::size_t perRow) {
+    std::vector<double> heights((count + perRow - 1) / perRow);
+    for (std::size_t i = 0; i < count; ++i) heights[i / perRow] = std::max(heights[i / perRow], sizes[i].height);
+    return heights;
+  };
+  const auto tallness = [&](const std::vector<double>& heights) {
+    double sum = 0;
+    for (const double row : heights) sum += row;
+    return heights.empty() ? 0 : sum + lineGap * static_cast<double>(heights.size() - 1);
+  };
+  if (columns <= 0) {
+    // In one row, each entry as wide as it is, wrapping at the room's width.
+    Point next = origin;
+    double rowHeight = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (next.x > origin.x && next.x + sizes[i].width > origin.x + content.width)
+        next = {origin.x, next.y + rowHeight + lineGap}, rowHeight = 0;
+      place(i, next);
+      next.x += sizes[i].width + spacing;
+      rowHeight = std::max(rowHeight, sizes[i].height);
+    }
+  } else if (columns == 1 && tallness(rowHeights(1)) > content.height) {
+    // A column that would pass the bottom of the room flows into the next.
+    Point next = origin;
+    double columnWidth = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (next.y > origin.y && next.y + sizes[i].height > origin.y + content.height)
+        next = {next.x + columnWidth + spacing, origin.y}, columnWidth = 0;
+      place(i, next);
+      next.y += sizes[i].height + lineGap;
+      columnWidth = std::max(columnWidth, sizes[i].width);
+    }
+  } else {
+    // Rows too tall for the room take more entries each.
+    auto perRow = static_cast<std::size_t>(columns);
+    while (perRow < count && tallness(rowHeights(perRow)) > content.height) ++perRow;
+    if (tallness(rowHeights(perRow)) > content.height) perRow = static_cast<std::size_t>(columns);
+    std::vector<double> columnWidths(std::min(perRow, std::max<std::size_t>(count, 1)));
+    for (std::size_t i = 0; i < count; ++i)
+      columnWidths[i % perRow] = std::max(columnWidths[i % perRow], sizes[i].width);
+    const std::vector<double> heights = rowHeights(perRow);
+    Point next = origin;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i % perRow == 0 && i > 0) next = {origin.x, next.y + heights[i / perRow - 1] + lineGap};
+      place(i, next);
+      next.x += columnWidths[i % perRow] + spacing;
+    }
   }
-  const Size own = sizes.empty() ? Size{} : Size{right + margins.right, next.y + rowHeight + margins.bottom};
+  return layout;
+}
+
+LegendBox::Layout LegendBox::layOutEntries() const {
+  const std::vector<LegendEntry> all = entries();
+  // The room is the maximum width, or else the size that setSize gave, or else what the chart leaves.
+  const auto contentOf = [&](Size given) {
+    const double wrapWidth = style.maxWidth > 0 ? style.maxWidth : fixedSize ? fixedSize->width : given.width;
+    const double wrapHeight = fixedSize ? fixedSize->height : given.height;
+    return Size{wrapWidth > 0 ? std::max(wrapWidth - margins.left - margins.right, 1.0) : 1e300,
+                wrapHeight > 0 ? std::max(wrapHeight - margins.top - margins.bottom, 1.0) : 1e300};
+  };
+  Size content = contentOf(room);
+  const auto fits = [&](const Rect& entry) {
+    const Rect inside = Rect::at({margins.left, margins.top}, content).grown(0.5);
+    return entry.left >= inside.left && entry.top >= inside.top && entry.right <= inside.right &&
+           entry.bottom <= inside.bottom;
+  };
+  const auto allFit = [&](const Layout& laid) { return std::all_of(laid.entries.begin(), laid.entries.end(), fits); };
+  Layout layout = layOutAt(all, style.size, content);
+  if (!allFit(layout) && (movedRoom.width != room.width || movedRoom.height != room.height)) {
+    content = contentOf(movedRoom);
+    layout = layOutAt(all, style.size, content);
+  }
+  // Only when wrapping, more columns and moving are not enough do the entries get smaller.
+  const double smallest = std::min(style.size, smallestLegendSize);
+  for (double size = style.size - 1; !allFit(layout) && size > smallest - 1; --size) {
+    layout = layOutAt(all, std::max(size, smallest), content);
+    layout.isSmaller = true;
+  }
+  // What does not fit even then is left out, rather than drawn beyond the room.
+  const auto firstOut = std::find_if_not(layout.entries.begin(), layout.entries.end(), fits);
+  if (firstOut != layout.entries.end()) layout.isSmaller = true;
+  layout.entries.erase(firstOut, layout.entries.end());
+  layout.texts.resize(layout.entries.size());
+  Point reach;
+  for (const Rect& entry : layout.entries) reach = {std::max(reach.x, entry.right), std::max(reach.y, entry.bottom)};
+  const Size own = layout.entries.empty() ? Size{} : Size{reach.x + margins.right, reach.y + margins.bottom};
   layout.size = fixedSize.value_or(Size{width.value_or(own.width), height.value_or(own.height)});
   // A side of 0 fits the entries.
   if (layout.size.width <= 0) layout.size.width = own.width;
@@ -148,7 +227,7 @@ std::vector<HotSpot> LegendBox::hotSpots() const {
   const std::vector<LegendEntry> all = entries();
   const Layout layout = layOutEntries();
   std::vector<HotSpot> spots;
-  for (std::size_t i = 0; i < all.size(); ++i) {
+  for (std::size_t i = 0; i < all.size() && i < layout.entries.size(); ++i) {
     spots.push_back(HotSpot::rectangle(layout.entries[i].moved(place().topLeft()), all[i].fields,
                                        "dataSet={dataSet}&dataSetName={dataSetName}"));
   }

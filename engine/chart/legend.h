@@ -39,11 +39,13 @@ class LegendBox : public TextBox {
   void setReverse(bool b) { isReversed = b; }
   void setLineStyleKey(bool b) { hasLineKeys = b; }
 
-  // Lays the entries out: how large the legend is, and where each entry lies from its top left corner.
+  // Lays the entries out: how large the legend is, and where each entry lies from its top left corner. Entries that
+  // do not fit in the room even at the smallest size are left out at the end, and have no rectangle.
   struct Layout {
     Size size;
     std::vector<Rect> entries;
     std::vector<TextBlock> texts;
+    bool isSmaller = false;  // whether the entries got smaller, or some were left out, for want of room
   };
   Layout layOutEntries() const;
   Size size() const;
@@ -51,13 +53,17 @@ class LegendBox : public TextBox {
   // The hot spots as the chart is laid out, built once for each layout.
   const SpotIndex& laidSpots() const;
 
-  int columns = 1;                           // 0: as many as one row takes
-  double rowRoom = 0;                        // where a row wraps unless the client said: 0 for nowhere
+  int columns = 1;  // 0 or less: as many as one row takes
+  // The room that the chart leaves the legend, margins included, from its place and where it may move: a row wraps at
+  // its width and a column flows into the next at its height, unless the client sized the legend; a side of 0 sets no
+  // limit. Entries that do not fit from the place get the room that moving gives, and only then get smaller.
+  Size room, movedRoom;
   const ExtraFields* extraFields = nullptr;  // entry i has item i of each, as field0, field1 and so on
   bool isReversed = false, hasLineKeys = false;
 
  private:
   std::vector<LegendEntry> entries() const;
+  Layout layOutAt(const std::vector<LegendEntry>& all, double textSize, Size content) const;
   std::vector<HotSpot> hotSpots() const;
   void paintKey(Painter painter, const Rect& key, const LegendEntry& entry) const;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chart/chart.h"
+#include "chart/room.h"
 #include "polar/angular_axis.h"
 #include "polar/polar_layer.h"
 #include "xy/axis.h"
@@ -66,6 +67,13 @@ class PolarChart : public Chart {
   std::vector<LegendEntry> legendEntries() const override;
   double plotFit(Size room) const override { return std::min(room.width, room.height); }
   bool reaches(const Rect& box) const override;
+  std::optional<Rect> placedPlot() const override {
+    if (!givenCenter_ || !givenRadius_) return std::nullopt;
+    return Rect::at(*givenCenter_, {2 * *givenRadius_, 2 * *givenRadius_}, Alignment::Center);
+  }
+  bool reachesPlacedPlot(const Rect& box) const override {
+    return givenCenter_ && givenRadius_ && reachesInto(box, *givenCenter_, {*givenRadius_, *givenRadius_});
+  }
 
  private:
   template <class T, class... Arguments>

@@ -95,6 +95,7 @@ class TreeMapChart : public Chart {
   void paintContent(DepthStack& stack) const override;
   std::vector<LegendEntry> legendEntries() const override;
   bool reaches(const Rect& box) const override { return !plotArea_ && laidArea_.overlaps(box); }
+  std::optional<Rect> placedPlot() const override { return plotArea_; }
 
  private:
   // A node's setting, its level's, or the one given.

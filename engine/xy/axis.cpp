@@ -1058,6 +1058,7 @@ Axis::LineFrame Axis::lineFrame() const {
 std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& plotArea) const {
   std::vector<std::pair<Rect, const Tick*>> places;
   if (labelTable_) return places;  // the table stands in their place
+  std::vector<double> pulled;      // how far each label was moved to stay inside the picture
   const auto [across, out, line, along] = lineFrame();
   for (std::size_t i = 0; i < ticks_.size(); ++i) {
     const Tick& tick = ticks_[i];
@@ -1099,13 +1100,30 @@ std::vector<std::pair<Rect, const Axis::Tick*>> Axis::labelPlaces(const Rect& pl
                            : place.left < picture->left - 0.5 || place.right > picture->right + 0.5))
       continue;
     // A label at an end of the axis stays inside the picture.
+    const Rect atTick = place;
     if (picture && across)
       place = place.moved({std::max(picture->left - place.left, 0.0) - std::max(place.right - picture->right, 0.0), 0});
     if (picture && !across)
       place = place.moved({0, std::max(picture->top - place.top, 0.0) - std::max(place.bottom - picture->bottom, 0.0)});
     places.emplace_back(place, &tick);
+    pulled.push_back(length(place.topLeft() - atTick.topLeft()));
   }
-  return places;
+  // A label pulled in is left out where it would stand over another: those at their ticks first, then those pulled
+  // the least.
+  std::vector<std::size_t> order(places.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pulled[a] < pulled[b]; });
+  std::vector<bool> kept(places.size(), false);
+  for (const std::size_t i : order) {
+    kept[i] = pulled[i] <= 0.5 || std::none_of(order.begin(), order.end(), [&](std::size_t j) {
+                return kept[j] && places[j].first.grown(-0.5).overlaps(places[i].first);
+              });
+  }
+  std::vector<std::pair<Rect, const Tick*>> shown;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (kept[i]) shown.push_back(places[i]);
+  }
+  return shown;
 }
 
 std::string Axis::getHTMLImageMap(std::string url, std::optional<std::string> queryFormat,

@@ -97,6 +97,10 @@ class XYChart : public Chart {
   std::vector<LegendEntry> legendEntries() const override;
   // Where the script did not place the plot area, it leaves the legend room.
   bool reaches(const Rect& box) const override { return !plotArea_.given && !pack_ && contentArea().overlaps(box); }
+  std::optional<Rect> placedPlot() const override {
+    if (pack_) return Rect{(*pack_)[0], (*pack_)[1], (*pack_)[2], (*pack_)[3]};
+    return plotArea_.given;
+  }
 
  public:
   // Adds a layer of a kind of its own, made from the chart and the arguments.

@@ -151,8 +151,12 @@ const Family& chartBaseMembers() {
                  {"edgeColor", transparent}},
                 "Adds a title at the top of the chart."),
           maker(legendBoxClass, "addLegend", {"x", "y", {"vertical", true}, {"font", ""}, {"fontSize", 10}},
-                "Gives the chart its legend, its top left at (x, y), in a column or a row. A row wraps at the "
-                "chart's edge, and a plot that the script did not place leaves the legend room."),
+                "Gives the chart its legend, its top left at (x, y), in a column or a row. Every entry is shown "
+                "inside the picture: a row wraps at the chart's edge, a column too tall flows into further "
+                "columns, and a text too wide wraps at its words; the legend moves only where it does not fit "
+                "from its place, never onto a plot that the script placed beside it, and its text gets smaller "
+                "only where nothing else makes room. A plot that the script did not place leaves the legend "
+                "room."),
           maker(legendBoxClass, "getLegend", {}, "The chart's legend, which is added if there is none."),
           maker(drawAreaClass, "getDrawArea", {}, "The chart's own drawing surface, drawn over the chart."),
           function("addDrawObj", {"obj"}, "Puts a text, line or table of the chart in front of its other parts.")
@@ -225,7 +229,8 @@ const Family& chartBaseMembers() {
                     "i-th sector of a pie, layer of a pyramid and node under a tree map's root."),
           procedure("addExtraField2", {"numbers"}, "Adds a list of numbers, as addExtraField does texts."),
           maker(legendBoxClass, "addLegend2", {"x", "y", "noOfCols", {"font", ""}, {"fontHeight", 10}},
-                "Gives the chart its legend, with its entries in noOfCols columns."),
+                "Gives the chart its legend, with its entries in noOfCols columns, fitted into the picture as "
+                "addLegend says: rows too many for the height take more entries each."),
           function("formatValue", {"value", "formatString"}, "A value written as a format string says."),
           maker(legendBoxClass, "layoutLegend", {},
                 "Lays the chart out, so that the legend's size is known, and "

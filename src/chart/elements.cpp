@@ -135,7 +135,8 @@ const ClassInfo& legendBoxClass() {
                     "Adds a key at a place among the entries."),
           procedure("setKeyBorder", {"edgeColor", {"raisedEffect", 0}}, "Sets the edge and the effect of box keys."),
           procedure("setCols", {"noOfCols"},
-                    "Lays the entries out in so many columns; 0 puts them in rows, as wide as they are."),
+                    "Lays the entries out in so many columns, or more where the picture is too low for them; 0 puts "
+                    "them in rows, as wide as they are."),
           procedure("setReverse", {{"b", true}}, "Lists the entries in the opposite order."),
           procedure("setLineStyleKey", {{"b", 1}}, "Draws every key as a line."),
           procedure("addText", {"text"}, "Adds an entry of text alone.").computedBy(addText),

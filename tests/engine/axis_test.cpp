@@ -529,6 +529,42 @@ TEST_F(Axes, AFormattedLabelIsTheLabelThatTheAxisDraws) {
   EXPECT_EQ(given, textsOf(labelsOf(items)));
 }
 
+TEST_F(Axes, LabelsPulledIntoThePictureNeverStandOverOneAnother) {
+  // A plot area that passes the picture's edge, with labels every 10 over 0..100. Labels whose ticks lie in the
+  // picture stay at them; a label whose tick lies beyond is pulled in, and one that would stand over another is left
+  // out. Upright: 500 x 300, y from row 430 up to 30, 4 px a unit, so 40..100 stand at rows 270..30 and 30 (row 310)
+  // is pulled in under 40. Across: x from column 60, 6 px a unit, so 0..70 stand at columns 60..480.
+  struct Case {
+    bool upright;
+    Value plotWidth, plotHeight;
+    Texts atTicks;
+  };
+  for (const Case& c : {Case{true, 300, 400, {"40", "50", "60", "70", "80", "90", "100"}},
+                        Case{false, 600, 200, {"0", "10", "20", "30", "40", "50", "60", "70"}}}) {
+    SCOPED_TRACE(c.upright ? "upright" : "across");
+    const Handle big = create("XYChart", {500, 300, 0xFFFFFF, transparent, 0});
+    big("XYChart.setPlotArea", {60, 30, c.plotWidth, c.plotHeight, 0xFFFFFF, -1, -1, transparent, transparent});
+    const Handle layer = big.part("XYChart.addLineLayer", {List{0, 50, 100}, 0x0000FF, "", 0});
+    layer("Layer.setXData", {List{0, 50, 100}});
+    const Handle axis = big.part(c.upright ? "XYChart.yAxis" : "XYChart.xAxis");
+    axis("Axis.setLinearScale", {0, 100, 10, 0});
+    const std::vector<Label> labels = labelsOf(axis);
+    Texts shown = textsOf(labels);
+    for (const std::string& text : c.atTicks)
+      EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
+    EXPECT_LE(shown.size(), c.atTicks.size() + 1) << "one label pulled in at most";
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      EXPECT_TRUE(labels[i].left >= 0 && labels[i].top >= 0 && labels[i].right <= 500 && labels[i].bottom <= 300)
+          << labels[i].text;
+      for (std::size_t j = 0; j < i; ++j) {
+        const bool apart = labels[i].right <= labels[j].left || labels[j].right <= labels[i].left ||
+                           labels[i].bottom <= labels[j].top || labels[j].bottom <= labels[i].top;
+        EXPECT_TRUE(apart) << labels[i].text << " over " << labels[j].text;
+      }
+    }
+  }
+}
+
 // Scales of the largest, the smallest and negative magnitudes, one whose span passes the largest double, and one whose
 // last tick the step puts a hair past its end (3 times 0.1), on both axes of a plot area placed 20 pixels from the
 // left edge and 30 from the bottom: every label drawn lies whole in the picture of 500 by 300, and labels of

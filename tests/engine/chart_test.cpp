@@ -163,6 +163,9 @@ TEST_F(ChartBase, LegendsListTheirKeysInRowsOrColumns) {
   legend("LegendBox.setCols", {0});
   EXPECT_LT(legend.number("Box.getHeight"), tall / 2) << "in one row";
   EXPECT_GT(legend.number("Box.getWidth"), narrow * 2);
+  const double rowWidth = legend.number("Box.getWidth");
+  legend("LegendBox.setCols", {-1});
+  EXPECT_EQ(legend.number("Box.getWidth"), rowWidth) << "a count below 0 puts them in a row too";
 
   legend("LegendBox.setCols", {1});
   const std::string first = legend.text("LegendBox.getImageCoor", {0, omitted, omitted});

@@ -538,3 +538,227 @@ TEST_F(Layout, AThreeDAxisTitleStandsBeyondItsLabels) {
   EXPECT_GT(titleNear, labelsReach + 2);
   EXPECT_EQ(joined(layoutFaults(chart)), "");
 }
+
+namespace {
+
+// The areas of an image map, one rectangle each.
+std::vector<Rect> areasOf(const std::string& map) {
+  std::vector<Rect> areas;
+  for (std::size_t at = map.find("<area"); at != std::string::npos; at = map.find("<area", at + 1))
+    areas.push_back(rectOf(map.substr(at, map.find('>', at) - at)));
+  return areas;
+}
+
+struct Crowded {
+  const char* name;
+  std::function<Handle()> make;  // a chart whose legend holds 30 entries
+};
+
+Handle withLegend(Handle chart, double x, double y, bool vertical) {
+  chart.part("BaseChart.addLegend", {x, y, vertical, "", 9});
+  return chart;
+}
+
+}  // namespace
+
+TEST_F(Layout, ALegendTooLargeForThePictureShowsEveryEntryInsideIt) {
+  // Thirty entries of 9 points, about 15 pixels each with their gaps, stand 450 high in one column: more than any of
+  // these pictures. Each kind's legend must flow into columns (or wrap its row) and show all 30 inside the picture,
+  // its image map listing each where it is drawn, no two overlapping.
+  const std::vector<Crowded> charts{
+      {"line chart, column at its right", [] { return withLegend(xy(500, 260, 30), 380, 30, true); }},
+      {"line chart, row at its bottom", [] { return withLegend(xy(400, 300, 30), 5, 250, false); }},
+      {"pie",
+       [] {
+         Handle chart = pie(400, 260, numbers(30, 1, 3), names(30, "Sector"));
+         chart("PieChart.setLabelFormat", {""});
+         return withLegend(chart, 300, 10, true);
+       }},
+      {"polar chart",
+       [] {
+         Handle chart = create("PolarChart", {400, 260, 0xFFFFFF, transparent, 0});
+         for (int s = 0; s < 30; ++s)
+           chart("PolarChart.addLineLayer", {numbers(5, 10 + s), omitted, "Layer " + std::to_string(s + 1)});
+         return withLegend(chart, 330, 5, true);
+       }},
+      {"pyramid",
+       [] {
+         Handle chart = create("PyramidChart", {400, 260, 0xFFFFFF, transparent, 0});
+         chart("PyramidChart.setData", {numbers(30), names(30, "Layer")});
+         for (const char* side :
+              {"PyramidChart.setLeftLabel", "PyramidChart.setRightLabel", "PyramidChart.setCenterLabel"})
+           chart(side, {"", omitted, omitted, omitted});
+         return withLegend(chart, 300, 10, true);
+       }},
+      {"tree map",
+       [] {
+         Handle chart = create("TreeMapChart", {400, 260, 0xFFFFFF, transparent, 0});
+         chart.part("TreeMapChart.getRootNode")("TreeMapNode.setData", {numbers(30), names(30, "Region"), omitted});
+         chart.part("TreeMapChart.getLevelPrototype", {1})("TreeMapNode.setLabelFormat", {"", "", 8, 0x000000, 5});
+         return withLegend(chart, 300, 10, true);
+       }},
+      {"3-D scatter",
+       [] {
+         Handle chart = create("ThreeDScatterChart", {500, 260, 0xFFFFFF, transparent, 0});
+         chart("ThreeDChart.setPlotRegion", {150, 130, 150, 150, 100});
+         for (int s = 0; s < 30; ++s)
+           chart("ThreeDScatterChart.addScatterGroup",
+                 {List{s, s + 1}, List{0, 1}, List{0, s}, "Group " + std::to_string(s + 1), 1, 5, omitted, omitted});
+         return withLegend(chart, 400, 10, true);
+       }},
+      {"multi-chart",
+       [] {
+         Handle chart = create("MultiChart", {300, 200, 0xFFFFFF, transparent, 0});
+         const Handle legend = chart.part("BaseChart.addLegend", {10, 100, true, "", 9});
+         for (int s = 0; s < 30; ++s)
+           legend("LegendBox.addKey", {"Key " + std::to_string(s + 1), 0xFF0000, 0, omitted});
+         return chart;
+       }},
+  };
+  for (const Crowded& crowded : charts) {
+    SCOPED_TRACE(crowded.name);
+    const Handle chart = crowded.make();
+    const Handle legend = chart.part("BaseChart.getLegend");
+    const Rect picture{0, 0, chart.number("BaseChart.getWidth"), chart.number("BaseChart.getHeight")};
+    const Rect box = boxOf(legend);
+    EXPECT_GE(box.left, 0);
+    EXPECT_GE(box.top, 0);
+    EXPECT_LE(box.right, picture.right);
+    EXPECT_LE(box.bottom, picture.bottom);
+    const std::vector<Rect> areas = areasOf(legend.text("LegendBox.getHTMLImageMap", {"", omitted, omitted, 0, 0}));
+    ASSERT_EQ(areas.size(), 30u);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      EXPECT_TRUE(areas[i].left >= box.left && areas[i].top >= box.top && areas[i].right <= box.right &&
+                  areas[i].bottom <= box.bottom)
+          << "entry " << i << " within the legend";
+      for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(areas[i].grown(-0.5).overlaps(areas[j])) << i << " " << j;
+    }
+    EXPECT_EQ(joined(layoutFaults(chart)), "");
+  }
+}
+
+TEST_F(Layout, AnEntryWiderThanThePictureWrapsAndTheLegendKeepsItsPlace) {
+  // On a 400-px chart, one entry of 9 points is about 470 px wide. From x = 10 the legend has 390 px: the entry wraps
+  // at its words onto a second line, in a column and in a row alike, and the legend stays where the script put it.
+  for (const bool vertical : {true, false}) {
+    SCOPED_TRACE(vertical ? "column" : "row");
+    const Handle chart = create("XYChart", {400, 240, 0xFFFFFF, transparent, 0});
+    chart("XYChart.addLineLayer",
+          {List{1, 2, 3}, 0x3366CC,
+           "An extremely long legend entry that is much wider than the whole chart picture is, by far", 0});
+    chart("XYChart.addLineLayer", {List{2, 1, 2}, 0xCC3300, "Short", 0});
+    const Handle legend = chart.part("BaseChart.addLegend", {10, 5, vertical, "", 9});
+    const Rect box = boxOf(legend);
+    EXPECT_EQ(box.left, 10);
+    EXPECT_EQ(box.top, 5);
+    EXPECT_LE(box.right, 400);
+    const std::vector<Rect> areas = areasOf(legend.text("LegendBox.getHTMLImageMap", {"", omitted, omitted, 0, 0}));
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_GT(areas[0].height(), 1.7 * areas[1].height()) << "two lines against one";
+    EXPECT_LE(areas[0].right, box.right);
+    EXPECT_GE(areas[1].top, areas[0].bottom) << "the short entry follows below, in a row as in a column";
+    EXPECT_EQ(joined(layoutFaults(chart)), "");
+  }
+}
+
+TEST_F(Layout, ALegendBesideAPlotThatTheScriptPlacedStaysOffThePlot) {
+  // The script leaves the legend the part of the picture beside the plot. An entry too wide for it wraps, and the
+  // legend keeps its place; it is never moved over the plot.
+  struct Case {
+    const char* name;
+    std::function<Handle()> make;
+    Point at;
+    Rect plot;     // as the script placed it
+    double right;  // the edge of the room that the plot leaves
+  };
+  const auto lines = [](int width, int height) {
+    Handle chart = xy(width, height, 9);
+    chart("XYChart.addLineLayer", {numbers(6), omitted, "Series number 10 with a much longer name than the others", 0});
+    return chart;
+  };
+  const std::vector<Case> cases{
+      {"packed plot, legend at its right",
+       [&] {
+         Handle chart = lines(600, 380);
+         chart("XYChart.packPlotArea", {10, 30, 410, 370, 0, 0});
+         chart.part("BaseChart.addLegend", {420, 30, true, "", 8});
+         return chart;
+       },
+       {420, 30},
+       {10, 30, 410, 370},
+       600},
+      {"plot area at the right, legend at its left",
+       [&] {
+         Handle chart = lines(600, 380);
+         chart("XYChart.setPlotArea", {260, 30, 320, 300, 0xFFFFFF, -1, -1, 0xC0C0C0, transparent});
+         chart.part("BaseChart.addLegend", {5, 30, true, "", 8});
+         return chart;
+       },
+       {5, 30},
+       {260, 30, 580, 330},
+       260},
+      {"polar plot, legend at its left",
+       [] {
+         Handle chart = create("PolarChart", {500, 300, 0xFFFFFF, transparent, 0});
+         chart("PolarChart.setPlotArea", {380, 150, 110, transparent, transparent, 1});
+         chart("PolarChart.addLineLayer", {numbers(5), omitted, "A polar layer whose name is longer than the room"});
+         chart("PolarChart.addLineLayer", {numbers(5, 20), omitted, "Short"});
+         chart.part("BaseChart.addLegend", {5, 100, true, "", 9});
+         return chart;
+       },
+       {5, 100},
+       {270, 40, 490, 260},
+       270},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Handle chart = c.make();
+    const Handle legend = chart.part("BaseChart.getLegend");
+    const Rect box = boxOf(legend);
+    EXPECT_EQ(box.topLeft().x, c.at.x);
+    EXPECT_EQ(box.topLeft().y, c.at.y);
+    EXPECT_LE(box.right, c.right);
+    EXPECT_FALSE(box.overlaps(c.plot.grown(-0.5)));
+    EXPECT_EQ(joined(layoutFaults(chart)), "");
+  }
+  // Put above a plot that leaves it only 20 px there, a legend that fits in the picture keeps the place it was given,
+  // over the plot, as the script wanted, its long entry wrapping at the picture's edge.
+  const Handle over = lines(500, 300);
+  over("XYChart.setPlotArea", {60, 30, 600, 400, 0xFFFFFF, -1, -1, 0xC0C0C0, transparent});
+  const Rect box = boxOf(over.part("BaseChart.addLegend", {300, 10, true, "", 8}));
+  EXPECT_EQ(box.left, 300);
+  EXPECT_EQ(box.top, 10);
+  EXPECT_LE(box.right, 500);
+  EXPECT_GT(box.bottom, 100) << "ten entries in a column";
+}
+
+TEST_F(Layout, ALegendThatCannotFitGetsSmallerAndLeavesOutOnlyWhatItDoesNotDraw) {
+  // Keys of 9 points stand 14 px high, about 16 px apart. A 200 x 170 legend from y = 5 has room for 10 in a column
+  // and for three columns of "Key nn", 60 px wide with their gaps: 30 keys fit at that size. 40 do not, and get
+  // smaller; 120 do not fit even at the smallest size, and the legend shows the first ones, its image map listing
+  // exactly those, in the order given.
+  struct Case {
+    int keys;
+    bool allShown, smaller;
+  };
+  for (const Case c : {Case{30, true, false}, Case{40, true, true}, Case{120, false, true}}) {
+    SCOPED_TRACE(c.keys);
+    const Handle chart = create("MultiChart", {200, 170, 0xFFFFFF, transparent, 0});
+    const Handle legend = chart.part("BaseChart.addLegend", {5, 5, true, "", 9});
+    for (int k = 0; k < c.keys; ++k) legend("LegendBox.addKey", {"Key " + std::to_string(k + 1), 0xFF0000, 0, omitted});
+    const std::vector<Rect> areas = areasOf(legend.text("LegendBox.getHTMLImageMap", {"", omitted, omitted, 0, 0}));
+    ASSERT_FALSE(areas.empty());
+    EXPECT_EQ(areas.size() == static_cast<std::size_t>(c.keys), c.allShown) << areas.size();
+    EXPECT_EQ(areas[0].height() < 14, c.smaller) << areas[0].height();
+    for (const Rect& area : areas)
+      EXPECT_TRUE(area.left >= 0 && area.top >= 0 && area.right <= 200 && area.bottom <= 170);
+    std::vector<layout_check::Ink> inks;
+    collectInk(*layout_check::chartOf(chart.value)->picture().scene, {}, inks);
+    ASSERT_EQ(inks.size(), areas.size()) << "a text drawn for each entry listed";
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+      EXPECT_EQ(inks[i].text, "Key " + std::to_string(i + 1));
+      EXPECT_TRUE(areas[i].grown(1).contains(inks[i].box.center())) << i;
+    }
+    EXPECT_EQ(joined(layoutFaults(chart)), "");
+  }
+}

@@ -222,4 +222,36 @@ Check "the zone label beside the meter", DarkIn(picture, 57, 89, 40, 52) > 5, Tr
 Check "and not on the zone, beyond the ticks", DarkIn(picture, 47, 53, 22, 70), 0
 meter.makeChart "meter_zone_label.png"
 
+' Thirty entries of 9 points stand some 450 px high, more than the 260 of the picture: the column flows into
+' further columns, and the legend's image map lists all thirty inside the picture.
+Dim crowded, crowdedLayer, crowdedLegend, inPicture
+Set crowded = z.XYChart(500, 260, &HFFFFFF)
+Call crowded.addTitle("Thirty series")
+Set crowdedLegend = crowded.addLegend(380, 30, True, "", 9)
+Set crowdedLayer = crowded.addLineLayer2()
+For i = 0 To 29
+  Call crowdedLayer.addDataSet(Array(i, i + 1, i + 2), -1, "Series " & i)
+Next
+spots = AreasOf(crowdedLegend.getHTMLImageMap("x"))
+Check "every legend entry is listed", UBound(spots), 30
+inPicture = 0
+For i = 1 To UBound(spots)
+  If Inside(spots(i), 500, 260) Then inPicture = inPicture + 1
+Next
+Check "and inside the picture", inPicture, 30
+crowded.makeChart "thirty_series.png"
+
+' Beside a plot packed into 10..410, a legend at x 420 whose longest entry is wider than the 180 px left wraps it
+' and keeps its place, off the plot.
+Dim packed, packedLegend
+Set packed = z.XYChart(600, 380, &HFFFFFF)
+packed.addLineLayer Array(1, 3, 2), -1, "A series with a name much longer than the room beside the plot"
+packed.addLineLayer Array(2, 1, 3), -1, "Short"
+Set packedLegend = packed.addLegend(420, 30, True, "", 8)
+packed.packPlotArea 10, 30, 410, 370
+Check "the legend keeps its place", packedLegend.getLeftX() & "," & packedLegend.getTopY(), "420,30"
+Check "within the picture", packedLegend.getLeftX() + packedLegend.getWidth() <= 600, True
+Check "off the plot", packed.getPlotArea().getRightX() <= 420, True
+packed.makeChart "packed_plot_legend.png"
+
 Done
