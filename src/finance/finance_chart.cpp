@@ -40,6 +40,7 @@ Variant setMargins(Call& call) {
   self.topMargin = call[1].toLong();
   self.rightMargin = call[2].toLong();
   self.bottomMargin = call[3].toLong();
+  self.marginsGiven = true;
   return {};
 }
 
@@ -148,6 +149,7 @@ Variant setNumberLabelFormat(Call& call) {
 
 Variant addMainChart(Call& call) {
   FinanceChart& self = chartOf(call);
+  self.fitMarginToPrices(call[0]);
   self.mainPriceChart = self.addIndicator(call[0]);
   const Variant axis = self.mainPriceChart.call("yAxis");
   axis.run("setMargin", {checkedInteger(2LL * self.yAxisMargin)});
@@ -259,7 +261,10 @@ const Family& stackMembers() {
           financeMember("enableAntiAlias", {"AntiAlias"}, enableAntiAlias,
                         "Whether the charts stacked from now on are smoothed."),
           financeMember("setMargins", {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}, setMargins,
-                        "Sets the margins around the plot areas of the charts stacked from now on."),
+                        "Sets the margins around the plot areas of the charts stacked from now on. Until it is called, "
+                        "the margins "
+                        "are 40, 30, 40 and 30, and the side of the value axes widens, for all the charts, to hold the "
+                        "labels of prices far from 1 when the price chart is stacked."),
           financeMember(
               "addPlotAreaTitle", {"alignment", "text"}, addPlotAreaTitle,
               "Adds a bold text in the top margin, over the width of the plot area, where the alignment puts it within "

@@ -33,6 +33,7 @@ struct Fields {
   bool logScale = false;
   bool axisOnRight = true;
   long leftMargin = 40, rightMargin = 40, topMargin = 30, bottomMargin = 30;
+  bool marginsGiven = false;  // by setMargins; else the side of the value axes widens for long price labels
   long plotAreaBgColor = 0xFFFFFF;
   long plotAreaBorderColor = 0x888888;
   long plotAreaGap = 2;
@@ -98,6 +99,7 @@ class FinanceChart : public Object, public Fields {
 
   // The stack.
   Variant addIndicator(const Variant& height);
+  void fitMarginToPrices(const Variant& height);
   void styleYAxis(const Variant& axis, const Variant& height) const;
   Variant addLineIndicator(const Variant& height, const Variant& data, const Variant& color, const Variant& name);
   Variant addLineIndicator2(const Variant& chart, const Variant& data, const Variant& color, const Variant& name) const;

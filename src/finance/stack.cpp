@@ -1,6 +1,10 @@
 // The stack of charts: each is as wide as the finance chart, placed below the one before, and takes over its dates.
 #include "finance/finance_chart.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace zintaro::finance {
 
 Variant FinanceChart::addIndicator(const Variant& height) {
@@ -53,6 +57,42 @@ void FinanceChart::commitStacked() {
     if (!each.above.isNothing()) each.above.call("xAxis").run("setColors", {transparent, transparent});
     multiChart.run("addChart", {0_i2, each.top, each.chart});
   }
+}
+
+// Prices far from 1 write long labels, such as 115000000000 or 0.000115, that the margin of 40 pixels cannot hold.
+// Where the client set no margins, the side of the value axes widens to hold the labels of the price chart, found by
+// laying its prices out on a chart of the same size, and a few digits more for indicators, which write smaller
+// differences of the prices; every chart stacked after it keeps that width, so that their dates line up.
+void FinanceChart::fitMarginToPrices(const Variant& height) {
+  if (marginsGiven || !mainPriceChart.isNothing() || highData.upperBound() + 1 <= extraPoints) return;
+  // Prices from 0.01 to 10,000 in the usual font fit the margin, and need not be laid out.
+  double highest = 0, lowest = std::numeric_limits<double>::infinity();
+  for (const Variant* series : {&highData, &lowData}) {
+    for (long i = extraPoints; i <= series->upperBound(); ++i) {
+      const Variant element = series->at(i);
+      if (!element.isNumeric()) continue;
+      const double value = std::abs(element.toDouble());
+      if (value < 1e300) highest = std::max(highest, value);
+      if (value > 0) lowest = std::min(lowest, value);
+    }
+  }
+  if (highest < 1e4 && lowest >= 0.01 && yAxisFontSize <= 8) return;
+  const long plotWidth = checkedInteger(1LL * chartWidth - leftMargin - rightMargin);
+  const Variant probe = rootObject.call(
+      "XYChart", {chartWidth, height + Variant(topMargin) + Variant(bottomMargin), constant("Transparent")});
+  probe.run("setTrimData", {extraPoints});
+  probe.call("setPlotArea", {leftMargin, topMargin, plotWidth, height});
+  probe.run("setYAxisOnRight", {axisOnRight});
+  probe.call("addLineLayer", {highData});
+  probe.call("addLineLayer", {lowData});
+  const Variant axis = probe.call("yAxis");
+  styleYAxis(axis, height);
+  axis.run("setMargin", {checkedInteger(2LL * yAxisMargin)});
+  axis.run(logScale ? "setLogScale" : "setLinearScale");
+  probe.run("layoutAxes");
+  long& side = axisOnRight ? rightMargin : leftMargin;
+  const long needed = axis.call("getThickness").toLong() + 2;
+  if (needed > side) side = std::min(needed + 12, chartWidth / 3);
 }
 
 // Ticks point into the plot area, and the axis has no line of its own.

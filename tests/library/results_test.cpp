@@ -1,4 +1,5 @@
 // What members answer and write, through both DLLs, checked against values worked out by hand.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -185,6 +186,53 @@ TEST_F(Results, TheUpperLevelsLabelOfAnRsiIsReadableOverItsFill) {
   }
   EXPECT_GT(red, 100) << "the fill about the label";
   EXPECT_GT(dark, 10) << "the label \"70.0\" over the fill";
+}
+
+// Prices far from 1 write labels longer than the 40 pixels of the margin: where the script set no margins, the side of
+// the value axis widens until the price chart's labels stand whole in the picture, and the charts stacked below keep
+// the same width. Prices near 100, or margins that the script set, leave the plot area from 40 to 600.
+TEST_F(Results, TheValueAxisSideHoldsTheLabelsOfPricesFarFromOne) {
+  struct Case {
+    double scale;
+    bool setsMargins;
+    bool widens;
+  };
+  for (const Case c :
+       {Case{1, false, false}, Case{1e9, false, true}, Case{1e-6, false, true}, Case{1e9, true, false}}) {
+    SCOPED_TRACE(c.scale);
+    const Variant chart = api.call("FinanceChart", {640});
+    if (c.setsMargins) chart.run("setMargins", {40, 30, 40, 30});
+    std::vector<Variant> stamps, high, low;
+    const double start = api.call("chartTime", {2025, 11, 3}).toDouble();
+    for (int i = 0; i < 60; ++i) {
+      stamps.emplace_back(start + i * 86400.0);
+      high.emplace_back((110.0 + 5 * std::sin(i / 4.0)) * c.scale), low.emplace_back((96.0 + i % 3) * c.scale);
+    }
+    const Variant stamped = Variant::array(stamps), highs = Variant::array(high), lows = Variant::array(low);
+    chart.run("setData", {stamped, highs, lows, lows, highs, highs, 0});
+    const Variant main = chart.call("addMainChart", {200});
+    chart.call("addCandleStick", {0x00AA00L, 0xCC0000L});
+    const Variant macd = chart.call("addMACD", {80, 26, 12, 9, 0x0000FFL, 0xFF00FFL, 0x008000L});
+    chart.call("makeChart3");
+    const long right = main.call("getPlotArea").call("getRightX").toLong();
+    if (c.widens) {
+      EXPECT_LT(right, 600);
+    } else {
+      EXPECT_EQ(right, 600);
+    }
+    EXPECT_EQ(macd.call("getPlotArea").call("getRightX").toLong(), right) << "the dates line up";
+    if (c.setsMargins) continue;
+    // Every label of the price axis is drawn, and whole: from its image map, each area ends inside the picture.
+    const std::wstring map = main.call("yAxis").call("getHTMLImageMap", {L"x"}).toText();
+    int labels = 0;
+    for (std::size_t at = map.find(L"coords=\""); at != std::wstring::npos; at = map.find(L"coords=\"", at + 1)) {
+      int left = 0, top = 0, end = 0, bottom = 0;
+      std::swscanf(map.c_str() + at, L"coords=\"%d,%d,%d,%d\"", &left, &top, &end, &bottom);
+      EXPECT_LE(end, 640) << map.substr(at, 60);
+      ++labels;
+    }
+    EXPECT_GE(labels, 3) << map;
+  }
 }
 
 // The plot area title's box fills the top margin over the plot area, whichever way the title is aligned in it.
