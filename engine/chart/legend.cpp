@@ -1,6 +1,7 @@
 #include "chart/legend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/limits.h"
 
@@ -73,6 +74,9 @@ LegendBox::Layout LegendBox::layOutAt(const std::vector<LegendEntry>& all, doubl
   const double keyGap = keyGap_.value_or(std::round(keySize_.width / 2)), spacing = keySpacing_.value_or(10);
   const double lineGap = lineSpacing_.value_or(2);
   std::vector<Size> sizes;
+  TextStyle lineStyle = style;
+  lineStyle.size = textSize;
+  const double lineHeight = TextBlock(theme(), "X", lineStyle).size().height;
   for (const LegendEntry& entry : all) {
     TextStyle entryStyle = style;
     entryStyle.justification = 0;
@@ -82,9 +86,13 @@ LegendBox::Layout LegendBox::layOutAt(const std::vector<LegendEntry>& all, doubl
     const Size key = entry.keySize.value_or(keySize_);
     const double keyWidth = hasKey ? key.width + keyGap : 0;
     TextBlock block(theme(), label, entryStyle);
-    // A text wider than the room wraps at its words.
-    if (keyWidth + block.size().width > content.width) {
-      entryStyle.maxWidth = std::max(content.width - keyWidth, 1.0);
+    // A text wider than the room wraps at its words. One that would be taller than the room even so, as its widest
+    // line alone would make as many lines of the room's width, is not wrapped only to be left out: so that a text of
+    // a hundred thousand characters costs no more than one line of it.
+    const double wrapWidth = std::max(content.width - keyWidth, 1.0);
+    if (keyWidth + block.size().width > content.width &&
+        std::ceil(block.size().width / wrapWidth) * lineHeight <= content.height) {
+      entryStyle.maxWidth = wrapWidth;
       block = TextBlock(theme(), label, entryStyle);
     }
     const Size own = block.size();
@@ -129,8 +137,19 @@ LegendBox::Layout LegendBox::layOutAt(const std::vector<LegendEntry>& all, doubl
     }
   } else {
     // Rows too tall for the room take more entries each.
+    // The fewest that fit, found by halving, since rows of more entries are no taller in all.
     auto perRow = static_cast<std::size_t>(columns);
-    while (perRow < count && tallness(rowHeights(perRow)) > content.height) ++perRow;
+    if (perRow < count && tallness(rowHeights(perRow)) > content.height) {
+      std::size_t fewest = perRow + 1, most = count;
+      while (fewest < most) {
+        const std::size_t middle = fewest + (most - fewest) / 2;
+        if (tallness(rowHeights(middle)) > content.height)
+          fewest = middle + 1;
+        else
+          most = middle;
+      }
+      perRow = fewest;
+    }
     if (tallness(rowHeights(perRow)) > content.height) perRow = static_cast<std::size_t>(columns);
     std::vector<double> columnWidths(std::min(perRow, std::max<std::size_t>(count, 1)));
     for (std::size_t i = 0; i < count; ++i)
@@ -146,7 +165,13 @@ LegendBox::Layout LegendBox::layOutAt(const std::vector<LegendEntry>& all, doubl
   return layout;
 }
 
-LegendBox::Layout LegendBox::layOutEntries() const {
+const LegendBox::Layout& LegendBox::layOutEntries() const {
+  const std::uint64_t now = Session::current().revision();
+  const auto same = [](Size a, Size b) { return a.width == b.width && a.height == b.height; };
+  if (laid_ && laid_->revision == now && same(laid_->room, room) && same(laid_->movedRoom, movedRoom) &&
+      laid_->columns == columns && laid_->isReversed == isReversed && laid_->hasLineKeys == hasLineKeys &&
+      laid_->extraFields == extraFields)
+    return laid_->layout;
   const std::vector<LegendEntry> all = entries();
   // The room is the maximum width, or else the size that setSize gave, or else what the chart leaves.
   const auto contentOf = [&](Size given) {
@@ -185,7 +210,8 @@ LegendBox::Layout LegendBox::layOutEntries() const {
   // A side of 0 fits the entries.
   if (layout.size.width <= 0) layout.size.width = own.width;
   if (layout.size.height <= 0) layout.size.height = own.height;
-  return layout;
+  laid_ = Laid{now, room, movedRoom, columns, isReversed, hasLineKeys, extraFields, std::move(layout)};
+  return laid_->layout;
 }
 
 Size LegendBox::size() const { return layOutEntries().size; }
@@ -225,7 +251,7 @@ void LegendBox::paint(Painter painter, const Rect& rect) const {
 
 std::vector<HotSpot> LegendBox::hotSpots() const {
   const std::vector<LegendEntry> all = entries();
-  const Layout layout = layOutEntries();
+  const Layout& layout = layOutEntries();
   std::vector<HotSpot> spots;
   for (std::size_t i = 0; i < all.size() && i < layout.entries.size(); ++i) {
     spots.push_back(HotSpot::rectangle(layout.entries[i].moved(place().topLeft()), all[i].fields,

@@ -47,7 +47,8 @@ class LegendBox : public TextBox {
     std::vector<TextBlock> texts;
     bool isSmaller = false;  // whether the entries got smaller, or some were left out, for want of room
   };
-  Layout layOutEntries() const;
+  // Laid out once for each revision of the chart and each room, however often the layout of the chart asks.
+  const Layout& layOutEntries() const;
   Size size() const;
   void paint(Painter painter, const Rect& rect) const;
   // The hot spots as the chart is laid out, built once for each layout.
@@ -73,6 +74,16 @@ class LegendBox : public TextBox {
   std::optional<double> keyGap_, keySpacing_, lineSpacing_;
   BoxStyle keyBorder_{.edge = colors::automatic};
   mutable Layout laidOut_;
+  // The last layout of the entries, with what it was laid out for besides the requests that the revision counts.
+  struct Laid {
+    std::uint64_t revision;
+    Size room, movedRoom;
+    int columns;
+    bool isReversed, hasLineKeys;
+    const ExtraFields* extraFields;
+    Layout layout;
+  };
+  mutable std::optional<Laid> laid_;
   mutable UntilChanged<SpotIndex> spots_;
 };
 
